@@ -1,0 +1,55 @@
+# Build helpers shared by every folder of the tree.
+
+# ccache, when the machine has it. Precompiled headers need the sloppiness below.
+function(velmora_use_ccache)
+  find_program(CCACHE_PROGRAM ccache)
+  if(CCACHE_PROGRAM)
+    set(launcher ${CMAKE_COMMAND} -E env
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${CCACHE_PROGRAM})
+    set(CMAKE_C_COMPILER_LAUNCHER ${launcher} PARENT_SCOPE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher} PARENT_SCOPE)
+    message(STATUS "Using ccache: ${CCACHE_PROGRAM}")
+  endif()
+endfunction()
+
+set(VELMORA_PCH_HEADERS
+  <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>
+  <QtNetwork/QtNetwork> <QtPrintSupport/QtPrintSupport>)
+
+# Precompiled Qt headers for a target.
+function(velmora_precompile_qt target)
+  target_precompile_headers(${target} PRIVATE ${VELMORA_PCH_HEADERS})
+endfunction()
+
+# Adds every source, form and resource file of the calling folder to the
+# velmora library (main.cpp stays out: it belongs to the executable).
+function(velmora_add_folder_sources)
+  file(GLOB sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  target_sources(velmora PRIVATE ${sources})
+endfunction()
+
+# One QtTest executable per tst_<topic>.cpp; registered with CTest to run
+# offscreen. Each test makes its own temporary data folder (tests/support/testmain.h).
+function(velmora_add_test source)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  get_filename_component(name ${source} NAME_WE)
+  add_executable(${name} ${source} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE velmora_testsupport ${ARG_LIBRARIES})
+  target_precompile_headers(${name} REUSE_FROM velmora_testsupport)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
+    TIMEOUT 300)
+endfunction()
+
+# Every tst_*.cpp of the calling folder, each as its own test.
+function(velmora_add_tests)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(t IN LISTS tests)
+    velmora_add_test(${t})
+  endforeach()
+endfunction()

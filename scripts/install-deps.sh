@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that the build and the tests need, and only
+# what is missing. Runs as root (or through sudo when it is available).
+set -euo pipefail
+
+packages=(
+  # tool chain
+  build-essential cmake ninja-build pkg-config ccache clang-format
+  # Qt 5.15
+  qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools
+  libqt5svg5-dev libqt5serialport5-dev libqt5websockets5-dev
+  qtdeclarative5-dev qtconnectivity5-dev
+  # libraries
+  libxlsxwriter-dev libqrcodegencpp-dev libsoundtouch-dev libmp3lame-dev
+  libpoco-dev zlib1g-dev libftdi1-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  # tests: fonts for rendered text, unzip to look into written archives
+  fonts-dejavu-core unzip
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+  else
+    echo "These packages are missing and this script is not run as root: ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
