@@ -15,7 +15,7 @@ packages=(
   libpoco-dev zlib1g-dev libftdi1-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   # tests: fonts for rendered text, unzip to look into written archives
-  fonts-dejavu-core unzip
+  fonts-dejavu-core unzip libbenchmark-dev python3-openpyxl poppler-utils
 )
 
 missing=()
