@@ -1,0 +1,287 @@
+#include "app/appconfig.h"
+
+#include "app/debuglogger.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QJsonDocument>
+#include <QMutexLocker>
+#include <QSettings>
+
+AppConfig *AppConfig::s_instance = nullptr;
+
+namespace {
+
+QString settingsStatusText(QSettings::Status status)
+{
+    switch (status) {
+    case QSettings::NoError:
+        return QStringLiteral("no error");
+    case QSettings::AccessError:
+        return QStringLiteral("access error");
+    case QSettings::FormatError:
+        return QStringLiteral("format error");
+    }
+    return QString::number(int(status));
+}
+
+} // namespace
+
+AppConfig::AppConfig() = default;
+
+AppConfig::~AppConfig()
+{
+    delete m_settings;
+}
+
+AppConfig *AppConfig::instance()
+{
+    if (!s_instance)
+        s_instance = new AppConfig;
+    return s_instance;
+}
+
+void AppConfig::release()
+{
+    if (!s_instance)
+        return;
+    {
+        QMutexLocker locker(&s_instance->m_lock);
+        if (s_instance->m_settings) {
+            s_instance->m_settings->sync();
+            const QSettings::Status status = s_instance->m_settings->status();
+            if (status != QSettings::NoError) {
+                DebugLogger::instance()->write(QStringLiteral("Settings file %1 not saved: %2")
+                                                       .arg(s_instance->m_settings->fileName(),
+                                                            settingsStatusText(status)));
+            }
+        }
+    }
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void AppConfig::load(const QString &path)
+{
+    QMutexLocker locker(&m_lock);
+    // A second load replaces the first store; the old one writes its pending
+    // changes when it is destroyed. An open group of the old store ends with it.
+    delete m_settings;
+    while (m_groupDepth > 0) {
+        --m_groupDepth;
+        m_lock.unlock();
+    }
+    m_settings = new QSettings(path, QSettings::IniFormat);
+}
+
+QVariant AppConfig::readValue(const QString &key, const QVariant &defaultValue) const
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_settings)
+        return QVariant();
+    return m_settings->value(key, defaultValue);
+}
+
+QVariant AppConfig::value(const QString &key, const QVariant &defaultValue) const
+{
+    return readValue(key, defaultValue);
+}
+
+QString AppConfig::stringValue(const QString &key, const QString &defaultValue) const
+{
+    return readValue(key, QVariant(defaultValue)).toString();
+}
+
+bool AppConfig::boolValue(const QString &key, bool defaultValue) const
+{
+    return readValue(key, QVariant(defaultValue)).toBool();
+}
+
+int AppConfig::intValue(const QString &key, int defaultValue) const
+{
+    return readValue(key, QVariant(defaultValue)).toInt();
+}
+
+qlonglong AppConfig::int64Value(const QString &key, qlonglong defaultValue) const
+{
+    return readValue(key, QVariant(defaultValue)).toLongLong();
+}
+
+uint AppConfig::unsignedIntValue(const QString &key, int defaultValue) const
+{
+    return readValue(key, QVariant(uint(defaultValue))).toUInt();
+}
+
+double AppConfig::doubleValue(const QString &key, double defaultValue) const
+{
+    return readValue(key, QVariant(defaultValue)).toDouble();
+}
+
+QColor AppConfig::colorValue(const QString &key, const QColor &defaultcolor) const
+{
+    const QVariant stored = readValue(key, QVariant(defaultcolor));
+    if (stored.userType() == QMetaType::QColor)
+        return stored.value<QColor>();
+    QVariant converted = stored;
+    if (!converted.convert(QMetaType::QColor))
+        return QColor();
+    return converted.value<QColor>();
+}
+
+QPoint AppConfig::pointValue(const QString &key, const QPoint &defaultpoint) const
+{
+    const QVariant stored = readValue(key, QVariant(defaultpoint));
+    if (stored.userType() == QMetaType::QPoint)
+        return stored.toPoint();
+    QVariant converted = stored;
+    if (!converted.convert(QMetaType::QPoint))
+        return QPoint();
+    return converted.toPoint();
+}
+
+// The bytes of a Base64 text value; *present is false when no file is loaded
+// or the key is absent.
+QByteArray AppConfig::storedBytes(const QString &key, bool *present) const
+{
+    QMutexLocker locker(&m_lock);
+    *present = m_settings && m_settings->contains(key);
+    if (!*present)
+        return QByteArray();
+    return QByteArray::fromBase64(m_settings->value(key).toString().toLocal8Bit());
+}
+
+QPixmap AppConfig::pixmapValue(const QString &key, const QPixmap &defaultPixmap) const
+{
+    bool present = false;
+    const QByteArray bytes = storedBytes(key, &present);
+    if (!present)
+        return defaultPixmap;
+    QPixmap pixmap;
+    pixmap.loadFromData(bytes);
+    return pixmap;
+}
+
+QImage AppConfig::imageValue(const QString &key, const QImage &defaultImage) const
+{
+    bool present = false;
+    const QByteArray bytes = storedBytes(key, &present);
+    if (!present)
+        return defaultImage;
+    QImage image;
+    image.loadFromData(bytes);
+    return image;
+}
+
+QJsonObject AppConfig::jsonValue(const QString &key, const QJsonObject &defaultJSON) const
+{
+    QString text;
+    {
+        QMutexLocker locker(&m_lock);
+        if (!m_settings || !m_settings->contains(key))
+            return defaultJSON;
+        text = m_settings->value(key).toString();
+    }
+    if (text.isEmpty())
+        return defaultJSON;
+    return QJsonDocument::fromJson(QByteArray::fromBase64(text.toLatin1())).object();
+}
+
+void AppConfig::setValue(const QString &key, const QVariant &value)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_settings)
+        m_settings->setValue(key, value);
+}
+
+QByteArray AppConfig::encodeImage(const QImage &image, const QByteArray &format, int quality) const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format.isEmpty() ? "PNG" : format.constData(), quality);
+    return bytes.toBase64();
+}
+
+void AppConfig::setPixmap(const QString &key, const QPixmap &pix, const QByteArray &format,
+                          int quality)
+{
+    if (pix.isNull()) {
+        setValue(key, QString());
+        return;
+    }
+    setValue(key, QString::fromLatin1(encodeImage(pix.toImage(), format, quality)));
+}
+
+void AppConfig::setImage(const QString &key, const QImage &image, const QByteArray &format,
+                         int quality)
+{
+    if (image.isNull()) {
+        setValue(key, QString());
+        return;
+    }
+    setValue(key, QString::fromLatin1(encodeImage(image, format, quality)));
+}
+
+void AppConfig::setJson(const QString &key, const QJsonObject &value)
+{
+    setValue(key, QJsonDocument(value).toJson().toBase64());
+}
+
+bool AppConfig::contains(const QString &key) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_settings && m_settings->contains(key);
+}
+
+QStringList AppConfig::childKeys() const
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_settings)
+        return QStringList();
+    return m_settings->childKeys();
+}
+
+void AppConfig::beginGroup(const QString &prefix)
+{
+    m_lock.lock();
+    if (!m_settings) {
+        m_lock.unlock();
+        return;
+    }
+    m_settings->beginGroup(prefix);
+    // The lock stays held until the matching endGroup().
+    ++m_groupDepth;
+}
+
+void AppConfig::endGroup()
+{
+    QMutexLocker locker(&m_lock);
+    // While a group is open its thread holds the lock, so a depth above 0
+    // seen here belongs to the calling thread.
+    if (!m_settings || m_groupDepth == 0)
+        return;
+    m_settings->endGroup();
+    --m_groupDepth;
+    m_lock.unlock();
+}
+
+void AppConfig::setPairList(const QString &key, const PairList &list)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_6);
+    stream << list;
+    setValue(key, bytes.toBase64());
+}
+
+AppConfig::PairList AppConfig::pairListValue(const QString &key) const
+{
+    const QByteArray bytes = QByteArray::fromBase64(stringValue(key).toLatin1());
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_5_6);
+    PairList list;
+    stream >> list;
+    if (stream.status() != QDataStream::Ok)
+        return PairList();
+    return list;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPixmap>
+#include <QPoint>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QSettings;
+
+// The program's settings store over "config.ini". Used from the GUI thread
+// and the device thread: every operation holds a recursive lock, and a group
+// sequence (beginGroup ... endGroup) keeps it from beginGroup to the matching
+// endGroup on the same thread, so that no other thread's keys land in the
+// group. Until load() every getter returns the empty conversion and setters,
+// beginGroup and endGroup do nothing.
+class AppConfig : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A list of (name, checked) pairs in display order.
+    using PairList = QList<QPair<QString, bool>>;
+
+    static AppConfig *instance();
+    // Writes pending changes, logs a failure to write them, and deletes the store.
+    static void release();
+
+    Q_INVOKABLE void load(const QString &path);
+
+    Q_INVOKABLE QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
+    Q_INVOKABLE QString stringValue(const QString &key,
+                                    const QString &defaultValue = QString()) const;
+    Q_INVOKABLE bool boolValue(const QString &key, bool defaultValue = false) const;
+    Q_INVOKABLE int intValue(const QString &key, int defaultValue = 0) const;
+    Q_INVOKABLE qlonglong int64Value(const QString &key, qlonglong defaultValue = 0) const;
+    Q_INVOKABLE uint unsignedIntValue(const QString &key, int defaultValue = 0) const;
+    Q_INVOKABLE double doubleValue(const QString &key, double defaultValue = 0.0) const;
+    Q_INVOKABLE QColor colorValue(const QString &key, const QColor &defaultcolor = QColor()) const;
+    Q_INVOKABLE QPoint pointValue(const QString &key, const QPoint &defaultpoint = QPoint()) const;
+    Q_INVOKABLE QPixmap pixmapValue(const QString &key,
+                                    const QPixmap &defaultPixmap = QPixmap()) const;
+    Q_INVOKABLE QImage imageValue(const QString &key, const QImage &defaultImage = QImage()) const;
+    Q_INVOKABLE QJsonObject jsonValue(const QString &key,
+                                      const QJsonObject &defaultJSON = QJsonObject()) const;
+
+    Q_INVOKABLE void setValue(const QString &key, const QVariant &value);
+    // Stores the picture as Base64 text of its encoding in `format` (PNG when
+    // no format is given) at `quality`; a null picture stores an empty text.
+    Q_INVOKABLE void setPixmap(const QString &key, const QPixmap &pix,
+                               const QByteArray &format = QByteArray(), int quality = -1);
+    Q_INVOKABLE void setImage(const QString &key, const QImage &image,
+                              const QByteArray &format = QByteArray(), int quality = -1);
+    Q_INVOKABLE void setJson(const QString &key, const QJsonObject &value);
+
+    Q_INVOKABLE bool contains(const QString &key) const;
+    Q_INVOKABLE QStringList childKeys() const;
+    Q_INVOKABLE void beginGroup(const QString &prefix);
+    Q_INVOKABLE void endGroup();
+
+    // Pair lists, stored as Base64 of a QDataStream (version 17) of the list.
+    void setPairList(const QString &key, const PairList &list);
+    PairList pairListValue(const QString &key) const;
+
+private:
+    AppConfig();
+    ~AppConfig() override;
+
+    QVariant readValue(const QString &key, const QVariant &defaultValue) const;
+    QByteArray encodeImage(const QImage &image, const QByteArray &format, int quality) const;
+    QByteArray storedBytes(const QString &key, bool *present) const;
+
+    QSettings *m_settings = nullptr;
+    mutable QRecursiveMutex m_lock;
+    int m_groupDepth = 0;
+
+    static AppConfig *s_instance;
+};

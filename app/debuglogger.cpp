@@ -1,0 +1,324 @@
+#include "app/debuglogger.h"
+
+#include "app/filehelpers.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QVector>
+
+#include <private/qzipwriter_p.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+DebugLogger *DebugLogger::s_instance = nullptr;
+
+namespace {
+
+// Set while the calling thread holds the log's lock. A Qt message raised in
+// that time (by a file or zip operation inside the locked section) would come
+// back through debugMessageHandler and wait for the lock forever; such a
+// nested message is dropped instead.
+thread_local bool t_holdsLogLock = false;
+
+class LogLockHolder
+{
+public:
+    explicit LogLockHolder(QMutex *mutex)
+        : m_mutex(mutex)
+    {
+        m_mutex->lock();
+        t_holdsLogLock = true;
+    }
+    ~LogLockHolder() { unlock(); }
+    void unlock()
+    {
+        if (!m_mutex)
+            return;
+        t_holdsLogLock = false;
+        m_mutex->unlock();
+        m_mutex = nullptr;
+    }
+
+    LogLockHolder(const LogLockHolder &) = delete;
+    LogLockHolder &operator=(const LogLockHolder &) = delete;
+
+private:
+    QMutex *m_mutex;
+};
+
+// When the file system does not know a birth time, the last modification
+// stands in for it.
+QDateTime creationTime(const QFileInfo &info)
+{
+    const QDateTime birth = info.birthTime();
+    return birth.isValid() ? birth : info.lastModified();
+}
+
+} // namespace
+
+DebugLogger::DebugLogger() = default;
+
+DebugLogger::~DebugLogger() = default;
+
+DebugLogger *DebugLogger::instance()
+{
+    if (!s_instance) {
+        s_instance = new DebugLogger;
+        qInstallMessageHandler(debugMessageHandler);
+    }
+    return s_instance;
+}
+
+void DebugLogger::release()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void DebugLogger::init(const QString &dirName)
+{
+    LogLockHolder holder(&m_lock);
+    m_folderName = dirName;
+    const QString dir = dataSubDirPath(dirName);
+    m_filePath = dir + m_fileName;
+    m_oldFilePath = dir + m_oldFileName;
+}
+
+void DebugLogger::write(const QString &str)
+{
+    if (t_holdsLogLock)
+        return;
+    if (m_filePath.isNull())
+        return;
+
+    LogLockHolder holder(&m_lock);
+    const QString text = str.size() > MaxMessageLength ? str.left(MaxMessageLength) : str;
+
+    if (m_buffering) {
+        if (!m_buffer.isEmpty())
+            m_buffer.append(QLatin1Char('\n'));
+        m_buffer.append(text);
+        return;
+    }
+
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+
+    if (file.size() > m_sizeLimit) {
+        file.close();
+        if (QFile::exists(m_oldFilePath))
+            QFile::remove(m_oldFilePath);
+        QFile::rename(m_filePath, m_oldFilePath);
+        // When the rename failed this truncates the current file, so the log
+        // still cannot grow without bound.
+        file.setFileName(m_filePath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
+    }
+
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    const QDateTime now = QDateTime::currentDateTime();
+
+    if (str == m_previousText) {
+        stream << now.toString(QStringLiteral("ss:zzz")) << QLatin1String("|.|");
+        ++m_repeatCount;
+    } else {
+        if (m_repeatCount > 1)
+            stream << QLatin1Char('\n');
+        stream << now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz")) << QLatin1Char('|')
+               << text << QLatin1Char('\n');
+        m_previousText = text;
+        m_repeatCount = 1;
+    }
+    stream.flush();
+    file.close();
+}
+
+void DebugLogger::writeImage(const QImage &img, const QString &prefix)
+{
+    // Without a log folder there is nowhere to keep the image.
+    if (m_filePath.isNull())
+        return;
+    const QString dir = dataSubDirPath(m_folderName);
+    const QString fileName = prefix + QTime::currentTime().toString(QStringLiteral("hh_mm_ss_zzz"))
+                             + QStringLiteral(".png");
+    pruneImages(dir);
+    img.save(dir + fileName);
+    write(QStringLiteral("Image: %1 (%2x%3)")
+                  .arg(fileName, QString::number(img.width()), QString::number(img.height())));
+}
+
+void DebugLogger::clear()
+{
+    LogLockHolder holder(&m_lock);
+    QFile file(m_filePath);
+    if (m_filePath.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.resize(0);
+}
+
+QString DebugLogger::lastLogLines(int numlines)
+{
+    if (m_filePath.isNull())
+        return QString();
+    LogLockHolder holder(&m_lock);
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const int remove = lines.size() - qMax(numlines, 0);
+    if (remove > 0)
+        lines.erase(lines.begin(), lines.begin() + remove);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString DebugLogger::logDirPath() const
+{
+    return dataSubDirPath(m_folderName);
+}
+
+QString DebugLogger::logFilePath() const
+{
+    return m_filePath;
+}
+
+void DebugLogger::startBuffering()
+{
+    LogLockHolder holder(&m_lock);
+    m_buffer.clear();
+    m_buffering = true;
+}
+
+void DebugLogger::flushBuffer()
+{
+    QString text;
+    {
+        LogLockHolder holder(&m_lock);
+        m_buffering = false;
+        text = m_buffer;
+    }
+    write(text);
+}
+
+bool DebugLogger::exportArchive(const QString &path)
+{
+    // Only a file (or a link) is replaced; a device or folder of that name is left alone.
+    const QFileInfo target(path);
+    if (target.isSymLink() || target.isFile())
+        QFile::remove(path);
+
+    QZipWriter zip(path, QIODevice::WriteOnly | QIODevice::Truncate);
+    if (zip.status() != QZipWriter::NoError)
+        return false;
+    zip.setCompressionPolicy(QZipWriter::AutoCompress);
+
+    const QString logDir = logDirPath();
+    const QList<QFileInfo> files = fileInfoList(
+            logDir, {QStringLiteral("*.png"), QStringLiteral("*.txt")}, QString(), QDir::NoSort);
+    for (const QFileInfo &info : files) {
+        LogLockHolder holder(&m_lock);
+        const QString filePath = QDir::toNativeSeparators(info.filePath());
+        QFile file(filePath);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QString entryName = filePath;
+        if (entryName.startsWith(logDir))
+            entryName.remove(0, logDir.size());
+        zip.setCreationPermissions(file.permissions());
+        zip.addFile(entryName, file.readAll());
+    }
+
+    const QChar sep = QDir::separator();
+    const QString updaterLog = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                               + sep + QStringLiteral("trevlo") + sep + QStringLiteral("Skerrow")
+                               + sep + QStringLiteral("app.log");
+    QFile updaterFile(updaterLog);
+    if (updaterFile.open(QIODevice::ReadOnly))
+        zip.addFile(QStringLiteral("app.log"), updaterFile.readAll());
+
+    zip.close();
+    return true;
+}
+
+void DebugLogger::pruneImages(const QString &dir)
+{
+    struct Image
+    {
+        QString path;
+        QDateTime created;
+        QDateTime modified;
+    };
+    QVector<Image> images;
+    const QFileInfoList entries = QDir(dir).entryInfoList({QStringLiteral("*.png")},
+                                                          QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo &info : entries) {
+        if (!info.isFile())
+            continue;
+        images.append({QDir::toNativeSeparators(info.filePath()), creationTime(info),
+                       info.lastModified()});
+    }
+    if (images.size() < m_imageLimit)
+        return;
+
+    std::stable_sort(images.begin(), images.end(), [](const Image &a, const Image &b) {
+        if (a.created != b.created)
+            return a.created < b.created;
+        return a.modified < b.modified;
+    });
+    int remaining = images.size();
+    for (const Image &image : qAsConst(images)) {
+        if (remaining < m_imageLimit)
+            break;
+        if (QFile::exists(image.path))
+            QFile::remove(image.path);
+        --remaining;
+    }
+}
+
+void debugMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &msg)
+{
+    QString kind;
+    switch (type) {
+    case QtDebugMsg:
+        kind = QStringLiteral("Debug");
+        break;
+    case QtWarningMsg:
+        kind = QStringLiteral("Warning");
+        break;
+    case QtCriticalMsg:
+        kind = QStringLiteral("Critical");
+        break;
+    case QtFatalMsg:
+        kind = QStringLiteral("Fatal");
+        break;
+    case QtInfoMsg:
+        kind = QStringLiteral("Info");
+        break;
+    }
+
+    QString text = QStringLiteral("Qt %1: %2").arg(kind, msg);
+    QString location;
+    if (context.file)
+        location = QStringLiteral("%1:%2").arg(QString::fromLatin1(context.file),
+                                               QString::number(context.line));
+    if (context.function) {
+        if (!location.isEmpty())
+            location += QStringLiteral(", ");
+        location += QString::fromLatin1(context.function);
+    }
+    if (!location.isEmpty())
+        text += QStringLiteral(" (") + location + QLatin1Char(')');
+
+    DebugLogger::instance()->write(text);
+
+    if (type == QtFatalMsg)
+        std::abort();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Folders of the program and whole-file helpers. None of these functions shows
+// or logs a message: failures come back as an empty value, 0 or false.
+// Every folder path returned here ends with the native directory separator,
+// so file names can be appended directly.
+
+// The folder of the program file.
+QString applicationDirPath();
+
+// Whether a program in this folder counts as installed, so that its data must
+// go to the per-user data location: a folder whose path contains
+// "Program Files" (any letter case), a folder under /usr or /opt, or a folder
+// that cannot be written.
+bool isInstalledApplicationDir(const QString &appDirPath);
+
+// The data folder: the folder named by the environment variable
+// VELMORA_DATA_DIR when it is set and not empty; otherwise the per-user
+// application data location for an installed program, else the program's
+// own folder. Not created here.
+QString dataDirPath();
+
+// The settings file "config.ini" in the data folder.
+QString configFilePath();
+
+// Creates the folder with all missing parents when it does not exist.
+void ensureDirExists(const QString &path);
+
+// The sub-folder `name` of the data folder, created when missing. The path is
+// returned whether or not the creation succeeded.
+QString dataSubDirPath(const QString &name);
+
+// The suffix after the last dot of the file name, in lower case.
+QString fileSuffixLower(const QString &fileName);
+
+// The first path dirPath + baseName + n + "." + extension (n = 0, 1, ...) that
+// does not exist; with nameOnly, only baseName + n.
+QString uniqueFilePath(const QString &dirPath, const QString &baseName, const QString &extension,
+                       bool nameOnly = false);
+
+// The regular files of a folder (no symbolic links, no hidden files) that
+// match the name filters, in the order of `sort`. A file whose path contains
+// `exclude` (any letter case) is left out; an empty `exclude` leaves out
+// nothing.
+QList<QFileInfo> fileInfoList(const QString &dirPath, const QStringList &nameFilters,
+                              const QString &exclude, QDir::SortFlags sort);
+
+// Deletes the listed files last modified before `limit`; an invalid limit
+// deletes every listed file.
+void removeFilesOlderThan(const QString &dirPath, const QStringList &nameFilters,
+                          const QString &exclude, const QDateTime &limit);
+
+// Deletes the oldest listed files until their total size is at most maxBytes.
+// A limit of 0 or less does nothing.
+void trimDirectoryToSize(const QString &dirPath, qint64 maxBytes, const QStringList &nameFilters,
+                         const QString &exclude);
+
+// Size of a readable file, else 0.
+qint64 fileSize(const QString &path);
+
+// Whole content of a readable file, else empty.
+QByteArray readFileBytes(const QString &path);
+
+// Whole content of a readable file as Base64 text, else empty.
+QString fileToBase64(const QString &path);
+
+// Replaces the file's content with `bytes` (creating the file). True only when
+// every byte was written and the file was closed without error.
+bool writeFileBytes(const QString &path, const QByteArray &bytes);

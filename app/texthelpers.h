@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Text, number and date helpers. All are reentrant and report nothing.
+
+// "1,234 Bytes", "10.00 KB", "1,536.00 MB", "2.00 GB" in the default locale
+// (units translated in the context "QCoreApplication").
+QString byteSizeText(qint64 size);
+
+// "hh:mm" (hours not wrapped at 24), with withSeconds "hh:mm:ss".
+QString formatDuration(quint32 seconds, bool withSeconds);
+
+// Local "yyyy-MM-dd hh:mm" (":ss" with withSeconds), followed by
+// " (" + formatDuration(duration) + ")" when duration is not 0.
+QString formatDateTimeWithDuration(quint32 secsSinceEpoch, quint32 duration, bool withSeconds);
+
+// The current local offset from UTC as "+hh:mm" or "-hh:mm".
+QString utcOffsetText();
+
+// Translated short month name (context "MonthNames") for 0 (January) to 11;
+// empty for any other index.
+QString monthName(int index);
+
+// Escapes & " ' < > as HTML entities (the ampersand first). With full, line
+// feeds also become "<br />\n", spaces "&nbsp;" and tabs four "&nbsp;".
+QString escapeHtml(const QString &text, bool full = false);
+
+// Plain text of an HTML fragment, cut to maxLength characters when maxLength
+// is above 0, then trimmed.
+QString htmlToPlainText(const QString &html, int maxLength);
+
+// What lies between the body tag and the last closing body tag of a page;
+// with maxLength above 0 its plain text cut to maxLength. Trimmed.
+QString htmlBodyContent(const QString &html, int maxLength);
+
+// Whether the text contains an e-mail address.
+bool isValidEmail(const QString &text);
+
+// MD5 of the text's local 8-bit form as 32 lower-case hex digits.
+QString md5Hex(const QString &text);
+
+// The operating-system word sent to the cloud service at login.
+QString platformName();
+
+// " Joules (×10⁻²)" translated in the context "common"; HTML superscript with html.
+QString energyUnitText(bool html);
+
+// "Energy <value><unit>": the value rounded (halves up) with integer, else with two decimals.
+QString energyText(double value, bool integer, bool html);
+
+// The decimals (0 to maxDecimals) needed to write the value rounded to
+// maxDecimals decimals without trailing zeros.
+int decimalsNeeded(double value, int maxDecimals);
+
+// Number of decimal digits of the magnitude (1 for 0).
+int digitCount(qint64 value);
+
+// A round axis limit above (up) or below the value.
+double niceAxisLimit(double value, bool up, double threshold);
+
+// 0 below 4.0, 1 from 4.0 to 6.0, 3 above 6.0.
+int valueBandIndex(double value);
+
+// Keeps processing the calling thread's events until more than `milliseconds`
+// have passed; always true.
+bool waitProcessingEvents(int milliseconds);
+
+// Processes the calling thread's pending events once, sleeps 1 ms, yields.
+void pumpEventsBriefly();

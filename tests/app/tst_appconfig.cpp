@@ -1,0 +1,471 @@
+#include "app/appconfig.h"
+#include "app/debuglogger.h"
+#include "app/filehelpers.h"
+
+#include "tests/support/testmain.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QSettings>
+#include <QThread>
+
+#include <memory>
+
+class TestAppConfig : public QObject
+{
+    Q_OBJECT
+
+private:
+    int m_fileNumber = 0;
+    QString m_path;
+
+    // A fresh store over a new file of the data folder.
+    AppConfig *freshStore()
+    {
+        AppConfig::release();
+        m_path = dataDirPath() + QStringLiteral("config_%1.ini").arg(++m_fileNumber);
+        AppConfig *config = AppConfig::instance();
+        config->load(m_path);
+        return config;
+    }
+
+    // Writes the store to its file and opens it again.
+    AppConfig *reopened()
+    {
+        AppConfig::release();
+        AppConfig *config = AppConfig::instance();
+        config->load(m_path);
+        return config;
+    }
+
+    QByteArray fileText()
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return file.readAll();
+    }
+
+    static QImage testImage()
+    {
+        QImage image(7, 5, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.fillRect(1, 1, 3, 2, QColor(10, 200, 30));
+        painter.fillRect(4, 3, 2, 2, QColor(250, 0, 0, 128));
+        return image;
+    }
+
+private slots:
+    void initTestCase() { DebugLogger::instance()->init("logs"); }
+    void cleanup() { AppConfig::release(); }
+
+    void beforeLoadEverythingIsEmpty()
+    {
+        AppConfig::release();
+        AppConfig *config = AppConfig::instance();
+        QCOMPARE(AppConfig::instance(), config);
+        QCOMPARE(config->intValue("a", 5), 0);
+        QCOMPARE(config->stringValue("a", "fallback"), QString());
+        QCOMPARE(config->boolValue("a", true), false);
+        QCOMPARE(config->int64Value("a", 7), qlonglong(0));
+        QCOMPARE(config->unsignedIntValue("a", 7), 0u);
+        QCOMPARE(config->doubleValue("a", 2.5), 0.0);
+        QVERIFY(!config->value("a", 3).isValid());
+        QVERIFY(!config->colorValue("a", Qt::red).isValid());
+        QCOMPARE(config->pointValue("a", QPoint(3, 4)), QPoint());
+        // the picture and JSON getters give their defaults
+        QCOMPARE(config->imageValue("a", testImage()), testImage());
+        const QJsonObject json{{"k", 1}};
+        QCOMPARE(config->jsonValue("a", json), json);
+
+        config->setValue("a", 1);
+        config->beginGroup("g");
+        config->setValue("b", 2);
+        config->endGroup();
+        config->endGroup(); // one too many: ignored
+        QVERIFY(!config->contains("a"));
+        QVERIFY(config->childKeys().isEmpty());
+
+        // no lock is left behind by the group calls above
+        bool done = false;
+        std::unique_ptr<QThread> other(QThread::create([&] { done = config->intValue("a") == 0; }));
+        other->start();
+        QVERIFY(other->wait(30000));
+        QVERIFY(done);
+    }
+
+    void defaultsAfterLoad()
+    {
+        AppConfig *config = freshStore();
+        QCOMPARE(config->intValue("a", 5), 5);
+        QCOMPARE(config->stringValue("a", "fallback"), QString("fallback"));
+        QCOMPARE(config->boolValue("a", true), true);
+        QCOMPARE(config->int64Value("a", -7), qlonglong(-7));
+        QCOMPARE(config->unsignedIntValue("a", -1), 4294967295u);
+        QCOMPARE(config->doubleValue("a", 2.5), 2.5);
+        QCOMPARE(config->value("a", 3), QVariant(3));
+        QVERIFY(!config->value("a").isValid());
+        QCOMPARE(config->colorValue("a", Qt::red), QColor(Qt::red));
+        QCOMPARE(config->pointValue("a", QPoint(3, 4)), QPoint(3, 4));
+        QVERIFY(config->pairListValue("a").isEmpty());
+    }
+
+    void plainValuesSurviveTheFile()
+    {
+        AppConfig *config = freshStore();
+        config->setValue("main/geometry", QByteArray("\x01\x02geo", 5));
+        config->setValue("lang/sellang", "de");
+        config->setValue("defl/rm", true);
+        config->setValue("n/int", -12);
+        config->setValue("n/big", qlonglong(1) << 40);
+        config->setValue("n/uint", 4000000000u);
+        config->setValue("n/double", 0.125);
+        config->setValue("c/color", QColor(1, 2, 3, 4));
+        config->setValue("c/point", QPoint(-5, 9));
+
+        config = reopened();
+        QCOMPARE(config->value("main/geometry").toByteArray(), QByteArray("\x01\x02geo", 5));
+        QCOMPARE(config->stringValue("lang/sellang"), QString("de"));
+        QCOMPARE(config->boolValue("defl/rm"), true);
+        QCOMPARE(config->intValue("n/int"), -12);
+        QCOMPARE(config->int64Value("n/big"), qlonglong(1) << 40);
+        QCOMPARE(config->unsignedIntValue("n/uint"), 4000000000u);
+        QCOMPARE(config->doubleValue("n/double"), 0.125);
+        QCOMPARE(config->colorValue("c/color"), QColor(1, 2, 3, 4));
+        QCOMPARE(config->pointValue("c/point"), QPoint(-5, 9));
+    }
+
+    void colours_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("name") << QVariant("#FFFFFF") << QColor(Qt::white);
+        QTest::newRow("svg name") << QVariant("red") << QColor(Qt::red);
+        QTest::newRow("no colour") << QVariant("no such colour") << QColor();
+        QTest::newRow("colour with alpha") << QVariant(QColor(9, 8, 7, 6)) << QColor(9, 8, 7, 6);
+        QTest::newRow("number") << QVariant(12) << QColor();
+    }
+    void colours()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QColor, expected);
+        AppConfig *config = freshStore();
+        config->setValue("theme/color", stored);
+        config = reopened();
+        const QColor color = config->colorValue("theme/color", Qt::blue);
+        QCOMPARE(color.isValid(), expected.isValid());
+        if (expected.isValid())
+            QCOMPARE(color.rgba(), expected.rgba());
+    }
+
+    void pointThatDoesNotConvert()
+    {
+        AppConfig *config = freshStore();
+        config->setValue("p", "not a point");
+        QCOMPARE(config->pointValue("p", QPoint(3, 4)), QPoint(0, 0));
+    }
+
+    // The stream of a pair list, written byte by byte as the file format
+    // defines it: a 32-bit count, then per pair the text (32-bit byte length,
+    // 0xFFFFFFFF for a null text, UTF-16 big-endian) and the flag as one byte.
+    void pairListIsByteExactInTheFile()
+    {
+        const AppConfig::PairList list{{"ab", true},
+                                       {"", false},
+                                       {QString(), true},
+                                       {QString::fromUtf8("\xc3\xa9\xe2\x82\xac"), false}};
+        const QByteArray expected = QByteArray::fromHex("00000004" // four pairs
+                                                        "00000004" // "ab": 4 bytes
+                                                        "00610062"
+                                                        "01"       // true
+                                                        "00000000" // "": empty, not null
+                                                        "00"       // false
+                                                        "ffffffff" // null text
+                                                        "01"       // true
+                                                        "00000004" // "é€": 4 bytes
+                                                        "00e920ac"
+                                                        "00"); // false
+        AppConfig *config = freshStore();
+        config->setPairList("viewFullScan/tabs", list);
+        AppConfig::release();
+
+        // the INI store quotes a value holding "=", as the Base64 padding does
+        const QByteArray text = fileText();
+        const QRegularExpression line(
+                QStringLiteral("^\\[viewFullScan\\]\\r?\\ntabs=(\"?)@ByteArray\\(")
+                        + QRegularExpression::escape(QString::fromLatin1(expected.toBase64()))
+                        + QStringLiteral("\\)\\1\\r?$"),
+                QRegularExpression::MultilineOption);
+        QVERIFY2(line.match(QString::fromLatin1(text)).hasMatch(), text.constData());
+
+        config = AppConfig::instance();
+        config->load(m_path);
+        const AppConfig::PairList back = config->pairListValue("viewFullScan/tabs");
+        QCOMPARE(back, list);
+        QVERIFY(!back.at(1).first.isNull());
+        QVERIFY(back.at(2).first.isNull());
+    }
+
+    void pairListRoundTrip_data()
+    {
+        QTest::addColumn<AppConfig::PairList>("list");
+        QTest::newRow("empty") << AppConfig::PairList();
+        QTest::newRow("one") << AppConfig::PairList{{"chakras", false}};
+        AppConfig::PairList many;
+        for (int i = 0; i < 40; ++i)
+            many.append({QStringLiteral("tab%1").arg(i), i % 3 == 0});
+        QTest::newRow("many in order") << many;
+    }
+    void pairListRoundTrip()
+    {
+        QFETCH(AppConfig::PairList, list);
+        AppConfig *config = freshStore();
+        config->beginGroup("viewCompare");
+        config->setPairList("tabs", list);
+        config->endGroup();
+        config = reopened();
+        QCOMPARE(config->pairListValue("viewCompare/tabs"), list);
+    }
+
+    void unreadablePairLists_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        // the count announces three pairs, the stream holds two
+        const QByteArray shortStream = QByteArray::fromHex("00000003"
+                                                           "00000002"
+                                                           "0061"
+                                                           "01"
+                                                           "00000002"
+                                                           "0062"
+                                                           "00");
+        QTest::newRow("count beyond the stream") << QVariant(shortStream.toBase64());
+        QTest::newRow("cut inside a text") << QVariant(shortStream.left(12).toBase64());
+        QTest::newRow("empty text") << QVariant(QString());
+        QTest::newRow("not base64 of a list") << QVariant("!!!");
+    }
+    void unreadablePairLists()
+    {
+        QFETCH(QVariant, stored);
+        AppConfig *config = freshStore();
+        config->setValue("tabs", stored);
+        QVERIFY(config->pairListValue("tabs").isEmpty());
+    }
+
+    void pictures()
+    {
+        AppConfig *config = freshStore();
+        const QImage image = testImage();
+        config->setImage("pic/image", image, "PNG");
+        config->setPixmap("pic/pixmap", QPixmap::fromImage(image), "PNG");
+        config->setImage("pic/noformat", image);
+        config->setPixmap("pic/nullpixmap", QPixmap(), "PNG");
+        config->setImage("pic/nullimage", QImage(), "PNG");
+        config->setValue("pic/garbage", "bm90IGFuIGltYWdl");
+
+        config = reopened();
+        QCOMPARE(config->imageValue("pic/image").convertToFormat(QImage::Format_ARGB32), image);
+        QCOMPARE(config->pixmapValue("pic/pixmap").toImage().convertToFormat(QImage::Format_ARGB32),
+                 image);
+        QCOMPARE(config->imageValue("pic/noformat").convertToFormat(QImage::Format_ARGB32), image);
+        // the stored text is Base64 of a PNG file
+        QVERIFY(QByteArray::fromBase64(config->stringValue("pic/image").toLatin1())
+                        .startsWith("\x89PNG"));
+
+        // a null picture is stored as an empty text ...
+        QVERIFY(config->contains("pic/nullpixmap"));
+        QCOMPARE(config->value("pic/nullpixmap").toString(), QString(""));
+        QCOMPARE(config->value("pic/nullimage").toString(), QString(""));
+        // ... which reads back as a null picture, not as the default
+        const QPixmap fallback = QPixmap::fromImage(image);
+        QVERIFY(config->pixmapValue("pic/nullpixmap", fallback).isNull());
+        QVERIFY(config->imageValue("pic/garbage", image).isNull());
+        // an absent key gives the default
+        QCOMPARE(config->imageValue("pic/absent", image), image);
+        QVERIFY(!config->pixmapValue("pic/absent", fallback).isNull());
+    }
+
+    void json()
+    {
+        AppConfig *config = freshStore();
+        const QJsonObject object{{"name", "Ä ö"}, {"n", 3.5}, {"list", QJsonArray{1, "two"}}};
+        config->setJson("acc/data", object);
+        config->setValue("acc/empty", QString());
+        config->setValue("acc/array", QJsonDocument(QJsonArray{1, 2}).toJson().toBase64());
+
+        config = reopened();
+        QCOMPARE(config->jsonValue("acc/data"), object);
+        // stored as a byte array: Base64 of the indented JSON text
+        QCOMPARE(config->value("acc/data").userType(), int(QMetaType::QByteArray));
+        QCOMPARE(config->value("acc/data").toByteArray(),
+                 QJsonDocument(object).toJson().toBase64());
+        QVERIFY(fileText().contains("data=@ByteArray(" + QJsonDocument(object).toJson().toBase64()
+                                    + ")"));
+
+        const QJsonObject fallback{{"default", true}};
+        QCOMPARE(config->jsonValue("acc/empty", fallback), fallback);
+        QCOMPARE(config->jsonValue("acc/absent", fallback), fallback);
+        QCOMPARE(config->jsonValue("acc/array", fallback), QJsonObject());
+    }
+
+    void groups()
+    {
+        AppConfig *config = freshStore();
+        config->setValue("top", 1);
+        config->beginGroup("device_A1");
+        config->setValue("exposure", 10);
+        config->setValue("gain", 2);
+        config->beginGroup("sub");
+        config->setValue("inner", 3);
+        QCOMPARE(config->childKeys(), QStringList() << "inner");
+        config->endGroup();
+        QCOMPARE(config->childKeys(), QStringList() << "exposure"
+                                                    << "gain");
+        QVERIFY(config->contains("gain"));
+        QVERIFY(!config->contains("top"));
+        QCOMPARE(config->intValue("sub/inner"), 3);
+        config->endGroup();
+        QCOMPARE(config->childKeys(), QStringList() << "top");
+        QCOMPARE(config->intValue("device_A1/sub/inner"), 3);
+        QVERIFY(config->contains("device_A1/exposure"));
+    }
+
+    // The device thread and the GUI thread use the store at the same time: the
+    // keys of a group sequence must all land in that group, and a key written
+    // without a group by another thread meanwhile must land at the top.
+    void twoThreadsAtOnce()
+    {
+        AppConfig *config = freshStore();
+        constexpr int rounds = 400;
+        QAtomicInt failures;
+        auto grouped = [&](const QString &group) {
+            for (int i = 0; i < rounds; ++i) {
+                config->beginGroup(group);
+                config->setValue("a", i);
+                QThread::yieldCurrentThread();
+                config->setValue("b", i);
+                if (config->intValue("a", -1) != i || config->intValue("b", -1) != i
+                    || config->childKeys() != QStringList({"a", "b"}))
+                    failures.ref();
+                config->endGroup();
+            }
+        };
+        auto ungrouped = [&] {
+            for (int i = 0; i < rounds; ++i) {
+                config->setValue("top", i);
+                if (config->intValue("top", -1) != i)
+                    failures.ref();
+                QThread::yieldCurrentThread();
+            }
+        };
+        std::unique_ptr<QThread> first(QThread::create(grouped, QString("device_")));
+        std::unique_ptr<QThread> second(QThread::create(grouped, QString("device3")));
+        std::unique_ptr<QThread> third(QThread::create(ungrouped));
+        first->start();
+        second->start();
+        third->start();
+        QVERIFY(first->wait(60000));
+        QVERIFY(second->wait(60000));
+        QVERIFY(third->wait(60000));
+        QCOMPARE(failures.loadRelaxed(), 0);
+
+        AppConfig::release();
+        QSettings file(m_path, QSettings::IniFormat);
+        QStringList keys = file.allKeys();
+        keys.sort();
+        QCOMPARE(keys, QStringList() << "device3/a"
+                                     << "device3/b"
+                                     << "device_/a"
+                                     << "device_/b"
+                                     << "top");
+        QCOMPARE(file.value("device_/b").toInt(), rounds - 1);
+        QCOMPARE(file.value("top").toInt(), rounds - 1);
+    }
+
+    void releaseWritesPendingChanges()
+    {
+        AppConfig *config = freshStore();
+        config->setValue("theme/largeicons", true);
+        AppConfig::release();
+        QVERIFY(fileText().contains("largeicons=true"));
+    }
+
+    void releaseLogsAFileThatCannotBeWritten()
+    {
+        AppConfig::release();
+        // a plain file where the settings file's folder should be
+        const QString blocker = dataDirPath() + "blocker";
+        QVERIFY(writeFileBytes(blocker, "file"));
+        const QString path = blocker + "/config.ini";
+        AppConfig::instance()->load(path);
+        AppConfig::instance()->setValue("a", 1);
+        AppConfig::release();
+
+        const QString log
+                = QString::fromUtf8(readFileBytes(DebugLogger::instance()->logFilePath()));
+        const QRegularExpression line(
+                QStringLiteral(
+                        "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3}\\|Settings file %1 "
+                        "not saved: access error\\n$")
+                        .arg(QRegularExpression::escape(path)));
+        QVERIFY2(line.match(log).hasMatch(), qPrintable(log));
+
+        // a store that saved cleanly logs nothing
+        AppConfig *config = freshStore();
+        config->setValue("a", 1);
+        const qint64 size = fileSize(DebugLogger::instance()->logFilePath());
+        AppConfig::release();
+        QCOMPARE(fileSize(DebugLogger::instance()->logFilePath()), size);
+    }
+
+    void invokableByName()
+    {
+        AppConfig *config = freshStore();
+        QVERIFY(QMetaObject::invokeMethod(config, "setValue", Q_ARG(QString, "s/k"),
+                                          Q_ARG(QVariant, QVariant(41))));
+        int result = 0;
+        QVERIFY(QMetaObject::invokeMethod(config, "intValue", Q_RETURN_ARG(int, result),
+                                          Q_ARG(QString, "s/k")));
+        QCOMPARE(result, 41);
+        QVERIFY(QMetaObject::invokeMethod(config, "intValue", Q_RETURN_ARG(int, result),
+                                          Q_ARG(QString, "s/absent"), Q_ARG(int, 9)));
+        QCOMPARE(result, 9);
+        QString text;
+        QVERIFY(QMetaObject::invokeMethod(config, "stringValue", Q_RETURN_ARG(QString, text),
+                                          Q_ARG(QString, "s/k")));
+        QCOMPARE(text, QString("41"));
+
+        const QMetaObject *meta = config->metaObject();
+        QCOMPARE(meta->className(), "AppConfig");
+        for (const char *signature : {"load(QString)",
+                                      "value(QString)",
+                                      "value(QString,QVariant)",
+                                      "stringValue(QString)",
+                                      "boolValue(QString,bool)",
+                                      "int64Value(QString,qlonglong)",
+                                      "unsignedIntValue(QString,int)",
+                                      "doubleValue(QString)",
+                                      "colorValue(QString,QColor)",
+                                      "pointValue(QString,QPoint)",
+                                      "pixmapValue(QString,QPixmap)",
+                                      "imageValue(QString)",
+                                      "jsonValue(QString,QJsonObject)",
+                                      "setPixmap(QString,QPixmap)",
+                                      "setPixmap(QString,QPixmap,QByteArray,int)",
+                                      "setImage(QString,QImage,QByteArray)",
+                                      "setJson(QString,QJsonObject)",
+                                      "contains(QString)",
+                                      "childKeys()",
+                                      "beginGroup(QString)",
+                                      "endGroup()"})
+            QVERIFY2(meta->indexOfMethod(signature) >= 0, signature);
+        QCOMPARE(meta->indexOfMethod("setPairList(QString,PairList)"), -1);
+    }
+};
+
+VELMORA_TEST_MAIN(TestAppConfig)
+#include "tst_appconfig.moc"

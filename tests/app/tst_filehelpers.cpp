@@ -1,0 +1,315 @@
+#include "app/filehelpers.h"
+
+#include "tests/support/testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+class TestFileHelpers : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+
+    // The scratch folder of the current test, with a trailing separator.
+    QString dir() const { return QDir::toNativeSeparators(m_dir->path()) + QDir::separator(); }
+
+    void makeFile(const QString &name, const QByteArray &content = QByteArray("x"),
+                  const QDateTime &modified = QDateTime())
+    {
+        QFile file(dir() + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        QVERIFY(file.flush()); // a later flush would move the time again
+        if (modified.isValid())
+            QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+
+    QStringList namesIn(const QString &path) const
+    {
+        return QDir(path).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        QVERIFY(m_dir->isValid());
+    }
+    void cleanup()
+    {
+        delete m_dir;
+        m_dir = nullptr;
+    }
+
+    void dataFolderFollowsTheEnvironment()
+    {
+        const QString expected = TestSupport::testDataDir();
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(dataDirPath(), expected);
+        QCOMPARE(configFilePath(), expected + "config.ini");
+        QVERIFY(dataDirPath().endsWith(QDir::separator()));
+    }
+
+    void dataFolderWithoutEnvironment()
+    {
+        const QByteArray saved = qgetenv("VELMORA_DATA_DIR");
+        qunsetenv("VELMORA_DATA_DIR");
+        const QString path = dataDirPath();
+        qputenv("VELMORA_DATA_DIR", saved);
+
+        // The test program lies in the writable build folder: not installed.
+        QVERIFY(!isInstalledApplicationDir(applicationDirPath()));
+        QCOMPARE(path, applicationDirPath());
+        QVERIFY(applicationDirPath().endsWith(QDir::separator()));
+    }
+
+    void installedFolders_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("program files") << "C:\\Program Files\\Velmora\\" << true;
+        QTest::newRow("32-bit program files") << "C:\\Program Files (x86)\\Velmora\\" << true;
+        QTest::newRow("letter case") << "D:\\PROGRAM files\\Velmora\\" << true;
+        QTest::newRow("anywhere in the path") << "/home/u/program files/v/" << true;
+        QTest::newRow("usr") << "/usr/bin/" << true;
+        QTest::newRow("usr local") << "/usr/local/lib/velmora/" << true;
+        QTest::newRow("opt") << "/opt/velmora/" << true;
+        QTest::newRow("opt itself") << "/opt/" << true;
+        QTest::newRow("user folder") << QDir::tempPath() + "/velmora/" << false;
+        QTest::newRow("usrlocal look-alike") << QDir::tempPath() + "/usrx/opt/" << false;
+        QTest::newRow("programfiles without space") << "C:\\ProgramFiles\\Velmora\\" << false;
+    }
+    void installedFolders()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, installed);
+        QCOMPARE(isInstalledApplicationDir(path), installed);
+    }
+
+    void readOnlyFolderCountsAsInstalled()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root can write every folder");
+        const QString folder = dir() + "ro";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const bool installed = isInstalledApplicationDir(folder + QDir::separator());
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ExeOwner);
+        QVERIFY(installed);
+    }
+
+    void dataSubFolders()
+    {
+        const QString first = dataSubDirPath("cache");
+        QCOMPARE(first, dataDirPath() + "cache" + QDir::separator());
+        QVERIFY(QFileInfo(first).isDir());
+        QFile marker(first + "keep.txt");
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        QCOMPARE(dataSubDirPath("cache"), first);
+        QVERIFY(QFile::exists(first + "keep.txt"));
+
+        const QString nested = dataSubDirPath(QString("one") + QDir::separator() + "two");
+        QVERIFY(QFileInfo(dataDirPath() + "one").isDir());
+        QVERIFY(QFileInfo(nested).isDir());
+        QVERIFY(nested.endsWith(QDir::separator()));
+    }
+
+    void ensureDirExistsCreatesParents()
+    {
+        const QString path = dir() + "a/b/c";
+        ensureDirExists(path);
+        QVERIFY(QFileInfo(path).isDir());
+        ensureDirExists(path); // already there: nothing changes
+        QVERIFY(QFileInfo(path).isDir());
+    }
+
+    void suffix_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("upper case") << "Report.PDF"
+                                    << "pdf";
+        QTest::newRow("last dot only") << "archive.tar.GZ"
+                                       << "gz";
+        QTest::newRow("no dot") << "README"
+                                << "";
+        QTest::newRow("path") << "/data/cache/off_1.VDF"
+                              << "vdf";
+        QTest::newRow("dot in folder") << "/data.d/README"
+                                       << "";
+    }
+    void suffix()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, suffix);
+        QCOMPARE(fileSuffixLower(name), suffix);
+    }
+
+    void uniqueNames()
+    {
+        QCOMPARE(uniqueFilePath(dir(), "off_", "vdf"), dir() + "off_0.vdf");
+        makeFile("off_1.vdf");
+        QCOMPARE(uniqueFilePath(dir(), "off_", "vdf"), dir() + "off_0.vdf");
+        QCOMPARE(uniqueFilePath(dir(), "off_", "vdf", true), QString("off_0"));
+        makeFile("off_0.vdf");
+        QCOMPARE(uniqueFilePath(dir(), "off_", "vdf"), dir() + "off_2.vdf");
+        QCOMPARE(uniqueFilePath(dir(), "off_", "vdf", true), QString("off_2"));
+        // another extension does not take the number
+        QCOMPARE(uniqueFilePath(dir(), "off_", "tmp"), dir() + "off_0.tmp");
+    }
+
+    void listsFiles()
+    {
+        makeFile("a.png");
+        makeFile("B.PNG");
+        makeFile("c.txt");
+        makeFile(".hidden.png");
+        QVERIFY(QDir(dir()).mkdir("sub.png"));
+        QVERIFY(QFile::link(dir() + "a.png", dir() + "link.png"));
+
+        auto names = [](const QList<QFileInfo> &list) {
+            QStringList result;
+            for (const QFileInfo &info : list)
+                result << info.fileName();
+            return result;
+        };
+        const QList<QFileInfo> withSep = fileInfoList(dir(), {"*.png"}, QString(), QDir::Name);
+        // regular files only: no folder, no link, no hidden file; patterns
+        // match without regard to case
+        QCOMPARE(names(withSep), QStringList() << "B.PNG"
+                                               << "a.png");
+        const QList<QFileInfo> both
+                = fileInfoList(dir(), {"*.png", "*.PNG"}, QString(), QDir::Name | QDir::IgnoreCase);
+        QCOMPARE(names(both), QStringList() << "a.png"
+                                            << "B.PNG");
+        QCOMPARE(names(fileInfoList(dir(), {"*.txt", "*.png"}, QString(), QDir::NoSort)).size(), 3);
+
+        QString noSep = dir();
+        noSep.chop(1);
+        QCOMPARE(names(fileInfoList(noSep, {"*"}, QString(), QDir::Name)),
+                 names(fileInfoList(dir(), {"*"}, QString(), QDir::Name)));
+        // each path is the folder, one separator and the name
+        QCOMPARE(fileInfoList(dir(), {"c.txt"}, QString(), QDir::Name).value(0).filePath(),
+                 QDir::fromNativeSeparators(dir() + "c.txt"));
+    }
+
+    void listExclusion_data()
+    {
+        QTest::addColumn<QString>("exclude");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("none") << QString()
+                              << (QStringList() << "keep.png"
+                                                << "tmp_a.png");
+        QTest::newRow("other case") << "TMP_" << (QStringList() << "keep.png");
+        QTest::newRow("part of the folder")
+                << QFileInfo(QDir::tempPath()).fileName() << QStringList();
+    }
+    void listExclusion()
+    {
+        QFETCH(QString, exclude);
+        QFETCH(QStringList, expected);
+        makeFile("keep.png");
+        makeFile("tmp_a.png");
+        QStringList names;
+        for (const QFileInfo &info : fileInfoList(dir(), {"*.png"}, exclude, QDir::Name))
+            names << info.fileName();
+        QCOMPARE(names, expected);
+    }
+
+    void removesOldFiles()
+    {
+        const QDateTime limit(QDate(2023, 5, 1), QTime(12, 0, 0));
+        makeFile("old.bin", "1", limit.addSecs(-1));
+        makeFile("exact.bin", "2", limit);
+        makeFile("new.bin", "3", limit.addDays(1));
+        makeFile("old_keep.bin", "4", limit.addDays(-3));
+        makeFile("other.txt", "5", limit.addDays(-3));
+
+        removeFilesOlderThan(dir(), {"*.bin"}, "KEEP", limit);
+        QCOMPARE(namesIn(dir()), QStringList() << "exact.bin"
+                                               << "new.bin"
+                                               << "old_keep.bin"
+                                               << "other.txt");
+
+        removeFilesOlderThan(dir(), {"*.bin"}, QString(), QDateTime());
+        QCOMPARE(namesIn(dir()), QStringList() << "other.txt");
+
+        removeFilesOlderThan(dir() + "missing", {"*"}, QString(), QDateTime());
+        QCOMPARE(namesIn(dir()), QStringList() << "other.txt");
+    }
+
+    void trimsToSize_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QStringList>("left");
+        const QStringList all = QStringList() << "a_oldest.dat"
+                                              << "b_middle.dat"
+                                              << "c_newest.dat";
+        QTest::newRow("zero does nothing") << qint64(0) << all;
+        QTest::newRow("negative does nothing") << qint64(-5) << all;
+        QTest::newRow("oldest goes") << qint64(1000) << QStringList(all.mid(1));
+        QTest::newRow("exactly fits") << qint64(1200) << all;
+        QTest::newRow("two go") << qint64(799) << QStringList(all.mid(2));
+        QTest::newRow("all go") << qint64(1) << QStringList();
+    }
+    void trimsToSize()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(QStringList, left);
+        const QDateTime base(QDate(2022, 1, 1), QTime(8, 0));
+        // names in reverse of their age, so that sorting by name would give the wrong answer
+        makeFile("c_newest.dat", QByteArray(400, 'c'), base.addSecs(200));
+        makeFile("a_oldest.dat", QByteArray(400, 'a'), base);
+        makeFile("b_middle.dat", QByteArray(400, 'b'), base.addSecs(100));
+        makeFile("z_ignored.log", QByteArray(5000, 'z'), base.addSecs(-100));
+        trimDirectoryToSize(dir(), limit, {"*.dat"}, QString());
+        QCOMPARE(namesIn(dir()), left << "z_ignored.log");
+    }
+
+    void readsAndWritesWholeFiles()
+    {
+        const QByteArray bytes("\x00\x01\xffzero\x00inside", 14);
+        QVERIFY(writeFileBytes(dir() + "f.bin", bytes));
+        QCOMPARE(readFileBytes(dir() + "f.bin"), bytes);
+        QCOMPARE(fileSize(dir() + "f.bin"), qint64(14));
+        QCOMPARE(fileToBase64(dir() + "f.bin"), QString::fromLatin1(bytes.toBase64()));
+
+        // replaces the whole content
+        QVERIFY(writeFileBytes(dir() + "f.bin", "ab"));
+        QCOMPARE(readFileBytes(dir() + "f.bin"), QByteArray("ab"));
+        QVERIFY(writeFileBytes(dir() + "f.bin", QByteArray()));
+        QCOMPARE(fileSize(dir() + "f.bin"), qint64(0));
+
+        // unreadable input gives empty values
+        QCOMPARE(fileSize(dir() + "missing"), qint64(0));
+        QVERIFY(readFileBytes(dir() + "missing").isEmpty());
+        QVERIFY(fileToBase64(dir() + "missing").isEmpty());
+        QCOMPARE(fileSize(dir()), qint64(0));
+    }
+
+    void writeIntoMissingFolderFails()
+    {
+        QVERIFY(!writeFileBytes(dir() + "nowhere/f.bin", "abc"));
+        QVERIFY(!QFileInfo::exists(dir() + "nowhere"));
+    }
+
+    void writeThatCannotCompleteFails()
+    {
+        // A device that accepts the open but refuses every byte.
+        if (!QFileInfo::exists("/dev/full"))
+            QSKIP("no /dev/full on this machine");
+        QVERIFY(!writeFileBytes("/dev/full", QByteArray(100, 'x')));
+        QVERIFY(writeFileBytes("/dev/null", QByteArray(100, 'x')));
+    }
+};
+
+VELMORA_TEST_MAIN(TestFileHelpers)
+#include "tst_filehelpers.moc"
