@@ -13,9 +13,18 @@ function(velmora_use_ccache)
   endif()
 endfunction()
 
+# The Qt headers nearly every source includes. Whole modules (<QtCore/QtCore>
+# and the like) make a precompiled header so large that loading it costs more
+# than it saves, so the list names single classes.
 set(VELMORA_PCH_HEADERS
-  <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>
-  <QtNetwork/QtNetwork> <QtPrintSupport/QtPrintSupport>)
+  <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList>
+  <QtCore/QVector> <QtCore/QMap> <QtCore/QHash> <QtCore/QVariant>
+  <QtCore/QDebug> <QtCore/QFile> <QtCore/QDir> <QtCore/QDateTime>
+  <QtCore/QTimer> <QtCore/QJsonObject> <QtCore/QJsonArray>
+  <QtCore/QJsonDocument> <QtCore/QSharedPointer> <QtCore/QPointer>
+  <QtCore/QMutex> <QtGui/QImage> <QtGui/QPainter> <QtGui/QPixmap>
+  <QtGui/QColor> <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLabel>
+  <QtWidgets/QPushButton> <QtWidgets/QBoxLayout> <QtWidgets/QAbstractItemView>)
 
 # Precompiled Qt headers for a target.
 function(velmora_precompile_qt target)
