@@ -1,12 +1,95 @@
+#include "app/appconfig.h"
+#include "app/appenginewidgets.h"
+#include "app/placeholdermainwindow.h"
+#include "app/placeholdersignindialog.h"
+#include "app/productinfo.h"
+#include "app/singleapplication.h"
+#include "app/texthelpers.h"
 #include "app/velmoraresources.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace {
+
+// The event loop's result with which the main window logs the user out.
+constexpr int LogoutExitCode = 1000;
+const QString messageSeparator = QStringLiteral("##########");
+
+// Asks whether to go on although the data folder's volume is nearly full;
+// false when the user chose Abort.
+bool confirmLowDiskSpace(const AppEngine *engine)
+{
+    QMessageBox box(QMessageBox::Critical,
+                    QCoreApplication::translate("QApplication", "Not enough free disk space"),
+                    QCoreApplication::translate(
+                            "QApplication",
+                            "%1 requires additional free space. Please free up more disk space "
+                            "by deleting old or unnecessary files.\n\nFree space %2 (%3)")
+                            .arg(ProductInfo::name(), byteSizeText(engine->freeDiskSpace()),
+                                 byteSizeText(engine->totalDiskSpace())),
+                    QMessageBox::Abort | QMessageBox::Ignore);
+    box.setDefaultButton(QMessageBox::Abort);
+    return box.exec() != QMessageBox::Abort;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("trevlo"));
-    QCoreApplication::setApplicationName(QStringLiteral("Velmora-Ostrela"));
+    QCoreApplication::setOrganizationName(ProductInfo::name());
+    QCoreApplication::setOrganizationDomain(ProductInfo::organizationDomain());
+    QCoreApplication::setApplicationVersion(ProductInfo::version());
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+
+    SingleApplication app(ProductInfo::productWord(), argc, argv);
+
+    // The command line without the program, for the running instance or,
+    // after signing in, for our own main window.
+    const QString message = QCoreApplication::arguments().mid(1).join(messageSeparator);
+    if (app.sendMessage(message, 5000))
+        return 0;
+
     initVelmoraResources();
-    return 0;
+
+    AppEngineWidgets *engine = AppEngineWidgets::instance();
+    if (engine->isNoFreeDiskSpace() && !confirmLowDiskSpace(engine))
+        return -1;
+
+    // The sign-in dialog and the main window below are stand-ins of this
+    // subsystem until the cloud client and the application shell bring the
+    // real ones.
+    for (;;) {
+        auto *signIn = new PlaceholderSignInDialog;
+        // While signing in, a later start only brings the dialog forward.
+        app.setActivationWindow(signIn, true);
+        if (signIn->exec() == 0) {
+            delete signIn;
+            AppEngineWidgets::release();
+            return 0;
+        }
+
+        auto *window = new PlaceholderMainWindow;
+        window->handleMessage(message);
+        window->show();
+        QObject::connect(&app, &SingleApplication::messageReceived, window,
+                         &PlaceholderMainWindow::handleMessage);
+        app.setActivationWindow(window, false);
+        QObject::connect(window, &PlaceholderMainWindow::needToShow, &app,
+                         &SingleApplication::activateWindow);
+
+        const int result = app.exec();
+        delete window;
+        delete signIn;
+
+        if (result != LogoutExitCode) {
+            AppEngineWidgets::release();
+            return result;
+        }
+        AppConfig::instance()->setValue(QStringLiteral("defl/rm"), false);
+    }
 }

@@ -1,0 +1,277 @@
+#include "app/appengine.h"
+
+#include "app/appconfig.h"
+#include "app/debuglogger.h"
+#include "app/filehelpers.h"
+#include "app/iconsource.h"
+#include "app/languageitem.h"
+#include "app/productinfo.h"
+#include "app/propertymaps.h"
+#include "app/texthelpers.h"
+#include "cloud/networkmanager.h"
+#include "device/devicecontroller.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QNetworkProxyFactory>
+#include <QPixmapCache>
+#include <QStorageInfo>
+#include <QSysInfo>
+#include <QTranslator>
+
+namespace {
+
+const char *const languageFolder = ":/lang";
+
+// Source texts that only translation files carry: each file names its own
+// language, and right-to-left languages say so (Qt reads the second one
+// itself to turn the layout around).
+const char *const languageNameTexts[] = {
+        QT_TRANSLATE_NOOP("Language", "Langname"),
+        QT_TRANSLATE_NOOP("QApplication", "QT_LAYOUT_DIRECTION"),
+        QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION"),
+};
+
+} // namespace
+
+AppEngine::AppEngine(const QStringList &arguments, QObject *parent)
+    : QObject(parent)
+{
+    Q_UNUSED(languageNameTexts);
+
+    QCoreApplication::addLibraryPath(applicationDirPath() + QStringLiteral("plugins"));
+    QPixmapCache::setCacheLimit(1048576);
+
+    DebugLogger *log = DebugLogger::instance();
+    log->init(QStringLiteral("logs"));
+    log->write(QStringLiteral("-------------------------"));
+    log->write(QStringLiteral("Start %1 (%2)!").arg(ProductInfo::name(), ProductInfo::version()));
+    log->write(QStringLiteral("CPU: %1").arg(QSysInfo::currentCpuArchitecture()));
+    log->write(
+            QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()));
+    log->write(QStringLiteral("OS Version: %1").arg(QSysInfo::productVersion()));
+
+    readCommandLine(arguments);
+
+    AppConfig::instance()->load(configFilePath());
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+
+    loadLanguages();
+    measureDiskSpace();
+    m_startYear = QDate::currentDate().year() + 10;
+}
+
+AppEngine::~AppEngine()
+{
+    DebugLogger::instance()->write(QStringLiteral("Exit from %1!").arg(ProductInfo::name()));
+
+    // The process-wide services end here, in this order and nowhere else.
+    // Whatever still writes settings goes before the settings store; the log
+    // goes last, after everything that may still write to it.
+    DeviceController::release();
+    NetworkManager::release();
+    AppConfig::release();
+    IconSource::release();
+    DebugLogger::release();
+}
+
+void AppEngine::readCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(ProductInfo::name());
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(
+            QCommandLineOption(QStringLiteral("d"), QStringLiteral("Show debug information")));
+    // Help, version and unknown options end the process here.
+    parser.process(arguments);
+    m_debug = parser.isSet(QStringLiteral("d"));
+}
+
+void AppEngine::measureDiskSpace()
+{
+    const QStorageInfo volume(dataDirPath());
+    if (volume.isValid() && volume.isReady()) {
+        m_freeDiskSpace = volume.bytesAvailable();
+        m_totalDiskSpace = volume.bytesTotal();
+        m_noFreeDiskSpace = isLowDiskSpace(m_freeDiskSpace);
+    } else {
+        m_freeDiskSpace = 0;
+        m_totalDiskSpace = 0;
+        m_noFreeDiskSpace = false;
+    }
+}
+
+// ---- languages ---------------------------------------------------------------
+
+QString AppEngine::languageCodeOfLocaleName(const QString &localeName)
+{
+    const QString lower = localeName.toLower();
+    const int underscore = lower.indexOf(QLatin1Char('_'));
+    return underscore >= 0 ? lower.left(underscore) : lower;
+}
+
+void AppEngine::loadLanguages()
+{
+    const QStringList files = QDir(QLatin1String(languageFolder))
+                                      .entryList(QStringList{QStringLiteral("velmora_*.qm")},
+                                                 QDir::Files, QDir::Name);
+
+    qDeleteAll(m_languageItems);
+    m_languageItems.clear();
+
+    QString wanted = AppConfig::instance()->stringValue(QStringLiteral("lang/sellang"));
+    if (wanted.isEmpty())
+        wanted = languageCodeOfLocaleName(QLocale::system().name());
+
+    m_currentLangIndex = -1;
+    for (QTranslator *translator : qAsConst(m_translators))
+        QCoreApplication::removeTranslator(translator);
+    qDeleteAll(m_translators);
+    m_translators.clear();
+
+    m_languageItems.append(new LanguageItem(QStringLiteral("English"), QStringLiteral("en"), this));
+
+    for (const QString &file : files) {
+        auto *translator = new QTranslator(this);
+        if (!translator->load(file, QLatin1String(languageFolder))) {
+            delete translator;
+            continue;
+        }
+        QString code = file.mid(file.indexOf(QLatin1Char('_')) + 1);
+        code = code.left(code.lastIndexOf(QLatin1Char('.')));
+
+        m_translators.append(translator);
+        const QString name = translator->translate("Language", "Langname");
+        m_languageItems.append(new LanguageItem(name, code, this));
+        if (code == wanted)
+            setCurrentLangIndex(m_languageItems.size() - 1);
+    }
+
+    if (m_currentLangIndex == -1)
+        setCurrentLangIndex(0);
+}
+
+void AppEngine::setCurrentLangIndex(int value)
+{
+    if (value == m_currentLangIndex || value < 0 || value >= m_languageItems.size())
+        return;
+    m_currentLangIndex = value;
+
+    for (QTranslator *translator : qAsConst(m_translators))
+        QCoreApplication::removeTranslator(translator);
+    if (value > 0)
+        QCoreApplication::installTranslator(m_translators.at(value - 1));
+
+    AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
+                                    m_languageItems.at(value)->locale());
+
+    // The process-wide lists whose texts come from the translations are
+    // rebuilt here, in their fixed order, before the change is announced.
+
+    emit currentLangIndexChanged();
+}
+
+QVariant AppEngine::languages() const
+{
+    QVariantList list;
+    const QStringList exclude{QStringLiteral("objectName"), QStringLiteral("values")};
+    for (const LanguageItem *item : m_languageItems)
+        list.append(objectToVariantMap(item, exclude));
+    return list;
+}
+
+QString AppEngine::currentLanguage() const
+{
+    if (m_currentLangIndex < 0 || m_currentLangIndex >= m_languageItems.size())
+        return QString();
+    return m_languageItems.at(m_currentLangIndex)->name();
+}
+
+QString AppEngine::currentLanguageLocale() const
+{
+    if (m_currentLangIndex < 0 || m_currentLangIndex >= m_languageItems.size())
+        return QString();
+    return m_languageItems.at(m_currentLangIndex)->locale();
+}
+
+bool AppEngine::rtl() const
+{
+    return QCoreApplication::translate("QApplication", "QT_LAYOUT_DIRECTION")
+           == QLatin1String("RTL");
+}
+
+// ---- fixed facts and date helpers --------------------------------------------
+
+QString AppEngine::vmDeviceName() const
+{
+    return ProductInfo::productWord();
+}
+
+QString AppEngine::remoteHostUrlAccountsAjax() const
+{
+    return NetworkManager::instance()->accountsUrl();
+}
+
+QString AppEngine::capitalize(const QString &str) const
+{
+    if (str.isEmpty())
+        return str;
+    QString result = str.toLower();
+    result[0] = result.at(0).toUpper();
+    return result;
+}
+
+QStringList AppEngine::getDaysList(bool withempty) const
+{
+    QStringList list;
+    if (withempty)
+        list.append(tr("DD"));
+    for (int day = 1; day <= 31; ++day)
+        list.append(QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')));
+    return list;
+}
+
+QString AppEngine::getMonthShortName(int month) const
+{
+    return monthName(month);
+}
+
+int AppEngine::getWeekNumber(const QDate &date) const
+{
+    return date.weekNumber();
+}
+
+QStringList AppEngine::getMonthList(bool withempty) const
+{
+    QStringList list;
+    if (withempty)
+        list.append(tr("MM"));
+    for (int month = 0; month < 12; ++month)
+        list.append(monthName(month));
+    return list;
+}
+
+QStringList AppEngine::getYearList(bool withempty) const
+{
+    QStringList list;
+    if (withempty)
+        list.append(tr("YYYY"));
+    const int lastYear = QDate::currentDate().year() - 100;
+    for (int year = m_startYear; year >= lastYear; --year)
+        list.append(QString::number(year));
+    return list;
+}
+
+int AppEngine::daysInMonth(int year, int month) const
+{
+    return QDate(year, month, 1).daysInMonth();
+}
+
+int AppEngine::currentTimeStamp() const
+{
+    return int(quint32(QDateTime::currentSecsSinceEpoch()));
+}

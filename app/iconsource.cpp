@@ -1,0 +1,45 @@
+#include "app/iconsource.h"
+
+#include <QUrl>
+
+IconSource *IconSource::s_instance = nullptr;
+
+IconSource::IconSource()
+    : QObject(nullptr)
+{
+    // Callers through the meta-object system pass the type by this name.
+    qRegisterMetaType<ExperimentTypes::Type>("ExperimentTypes::Type");
+}
+
+IconSource::~IconSource() = default;
+
+IconSource *IconSource::instance()
+{
+    if (!s_instance)
+        s_instance = new IconSource;
+    return s_instance;
+}
+
+void IconSource::release()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void IconSource::setIcon(ExperimentTypes::Type type, const QString &path)
+{
+    QString file = path;
+    if (path.startsWith(QLatin1String("qrc:"), Qt::CaseSensitive))
+        file = QLatin1Char(':') + QUrl(path).path();
+    instance()->m_entries.insert(int(type), qMakePair(path, QIcon(file)));
+}
+
+QIcon IconSource::icon(ExperimentTypes::Type type) const
+{
+    return m_entries.value(int(type)).second;
+}
+
+QString IconSource::path(ExperimentTypes::Type expType) const
+{
+    return m_entries.value(int(expType)).first;
+}

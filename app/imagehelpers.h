@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QVector>
+
+// The pixel bytes of all scan lines, top line first, without line padding.
+QByteArray imageBytes(const QImage &image);
+// The 256-entry grey colour table (entry i is the opaque grey i, i, i).
+void setGrayColorTable(QImage &image);
+// 256 counts, one per byte value, for an 8-bit image; 256 zeros for any other.
+QVector<quint32> grayHistogram(const QImage &image);
+// Overwrites the first width bytes of every scan line with values 0 to 20 of
+// the process-wide noise table; the table position carries over from call to
+// call. Call from one thread at a time.
+void fillWithNoise(QImage &image);
+
+// The high-resolution variant of an image file that suits the application's
+// device pixel ratio ("name@2x.png", "name@15x.png", ...), or the name itself.
+QString highDpiFilePath(const QString &fileName);
+// The same for a given device pixel ratio.
+QString highDpiFilePath(const QString &fileName, qreal devicePixelRatio);
+// The pixmap of the file, through the pixmap cache.
+QPixmap loadCachedPixmap(const QString &fileName);
+
+QPixmap pixmapFromBase64(const QString &text);
+QImage imageFromBase64(const QString &text);
+QString pixmapToBase64(const QPixmap &pixmap, const char *format = "PNG", int quality = -1);
+QString imageToBase64(const QImage &image, const char *format = "PNG", int quality = -1);

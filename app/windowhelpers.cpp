@@ -1,0 +1,489 @@
+#include "app/windowhelpers.h"
+
+#include "app/appconfig.h"
+#include "widgets/csvfile.h"
+#include "widgets/excelfile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+const QString currentPathKey = QStringLiteral("fnamedialog/currentpath");
+const QString leftBorderClass = QStringLiteral("left_border");
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("QApplication", text);
+}
+
+QString rememberedStartPath(const QString &fileName)
+{
+    QString folder = AppConfig::instance()->stringValue(currentPathKey, QString());
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return folder + QDir::separator() + fileName;
+}
+
+void rememberChosenPath(const QString &chosen)
+{
+    if (!chosen.isEmpty())
+        AppConfig::instance()->setValue(currentPathKey, QFileInfo(chosen).path());
+}
+
+} // namespace
+
+QWidget *nativeWindowWidget(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->windowHandle())
+            return w;
+    }
+    return nullptr;
+}
+
+QScreen *widgetScreen(QWidget *widget)
+{
+    QWidget *native = nativeWindowWidget(widget);
+    return native ? native->windowHandle()->screen() : nullptr;
+}
+
+QRect availableScreenGeometry(QWidget *widget)
+{
+    QScreen *screen = widgetScreen(widget);
+    return screen ? screen->availableGeometry() : QRect(0, 0, 0, 0);
+}
+
+void centerWindow(QWidget *widget)
+{
+    const QRect available = availableScreenGeometry(widget);
+    if (!widget || available.isNull())
+        return;
+    const QRect frame = widget->frameGeometry();
+    widget->move(available.left() + (available.width() - frame.width()) / 2,
+                 available.top() + (available.height() - frame.height()) / 2);
+}
+
+QPoint positionInsideScreen(QWidget *widget)
+{
+    const QRect available = availableScreenGeometry(widget);
+    if (!widget || available.isNull())
+        return QPoint(0, 0);
+    const QRect frame = widget->frameGeometry();
+    int x = frame.left();
+    if (frame.right() >= available.right())
+        x += available.right() - 1 - frame.right();
+    x = qMax(available.left(), x);
+    int y = frame.top();
+    if (frame.bottom() >= available.bottom())
+        y += available.bottom() - 1 - frame.bottom();
+    y = qMax(available.top(), y);
+    return QPoint(x, y);
+}
+
+QSize screenSizeLessMargin(QWidget *widget, int margin)
+{
+    if (!widget)
+        return QSize();
+    const QSize need = widget->frameGeometry().size() + QSize(2 * margin, 2 * margin);
+    const QRect available = availableScreenGeometry(widget);
+    if (available.isNull())
+        return need;
+    return available.size() - need + widget->geometry().size();
+}
+
+QString getSaveFileNameRemembered(QWidget *parent, const QString &caption, const QString &fileName,
+                                  const QString &filter)
+{
+    const QString chosen
+            = QFileDialog::getSaveFileName(parent, caption, rememberedStartPath(fileName), filter);
+    rememberChosenPath(chosen);
+    return chosen;
+}
+
+QString getOpenFileNameRemembered(QWidget *parent, const QString &caption, const QString &fileName,
+                                  const QString &filter)
+{
+    const QString chosen
+            = QFileDialog::getOpenFileName(parent, caption, rememberedStartPath(fileName), filter);
+    rememberChosenPath(chosen);
+    return chosen;
+}
+
+bool chooseExportFile(QSharedPointer<BaseOutFile> &out, QWidget *parent, const QString &fileName)
+{
+    const QString filter = translated("CSV files (*.csv)") + QStringLiteral(";;")
+                           + translated("Excel files (*.xlsx)");
+    const QString chosen
+            = getSaveFileNameRemembered(parent, translated("Export to CSV"), fileName, filter);
+    if (chosen.isEmpty())
+        return false;
+    if (QFileInfo(chosen).suffix().toLower() == QLatin1String("xlsx"))
+        out.reset(new ExcelFile());
+    else
+        out.reset(new CSVFile());
+    return out->open(chosen);
+}
+
+void saveDocumentAsPdf(QWidget *parent, const QString &baseName, QTextDocument *document)
+{
+    if (!document)
+        return;
+    QString chosen
+            = getSaveFileNameRemembered(parent, translated("Save as PDF"),
+                                        baseName + QStringLiteral(".pdf"), QStringLiteral("*.pdf"));
+    if (chosen.isEmpty())
+        return;
+    if (QFileInfo(chosen).suffix().isEmpty())
+        chosen += QStringLiteral(".pdf");
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(chosen);
+    const QPageSize a4(QPageSize::A4);
+    printer.setPageSize(a4);
+    document->setPageSize(a4.rect(QPageSize::Point).size() - QSizeF(50, 50));
+    printer.setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Point);
+    document->print(&printer);
+}
+
+bool askQuestion(QWidget *parent, const QString &title, const QString &text)
+{
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void clearLayout(QLayout *layout, bool deleteWidgets)
+{
+    if (!layout)
+        return;
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (deleteWidgets) {
+            delete item->widget();
+        } else if (QLayout *nested = item->layout()) {
+            clearLayout(nested, false);
+        }
+        delete item;
+    }
+    layout->invalidate();
+}
+
+void applyLayoutDirection(QWidget *widget)
+{
+    const bool rightToLeft = translated("QT_LAYOUT_DIRECTION") == QLatin1String("RTL");
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    if (widget)
+        widget->setLayoutDirection(QApplication::layoutDirection());
+}
+
+void styleSplitter(QSplitter *splitter)
+{
+    if (!splitter)
+        return;
+    splitter->setOpaqueResize(true);
+    splitter->setChildrenCollapsible(false);
+    splitter->setHandleWidth(7);
+}
+
+void removeTabOfWidget(QTabWidget *tabs, QWidget *page)
+{
+    if (!tabs)
+        return;
+    const int index = tabs->indexOf(page);
+    if (index >= 0)
+        tabs->removeTab(index);
+}
+
+int findComboData(QComboBox *combo, const QVariant &value)
+{
+    if (!combo)
+        return -1;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemData(i, Qt::UserRole) == value)
+            return i;
+    }
+    return -1;
+}
+
+void setWidgetTextColor(QWidget *widget, const QColor &color)
+{
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    const QBrush brush(color, Qt::SolidPattern);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setBrush(group, QPalette::WindowText, brush);
+        palette.setBrush(group, QPalette::ButtonText, brush);
+        palette.setBrush(group, QPalette::Text, brush);
+    }
+    widget->setPalette(palette);
+}
+
+void drawWidgetFrame(QPainter *painter, QWidget *widget)
+{
+    if (!painter || !widget)
+        return;
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(widget->palette().color(QPalette::Light));
+    const QRect rect(0, 0, widget->width(), widget->height());
+    painter->drawRects(&rect, 1);
+}
+
+QFont widgetFontForPixels(QWidget *widget, int pixels)
+{
+    QFont font = widget ? widget->font() : QFont();
+    font.setStyleStrategy(QFont::PreferAntialias);
+    const int dpi = widget ? widget->logicalDpiY() : 0;
+    int pointSize = dpi < 1 ? pixels : pixels * 72 / dpi;
+    // A font cannot be smaller than one point; below that it would keep its
+    // old size.
+    if (pointSize < 1)
+        pointSize = 1;
+    font.setPointSize(pointSize);
+    return font;
+}
+
+int fontPixelSize(const QFont &font, QWidget *widget)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    const int points = font.pointSize();
+    const int dpi = widget ? widget->logicalDpiY() : 0;
+    if (dpi < 1)
+        return points * 4 / 3;
+    return points * dpi / 72;
+}
+
+QToolButton *addToolbarAction(QWidget *bar, QAction *action, const QString &styleClass,
+                              Qt::ToolButtonStyle style)
+{
+    if (!bar || !action)
+        return nullptr;
+    bar->addAction(action);
+    const QList<QWidget *> widgets = action->associatedWidgets();
+    for (QWidget *widget : widgets) {
+        QToolButton *button = qobject_cast<QToolButton *>(widget);
+        if (!button)
+            continue;
+        if (!styleClass.isEmpty())
+            button->setProperty("class", styleClass);
+        button->setToolButtonStyle(style);
+    }
+    return widgets.isEmpty() ? nullptr : qobject_cast<QToolButton *>(widgets.last());
+}
+
+QToolButton *toolButtonOfAction(QAction *action)
+{
+    if (!action)
+        return nullptr;
+    const QList<QWidget *> widgets = action->associatedWidgets();
+    for (QWidget *widget : widgets) {
+        if (QToolButton *button = qobject_cast<QToolButton *>(widget))
+            return button;
+    }
+    return nullptr;
+}
+
+QWidget *addToolbarSpacer(QToolBar *bar, QAction *beforeAction, int width)
+{
+    if (!bar)
+        return nullptr;
+    QWidget *spacer = new QWidget(bar);
+    if (width <= 0) {
+        spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    } else {
+        spacer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        spacer->setFixedWidth(width);
+    }
+    spacer->setVisible(true);
+    if (beforeAction)
+        bar->insertWidget(beforeAction, spacer);
+    else
+        bar->addWidget(spacer);
+    return spacer;
+}
+
+void updateToolbarBorders(QToolBar *bar, bool leftBorderOnFirst)
+{
+    if (!bar)
+        return;
+    const QList<QToolButton *> buttons
+            = bar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+    bool first = leftBorderOnFirst;
+    for (QToolButton *button : buttons) {
+        QAction *action = button->defaultAction();
+        if (action && !action->isVisible())
+            continue;
+        // The class text is a list of words; only the whole word counts.
+        QStringList words
+                = button->property("class").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (first && button->objectName() != QLatin1String("qt_toolbar_ext_button")) {
+            if (!words.contains(leftBorderClass))
+                words.append(leftBorderClass);
+            first = false;
+        } else {
+            words.removeAll(leftBorderClass);
+        }
+        button->setProperty("class", words.join(QLatin1Char(' ')));
+    }
+    bar->setStyleSheet(QStringLiteral("/* */"));
+}
+
+void setToolBarsIconSize(QWidget *widget, bool large)
+{
+    if (!widget)
+        return;
+    const QSize size = large ? QSize(24, 24) : QSize(16, 16);
+    const QList<QToolBar *> bars
+            = widget->findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QToolBar *bar : bars)
+        bar->setIconSize(size);
+}
+
+void setToolButtonsIconSize(QWidget *widget, bool large)
+{
+    if (!widget)
+        return;
+    const QSize size = large ? QSize(24, 24) : QSize(16, 16);
+    const QList<QToolButton *> buttons
+            = widget->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QToolButton *button : buttons)
+        button->setIconSize(size);
+}
+
+void showAllSeparators(QWidget *widget)
+{
+    if (!widget)
+        return;
+    const QList<QAction *> actions = widget->actions();
+    for (QAction *action : actions) {
+        if (action->isSeparator() && !action->isVisible())
+            action->setVisible(true);
+    }
+}
+
+void hideRedundantSeparators(QWidget *widget)
+{
+    if (!widget)
+        return;
+    QList<QAction *> visible;
+    const QList<QAction *> actions = widget->actions();
+    for (QAction *action : actions) {
+        if (action->isVisible())
+            visible.append(action);
+    }
+    bool hiddenOne = false;
+    for (int i = 0; i + 1 < visible.size(); ++i) {
+        QAction *a = visible.at(i);
+        QAction *b = visible.at(i + 1);
+        if (!a->isSeparator())
+            continue;
+        if (b->isSeparator()) {
+            a->setVisible(false);
+            if (i + 1 == visible.size() - 1)
+                b->setVisible(false);
+        } else if (!hiddenOne) {
+            a->setVisible(false);
+            hiddenOne = true;
+        }
+    }
+}
+
+bool ensureCheckedAction(const QList<QAction *> &actions, bool keepChecked)
+{
+    if (keepChecked) {
+        for (QAction *action : actions) {
+            if (action->isVisible() && action->isChecked())
+                return true;
+        }
+    }
+    for (QAction *action : actions) {
+        if (action->isVisible()) {
+            action->setChecked(true);
+            action->activate(QAction::Trigger);
+            return true;
+        }
+    }
+    return false;
+}
+
+void syncSelectAllAction(QWidget *menu, QAction *all)
+{
+    if (!menu || !all)
+        return;
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action != all && !action->isSeparator() && !action->isChecked())
+            return;
+    }
+    if (all->isChecked())
+        return;
+    for (QAction *action : actions) {
+        if (!action->isSeparator())
+            action->setChecked(false);
+    }
+    all->setChecked(true);
+}
+
+QAction *actionAt(QWidget *widget, int index)
+{
+    if (!widget)
+        return nullptr;
+    const QList<QAction *> actions = widget->actions();
+    if (index < 0 || index >= actions.size())
+        return nullptr;
+    return actions.at(index);
+}
+
+QAction *actionByKey(QWidget *widget, const QString &key, int *index)
+{
+    const QList<QAction *> actions = widget ? widget->actions() : QList<QAction *>();
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions.at(i)->property("key").toString() == key) {
+            if (index)
+                *index = i;
+            return actions.at(i);
+        }
+    }
+    if (index)
+        *index = actions.size();
+    return nullptr;
+}
+
+void applyActionOrder(QWidget *bar, const QList<QPair<QString, bool>> &order)
+{
+    if (!bar)
+        return;
+    for (int i = 0; i < order.size(); ++i) {
+        int position = 0;
+        QAction *action = actionByKey(bar, order.at(i).first, &position);
+        if (!action)
+            continue;
+        const bool checked = order.at(i).second;
+        action->setVisible(checked);
+        action->setProperty("hidden", !checked);
+        if (position == i)
+            continue;
+        QAction *before = actionAt(bar, i);
+        if (!before)
+            continue;
+        bar->removeAction(action);
+        bar->insertAction(before, action);
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPair>
+#include <QPoint>
+#include <QRect>
+#include <QSharedPointer>
+#include <QSize>
+#include <QString>
+#include <QVariant>
+
+class BaseOutFile;
+class QAction;
+class QComboBox;
+class QLayout;
+class QPainter;
+class QScreen;
+class QSplitter;
+class QTabWidget;
+class QTextDocument;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+// Screen placement; each takes the window or any widget inside it.
+QWidget *nativeWindowWidget(QWidget *widget);
+QScreen *widgetScreen(QWidget *widget);
+// A null rectangle when the widget has no screen yet.
+QRect availableScreenGeometry(QWidget *widget);
+void centerWindow(QWidget *widget);
+QPoint positionInsideScreen(QWidget *widget);
+QSize screenSizeLessMargin(QWidget *widget, int margin);
+
+// File dialogs that start in the folder of the last file chosen in any of
+// them ("fnamedialog/currentpath"). The empty text when cancelled.
+QString getSaveFileNameRemembered(QWidget *parent, const QString &caption, const QString &fileName,
+                                  const QString &filter);
+QString getOpenFileNameRemembered(QWidget *parent, const QString &caption, const QString &fileName,
+                                  const QString &filter);
+// Asks for a CSV or XLSX file and opens a writer for it in out. False when
+// cancelled (out unchanged) or when the file cannot be written (out then holds
+// the unopened writer); write only on true.
+bool chooseExportFile(QSharedPointer<BaseOutFile> &out, QWidget *parent, const QString &fileName);
+// Asks for a file name and prints the document into it as an A4 PDF.
+void saveDocumentAsPdf(QWidget *parent, const QString &baseName, QTextDocument *document);
+bool askQuestion(QWidget *parent, const QString &title, const QString &text);
+
+// Layouts, widgets and fonts.
+void clearLayout(QLayout *layout, bool deleteWidgets);
+void applyLayoutDirection(QWidget *widget);
+void styleSplitter(QSplitter *splitter);
+void removeTabOfWidget(QTabWidget *tabs, QWidget *page);
+int findComboData(QComboBox *combo, const QVariant &value);
+void setWidgetTextColor(QWidget *widget, const QColor &color);
+void drawWidgetFrame(QPainter *painter, QWidget *widget);
+QFont widgetFontForPixels(QWidget *widget, int pixels);
+int fontPixelSize(const QFont &font, QWidget *widget);
+
+// Tool bars and actions. The widget argument is a tool bar or a menu; an
+// action's property "key" names it in a saved order, "hidden" is true when a
+// saved order hides it.
+QToolButton *addToolbarAction(QWidget *bar, QAction *action, const QString &styleClass,
+                              Qt::ToolButtonStyle style);
+QToolButton *toolButtonOfAction(QAction *action);
+QWidget *addToolbarSpacer(QToolBar *bar, QAction *beforeAction, int width);
+// Gives the style class "left_border" to the first visible button (when
+// leftBorderOnFirst) and takes it from every other visible button.
+void updateToolbarBorders(QToolBar *bar, bool leftBorderOnFirst);
+void setToolBarsIconSize(QWidget *widget, bool large);
+void setToolButtonsIconSize(QWidget *widget, bool large);
+void showAllSeparators(QWidget *widget);
+void hideRedundantSeparators(QWidget *widget);
+bool ensureCheckedAction(const QList<QAction *> &actions, bool keepChecked);
+void syncSelectAllAction(QWidget *menu, QAction *all);
+QAction *actionAt(QWidget *widget, int index);
+QAction *actionByKey(QWidget *widget, const QString &key, int *index);
+// Order list: (action key, visible) pairs in display order.
+void applyActionOrder(QWidget *bar, const QList<QPair<QString, bool>> &order);

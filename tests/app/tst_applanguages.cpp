@@ -1,0 +1,246 @@
+#include "app/appconfig.h"
+#include "app/appenginewidgets.h"
+#include "app/filehelpers.h"
+#include "app/languageitem.h"
+
+#include "tests/support/fakesystemtheme.h"
+#include "tests/support/testmain.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+class Engine : public AppEngineWidgets
+{
+public:
+    Engine()
+        : AppEngineWidgets({QStringLiteral("Velmora-Ostrela")})
+    {}
+};
+
+const QStringList expectedCodes{"en", "ar", "bs", "cn", "cs", "de", "el", "es", "fr", "hu", "it",
+                                "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw"};
+
+// Stores the code (or removes the key for an empty one) before an engine starts.
+void storeLanguage(const QString &code)
+{
+    QFile::remove(configFilePath());
+    if (code.isNull())
+        return;
+    QSettings settings(configFilePath(), QSettings::IniFormat);
+    settings.setValue("lang/sellang", code);
+}
+
+QString storedLanguage()
+{
+    return QSettings(configFilePath(), QSettings::IniFormat).value("lang/sellang").toString();
+}
+
+} // namespace
+
+class TestAppLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void listOrderAndNames();
+    void startLanguage_data();
+    void startLanguage();
+    void codeOfLocaleName_data();
+    void codeOfLocaleName();
+    void systemLocaleWhenNothingStored();
+    void switchingInstallsOneTranslator();
+    void ignoredSelections();
+    void rightToLeft();
+    void languageItemNotifiesChangesOnly();
+};
+
+void TestAppLanguages::initTestCase()
+{
+    FakeSystemTheme::install(false, false);
+}
+
+void TestAppLanguages::cleanup()
+{
+    QFile::remove(configFilePath());
+}
+
+void TestAppLanguages::listOrderAndNames()
+{
+    storeLanguage(QStringLiteral("en"));
+    Engine engine;
+
+    QStringList codes;
+    for (const LanguageItem *item : engine.languageItems())
+        codes.append(item->locale());
+    QCOMPARE(codes, expectedCodes);
+    QCOMPARE(engine.languageItems().at(0)->name(), QStringLiteral("English"));
+    QCOMPARE(engine.languageItems().at(5)->name(), QStringLiteral("Deutsch"));
+    QCOMPARE(engine.languageItems().at(16)->name(), QStringLiteral("Русский"));
+    for (const LanguageItem *item : engine.languageItems()) {
+        QVERIFY2(!item->name().isEmpty() && item->name() != QLatin1String("Langname"),
+                 qPrintable(item->locale()));
+        QVERIFY2(QFile::exists(QStringLiteral(":/lang/images/%1.svg").arg(item->locale())),
+                 qPrintable(item->locale()));
+        QCOMPARE(item->parent(), &engine);
+    }
+
+    // The list for forms: one map per language with exactly name and locale.
+    const QVariantList maps = engine.property("languages").toList();
+    QCOMPARE(maps.size(), expectedCodes.size());
+    const QVariantMap german = maps.at(5).toMap();
+    QCOMPARE(german.keys(), (QStringList{"locale", "name"}));
+    QCOMPARE(german.value("locale").toString(), QStringLiteral("de"));
+    QCOMPARE(german.value("name").toString(), QStringLiteral("Deutsch"));
+}
+
+void TestAppLanguages::startLanguage_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("stored ru") << QStringLiteral("ru") << QStringLiteral("ru");
+    QTest::newRow("stored de") << QStringLiteral("de") << QStringLiteral("de");
+    QTest::newRow("stored last file") << QStringLiteral("tw") << QStringLiteral("tw");
+    QTest::newRow("capitals do not match") << QStringLiteral("RU") << QStringLiteral("en");
+    QTest::newRow("unknown code") << QStringLiteral("xx") << QStringLiteral("en");
+    QTest::newRow("iso code of chinese") << QStringLiteral("zh") << QStringLiteral("en");
+}
+
+void TestAppLanguages::startLanguage()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, selected);
+
+    storeLanguage(stored);
+    {
+        Engine engine;
+        QCOMPARE(engine.currentLanguageLocale(), selected);
+        QCOMPARE(engine.languageItems().at(engine.currentLanguageIndex())->locale(), selected);
+        QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")), selected);
+        // Only the selected language's translator is installed.
+        const QString expectedName = engine.currentLanguage();
+        QCOMPARE(QCoreApplication::translate("Language", "Langname"),
+                 selected == QLatin1String("en") ? QStringLiteral("Langname") : expectedName);
+    }
+    QCOMPARE(storedLanguage(), selected);
+}
+
+void TestAppLanguages::codeOfLocaleName_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("German, Germany") << QStringLiteral("de_DE") << QStringLiteral("de");
+    QTest::newRow("Chinese, China") << QStringLiteral("zh_CN") << QStringLiteral("zh");
+    QTest::newRow("capitals") << QStringLiteral("RU_RU") << QStringLiteral("ru");
+    QTest::newRow("language only") << QStringLiteral("fr") << QStringLiteral("fr");
+    QTest::newRow("script and country") << QStringLiteral("sr_Latn_RS") << QStringLiteral("sr");
+    QTest::newRow("C locale") << QStringLiteral("C") << QStringLiteral("c");
+}
+
+void TestAppLanguages::codeOfLocaleName()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QString, code);
+    QCOMPARE(AppEngine::languageCodeOfLocaleName(localeName), code);
+}
+
+void TestAppLanguages::systemLocaleWhenNothingStored()
+{
+    storeLanguage(QString());
+    Engine engine;
+    const QString systemCode = AppEngine::languageCodeOfLocaleName(QLocale::system().name());
+    const QString expected = expectedCodes.contains(systemCode) ? systemCode : QStringLiteral("en");
+    QCOMPARE(engine.currentLanguageLocale(), expected);
+    QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")), expected);
+}
+
+void TestAppLanguages::switchingInstallsOneTranslator()
+{
+    storeLanguage(QStringLiteral("en"));
+    Engine engine;
+    QSignalSpy changed(&engine, &AppEngine::currentLangIndexChanged);
+
+    engine.setCurrentLangIndex(5);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(engine.currentLanguageIndex(), 5);
+    QCOMPARE(engine.currentLanguage(), QStringLiteral("Deutsch"));
+    QCOMPARE(engine.currentLanguageLocale(), QStringLiteral("de"));
+    QCOMPARE(QCoreApplication::translate("Language", "Langname"), QStringLiteral("Deutsch"));
+    QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")),
+             QStringLiteral("de"));
+
+    // Through the property, as the sign-in chooser drives it.
+    QVERIFY(engine.setProperty("currentLanguageIndex", 16));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(QCoreApplication::translate("Language", "Langname"), QStringLiteral("Русский"));
+
+    engine.setCurrentLangIndex(0);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(engine.currentLanguageLocale(), QStringLiteral("en"));
+    QCOMPARE(QCoreApplication::translate("Language", "Langname"), QStringLiteral("Langname"));
+    QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")),
+             QStringLiteral("en"));
+}
+
+void TestAppLanguages::ignoredSelections()
+{
+    storeLanguage(QStringLiteral("de"));
+    Engine engine;
+    QCOMPARE(engine.currentLanguageIndex(), 5);
+    AppConfig::instance()->setValue(QStringLiteral("lang/sellang"), QStringLiteral("marker"));
+    QSignalSpy changed(&engine, &AppEngine::currentLangIndexChanged);
+
+    engine.setCurrentLangIndex(5);
+    engine.setCurrentLangIndex(-1);
+    engine.setCurrentLangIndex(engine.languageItems().size());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(engine.currentLanguageIndex(), 5);
+    QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")),
+             QStringLiteral("marker"));
+}
+
+void TestAppLanguages::rightToLeft()
+{
+    storeLanguage(QStringLiteral("ar"));
+    Engine engine;
+    QCOMPARE(engine.currentLanguageLocale(), QStringLiteral("ar"));
+    QVERIFY(engine.rtl());
+    QVERIFY(engine.property("rtl").toBool());
+    // The toolkit turns the layout around by the same translation.
+    QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+
+    engine.setCurrentLangIndex(0);
+    QVERIFY(!engine.rtl());
+    QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+
+    engine.setCurrentLangIndex(5);
+    QVERIFY(!engine.rtl());
+}
+
+void TestAppLanguages::languageItemNotifiesChangesOnly()
+{
+    LanguageItem item(QStringLiteral("Deutsch"), QStringLiteral("de"));
+    QSignalSpy nameChanged(&item, &LanguageItem::nameChanged);
+    QSignalSpy localeChanged(&item, &LanguageItem::localeChanged);
+
+    item.setName(QStringLiteral("Deutsch"));
+    item.setLocale(QStringLiteral("de"));
+    QCOMPARE(nameChanged.count(), 0);
+    QCOMPARE(localeChanged.count(), 0);
+
+    item.setName(QStringLiteral("German"));
+    QVERIFY(item.setProperty("locale", QStringLiteral("de_AT")));
+    QCOMPARE(nameChanged.count(), 1);
+    QCOMPARE(localeChanged.count(), 1);
+    QCOMPARE(item.name(), QStringLiteral("German"));
+    QCOMPARE(item.locale(), QStringLiteral("de_AT"));
+}
+
+VELMORA_TEST_MAIN(TestAppLanguages)
+#include "tst_applanguages.moc"

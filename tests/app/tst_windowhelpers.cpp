@@ -1,0 +1,717 @@
+#include "tests/support/testmain.h"
+
+#include "app/appconfig.h"
+#include "app/filehelpers.h"
+#include "app/windowhelpers.h"
+#include "tests/app/modaldialog.h"
+#include "widgets/csvfile.h"
+#include "widgets/excelfile.h"
+
+#include <QActionGroup>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+namespace {
+
+// Translates the layout-direction marker as a right-to-left translation does.
+class RightToLeftTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QApplication") == 0
+            && qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
+            return QStringLiteral("RTL");
+        return QString();
+    }
+};
+
+QStringList classWords(QWidget *widget)
+{
+    return widget->property("class").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QList<bool> visibility(QWidget *widget)
+{
+    QList<bool> result;
+    const QList<QAction *> actions = widget->actions();
+    for (QAction *action : actions)
+        result.append(action->isVisible());
+    return result;
+}
+
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestWindowHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void rememberedDialogs();
+    void cancelledDialogKeepsTheFolder();
+    void chooseExportFile_data();
+    void chooseExportFile();
+    void chooseExportFileCancelled();
+    void chooseExportFileUnwritable();
+    void saveDocumentAsPdf_data();
+    void saveDocumentAsPdf();
+    void askQuestion();
+
+    void screenPlacementWithoutScreen();
+    void centerWindow();
+    void positionInsideScreen();
+    void screenSizeLessMargin();
+
+    void clearLayoutKeepingWidgets();
+    void clearLayoutDeletingWidgets();
+    void applyLayoutDirection();
+    void smallWidgetHelpers();
+    void drawWidgetFrame();
+    void fonts();
+
+    void addToolbarAction();
+    void addToolbarSpacer();
+    void updateToolbarBorders();
+    void iconSizes();
+    void hideRedundantSeparators_data();
+    void hideRedundantSeparators();
+    void ensureCheckedAction();
+    void syncSelectAllAction();
+    void actionLookup();
+    void applyActionOrder();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestWindowHelpers::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    AppConfig::instance()->load(configFilePath());
+}
+
+void TestWindowHelpers::cleanupTestCase()
+{
+    AppConfig::release();
+}
+
+void TestWindowHelpers::rememberedDialogs()
+{
+    AppConfig *config = AppConfig::instance();
+    config->setValue(QStringLiteral("fnamedialog/currentpath"), QString());
+
+    FileDialogSeen seen;
+    const QString chosen = m_dir.filePath(QStringLiteral("first.txt"));
+    answerFileDialog(chosen, &seen);
+    QCOMPARE(getSaveFileNameRemembered(nullptr, QStringLiteral("Caption"),
+                                       QStringLiteral("proposed.txt"), QStringLiteral("*.txt")),
+             chosen);
+    QCOMPARE(seen.title, QStringLiteral("Caption"));
+    QCOMPARE(seen.directory, QDir::homePath());
+    QCOMPARE(seen.selectedFiles,
+             QStringList(QDir::home().filePath(QStringLiteral("proposed.txt"))));
+    QCOMPARE(config->stringValue(QStringLiteral("fnamedialog/currentpath")), m_dir.path());
+
+    // The open dialog shares the remembered folder.
+    QFile existing(m_dir.filePath(QStringLiteral("existing.txt")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    answerFileDialog(existing.fileName(), &seen);
+    QCOMPARE(getOpenFileNameRemembered(nullptr, QStringLiteral("Open"), QString(),
+                                       QStringLiteral("*.txt")),
+             existing.fileName());
+    QCOMPARE(seen.directory, m_dir.path());
+}
+
+void TestWindowHelpers::cancelledDialogKeepsTheFolder()
+{
+    AppConfig *config = AppConfig::instance();
+    config->setValue(QStringLiteral("fnamedialog/currentpath"), m_dir.path());
+    answerFileDialog(QString());
+    QCOMPARE(getSaveFileNameRemembered(nullptr, QStringLiteral("Caption"), QStringLiteral("x.txt"),
+                                       QString()),
+             QString());
+    QCOMPARE(config->stringValue(QStringLiteral("fnamedialog/currentpath")), m_dir.path());
+}
+
+void TestWindowHelpers::chooseExportFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("excel");
+    QTest::newRow("xlsx") << "table.xlsx" << true;
+    QTest::newRow("XLSX in capitals") << "TABLE2.XLSX" << true;
+    QTest::newRow("csv") << "table.csv" << false;
+    QTest::newRow("no suffix: csv, name unchanged") << "plain" << false;
+    QTest::newRow("other suffix") << "table.txt" << false;
+}
+
+void TestWindowHelpers::chooseExportFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, excel);
+    const QString path = m_dir.filePath(name);
+    QFile::remove(path);
+
+    FileDialogSeen seen;
+    answerFileDialog(path, &seen);
+    QSharedPointer<BaseOutFile> out;
+    QVERIFY(::chooseExportFile(out, nullptr, QStringLiteral("proposed")));
+    QCOMPARE(seen.title, QStringLiteral("Export to CSV"));
+    QCOMPARE(seen.nameFilters, QStringList({QStringLiteral("CSV files (*.csv)"),
+                                            QStringLiteral("Excel files (*.xlsx)")}));
+    QCOMPARE(seen.selectedNameFilter, QStringLiteral("CSV files (*.csv)"));
+    QVERIFY(out);
+    QVERIFY(out->isOpened());
+    QCOMPARE(qobject_cast<ExcelFile *>(out.data()) != nullptr, excel);
+    QCOMPARE(qobject_cast<CSVFile *>(out.data()) != nullptr, !excel);
+
+    out->writeString(QStringLiteral("cell"));
+    out.reset();
+    // The file exists under exactly the chosen name; no suffix is added.
+    QVERIFY(QFileInfo(path).isFile());
+    QVERIFY(QFileInfo(path).size() > 0);
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".csv")));
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".xlsx")));
+}
+
+void TestWindowHelpers::chooseExportFileCancelled()
+{
+    QSharedPointer<BaseOutFile> out(new CSVFile());
+    BaseOutFile *before = out.data();
+    answerFileDialog(QString());
+    QVERIFY(!::chooseExportFile(out, nullptr, QStringLiteral("proposed")));
+    QCOMPARE(out.data(), before);
+}
+
+void TestWindowHelpers::chooseExportFileUnwritable()
+{
+    for (const QString &name : {QStringLiteral("table.xlsx"), QStringLiteral("table.csv")}) {
+        const QString path = m_dir.filePath(QStringLiteral("missing/") + name);
+        QSharedPointer<BaseOutFile> out;
+        answerFileDialog(path);
+        QVERIFY(!::chooseExportFile(out, nullptr, QStringLiteral("proposed")));
+        QVERIFY(out);
+        QVERIFY(!out->isOpened());
+        out.reset();
+        QVERIFY(!QFileInfo::exists(path));
+    }
+}
+
+void TestWindowHelpers::saveDocumentAsPdf_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix: .pdf appended") << "report"
+                                              << "report.pdf";
+    QTest::newRow("other suffix kept") << "report.txt"
+                                       << "report.txt";
+    QTest::newRow("pdf") << "other.pdf"
+                         << "other.pdf";
+}
+
+void TestWindowHelpers::saveDocumentAsPdf()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QTextDocument document;
+    document.setHtml(QStringLiteral("<p>Glow report body text</p>"));
+
+    FileDialogSeen seen;
+    answerFileDialog(m_dir.filePath(chosen), &seen);
+    ::saveDocumentAsPdf(nullptr, QStringLiteral("Base"), &document);
+    QCOMPARE(seen.title, QStringLiteral("Save as PDF"));
+    QCOMPARE(QFileInfo(seen.selectedFiles.value(0)).fileName(), QStringLiteral("Base.pdf"));
+    QCOMPARE(seen.nameFilters, QStringList(QStringLiteral("*.pdf")));
+
+    const QString path = m_dir.filePath(written);
+    QVERIFY(QFileInfo::exists(path));
+    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    const QString text = runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Glow report body text")), qPrintable(text));
+    // The document was laid out to the A4 page less 50 points.
+    const QSizeF a4 = QPageSize(QPageSize::A4).rect(QPageSize::Point).size();
+    QCOMPARE(document.pageSize(), a4 - QSizeF(50, 50));
+}
+
+void TestWindowHelpers::askQuestion()
+{
+    for (const bool yes : {true, false}) {
+        QStringList buttons;
+        whenModalShown<QMessageBox>([yes, &buttons](QMessageBox *box) {
+            const QList<QAbstractButton *> all = box->buttons();
+            for (QAbstractButton *button : all)
+                buttons.append(button->text().remove(QLatin1Char('&')));
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        QCOMPARE(::askQuestion(nullptr, QStringLiteral("Title"), QStringLiteral("Really?")), yes);
+        QCOMPARE(buttons.size(), 2);
+        QVERIFY(buttons.contains(QStringLiteral("Yes")));
+        QVERIFY(buttons.contains(QStringLiteral("No")));
+    }
+}
+
+void TestWindowHelpers::screenPlacementWithoutScreen()
+{
+    QWidget window;
+    window.setGeometry(10, 20, 100, 50);
+    QVERIFY(!window.windowHandle());
+    QCOMPARE(nativeWindowWidget(&window), nullptr);
+    QCOMPARE(widgetScreen(&window), nullptr);
+    QCOMPARE(availableScreenGeometry(&window), QRect(0, 0, 0, 0));
+    ::centerWindow(&window);
+    QCOMPARE(window.pos(), QPoint(10, 20));
+    QCOMPARE(::positionInsideScreen(&window), QPoint(0, 0));
+    QCOMPARE(::screenSizeLessMargin(&window, 5), window.frameGeometry().size() + QSize(10, 10));
+    QCOMPARE(nativeWindowWidget(nullptr), nullptr);
+}
+
+void TestWindowHelpers::centerWindow()
+{
+    QWidget window;
+    QLabel *child = new QLabel(&window);
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(nativeWindowWidget(child), &window);
+    QCOMPARE(widgetScreen(child), QGuiApplication::primaryScreen());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(availableScreenGeometry(child), available);
+
+    ::centerWindow(child->window());
+    const QRect frame = window.frameGeometry();
+    QCOMPARE(frame.left(), available.left() + (available.width() - frame.width()) / 2);
+    QCOMPARE(frame.top(), available.top() + (available.height() - frame.height()) / 2);
+}
+
+void TestWindowHelpers::positionInsideScreen()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    window.move(available.right() - 50, available.bottom() - 20);
+    QPoint inside = ::positionInsideScreen(&window);
+    const QRect frame = window.frameGeometry();
+    QCOMPARE(inside.x(), frame.left() + available.right() - 1 - frame.right());
+    QCOMPARE(inside.y(), frame.top() + available.bottom() - 1 - frame.bottom());
+
+    window.move(available.left() + 10, available.top() + 10);
+    QCOMPARE(::positionInsideScreen(&window), window.frameGeometry().topLeft());
+
+    // Larger than the screen: kept at the left and top edges.
+    window.resize(available.width() + 100, available.height() + 100);
+    window.move(available.topLeft() + QPoint(30, 30));
+    QCOMPARE(::positionInsideScreen(&window), available.topLeft());
+}
+
+void TestWindowHelpers::screenSizeLessMargin()
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize frameExtra = window.frameGeometry().size() - window.geometry().size();
+    QCOMPARE(::screenSizeLessMargin(&window, 10), available.size() - QSize(20, 20) - frameExtra);
+}
+
+void TestWindowHelpers::clearLayoutKeepingWidgets()
+{
+    QWidget parent;
+    QVBoxLayout *layout = new QVBoxLayout(&parent);
+    QPointer<QLabel> first = new QLabel(QStringLiteral("1"));
+    layout->addWidget(first);
+    QHBoxLayout *nested = new QHBoxLayout;
+    QPointer<QLabel> inner = new QLabel(QStringLiteral("2"));
+    nested->addWidget(inner);
+    layout->addLayout(nested);
+    layout->addStretch();
+    QCOMPARE(nested->count(), 1);
+
+    clearLayout(layout, false);
+    QCOMPARE(layout->count(), 0);
+    QVERIFY(first);
+    QVERIFY(inner);
+    QCOMPARE(first->parentWidget(), &parent);
+    QCOMPARE(inner->parentWidget(), &parent);
+}
+
+void TestWindowHelpers::clearLayoutDeletingWidgets()
+{
+    QWidget parent;
+    QVBoxLayout *layout = new QVBoxLayout(&parent);
+    QPointer<QLabel> first = new QLabel(QStringLiteral("1"));
+    QPointer<QPushButton> second = new QPushButton(QStringLiteral("2"));
+    layout->addWidget(first);
+    layout->addWidget(second);
+    clearLayout(layout, true);
+    QCOMPARE(layout->count(), 0);
+    QVERIFY(!first);
+    QVERIFY(!second);
+    clearLayout(nullptr, true);
+}
+
+void TestWindowHelpers::applyLayoutDirection()
+{
+    QWidget widget;
+    ::applyLayoutDirection(&widget);
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(widget.layoutDirection(), Qt::LeftToRight);
+
+    RightToLeftTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    ::applyLayoutDirection(&widget);
+    QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(widget.layoutDirection(), Qt::RightToLeft);
+    QCoreApplication::removeTranslator(&translator);
+    ::applyLayoutDirection(&widget);
+    QCOMPARE(widget.layoutDirection(), Qt::LeftToRight);
+}
+
+void TestWindowHelpers::smallWidgetHelpers()
+{
+    QSplitter splitter;
+    styleSplitter(&splitter);
+    QVERIFY(splitter.opaqueResize());
+    QVERIFY(!splitter.childrenCollapsible());
+    QCOMPARE(splitter.handleWidth(), 7);
+
+    QTabWidget tabs;
+    QWidget *a = new QWidget;
+    QWidget *b = new QWidget;
+    tabs.addTab(a, QStringLiteral("a"));
+    tabs.addTab(b, QStringLiteral("b"));
+    removeTabOfWidget(&tabs, a);
+    QCOMPARE(tabs.count(), 1);
+    QCOMPARE(tabs.widget(0), b);
+    delete a;
+
+    QComboBox combo;
+    combo.addItem(QStringLiteral("x"), 5);
+    combo.addItem(QStringLiteral("y"), QStringLiteral("five"));
+    combo.addItem(QStringLiteral("z"), 5);
+    QCOMPARE(findComboData(&combo, 5), 0);
+    QCOMPARE(findComboData(&combo, QStringLiteral("five")), 1);
+    QCOMPARE(findComboData(&combo, 6), -1);
+
+    QLabel label;
+    setWidgetTextColor(&label, Qt::red);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        QCOMPARE(label.palette().color(group, QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(label.palette().color(group, QPalette::ButtonText), QColor(Qt::red));
+        QCOMPARE(label.palette().color(group, QPalette::Text), QColor(Qt::red));
+    }
+}
+
+void TestWindowHelpers::drawWidgetFrame()
+{
+    QWidget widget;
+    widget.resize(20, 10);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Light, Qt::blue);
+    widget.setPalette(palette);
+    QImage image(30, 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setBrush(Qt::red);
+    ::drawWidgetFrame(&painter, &widget);
+    QCOMPARE(painter.brush().style(), Qt::NoBrush);
+    painter.end();
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::blue));
+    QCOMPARE(image.pixelColor(20, 10), QColor(Qt::blue));
+    QCOMPARE(image.pixelColor(10, 5), QColor(Qt::white));
+}
+
+void TestWindowHelpers::fonts()
+{
+    QWidget widget;
+    const int dpi = widget.logicalDpiY();
+    QFont font = widgetFontForPixels(&widget, 40);
+    QCOMPARE(font.pointSize(), 40 * 72 / dpi);
+    QVERIFY(font.styleStrategy() & QFont::PreferAntialias);
+
+    QFont pixels;
+    pixels.setPixelSize(17);
+    QCOMPARE(fontPixelSize(pixels, &widget), 17);
+    QFont points;
+    points.setPointSize(12);
+    QCOMPARE(fontPixelSize(points, nullptr), 16);
+    QCOMPARE(fontPixelSize(points, &widget), 12 * dpi / 72);
+}
+
+void TestWindowHelpers::addToolbarAction()
+{
+    QToolBar bar;
+    QAction *action = new QAction(QStringLiteral("Act"), &bar);
+    QToolButton *button = ::addToolbarAction(&bar, action, QStringLiteral("right_border"),
+                                             Qt::ToolButtonTextOnly);
+    QVERIFY(button);
+    QCOMPARE(button->defaultAction(), action);
+    QCOMPARE(button->property("class").toString(), QStringLiteral("right_border"));
+    QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    QCOMPARE(toolButtonOfAction(action), button);
+
+    // An empty class leaves the property alone.
+    button->setProperty("class", QStringLiteral("kept"));
+    QMenu menu;
+    QCOMPARE(::addToolbarAction(&menu, action, QString(), Qt::ToolButtonIconOnly), nullptr);
+    QCOMPARE(button->property("class").toString(), QStringLiteral("kept"));
+    QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+
+    QAction lone(QStringLiteral("lone"));
+    QCOMPARE(toolButtonOfAction(&lone), nullptr);
+}
+
+void TestWindowHelpers::addToolbarSpacer()
+{
+    QToolBar bar;
+    QAction *first = bar.addAction(QStringLiteral("first"));
+    QAction *second = bar.addAction(QStringLiteral("second"));
+    QWidget *stretch = ::addToolbarSpacer(&bar, nullptr, 0);
+    QCOMPARE(stretch->parentWidget(), &bar);
+    QCOMPARE(stretch->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(bar.actions().size(), 3);
+    QCOMPARE(bar.widgetForAction(bar.actions().at(2)), stretch);
+
+    QWidget *fixed = ::addToolbarSpacer(&bar, second, 12);
+    QCOMPARE(fixed->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(fixed->minimumWidth(), 12);
+    QCOMPARE(fixed->maximumWidth(), 12);
+    QCOMPARE(bar.actions().at(0), first);
+    QCOMPARE(bar.widgetForAction(bar.actions().at(1)), fixed);
+    QCOMPARE(bar.actions().at(2), second);
+}
+
+void TestWindowHelpers::updateToolbarBorders()
+{
+    QToolBar bar;
+    QAction *hidden = bar.addAction(QStringLiteral("hidden"));
+    QAction *second = bar.addAction(QStringLiteral("second"));
+    QAction *third = bar.addAction(QStringLiteral("third"));
+    bar.setStyleSheet(QStringLiteral("QToolButton { color: red; }"));
+    hidden->setVisible(false);
+    QToolButton *secondButton = qobject_cast<QToolButton *>(bar.widgetForAction(second));
+    QToolButton *thirdButton = qobject_cast<QToolButton *>(bar.widgetForAction(third));
+    QToolButton *hiddenButton = qobject_cast<QToolButton *>(bar.widgetForAction(hidden));
+    QToolButton *extension = bar.findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(extension);
+    secondButton->setProperty("class", QStringLiteral("  right_border "));
+    thirdButton->setProperty("class", QStringLiteral("left_border noleft_border"));
+    hiddenButton->setProperty("class", QStringLiteral("untouched"));
+
+    ::updateToolbarBorders(&bar, true);
+    QCOMPARE(classWords(secondButton),
+             QStringList({QStringLiteral("right_border"), QStringLiteral("left_border")}));
+    QCOMPARE(classWords(thirdButton), QStringList(QStringLiteral("noleft_border")));
+    QVERIFY(!classWords(extension).contains(QStringLiteral("left_border")));
+    QCOMPARE(hiddenButton->property("class").toString(), QStringLiteral("untouched"));
+    QCOMPARE(bar.styleSheet(), QStringLiteral("/* */"));
+
+    // Calling again changes nothing.
+    ::updateToolbarBorders(&bar, true);
+    QCOMPARE(classWords(secondButton),
+             QStringList({QStringLiteral("right_border"), QStringLiteral("left_border")}));
+
+    ::updateToolbarBorders(&bar, false);
+    QCOMPARE(secondButton->property("class").toString(), QStringLiteral("right_border"));
+    QCOMPARE(thirdButton->property("class").toString(), QStringLiteral("noleft_border"));
+}
+
+void TestWindowHelpers::iconSizes()
+{
+    QMainWindow window;
+    QToolBar *bar = window.addToolBar(QStringLiteral("bar"));
+    QToolButton *direct = new QToolButton(&window);
+    QWidget *holder = new QWidget(&window);
+    QToolButton *nested = new QToolButton(holder);
+    nested->setIconSize(QSize(10, 10));
+    setToolBarsIconSize(&window, true);
+    setToolButtonsIconSize(&window, true);
+    QCOMPARE(bar->iconSize(), QSize(24, 24));
+    QCOMPARE(direct->iconSize(), QSize(24, 24));
+    QCOMPARE(nested->iconSize(), QSize(10, 10));
+    setToolBarsIconSize(&window, false);
+    setToolButtonsIconSize(&window, false);
+    QCOMPARE(bar->iconSize(), QSize(16, 16));
+    QCOMPARE(direct->iconSize(), QSize(16, 16));
+}
+
+void TestWindowHelpers::hideRedundantSeparators_data()
+{
+    QTest::addColumn<QString>("layout");  // a = action, s = separator
+    QTest::addColumn<QString>("visible"); // 1 = visible afterwards
+    QTest::newRow("trailing pair") << "asass"
+                                   << "10100";
+    QTest::newRow("leading separator only") << "sasa"
+                                            << "0111";
+    QTest::newRow("single trailing separator stays") << "aas"
+                                                     << "111";
+    QTest::newRow("double in the middle") << "assa"
+                                          << "1001";
+    QTest::newRow("first inner separator") << "asasa"
+                                           << "10111";
+}
+
+void TestWindowHelpers::hideRedundantSeparators()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, visible);
+    QMenu menu;
+    for (QChar c : layout) {
+        if (c == QLatin1Char('s'))
+            menu.addSeparator();
+        else
+            menu.addAction(QStringLiteral("item"));
+    }
+    // A hidden separator is made visible first.
+    menu.actions().last()->setVisible(false);
+    showAllSeparators(&menu);
+    if (layout.endsWith(QLatin1Char('a')))
+        menu.actions().last()->setVisible(true);
+    ::hideRedundantSeparators(&menu);
+    QString result;
+    for (bool v : visibility(&menu))
+        result += v ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(result, visible);
+}
+
+void TestWindowHelpers::ensureCheckedAction()
+{
+    QActionGroup group(nullptr);
+    QList<QAction *> actions;
+    for (int i = 0; i < 3; ++i) {
+        QAction *action = group.addAction(QStringLiteral("a%1").arg(i));
+        action->setCheckable(true);
+        actions.append(action);
+    }
+    actions[0]->setVisible(false);
+    actions[2]->setChecked(true);
+    QSignalSpy triggered(actions[1], &QAction::triggered);
+
+    QVERIFY(::ensureCheckedAction(actions, true));
+    QVERIFY(actions[2]->isChecked());
+    QCOMPARE(triggered.count(), 0);
+
+    QVERIFY(::ensureCheckedAction(actions, false));
+    QVERIFY(actions[1]->isChecked());
+    QVERIFY(!actions[2]->isChecked());
+    QCOMPARE(triggered.count(), 1);
+
+    // A checked action that is hidden does not count.
+    actions[1]->setVisible(false);
+    actions[0]->setVisible(true);
+    QVERIFY(::ensureCheckedAction(actions, true));
+    QVERIFY(actions[0]->isChecked());
+
+    for (QAction *action : actions)
+        action->setVisible(false);
+    QVERIFY(!::ensureCheckedAction(actions, true));
+}
+
+void TestWindowHelpers::syncSelectAllAction()
+{
+    QMenu menu;
+    QAction *all = menu.addAction(QStringLiteral("all"));
+    all->setCheckable(true);
+    menu.addSeparator();
+    QList<QAction *> items;
+    for (int i = 0; i < 3; ++i) {
+        QAction *item = menu.addAction(QStringLiteral("item"));
+        item->setCheckable(true);
+        items.append(item);
+    }
+    items[0]->setChecked(true);
+    items[1]->setChecked(true);
+    ::syncSelectAllAction(&menu, all);
+    QVERIFY(!all->isChecked());
+    QVERIFY(items[0]->isChecked() && items[1]->isChecked());
+
+    items[2]->setChecked(true);
+    ::syncSelectAllAction(&menu, all);
+    QVERIFY(all->isChecked());
+    for (QAction *item : items)
+        QVERIFY(!item->isChecked());
+}
+
+void TestWindowHelpers::actionLookup()
+{
+    QToolBar bar;
+    QAction *a = bar.addAction(QStringLiteral("a"));
+    QAction *b = bar.addAction(QStringLiteral("b"));
+    a->setProperty("key", QStringLiteral("first"));
+    b->setProperty("key", QStringLiteral("second"));
+    QCOMPARE(actionAt(&bar, 1), b);
+    QCOMPARE(actionAt(&bar, 2), nullptr);
+    QCOMPARE(actionAt(&bar, -1), nullptr);
+    int index = -5;
+    QCOMPARE(actionByKey(&bar, QStringLiteral("second"), &index), b);
+    QCOMPARE(index, 1);
+    QCOMPARE(actionByKey(&bar, QStringLiteral("none"), &index), nullptr);
+    QCOMPARE(index, 2);
+}
+
+void TestWindowHelpers::applyActionOrder()
+{
+    QToolBar bar;
+    QStringList keys{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                     QStringLiteral("d")};
+    for (const QString &key : keys)
+        bar.addAction(key)->setProperty("key", key);
+
+    ::applyActionOrder(&bar, {{QStringLiteral("c"), true},
+                              {QStringLiteral("unknown"), true},
+                              {QStringLiteral("a"), false},
+                              {QStringLiteral("d"), true}});
+    QStringList order;
+    const QList<QAction *> actions = bar.actions();
+    for (QAction *action : actions)
+        order.append(action->property("key").toString());
+    // c moves to 0; the unknown entry is skipped; a, now at 1, is taken out
+    // and put back before the action that stood at 2 (b), so it stays at 1;
+    // d already stands at 3.
+    QCOMPARE(order, QStringList({QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b"),
+                                 QStringLiteral("d")}));
+    QAction *a = actionByKey(&bar, QStringLiteral("a"), nullptr);
+    QVERIFY(!a->isVisible());
+    QCOMPARE(a->property("hidden").toBool(), true);
+    QAction *c = actionByKey(&bar, QStringLiteral("c"), nullptr);
+    QVERIFY(c->isVisible());
+    QCOMPARE(c->property("hidden").toBool(), false);
+}
+
+VELMORA_TEST_MAIN(TestWindowHelpers)
+#include "tst_windowhelpers.moc"
