@@ -1,0 +1,5 @@
+#include "widgets/baseoutfile.h"
+
+BaseOutFile::BaseOutFile(QObject *parent)
+    : QObject(parent)
+{}

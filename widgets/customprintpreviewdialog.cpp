@@ -1,0 +1,115 @@
+#include "widgets/customprintpreviewdialog.h"
+
+#include "app/windowhelpers.h"
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QGraphicsView>
+#include <QPixmap>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
+#include <QToolButton>
+
+CustomPrintPreviewDialog::CustomPrintPreviewDialog(QPrinter *printer, QWidget *parent)
+    : QPrintPreviewDialog(printer, parent)
+{
+    setWindowTitle(tr("Print preview"));
+    setMinimumSize(400, 300);
+    setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    QToolBar *toolBar = findChild<QToolBar *>();
+    if (!toolBar)
+        return;
+    toolBar->setProperty("class", QStringLiteral("notop_border noright_border noleft_border"));
+
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    const QList<QActionGroup *> groups = findChildren<QActionGroup *>();
+    for (QActionGroup *group : groups) {
+        const QList<QAction *> actions = group->actions();
+        for (QAction *print : actions) {
+            if (print->text() != printText)
+                continue;
+            QAction *picture = group->addAction(
+                    QIcon(QStringLiteral(":/images/icons/file-image.svg")), tr("Save as picture"));
+            connect(picture, &QAction::triggered, this, &CustomPrintPreviewDialog::exportToPicture);
+            QAction *pdf = group->addAction(
+                    QIcon(QStringLiteral(":/images/icons/file-pdf-box.svg")), tr("Save as PDF"));
+            connect(pdf, &QAction::triggered, this, &CustomPrintPreviewDialog::exportToPDF);
+            m_exportAction = group->addAction(
+                    QIcon(QStringLiteral(":/images/icons/file-delimited.svg")), tr("Export"));
+            connect(m_exportAction, &QAction::triggered, this,
+                    &CustomPrintPreviewDialog::exportToCSV);
+
+            toolBar->insertSeparator(print);
+            toolBar->insertAction(print, picture);
+            toolBar->insertAction(print, pdf);
+            toolBar->insertAction(print, m_exportAction);
+            toolBar->insertSeparator(print);
+            for (QAction *added : {picture, pdf, m_exportAction}) {
+                if (QToolButton *button
+                    = qobject_cast<QToolButton *>(toolBar->widgetForAction(added)))
+                    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            }
+            m_exportAction->setVisible(false);
+        }
+    }
+}
+
+void CustomPrintPreviewDialog::setExportVisible(bool visible)
+{
+    if (m_exportAction)
+        m_exportAction->setVisible(visible);
+}
+
+void CustomPrintPreviewDialog::exportToPicture()
+{
+    const QString fileName = getSaveFileNameRemembered(this, tr("Save as picture"),
+                                                       windowTitle() + QStringLiteral(".png"),
+                                                       tr("PNG files (*.png)"));
+    if (fileName.isEmpty())
+        return;
+    QPrintPreviewWidget *preview = findChild<QPrintPreviewWidget *>();
+    if (!preview)
+        return;
+    QGraphicsView *view = preview->findChild<QGraphicsView *>();
+    if (!view)
+        return;
+    QPixmap pixmap(view->size());
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    view->render(&painter, QRectF(), view->viewport()->rect(), Qt::KeepAspectRatio);
+    painter.end();
+    pixmap.save(fileName, "PNG", -1);
+}
+
+void CustomPrintPreviewDialog::exportToPDF()
+{
+    const QString fileName = getSaveFileNameRemembered(this, tr("Save as PDF"),
+                                                       windowTitle() + QStringLiteral(".pdf"),
+                                                       tr("PDF files (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    QPrintPreviewWidget *preview = findChild<QPrintPreviewWidget *>();
+    if (!preview)
+        return;
+    QPrinter *target = printer();
+    const QPrinter::OutputFormat previousFormat = target->outputFormat();
+    const QString previousFileName = target->outputFileName();
+    target->setOutputFileName(fileName);
+    target->setOutputFormat(QPrinter::PdfFormat);
+    preview->print();
+    // Give the printer back as it was, so that a later Print neither goes
+    // into this PDF file nor overwrites it.
+    target->setOutputFormat(previousFormat);
+    target->setOutputFileName(previousFileName);
+    if (target->outputFormat() != previousFormat)
+        target->setOutputFormat(previousFormat);
+}
+
+void CustomPrintPreviewDialog::exportToCSV()
+{
+    emit onExportToCSV();
+}

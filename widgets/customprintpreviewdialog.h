@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPrintPreviewDialog>
+
+class QAction;
+
+// The print preview with three more tool-bar actions before "Print": "Save as
+// picture" (what the preview shows, as PNG), "Save as PDF" (the document
+// printed into a PDF file) and "Export" (hidden unless switched on; it only
+// emits onExportToCSV, on which the owner writes its table export).
+class CustomPrintPreviewDialog : public QPrintPreviewDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CustomPrintPreviewDialog(QPrinter *printer, QWidget *parent = nullptr);
+
+    void setExportVisible(bool visible);
+
+signals:
+    void onExportToCSV();
+
+public slots:
+    void exportToPicture();
+    void exportToPDF();
+    void exportToCSV();
+
+private:
+    QAction *m_exportAction = nullptr;
+};
