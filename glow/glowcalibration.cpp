@@ -1,0 +1,141 @@
+#include "glow/glowcalibration.h"
+
+#include "glow/glowcontour.h"
+#include "glow/glowmath.h"
+#include "glow/glowresult.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+constexpr double TwoPi = 6.283185307179586;
+// 0.9 * 12000 * 4 / pi: the reference of the first device generation.
+constexpr double FirstGenerationReference = 13750.987083139758;
+
+// The polygon areas of ellipseSectorArea for two ellipses (a1, b1) and
+// (a2, b2) over the same angles, sharing the cos and sin of each angle.
+void ellipseSectorAreas(double a1, double b1, double a2, double b2, double startAngle,
+                        double endAngle, double step, double &area1, double &area2)
+{
+    area1 = 0.0;
+    area2 = 0.0;
+    const double start = normalizeAngle(startAngle);
+    double end = normalizeAngle(endAngle);
+    if (start > end)
+        end += TwoPi;
+    if (!(step > 0.0) || !std::isfinite(start) || !std::isfinite(end) || !std::isfinite(a1)
+        || !std::isfinite(b1) || !std::isfinite(a2) || !std::isfinite(b2))
+        return;
+    const double steps = (end - start) / step;
+    if (steps > 1e7)
+        return;
+    const std::size_t room = static_cast<std::size_t>(steps) + 10;
+
+    // The usual step (pi / 360) needs at most 730 vertices: no allocation then.
+    constexpr std::size_t StackRoom = 1024;
+    int stack[4][StackRoom];
+    std::vector<int> heap;
+    int *x1 = stack[0];
+    int *y1 = stack[1];
+    int *x2 = stack[2];
+    int *y2 = stack[3];
+    if (room > StackRoom) {
+        heap.resize(4 * room);
+        x1 = heap.data();
+        y1 = x1 + room;
+        x2 = y1 + room;
+        y2 = x2 + room;
+    }
+    std::size_t n = 0;
+    for (double t = start; t < end && n + 1 < room; t += step) {
+        const double c = std::cos(t);
+        const double s = std::sin(t);
+        x1[n] = static_cast<int>(c * a1);
+        y1[n] = static_cast<int>(s * b1);
+        x2[n] = static_cast<int>(c * a2);
+        y2[n] = static_cast<int>(s * b2);
+        ++n;
+    }
+    x1[n] = y1[n] = x2[n] = y2[n] = 0;
+    ++n;
+    area1 = polygonArea(x1, y1, static_cast<int>(n));
+    area2 = polygonArea(x2, y2, static_cast<int>(n));
+}
+
+} // namespace
+
+double GlowCalibration::energyOf(double intensity) const
+{
+    double e = intensity * 4.0 / 1000000.0;
+    if (multiplier > 0.0)
+        e = e * multiplier;
+    else if (calValue > 0.0)
+        e = e * 130.0 / calValue;
+    return e;
+}
+
+void GlowCalibration::computeEnergy(GlowResult &result) const
+{
+    result.energy = energyOf(result.intensity);
+}
+
+double GlowCalibration::sectorReferenceArea(const GlowResult &result,
+                                            const GlowSector &sector) const
+{
+    const double k = deviceType.type() < DeviceType::VELMORA2 ? FirstGenerationReference
+                                                              : 0.9 * testObjectArea * 4.0 / Pi;
+    const double a = result.axisA;
+    const double b = result.axisB;
+    const double s = a + b;
+    const double d = (std::sqrt(s * s + k) - s) / 2.0;
+    // Both polygons take their vertices at the same angles: one pass.
+    double outer = 0.0;
+    double inner = 0.0;
+    ellipseSectorAreas(a + d, b + d, a, b, sector.startAngle, sector.endAngle, Pi / 360.0, outer,
+                       inner);
+    return outer - inner;
+}
+
+void GlowCalibration::computeSectorEnergy(const GlowResult &result, GlowSector &sector,
+                                          double cap) const
+{
+    const double limit = std::fabs(cap);
+    if (sector.area < 1) {
+        sector.energy = -limit;
+        return;
+    }
+    const double reference = sectorReferenceArea(result, sector);
+    if (!(reference > 0.0)) {
+        sector.energy = limit;
+        return;
+    }
+    double energy = 3.0 * sector.area / reference - 3.0;
+    if (energy > limit)
+        energy = limit;
+    else if (energy < -limit)
+        energy = -limit;
+    sector.energy = energy;
+
+    const double start = normalizeAngle(sector.startAngle);
+    double end = normalizeAngle(sector.endAngle);
+    if (start > end)
+        end += TwoPi;
+    const double span = end - start;
+    if (span <= 1e-5) {
+        sector.energyI = 0.0;
+        sector.energyAbs = 0.0;
+        return;
+    }
+    sector.energyAbs = energyOf(sector.intensity);
+    sector.energyI = energyOf(sector.intensity * TwoPi / span);
+}
+
+double ellipseSectorArea(double a, double b, double startAngle, double endAngle, double step)
+{
+    double area = 0.0;
+    double unused = 0.0;
+    ellipseSectorAreas(a, b, 0.0, 0.0, startAngle, endAngle, step, area, unused);
+    return area;
+}

@@ -1,0 +1,669 @@
+#include "glow/glowcontour.h"
+
+#include "glow/glowfastangle.h"
+#include "glow/glowhistogram.h"
+#include "glow/glowmath.h"
+#include "glow/glowpixelscan.h"
+#include "glow/glowresult.h"
+#include "glow/glowsectorstatistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int Rays = GlowResult::ContourCapacity;
+constexpr double TwoPi = 6.283185307179586;
+constexpr double RadToDeg = 57.29577951308232;
+
+// cos and sin of the 360 ray angles, computed as the rays use them.
+struct RayTable
+{
+    double angle[Rays];
+    double cosA[Rays];
+    double sinA[Rays];
+    RayTable()
+    {
+        for (int i = 0; i < Rays; ++i) {
+            angle[i] = i * TwoPi / 360.0;
+            cosA[i] = std::cos(angle[i]);
+            sinA[i] = std::sin(angle[i]);
+        }
+    }
+};
+
+const RayTable &rayTable()
+{
+    static const RayTable table;
+    return table;
+}
+
+// A double truncated toward zero into the range a picture coordinate may
+// take here; not-a-number gives the lower bound.
+inline int truncCoordinate(double v)
+{
+    constexpr double Limit = 1 << 24;
+    if (!(v > -Limit))
+        return -static_cast<int>(Limit);
+    if (v > Limit)
+        return static_cast<int>(Limit);
+    return static_cast<int>(v);
+}
+
+// Largest d with d * d <= s (s >= 0).
+inline int integerSqrt(long long s)
+{
+    long long d = static_cast<long long>(std::sqrt(static_cast<double>(s)));
+    while (d * d > s)
+        --d;
+    while ((d + 1) * (d + 1) <= s)
+        ++d;
+    return static_cast<int>(d);
+}
+
+// Bresenham walk from (x0, y0) toward (x1, y1), which lies within
+// 0..width x 0..height: visits the start pixel and the following pixels of the
+// line but not the last two positions. visit(x, y, value) returns false to stop
+// the walk. A walk that leaves the picture never comes back (both coordinates
+// move one way), so it ends at the first position outside; a start outside
+// visits nothing.
+//
+// firstStep > 0 starts the walk at that step of the line, where the walk
+// from the start would have arrived.
+template <typename Visit>
+inline void walkRay(const unsigned char *image, int width, int height, int x0, int y0, int x1,
+                    int y1, int firstStep, Visit &&visit)
+{
+    if (x0 < 0 || y0 < 0 || x0 >= width || y0 >= height)
+        return;
+    int dx = x1 - x0;
+    int dy = y1 - y0;
+    const int sx = dx < 0 ? -1 : 1;
+    const int sy = dy < 0 ? -1 : 1;
+    dx = std::abs(dx);
+    dy = std::abs(dy);
+    const int major = std::max(dx, dy);
+    const int minor = std::min(dx, dy);
+    // After k steps the error is -major + 2 k minor less 2 major for every
+    // minor step taken, and lies in (-2 major, 0].
+    const int first = std::clamp(firstStep, 0, std::max(major - 1, 0));
+    const long long raw = -static_cast<long long>(major) + 2LL * first * minor;
+    const int minorSteps = raw > 0 ? static_cast<int>((raw + 2LL * major - 1) / (2LL * major)) : 0;
+    int err = static_cast<int>(raw - 2LL * major * minorSteps);
+    int x = x0 + sx * (dx >= dy ? first : minorSteps);
+    int y = y0 + sy * (dx >= dy ? minorSteps : first);
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return;
+    long long index = static_cast<long long>(y) * width + x;
+    if (dx >= dy) {
+        // x moves toward x1 and stops two short of it: it stays inside.
+        for (int k = first; k <= dx - 2; ++k) {
+            if (!visit(x, y, image[index]))
+                return;
+            x += sx;
+            index += sx;
+            err += 2 * dy;
+            if (err > 0) {
+                y += sy;
+                if (y < 0 || y >= height)
+                    return;
+                index += sy * static_cast<long long>(width);
+                err -= 2 * dx;
+            }
+        }
+    } else {
+        for (int k = first; k <= dy - 2; ++k) {
+            if (!visit(x, y, image[index]))
+                return;
+            y += sy;
+            index += sy * static_cast<long long>(width);
+            err += 2 * dx;
+            if (err > 0) {
+                x += sx;
+                if (x < 0 || x >= width)
+                    return;
+                index += sx;
+                err -= 2 * dy;
+            }
+        }
+    }
+}
+
+// Valid range of a contour of count points: both ends inside.
+inline bool validRange(int count, int first, int last)
+{
+    return count > 0 && first >= 0 && last >= 0 && first < count && last < count;
+}
+
+inline int rangeLength(int count, int first, int last)
+{
+    return first <= last ? last - first + 1 : (count - first) + (last + 1);
+}
+
+// insideOuterContour over the 360 rays of a traced contour, deciding from a
+// fast angle estimate wherever the estimate's error cannot change the answer:
+// the interpolated radius moves by at most the largest step between two
+// neighbouring rays per degree.
+class OuterContourTest
+{
+public:
+    OuterContourTest(const GlowContourPoint *contour, int count)
+        : m_contour(contour)
+        , m_count(count)
+    {
+        int step = 0;
+        for (int i = 0; i < count; ++i) {
+            const int next = contour[i + 1 == count ? 0 : i + 1].outerRadius;
+            step = std::max(step, std::abs(next - contour[i].outerRadius));
+        }
+        m_margin = FastAtan2Tolerance * RadToDeg * step + 1e-9;
+    }
+
+    bool operator()(int dx, int dy) const
+    {
+        if (m_count != Rays)
+            return insideOuterContour(m_contour, Rays, dx, dy);
+        double a = fastAtan2(dy, dx);
+        if (a < 0.0)
+            a += TwoPi;
+        const double degrees = a * RadToDeg;
+        int k = static_cast<int>(degrees);
+        if (k > Rays - 1)
+            k = Rays - 1;
+        const int second = k < Rays - 1 ? k + 1 : 0;
+        const double f = degrees - k;
+        const double reach
+                = f * m_contour[second].outerRadius + (1.0 - f) * m_contour[k].outerRadius;
+        const double r = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+        if (reach - m_margin >= r)
+            return true;
+        if (reach + m_margin < r)
+            return false;
+        return insideOuterContour(m_contour, Rays, dx, dy);
+    }
+
+private:
+    const GlowContourPoint *m_contour;
+    int m_count;
+    double m_margin = 0.0;
+};
+
+} // namespace
+
+void glowCentre(const GlowResult &result, int &x, int &y)
+{
+    x = truncCoordinate(result.cx);
+    y = truncCoordinate(result.cy);
+}
+
+void clipRayEnd(int x0, int y0, int &x1, int &y1, int width, int height)
+{
+    // Cohen-Sutherland on the end point only; products first, then the
+    // division truncating toward zero. Four rounds reach every side once.
+    for (int round = 0; round < 4; ++round) {
+        const long long dx = static_cast<long long>(x1) - x0;
+        const long long dy = static_cast<long long>(y1) - y0;
+        if (y1 > height && dy != 0) {
+            x1 = static_cast<int>(x0 + dx * (height - y0) / dy);
+            y1 = height;
+        } else if (y1 < 0 && dy != 0) {
+            x1 = static_cast<int>(x0 + dx * (0 - y0) / dy);
+            y1 = 0;
+        } else if (x1 > width && dx != 0) {
+            y1 = static_cast<int>(y0 + dy * (width - x0) / dx);
+            x1 = width;
+        } else if (x1 < 0 && dx != 0) {
+            y1 = static_cast<int>(y0 + dy * (0 - x0) / dx);
+            x1 = 0;
+        } else {
+            break;
+        }
+    }
+    // A start outside the rectangle may leave the end outside: clamp it.
+    x1 = std::clamp(x1, 0, std::max(width, 0));
+    y1 = std::clamp(y1, 0, std::max(height, 0));
+}
+
+void analyzeGlowContour(const unsigned char *image, int width, int height, GlowResult &result,
+                        const GlowContourParams &params)
+{
+    computeHistogram(image, width, height, result.filtered);
+    const int level = histogramMeanLevel(result.filtered);
+    result.maxDistance = 0;
+
+    int cx = 0;
+    int cy = 0;
+    glowCentre(result, cx, cy);
+    if (width < 1 || height < 1 || !image || cx < 0 || cy < 0 || cx >= width || cy >= height) {
+        // Without a centre inside the picture no ray can be cast.
+        result.contourSize = 0;
+        return;
+    }
+
+    const RayTable &rays = rayTable();
+    GlowContourPoint *contour = result.contour;
+    const int reach = width + height;
+
+    // Inner edges: the first pixel above the mean level at least rMin from C.
+    for (int i = 0; i < Rays; ++i) {
+        const double a = rays.angle[i];
+        int ex = cx + static_cast<int>(rays.cosA[i] * reach);
+        int ey = cy + static_cast<int>(rays.sinA[i] * reach);
+        clipRayEnd(cx, cy, ex, ey, width, height);
+        GlowContourPoint &p = contour[i];
+        p.angle = a;
+        p.outerX = ex;
+        p.outerY = ey;
+        p.innerRadius = -1;
+        p.outerRadius = -1;
+        p.innerX = 0;
+        p.innerY = 0;
+
+        long long rMin2 = 0;
+        int firstStep = 0;
+        if (params.useEllipse) {
+            const double m = params.ellipseMargin;
+            const double u = (result.axisA - m) * std::cos(a - result.theta);
+            const double v = (result.axisB - m) * std::sin(a - result.theta);
+            const double rMin = std::sqrt(u * u + v * v);
+            const long long r
+                    = std::isfinite(rMin) ? static_cast<long long>(std::min(rMin, 1e9)) : 0;
+            rMin2 = r * r;
+            // A pixel k steps along the ray lies at most k * sqrt(2) from C:
+            // the steps before r / sqrt(2) cannot reach rMin.
+            firstStep = std::max(0, static_cast<int>(r / 1.4142135623730951) - 1);
+        }
+        walkRay(image, width, height, cx, cy, ex, ey, firstStep, [&](int x, int y, int v) {
+            if (v <= level)
+                return true;
+            const long long dx = x - cx;
+            const long long dy = y - cy;
+            const long long s = dx * dx + dy * dy;
+            if (s < rMin2)
+                return true;
+            p.innerX = x;
+            p.innerY = y;
+            p.innerRadius = integerSqrt(s);
+            return false;
+        });
+    }
+
+    bool good[Rays];
+    int goodCount = 0;
+    int firstGood = -1;
+    for (int i = 0; i < Rays; ++i) {
+        good[i] = contour[i].innerRadius > 10;
+        if (good[i]) {
+            ++goodCount;
+            if (firstGood < 0)
+                firstGood = i;
+        }
+    }
+    if (goodCount < 2) {
+        result.contourSize = 0;
+        return;
+    }
+
+    // Gaps between good rays: radii interpolated in integer steps.
+    int prevStep = 0;
+    int prev = firstGood;
+    for (int step = 1; step <= Rays; ++step) {
+        const int index = (firstGood + step) % Rays;
+        if (!good[index])
+            continue;
+        const int gap = step - prevStep;
+        if (gap > 1) {
+            const int rp = contour[prev].innerRadius;
+            const int rq = contour[index].innerRadius;
+            for (int k = 1; k < gap; ++k) {
+                const int j = (prev + k) % Rays;
+                const int r = rp + (k * (rq - rp)) / gap;
+                contour[j].innerRadius = r;
+                contour[j].innerX = cx + static_cast<int>(rays.cosA[j] * r);
+                contour[j].innerY = cy + static_cast<int>(rays.sinA[j] * r);
+            }
+        }
+        prevStep = step;
+        prev = index;
+    }
+
+    result.contourSize = Rays;
+
+    // Smoothing of the inner edge; each new radius already counts in the
+    // windows of the following rays.
+    const int h = params.smoothHalfWindow;
+    if (params.smooth && goodCount > 15 && h >= 0) {
+        const double tolerance = params.smoothTolerance / 100.0;
+        const int window = 2 * h + 1;
+        auto wrap = [](int i) { return ((i % Rays) + Rays) % Rays; };
+        for (int pass = 0; pass < params.smoothPasses; ++pass) {
+            // The window sum follows the rays; a window wider than the
+            // circle (which counts rays twice) is summed anew for each ray.
+            const bool running = window <= Rays;
+            long long sum = 0;
+            if (running)
+                for (int k = -h; k <= h; ++k)
+                    sum += contour[wrap(k)].innerRadius;
+            for (int i = 0; i < Rays; ++i) {
+                if (!running) {
+                    sum = 0;
+                    for (int k = -h; k <= h; ++k)
+                        sum += contour[wrap(i + k)].innerRadius;
+                }
+                const double mean = static_cast<double>(sum) / window;
+                GlowContourPoint &p = contour[i];
+                if ((!params.smoothOutwardOnly || p.innerRadius > mean)
+                    && relativeDeviationExceeds(p.innerRadius, mean, tolerance)) {
+                    const int smoothed = static_cast<int>(mean);
+                    sum += smoothed - p.innerRadius;
+                    p.innerRadius = smoothed;
+                    p.innerX = cx + static_cast<int>(rays.cosA[i] * mean);
+                    p.innerY = cy + static_cast<int>(rays.sinA[i] * mean);
+                }
+                if (running) {
+                    sum -= contour[wrap(i - h)].innerRadius;
+                    sum += contour[wrap(i + h + 1)].innerRadius;
+                }
+            }
+        }
+    }
+
+    // Outer edges: from the inner edge outward across small gaps.
+    const long long gapFree = params.gapFreeDistance;
+    for (int i = 0; i < Rays; ++i) {
+        GlowContourPoint &p = contour[i];
+        const int sx = p.innerX;
+        const int sy = p.innerY;
+        int ox = sx;
+        int oy = sy;
+        int zeroRun = 0;
+        long long lastD = 0;
+        long long d = 0; // trunc of the distance from S, growing along the walk
+        walkRay(image, width, height, sx, sy, p.outerX, p.outerY, 0, [&](int x, int y, int v) {
+            const long long dx = x - sx;
+            const long long dy = y - sy;
+            const long long s = dx * dx + dy * dy;
+            while ((d + 1) * (d + 1) <= s)
+                ++d;
+            if (v == 0) {
+                ++zeroRun;
+                return !(d > gapFree && zeroRun > params.maxGap);
+            }
+            ox = x;
+            oy = y;
+            if (d <= gapFree) {
+                zeroRun = 0;
+                lastD = d;
+            } else if (v <= params.dimLevel) {
+                zeroRun = 0;
+            } else if (d - lastD > params.maxJump) {
+                return false;
+            } else {
+                zeroRun = 0;
+                lastD = d;
+            }
+            return true;
+        });
+        const double dx = ox - cx;
+        const double dy = oy - cy;
+        const int r = static_cast<int>(std::sqrt(dx * dx + dy * dy)) + 1;
+        p.outerRadius = r;
+        p.outerX = cx + static_cast<int>(rays.cosA[i] * r);
+        p.outerY = cy + static_cast<int>(rays.sinA[i] * r);
+        if (r > result.maxDistance)
+            result.maxDistance = r;
+    }
+}
+
+void clearOutsideGlowBounds(unsigned char *image, int width, int height, const GlowResult &result)
+{
+    if (result.contourSize < 1 || !image || width < 1 || height < 1)
+        return;
+    const int count = std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity));
+    const GlowContourPoint *contour = result.contour;
+
+    int minX = width - 1;
+    int minY = height - 1;
+    int maxX = 0;
+    int maxY = 0;
+    int rMin = width;
+    int rMax = 0;
+    for (int i = 0; i < count; ++i) {
+        const GlowContourPoint &p = contour[i];
+        minX = std::min(minX, p.outerX);
+        maxX = std::max(maxX, p.outerX);
+        minY = std::min(minY, p.outerY);
+        maxY = std::max(maxY, p.outerY);
+        rMin = std::min(rMin, p.outerRadius);
+        rMax = std::max(rMax, p.outerRadius);
+    }
+    if (!(0 <= minX && maxX < width - 1 && minX < width - 1 && 0 <= minY && minY < height - 1
+          && maxY < height - 1))
+        return;
+
+    int cx = 0;
+    int cy = 0;
+    glowCentre(result, cx, cy);
+    const long long rMin2 = static_cast<long long>(rMin) * rMin;
+    const long long rMax2 = static_cast<long long>(rMax) * rMax;
+    const OuterContourTest outerTest(contour, count);
+
+    std::memset(image, 0, static_cast<std::size_t>(minY) * width);
+    for (int y = minY; y < maxY; ++y) {
+        unsigned char *row = image + static_cast<long long>(y) * width;
+        std::memset(row, 0, minX);
+        const long long dy = y - cy;
+        // Dark pixels stay dark either way: only the glow is looked at.
+        for (int x = static_cast<int>(nextGlowPixel(row, minX, maxX)); x < maxX;
+             x = static_cast<int>(nextGlowPixel(row, x + 1, maxX))) {
+            const long long dx = x - cx;
+            const long long r2 = dx * dx + dy * dy;
+            if (r2 < rMin2)
+                continue;
+            if (r2 > rMax2 || !outerTest(static_cast<int>(dx), static_cast<int>(dy)))
+                row[x] = 0;
+        }
+        std::memset(row + maxX, 0, width - maxX);
+    }
+    std::memset(image + static_cast<long long>(maxY) * width, 0,
+                static_cast<std::size_t>(height - maxY) * width);
+}
+
+bool insideOuterContour(const GlowContourPoint *contour, int count, int dx, int dy)
+{
+    if (count < 1 || !contour)
+        return false;
+    const double degrees
+            = normalizeAngle(std::atan2(static_cast<double>(dy), static_cast<double>(dx)))
+              * RadToDeg;
+    const double r = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+    const int k = static_cast<int>(degrees);
+    const int i = (k * count) / 360;
+    int first;
+    int second;
+    if (i < count - 1) {
+        first = i;
+        second = i + 1;
+    } else {
+        first = count - 1;
+        second = 0;
+    }
+    const double f = degrees - k;
+    return f * contour[second].outerRadius + (1.0 - f) * contour[first].outerRadius >= r;
+}
+
+void contourIndexRange(const GlowContourPoint *contour, int count, double startAngle,
+                       double endAngle, int &first, int &last)
+{
+    first = -1;
+    last = -1;
+    if (count < 1 || !contour)
+        return;
+    const double start = normalizeAngle(startAngle);
+    const double end = normalizeAngle(endAngle);
+    if (start <= end) {
+        for (int i = 0; i < count; ++i) {
+            if (angleInSector(start, end, contour[i].angle)) {
+                if (first < 0)
+                    first = i;
+                last = i;
+            } else if (first >= 0) {
+                break;
+            }
+        }
+        return;
+    }
+    // The sector wraps through 0: find the first run of points outside it.
+    int p = -1;
+    int q = -1;
+    for (int i = 0; i < count; ++i) {
+        const bool outside = angleInSector(end, start, contour[i].angle);
+        if (outside) {
+            if (p < 0)
+                p = i;
+            q = i;
+        } else if (p >= 0) {
+            break;
+        }
+    }
+    if (p < 0)
+        return;
+    first = (q + 1) % count;
+    last = (p - 1 + count) % count;
+}
+
+int gatherContourPoints(int *xs, int *ys, const GlowContourPoint *contour, int count, int first,
+                        int last, bool inner)
+{
+    if (!contour || !validRange(count, first, last))
+        return 0;
+    const int n = rangeLength(count, first, last);
+    int index = first;
+    for (int k = 0; k < n; ++k) {
+        const GlowContourPoint &p = contour[index];
+        xs[k] = inner ? p.innerX : p.outerX;
+        ys[k] = inner ? p.innerY : p.outerY;
+        index = index + 1 == count ? 0 : index + 1;
+    }
+    return n;
+}
+
+int gatherContourRadii(int *radii, const GlowContourPoint *contour, int count, int first, int last,
+                       bool inner)
+{
+    if (!contour || !validRange(count, first, last))
+        return 0;
+    const int n = rangeLength(count, first, last);
+    int index = first;
+    for (int k = 0; k < n; ++k) {
+        radii[k] = inner ? contour[index].innerRadius : contour[index].outerRadius;
+        index = index + 1 == count ? 0 : index + 1;
+    }
+    return n;
+}
+
+int contourPolygonArea(const GlowContourPoint *contour, int count, int first, int last, int cx,
+                       int cy, bool inner, bool closeAtCentre)
+{
+    int xs[GlowResult::ContourCapacity + 1];
+    int ys[GlowResult::ContourCapacity + 1];
+    count = std::min(count, static_cast<int>(GlowResult::ContourCapacity));
+    int n = gatherContourPoints(xs, ys, contour, count, first, last, inner);
+    if (closeAtCentre) {
+        xs[n] = cx;
+        ys[n] = cy;
+        ++n;
+    }
+    return polygonArea(xs, ys, n);
+}
+
+double contourPolygonLength(const GlowContourPoint *contour, int count, int first, int last,
+                            bool inner)
+{
+    int xs[GlowResult::ContourCapacity];
+    int ys[GlowResult::ContourCapacity];
+    count = std::min(count, static_cast<int>(GlowResult::ContourCapacity));
+    const int n = gatherContourPoints(xs, ys, contour, count, first, last, inner);
+    return polygonPerimeter(xs, ys, n);
+}
+
+double contourMeanRadius(const GlowContourPoint *contour, int count, int first, int last,
+                         bool inner)
+{
+    int radii[GlowResult::ContourCapacity];
+    count = std::min(count, static_cast<int>(GlowResult::ContourCapacity));
+    const int n = gatherContourRadii(radii, contour, count, first, last, inner);
+    return meanIntValue(radii, n);
+}
+
+int polygonArea(const int *xs, const int *ys, int n)
+{
+    if (n < 1 || !xs || !ys)
+        return 0;
+    long long s = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = i + 1 == n ? 0 : i + 1;
+        s += static_cast<long long>(xs[i]) * ys[j] - static_cast<long long>(xs[j]) * ys[i];
+    }
+    return static_cast<int>(std::llabs(s / 2));
+}
+
+double polygonPerimeter(const int *xs, const int *ys, int n)
+{
+    if (n < 1 || !xs || !ys)
+        return 0.0;
+    double length = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const int from = i - 1;
+        const int to = i % n;
+        const double dx = static_cast<double>(xs[to]) - xs[from];
+        const double dy = static_cast<double>(ys[to]) - ys[from];
+        length += std::sqrt(dx * dx + dy * dy);
+    }
+    return length;
+}
+
+int findContourInterval(const GlowContourPoint *contour, int count, double angle)
+{
+    if (count < 2 || !contour)
+        return -1;
+    int lo = 0;
+    int hi = count - 2;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        if (contour[mid].angle <= angle && angle <= contour[mid + 1].angle)
+            return mid;
+        if (contour[mid].angle > angle)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
+    }
+    return -1;
+}
+
+bool insideContourAt(const GlowContourPoint *contour, int count, int cx, int cy, int x, int y,
+                     bool inner)
+{
+    if (count <= 0 || !contour)
+        return false;
+    const double dx = static_cast<double>(x) - cx;
+    const double dy = static_cast<double>(y) - cy;
+    const double a = normalizeAngle(std::atan2(dy, dx));
+    const double r = std::sqrt(dx * dx + dy * dy);
+    int i = findContourInterval(contour, count, a);
+    int first;
+    int second;
+    if (i >= 0) {
+        first = i;
+        second = i + 1;
+    } else if (a >= contour[0].angle && a < contour[0].angle + TwoPi) {
+        first = count - 1;
+        second = 0;
+    } else {
+        return false;
+    }
+    const double r1 = inner ? contour[first].innerRadius : contour[first].outerRadius;
+    const double r2 = inner ? contour[second].innerRadius : contour[second].outerRadius;
+    return (r1 + r2) * 0.5 >= r;
+}

@@ -1,0 +1,119 @@
+#include "glow/glowhistogram.h"
+
+#include <cstdint>
+#include <cstring>
+
+void computeHistogram(const unsigned char *image, int width, int height, int *histogram)
+{
+    std::memset(histogram, 0, 256 * sizeof(int));
+    if (width < 1 || height < 1 || !image)
+        return;
+    // Four partial histograms break the store-to-load chain of runs of equal
+    // pixels; stretches of eight dark pixels (most of a cleaned frame) are
+    // only counted.
+    int parts[4][256];
+    std::memset(parts, 0, sizeof(parts));
+    const long long n = static_cast<long long>(width) * height;
+    long long darkWords = 0;
+    long long i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, image + i, sizeof(word));
+        if (!word) {
+            ++darkWords;
+            continue;
+        }
+        const unsigned char *p = image + i;
+        ++parts[0][p[0]];
+        ++parts[1][p[1]];
+        ++parts[2][p[2]];
+        ++parts[3][p[3]];
+        ++parts[0][p[4]];
+        ++parts[1][p[5]];
+        ++parts[2][p[6]];
+        ++parts[3][p[7]];
+    }
+    for (; i < n; ++i)
+        ++parts[0][image[i]];
+    for (int level = 0; level < 256; ++level)
+        histogram[level] = parts[0][level] + parts[1][level] + parts[2][level] + parts[3][level];
+    histogram[0] += static_cast<int>(darkWords * 8);
+}
+
+int autoThreshold(const int *histogram)
+{
+    long long total = 0;
+    for (int level = 0; level < 256; ++level)
+        total += histogram[level];
+    const long long onePercent = total / 100;
+
+    long long last = 0;
+    long long before = 0;
+    for (int level = 255; level >= 0; --level) {
+        if (before < last && last >= onePercent && level <= 157)
+            return level + 1;
+        if (level == 0)
+            return 0;
+        if (histogram[level - 1] > 0) {
+            before = last;
+            last = histogram[level - 1];
+        }
+    }
+    return 0;
+}
+
+int histogramLastLevel(const int *histogram)
+{
+    for (int level = 255; level >= 1; --level) {
+        if (histogram[level] > 0)
+            return level;
+    }
+    return 0;
+}
+
+int histogramMaxCount(const int *histogram)
+{
+    int maxCount = 0;
+    for (int level = 1; level < 256; ++level) {
+        if (histogram[level] > maxCount)
+            maxCount = histogram[level];
+    }
+    return maxCount;
+}
+
+int histogramFirstLevel(const int *histogram, bool includeZero)
+{
+    for (int level = includeZero ? 0 : 1; level < 256; ++level) {
+        if (histogram[level] > 0)
+            return level;
+    }
+    return 0;
+}
+
+int histogramMeanLevel(const int *histogram)
+{
+    long long weighted = 0;
+    long long count = 0;
+    for (int level = 1; level < 256; ++level) {
+        if (histogram[level] > 0) {
+            weighted += static_cast<long long>(histogram[level]) * level;
+            count += histogram[level];
+        }
+    }
+    if (count == 0)
+        return 0;
+    return static_cast<int>(weighted / count);
+}
+
+int histogramPeakLevel(const int *histogram, bool includeZero)
+{
+    int peak = 0;
+    int peakCount = 0;
+    for (int level = includeZero ? 0 : 1; level < 256; ++level) {
+        if (histogram[level] > peakCount) {
+            peakCount = histogram[level];
+            peak = level;
+        }
+    }
+    return peak;
+}

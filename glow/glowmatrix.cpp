@@ -1,0 +1,207 @@
+#include "glow/glowmatrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+inline int clampSize(int n)
+{
+    return std::clamp(n, 0, static_cast<int>(GlowMatrix::MaxSize));
+}
+
+} // namespace
+
+GlowMatrix::GlowMatrix(int r, int c)
+    : rows(clampSize(r))
+    , cols(clampSize(c))
+    , count(rows * cols)
+{}
+
+void GlowMatrix::clear()
+{
+    std::memset(data, 0, sizeof(data));
+}
+
+void matMul(const GlowMatrix &a, const GlowMatrix &b, GlowMatrix &c)
+{
+    GlowMatrix result(a.rows, b.cols);
+    const int inner = std::min(a.cols, b.rows);
+    for (int i = 0; i < result.rows; ++i)
+        for (int j = 0; j < result.cols; ++j) {
+            double sum = 0.0;
+            for (int k = 0; k < inner; ++k)
+                sum += a.at(i, k) * b.at(k, j);
+            result.at(i, j) = sum;
+        }
+    c = result;
+}
+
+void matMulABt(const GlowMatrix &a, const GlowMatrix &b, GlowMatrix &c)
+{
+    GlowMatrix result(a.rows, b.rows);
+    const int inner = std::min(a.cols, b.cols);
+    for (int i = 0; i < result.rows; ++i)
+        for (int j = 0; j < result.cols; ++j) {
+            double sum = 0.0;
+            for (int k = 0; k < inner; ++k)
+                sum += a.at(i, k) * b.at(j, k);
+            result.at(i, j) = sum;
+        }
+    c = result;
+}
+
+void matMulAtB(const GlowMatrix &a, const GlowMatrix &b, GlowMatrix &c)
+{
+    GlowMatrix result(a.cols, b.cols);
+    const int inner = std::min(a.rows, b.rows);
+    for (int i = 0; i < result.rows; ++i)
+        for (int j = 0; j < result.cols; ++j) {
+            double sum = 0.0;
+            for (int k = 0; k < inner; ++k)
+                sum += a.at(k, i) * b.at(k, j);
+            result.at(i, j) = sum;
+        }
+    c = result;
+}
+
+void choleskyDecompose(const GlowMatrix &a, GlowMatrix &l)
+{
+    const int n = std::min(a.rows, a.cols);
+    GlowMatrix result(n, n);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j <= i; ++j) {
+            double sum = a.at(i, j);
+            for (int k = 0; k < j; ++k)
+                sum -= result.at(i, k) * result.at(j, k);
+            if (i == j) {
+                // A sum that is not positive leaves the diagonal entry 0.
+                result.at(i, i) = sum > 0.0 ? std::sqrt(sum) : 0.0;
+            } else {
+                const double d = result.at(j, j);
+                result.at(i, j) = d > 0.0 ? sum / d : 0.0;
+            }
+        }
+    }
+    l = result;
+}
+
+int invertMatrix(const GlowMatrix &a, GlowMatrix &b, int n)
+{
+    n = std::min({clampSize(n), a.rows, a.cols});
+    constexpr double Epsilon = 2.220446049250313e-16;
+    double work[GlowMatrix::MaxSize][2 * GlowMatrix::MaxSize];
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            work[i][j] = a.at(i, j);
+            work[i][n + j] = i == j ? 1.0 : 0.0;
+        }
+    for (int col = 0; col < n; ++col) {
+        int pivot = col;
+        double best = std::fabs(work[col][col]);
+        for (int row = col + 1; row < n; ++row) {
+            const double m = std::fabs(work[row][col]);
+            if (m > best) {
+                best = m;
+                pivot = row;
+            }
+        }
+        if (!(best >= Epsilon))
+            return -1;
+        if (pivot != col)
+            for (int j = 0; j < 2 * n; ++j)
+                std::swap(work[col][j], work[pivot][j]);
+        const double p = work[col][col];
+        for (int j = 0; j < 2 * n; ++j)
+            work[col][j] /= p;
+        for (int row = 0; row < n; ++row) {
+            if (row == col)
+                continue;
+            const double f = work[row][col];
+            if (f == 0.0)
+                continue;
+            for (int j = 0; j < 2 * n; ++j)
+                work[row][j] -= f * work[col][j];
+        }
+    }
+    GlowMatrix result(n, n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            result.at(i, j) = work[i][n + j];
+    b = result;
+    return 0;
+}
+
+void jacobiRotate(GlowMatrix &a, double s, double tau, int i, int j, int k, int l)
+{
+    const double g = a.at(i, j);
+    const double h = a.at(k, l);
+    a.at(i, j) = g - s * (h + g * tau);
+    a.at(k, l) = h + s * (g - h * tau);
+}
+
+void jacobiEigen(GlowMatrix &a, int n, double *eigenvalues, GlowMatrix &vectors)
+{
+    n = std::min({clampSize(n), a.rows, a.cols});
+    vectors = GlowMatrix(n, n);
+    double b[GlowMatrix::MaxSize];
+    double z[GlowMatrix::MaxSize];
+    double *d = eigenvalues;
+    for (int p = 0; p < n; ++p) {
+        vectors.at(p, p) = 1.0;
+        b[p] = d[p] = a.at(p, p);
+        z[p] = 0.0;
+    }
+    for (int sweep = 0; sweep < 50; ++sweep) {
+        double sm = 0.0;
+        for (int p = 0; p < n - 1; ++p)
+            for (int q = p + 1; q < n; ++q)
+                sm += std::fabs(a.at(p, q));
+        if (sm == 0.0)
+            return;
+        const double threshold = sweep <= 3 ? 0.2 * sm / (n * n) : 0.0;
+        for (int p = 0; p < n - 1; ++p) {
+            for (int q = p + 1; q < n; ++q) {
+                const double g = 100.0 * std::fabs(a.at(p, q));
+                if (sweep > 4 && std::fabs(d[p]) + g == std::fabs(d[p])
+                    && std::fabs(d[q]) + g == std::fabs(d[q])) {
+                    a.at(p, q) = 0.0;
+                } else if (std::fabs(a.at(p, q)) > threshold) {
+                    double h = d[q] - d[p];
+                    double t;
+                    if (std::fabs(h) + g == std::fabs(h)) {
+                        t = a.at(p, q) / h;
+                    } else {
+                        const double theta = 0.5 * h / a.at(p, q);
+                        t = 1.0 / (std::fabs(theta) + std::sqrt(1.0 + theta * theta));
+                        if (theta < 0.0)
+                            t = -t;
+                    }
+                    const double c = 1.0 / std::sqrt(1.0 + t * t);
+                    const double s = t * c;
+                    const double tau = s / (1.0 + c);
+                    h = t * a.at(p, q);
+                    z[p] -= h;
+                    z[q] += h;
+                    d[p] -= h;
+                    d[q] += h;
+                    a.at(p, q) = 0.0;
+                    for (int j = 0; j < p; ++j)
+                        jacobiRotate(a, s, tau, j, p, j, q);
+                    for (int j = p + 1; j < q; ++j)
+                        jacobiRotate(a, s, tau, p, j, j, q);
+                    for (int j = q + 1; j < n; ++j)
+                        jacobiRotate(a, s, tau, p, j, q, j);
+                    for (int j = 0; j < n; ++j)
+                        jacobiRotate(vectors, s, tau, j, p, j, q);
+                }
+            }
+        }
+        for (int p = 0; p < n; ++p) {
+            b[p] += z[p];
+            d[p] = b[p];
+            z[p] = 0.0;
+        }
+    }
+}

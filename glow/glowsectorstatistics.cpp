@@ -1,0 +1,493 @@
+#include "glow/glowsectorstatistics.h"
+
+#include "glow/glowcontour.h"
+#include "glow/glowfastangle.h"
+#include "glow/glowmath.h"
+#include "glow/glowpixelscan.h"
+#include "glow/glowresult.h"
+#include "glow/glowsectortables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr double TwoPi = 6.283185307179586;
+constexpr double FourPi = 12.566370614359172;
+
+// Working storage of the pixel passes, kept per thread.
+struct StatisticsScratch
+{
+    std::vector<unsigned char> mask;       // 0 free, 1 claimed
+    std::vector<unsigned char> innerCache; // 0 unknown, 1 outside, 2 inside the inner contour
+};
+
+thread_local StatisticsScratch scratch;
+
+inline int truncVertex(double v)
+{
+    constexpr double Limit = 1 << 24;
+    if (!(v > -Limit))
+        return -static_cast<int>(Limit);
+    if (v > Limit)
+        return static_cast<int>(Limit);
+    return static_cast<int>(v);
+}
+
+// One part of a triangle: rows yFirst..yLast, the left edge from lx0 to lx1
+// and the right edge from rx0 to rx1, in 16.16 fixed point. span(l, y, count)
+// receives every row span inside the picture.
+template <typename Span>
+void fillPart(int lx0, int lx1, int rx0, int rx1, int yFirst, int yLast, bool allInside, int width,
+              int height, Span &&span)
+{
+    const long long rows = yLast - yFirst;
+    long long left = static_cast<long long>(lx0) * 65536;
+    long long right = static_cast<long long>(rx0) * 65536;
+    const long long leftStep = rows > 0 ? (static_cast<long long>(lx1 - lx0) * 65536) / rows : 0;
+    const long long rightStep = rows > 0 ? (static_cast<long long>(rx1 - rx0) * 65536) / rows : 0;
+    int y = yFirst;
+    if (y < 0) {
+        // Rows above the picture: advance the edges past them.
+        const long long skip = std::min<long long>(-static_cast<long long>(y), rows + 1);
+        left += leftStep * skip;
+        right += rightStep * skip;
+        y += static_cast<int>(skip);
+    }
+    const int last = std::min(yLast, height - 1);
+    for (; y <= last; ++y, left += leftStep, right += rightStep) {
+        const long long l = (left + 32768) >> 16;
+        long long count;
+        if (allInside) {
+            count = ((right - left + 32768) >> 16) + 1;
+            // The rounded width may reach one pixel past the last column.
+            if (l + count > width)
+                count = width - l;
+        } else {
+            long long r = (right + 32768) >> 16;
+            if (r < 0 || l >= width)
+                continue;
+            const long long lc = l < 0 ? 0 : l;
+            if (r >= width)
+                r = width - 1;
+            count = r - lc + 1;
+            if (count > 0)
+                span(static_cast<int>(lc), y, static_cast<int>(count));
+            continue;
+        }
+        if (count > 0 && l >= 0)
+            span(static_cast<int>(l), y, static_cast<int>(count));
+    }
+}
+
+inline bool inColumns(int x, int width)
+{
+    return x >= 0 && x < width;
+}
+
+template <typename Span>
+void fillFlatTop(int x0, int x1, int y, int x2, int y2, int width, int height, Span &&span)
+{
+    const bool allInside = inColumns(x0, width) && inColumns(x1, width) && inColumns(x2, width);
+    fillPart(std::min(x0, x1), x2, std::max(x0, x1), x2, y, y2, allInside, width, height, span);
+}
+
+template <typename Span>
+void fillFlatBottom(int x0, int y0, int x1, int x2, int y, int width, int height, Span &&span)
+{
+    const bool allInside = inColumns(x0, width) && inColumns(x1, width) && inColumns(x2, width);
+    fillPart(x0, std::min(x1, x2), x0, std::max(x1, x2), y0, y, allInside, width, height, span);
+}
+
+template <typename Span>
+void fillTriangleSpans(int x0, int y0, int x1, int y1, int x2, int y2, int width, int height,
+                       Span &&span)
+{
+    if ((x0 == x1 && x1 == x2) || (y0 == y1 && y1 == y2))
+        return;
+    struct Vertex
+    {
+        int x;
+        int y;
+    };
+    Vertex v[3] = {{x0, y0}, {x1, y1}, {x2, y2}};
+    std::stable_sort(v, v + 3, [](const Vertex &a, const Vertex &b) { return a.y < b.y; });
+    const Vertex &top = v[0];
+    const Vertex &mid = v[1];
+    const Vertex &bottom = v[2];
+    if (bottom.y < 0 || top.y >= height)
+        return;
+    if (x0 < 0 && x1 < 0 && x2 < 0)
+        return;
+    if (std::min({x0, x1, x2}) >= width)
+        return;
+
+    if (top.y == mid.y) {
+        fillFlatTop(top.x, mid.x, top.y, bottom.x, bottom.y, width, height, span);
+    } else if (mid.y == bottom.y) {
+        fillFlatBottom(top.x, top.y, mid.x, bottom.x, mid.y, width, height, span);
+    } else {
+        const double t
+                = static_cast<double>(mid.y - top.y) * (bottom.x - top.x) / (bottom.y - top.y)
+                  + 0.5;
+        const int splitX = top.x + static_cast<int>(t);
+        fillFlatBottom(top.x, top.y, mid.x, splitX, mid.y, width, height, span);
+        fillFlatTop(mid.x, splitX, mid.y, bottom.x, bottom.y, width, height, span);
+    }
+}
+
+// insideContourAt on the inner contour of one record, with the cheap answers
+// first: beyond the largest inner radius nothing is inside, within the
+// smallest everything is (the contour's angles start at 0 and cover the
+// circle, so every angle finds its interval). Between the two, a fast angle
+// estimate names the interval wherever it lies clear of the interval's
+// bounds; only pixels close to a ray's direction take the exact way. The
+// answers are cached per pixel when a cache is given.
+class InnerContourTest
+{
+public:
+    InnerContourTest(const GlowResult &result, int cx, int cy, int width, unsigned char *cache)
+        : m_contour(result.contour)
+        , m_count(std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity)))
+        , m_cx(cx)
+        , m_cy(cy)
+        , m_width(width)
+        , m_cache(cache)
+    {
+        if (m_count <= 0)
+            return;
+        int rMin = m_contour[0].innerRadius;
+        int rMax = rMin;
+        for (int i = 1; i < m_count; ++i) {
+            rMin = std::min(rMin, m_contour[i].innerRadius);
+            rMax = std::max(rMax, m_contour[i].innerRadius);
+        }
+        m_rMax2 = rMax < 0 ? -1 : static_cast<long long>(rMax) * rMax;
+        m_rMin2 = (rMin >= 0 && m_contour[0].angle == 0.0) ? static_cast<long long>(rMin) * rMin
+                                                           : -1;
+        // The rays of a traced contour: one per degree, at i * 2 * pi / 360.
+        m_standardRays = m_count == GlowResult::ContourCapacity;
+        for (int i = 0; m_standardRays && i < m_count; ++i)
+            m_standardRays = m_contour[i].angle == i * TwoPi / 360.0;
+    }
+
+    bool operator()(int x, int y) const
+    {
+        if (m_count <= 0)
+            return false;
+        const long long dx = x - m_cx;
+        const long long dy = y - m_cy;
+        const long long r2 = dx * dx + dy * dy;
+        if (r2 > m_rMax2)
+            return false;
+        if (r2 <= m_rMin2)
+            return true;
+        if (!m_cache)
+            return decide(x, y, dx, dy, r2);
+        unsigned char &known = m_cache[static_cast<long long>(y) * m_width + x];
+        if (!known)
+            known = decide(x, y, dx, dy, r2) ? 2 : 1;
+        return known == 2;
+    }
+
+private:
+    bool decide(int x, int y, long long dx, long long dy, long long r2) const
+    {
+        constexpr double StepsPerRadian = 360.0 / TwoPi;
+        constexpr double Margin = FastAtan2Tolerance * StepsPerRadian * 2.0;
+        if (m_standardRays && r2 < (1LL << 40)) {
+            double a = fastAtan2(static_cast<double>(dy), static_cast<double>(dx));
+            if (a < 0.0)
+                a += TwoPi;
+            const double q = a * StepsPerRadian;
+            const int k = static_cast<int>(q);
+            const double f = q - k;
+            if (k >= 0 && k < m_count && f > Margin && f < 1.0 - Margin) {
+                // Within the interval of rays k and k + 1 (the last closes
+                // back to ray 0): half the sum of their radii against the
+                // distance, compared in squares.
+                const int next = k + 1 == m_count ? 0 : k + 1;
+                const double reach = (m_contour[k].innerRadius + m_contour[next].innerRadius) * 0.5;
+                return reach >= 0.0 && reach * reach >= static_cast<double>(r2);
+            }
+        }
+        return insideContourAt(m_contour, m_count, m_cx, m_cy, x, y, true);
+    }
+
+    const GlowContourPoint *m_contour;
+    int m_count;
+    int m_cx;
+    int m_cy;
+    int m_width;
+    unsigned char *m_cache;
+    long long m_rMax2 = -1;
+    long long m_rMin2 = -1;
+    bool m_standardRays = false;
+};
+
+void sectorStatistics(GlowSector &sector, const GlowResult &result, const unsigned char *image,
+                      unsigned char *mask, int width, int height, int cx, int cy, double R,
+                      bool halfPlane, int direction, const InnerContourTest &innerTest)
+{
+    const double a0 = sector.startAngle + result.theta;
+    const double a1 = sector.endAngle + result.theta;
+    const double c = std::fabs(std::cos((a1 - a0) / 2.0));
+    const double reach = c > 1e-6 ? R / c : R;
+
+    const int count = std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity));
+    const GlowContourPoint *contour = result.contour;
+    int first = -1;
+    int last = -1;
+    contourIndexRange(contour, count, a0, a1, first, last);
+    if (first >= 0) {
+        sector.startContourIndex = first;
+        sector.endContourIndex = last;
+        sector.innerArea = contourPolygonArea(contour, count, first, last, cx, cy, true, true);
+        sector.innerContourLength = contourPolygonLength(contour, count, first, last, true);
+        sector.outerContourLength = contourPolygonLength(contour, count, first, last, false);
+        sector.outerContourArea
+                = contourPolygonArea(contour, count, first, last, cx, cy, false, true);
+        sector.innerContourRadius = contourMeanRadius(contour, count, first, last, true);
+        sector.outerContourRadius = contourMeanRadius(contour, count, first, last, false);
+        sector.outerFormCoeff = sector.outerContourArea >= 1
+                                        ? sector.outerContourLength * sector.outerContourLength
+                                                  / (sector.outerContourArea * FourPi)
+                                        : 0.0;
+        sector.coeffEntropy = sector.innerContourLength > 0.0
+                                      ? sector.outerContourLength / sector.innerContourLength
+                                      : 0.0;
+    }
+
+    int area = 0;
+    int intensity = 0;
+    int innerNoise = 0;
+    auto span = [&](int x, int y, int n) {
+        const long long offset = static_cast<long long>(y) * width + x;
+        const unsigned char *pixels = image + offset;
+        unsigned char *claims = mask + offset;
+        for (int k = static_cast<int>(nextGlowPixel(pixels, 0, n)); k < n;
+             k = static_cast<int>(nextGlowPixel(pixels, k + 1, n))) {
+            if (claims[k])
+                continue;
+            const int v = pixels[k];
+            claims[k] = 1;
+            ++area;
+            intensity += v;
+            if (innerTest(x + k, y))
+                ++innerNoise;
+        }
+    };
+    if (halfPlane) {
+        fillTriangleSpans(cx - 2 * width, cy, cx, cy + 2 * height * direction, cx + 2 * width, cy,
+                          width, height, span);
+    } else {
+        fillTriangleSpans(cx, cy, cx + truncVertex(reach * std::cos(a0)),
+                          cy + truncVertex(reach * std::sin(a0)),
+                          cx + truncVertex(reach * std::cos(a1)),
+                          cy + truncVertex(reach * std::sin(a1)), width, height, span);
+    }
+    sector.area += area;
+    sector.intensity += intensity;
+    sector.innerNoiseArea += innerNoise;
+
+    if (sector.area > 0)
+        sector.midIntensity = static_cast<double>(sector.intensity) / sector.area;
+    if (sector.innerArea < 1) {
+        sector.innerNoiseAreaPercent = 0.0;
+        return;
+    }
+    sector.normArea = static_cast<double>(sector.area) / sector.innerArea;
+    sector.innerNoiseAreaPercent
+            = std::min(100.0, sector.innerNoiseArea * 100.0 / sector.innerArea);
+}
+
+// Radius of the sector triangles: a little beyond the outer contour, or the
+// distance to the farthest picture corner without contour.
+double triangleRadius(const GlowResult &result, int width, int height, int cx, int cy)
+{
+    if (result.maxDistance >= 1)
+        return result.maxDistance * 1.1;
+    const long long dx = cx > width / 2 ? cx : width - cx;
+    const long long dy = cy > height / 2 ? cy : height - cy;
+    return static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+}
+
+} // namespace
+
+void computeSectorStatistics(const unsigned char *image, int width, int height, GlowResult &result,
+                             bool useStats)
+{
+    if (result.axisA < 0.0 || result.axisB < 0.0)
+        return;
+    GlowSectorList &list = useStats ? result.stats : result.sectors;
+    if (list.empty() || !image || width < 1 || height < 1)
+        return;
+
+    int cx = 0;
+    int cy = 0;
+    glowCentre(result, cx, cy);
+    const double R = triangleRadius(result, width, height, cx, cy);
+
+    const std::size_t n = static_cast<std::size_t>(width) * height;
+    StatisticsScratch &s = scratch;
+    if (s.mask.size() < n)
+        s.mask.resize(n);
+    unsigned char *mask = s.mask.data();
+    // The organ sectors and the two halves test the same pixels against the
+    // same contour: their answers are kept for the second pass.
+    unsigned char *cache = nullptr;
+    if (!useStats) {
+        if (s.innerCache.size() < n)
+            s.innerCache.resize(n);
+        std::memset(s.innerCache.data(), 0, n);
+        cache = s.innerCache.data();
+    }
+    const InnerContourTest innerTest(result, cx, cy, width, cache);
+
+    std::memset(mask, 0, n);
+    for (GlowSector &sector : list)
+        sectorStatistics(sector, result, image, mask, width, height, cx, cy, R, false, 0,
+                         innerTest);
+
+    if (!useStats) {
+        std::memset(mask, 0, n);
+        sectorStatistics(result.sectorTop, result, image, mask, width, height, cx, cy, R, true, -1,
+                         innerTest);
+        sectorStatistics(result.sectorBottom, result, image, mask, width, height, cx, cy, R, true,
+                         1, innerTest);
+    }
+}
+
+void computeOneSectorStatistics(GlowSector &sector, const GlowResult &result,
+                                const unsigned char *image, unsigned char *mask, int width,
+                                int height, int cx, int cy, double R, bool halfPlane, int direction)
+{
+    if (!image || !mask || width < 1 || height < 1)
+        return;
+    const InnerContourTest innerTest(result, cx, cy, width, nullptr);
+    sectorStatistics(sector, result, image, mask, width, height, cx, cy, R, halfPlane, direction,
+                     innerTest);
+}
+
+void countSectorSpan(const unsigned char *image, unsigned char *mask, GlowSector &sector,
+                     const GlowResult &result, int x, int y, int count)
+{
+    int cx = 0;
+    int cy = 0;
+    glowCentre(result, cx, cy);
+    const int contourCount
+            = std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity));
+    for (int k = 0; k < count; ++k) {
+        const int v = image[k];
+        if (v == 0 || mask[k])
+            continue;
+        ++sector.area;
+        sector.intensity += v;
+        if (insideContourAt(result.contour, contourCount, cx, cy, x + k, y, true))
+            ++sector.innerNoiseArea;
+        mask[k] = 1;
+    }
+}
+
+void fillTriangle(int x0, int y0, int x1, int y1, int x2, int y2, GlowSector &sector,
+                  const GlowResult &result, const unsigned char *image, unsigned char *mask,
+                  int width, int height, GlowSpanCallback callback)
+{
+    fillTriangleSpans(x0, y0, x1, y1, x2, y2, width, height, [&](int x, int y, int n) {
+        const long long offset = static_cast<long long>(y) * width + x;
+        callback(image + offset, mask + offset, sector, result, x, y, n);
+    });
+}
+
+void fillFlatTopTriangle(int x0, int x1, int y, int x2, int y2, GlowSector &sector,
+                         const GlowResult &result, const unsigned char *image, unsigned char *mask,
+                         int width, int height, GlowSpanCallback callback)
+{
+    fillFlatTop(x0, x1, y, x2, y2, width, height, [&](int x, int row, int n) {
+        const long long offset = static_cast<long long>(row) * width + x;
+        callback(image + offset, mask + offset, sector, result, x, row, n);
+    });
+}
+
+void fillFlatBottomTriangle(int x0, int y0, int x1, int x2, int y, GlowSector &sector,
+                            const GlowResult &result, const unsigned char *image,
+                            unsigned char *mask, int width, int height, GlowSpanCallback callback)
+{
+    fillFlatBottom(x0, y0, x1, x2, y, width, height, [&](int x, int row, int n) {
+        const long long offset = static_cast<long long>(row) * width + x;
+        callback(image + offset, mask + offset, sector, result, x, row, n);
+    });
+}
+
+int computeSectorUniformity(const unsigned char *image, int width, int height, GlowResult &result)
+{
+    buildEqualSectors(result.stats, 16);
+    computeSectorStatistics(image, width, height, result, true);
+
+    double values[GlowResult::ContourCapacity];
+    double mean = 0.0;
+    double deviation = 0.0;
+
+    const int sectorCount = static_cast<int>(result.stats.size());
+    std::vector<double> sectorValues(sectorCount);
+    for (int i = 0; i < sectorCount; ++i)
+        sectorValues[i] = result.stats[i].area;
+    meanAndDeviation(sectorValues.data(), sectorCount, deviation, mean);
+    result.varS = percentOf(mean, deviation);
+
+    for (int i = 0; i < sectorCount; ++i)
+        sectorValues[i] = result.stats[i].midIntensity;
+    meanAndDeviation(sectorValues.data(), sectorCount, deviation, mean);
+    result.varI = percentOf(mean, deviation);
+
+    const int count
+            = std::clamp(result.contourSize, 0, static_cast<int>(GlowResult::ContourCapacity));
+    for (int i = 0; i < count; ++i)
+        values[i] = result.contour[i].innerRadius;
+    meanAndDeviation(values, count, deviation, mean);
+    result.varR = percentOf(mean, deviation);
+
+    int cx = 0;
+    int cy = 0;
+    glowCentre(result, cx, cy);
+    const GlowContourPoint *contour = result.contour;
+    const int last = count - 1;
+    result.outerContourLength = contourPolygonLength(contour, count, 0, last, false);
+    result.outerContourArea = contourPolygonArea(contour, count, 0, last, cx, cy, false, false);
+    result.innerContourRadius = contourMeanRadius(contour, count, 0, last, true);
+    result.outerContourRadius = contourMeanRadius(contour, count, 0, last, false);
+    result.outerFormCoeff = result.outerContourArea > 0
+                                    ? result.outerContourLength * result.outerContourLength
+                                              / (result.outerContourArea * FourPi)
+                                    : 0.0;
+    result.innerContourLength = contourPolygonLength(contour, count, 0, last, true);
+    result.coeffEntropy = result.innerContourLength > 0.0
+                                  ? result.outerContourLength / result.innerContourLength
+                                  : 0.0;
+
+    const int inner = contourPolygonArea(contour, count, 0, last, cx, cy, true, false);
+    result.innerArea = inner;
+    result.normArea = inner >= 1 ? static_cast<double>(result.area) / inner : 0.0;
+
+    int noise = 0;
+    for (const GlowSector &sector : result.sectors)
+        noise += sector.innerNoiseArea;
+    result.innerNoiseArea = noise;
+    result.innerNoiseAreaPercent = inner >= 1 ? std::min(100.0, noise * 100.0 / inner) : 0.0;
+    return inner;
+}
+
+double angleSpan(double from, double to)
+{
+    return normalizeAngle(to - from);
+}
+
+bool angleInSector(double start, double end, double angle)
+{
+    if (start <= end)
+        return start <= angle && angle < end;
+    return angle >= start || angle < end;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+struct GlowCalibration;
+struct GlowResult;
+
+// The result-file export's way through the glow analysis: one stored finger
+// picture analysed from file to per-finger result file, and the stress values
+// derived from the results.
+
+// The result of analyzeImageFile.
+enum AnalysisStatus {
+    AnalysisImageNotRead = -1,   // the picture file was not read
+    AnalysisEllipseValid = 0,    // analysed; the ellipse was valid
+    AnalysisEllipseReplaced = 1, // analysed; the ellipse was replaced by the default ellipse
+    AnalysisGlowTooWide = 2,     // analysed; on some ray the glow is wider than 60 pixels
+    AnalysisContourAtEdge = 3    // analysed; the outer contour comes within 2 pixels of the edge
+};
+
+// Analyses the picture file of a finger (FingerType::Type 0-9) into result
+// (initialised by the caller) and writes the per-finger result file outPath.
+// With a non-empty calibPath the energies, varSCal and (for the later device
+// generations) the contour stress are computed from that calibration file.
+// ellipseText, when given, holds the ellipse as five numbers cx, cy, axisA,
+// axisB, theta with one separator character between them ("|"); otherwise the
+// ellipse is fitted. Returns an AnalysisStatus.
+int analyzeImageFile(const QString &imagePath, int finger, const QString &outPath,
+                     const QString &calibPath, const char *ellipseText, GlowResult &result);
+
+// varSCal: the spread of the stat sector areas about their mean reference area.
+void computeAreaSpreadCal(GlowResult &result, const GlowCalibration &calibration);
+
+// The grey level at which the intensity-weighted count of the levels below
+// it reaches 41 % of the total (filtered histogram); 1 for VELMORA3 and for
+// dark pictures, -1 when no level qualifies.
+int stressLevelThreshold(const GlowResult &result, const GlowCalibration &calibration);
+
+// result.stress from the glow width profile of the width x height picture.
+void computeContourStress(const unsigned char *pixels, int width, int height, GlowResult &result,
+                          const GlowCalibration &calibration);
+
+// The "Stress" value of n results (n >= 1; 0 for none).
+double computeStressIndex(const GlowResult *const *results, int n,
+                          const GlowCalibration &calibration);
+
+// Circular moving average of the window over the n values, in place.
+void circularMovingAverage(double *values, int n, int window);
