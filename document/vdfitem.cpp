@@ -1,0 +1,3 @@
+#include "document/vdfitem.h"
+
+VDFItem::~VDFItem() = default;

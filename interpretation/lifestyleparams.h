@@ -1,0 +1,19 @@
+#pragma once
+
+#include "document/paramsbase.h"
+
+// The six lifestyle sphere values of an experiment.
+//
+// So far the set only knows whether its document holds the section it was
+// asked to load; the values of the section are not read yet.
+class LifestyleParams : public ParamsBase
+{
+    Q_OBJECT
+
+public:
+    explicit LifestyleParams(QObject *parent = nullptr);
+
+    // Marks the set loaded when the owner's tree holds the section at path,
+    // not loaded otherwise.
+    void load(const QString &path, ExperimentTypes::Type type) override;
+};
