@@ -1,0 +1,419 @@
+#include "tests/support/testmain.h"
+
+#include "app/appconfig.h"
+#include "app/debuglogger.h"
+#include "calibration/ellipsepossettings.h"
+#include "device/devicecontroller.h"
+#include "device/deviceparametersmodel.h"
+#include "device/transports/lumexemulator.h"
+#include "document/ellipse.h"
+#include "document/fingerparam.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString emulatorChip = QStringLiteral("490048000351373135383134");
+constexpr double threeHalvesPi = 4.71238898038469;
+
+void preferHardware(const QString &hardware)
+{
+    AppConfig::instance()->setValue("device/hardware", hardware);
+    AppConfig::instance()->setValue("device/hardwarename", QString());
+}
+
+// A synthetic glow frame as the emulator draws it.
+QByteArray glowFrame()
+{
+    static const QByteArray frame = [] {
+        LumexEmulator emulator;
+        QByteArrayList images;
+        emulator.scan(images, nullptr, 0, false);
+        return images.at(0);
+    }();
+    return frame;
+}
+
+QString logText()
+{
+    QFile file(DebugLogger::instance()->logFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+int loggedPictures()
+{
+    return QDir(DebugLogger::instance()->logDirPath()).entryList({"*.png"}, QDir::Files).size();
+}
+
+Ellipse *makeEllipse(double cx, double cy, double a, double b, double theta)
+{
+    auto *e = new Ellipse;
+    e->set(cx, cy, a, b, theta);
+    return e;
+}
+
+} // namespace
+
+class TestImagePipeline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void twoFramesInOneCall();
+    void threshold_data();
+    void threshold();
+    void customEllipse_data();
+    void customEllipse();
+    void fixedPlacementUsesTheSettings();
+    void frameOfWrongLength_data();
+    void frameOfWrongLength();
+    void processImageTakesAPicture();
+    void testImagesContinueTheNoise();
+    void postedFrameSizeWhileADeviceIsOpen();
+    void picturesAreLoggedExceptInFastSeries();
+    void framesRestartTheFan();
+    void storedMultiplierScalesTheEnergy();
+
+private:
+    DeviceController *offlineController();
+    DeviceController *connectedController();
+    void analyse(DeviceController *controller, const QByteArray &frame, bool custom = false,
+                 Ellipse *ellipse = nullptr);
+};
+
+void TestImagePipeline::initTestCase()
+{
+    AppConfig::instance()->load(TestSupport::testDataDir() + "config.ini");
+    DebugLogger::instance()->init("logs");
+}
+
+void TestImagePipeline::init()
+{
+    DebugLogger::instance()->clear();
+    // A line of its own, so that no message of this test folds into an earlier one.
+    DebugLogger::instance()->write(QString::fromLatin1(QTest::currentTestFunction())
+                                   + QLatin1Char(' ')
+                                   + QString::fromLatin1(QTest::currentDataTag()));
+}
+
+void TestImagePipeline::cleanup()
+{
+    DeviceController::release();
+}
+
+DeviceController *TestImagePipeline::offlineController()
+{
+    preferHardware("Nothing");
+    DeviceController *controller = DeviceController::instance();
+    // The worker's first pass closes whatever was open and refreshes the
+    // connection state, the image size included; wait for it.
+    controller->setImageSize(QSize(1, 1));
+    if (!QTest::qWaitFor([controller] { return controller->imageSize() == QSize(-1, -1); }, 10000))
+        return nullptr;
+    controller->ellipsePosSettings()->setIsAuto(true);
+    controller->ellipsePosSettings()->setEraseRadius(120);
+    controller->setFixedNoiseLevel(false);
+    controller->setImageSize(QSize(370, 285));
+    return controller;
+}
+
+DeviceController *TestImagePipeline::connectedController()
+{
+    preferHardware("Emulator");
+    DeviceController *controller = DeviceController::instance();
+    if (!QTest::qWaitFor([controller] { return controller->connected(); }, 10000))
+        return nullptr;
+    if (!QTest::qWaitFor([controller] { return controller->parameters()->count() == 3; }, 10000))
+        return nullptr;
+    return controller;
+}
+
+void TestImagePipeline::analyse(DeviceController *controller, const QByteArray &frame, bool custom,
+                                Ellipse *ellipse)
+{
+    controller->setImageSize(QSize(370, 285));
+    controller->imageReceived({frame}, QDateTime::currentDateTime(), custom, ellipse);
+}
+
+void TestImagePipeline::twoFramesInOneCall()
+{
+    DeviceController *controller = offlineController();
+    QVERIFY(controller);
+    QSignalSpy ready(controller, &DeviceController::imageReady);
+    QSignalSpy changed(controller, &DeviceController::fingerParametersChanged);
+    QList<QPointer<FingerParam>> seen;
+    connect(controller, &DeviceController::imageReady, this,
+            [&] { seen.append(controller->fingerParameters()); });
+    controller->imageReceived({glowFrame(), glowFrame()}, QDateTime::currentDateTime(), false,
+                              nullptr);
+    QCOMPARE(ready.count(), 2);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(seen.size(), 2);
+    QVERIFY(seen.at(0).isNull()); // replaced by the second frame's object
+    QVERIFY(!seen.at(1).isNull());
+    QVERIFY(controller->fingerParameters()->area() > 0);
+}
+
+void TestImagePipeline::threshold_data()
+{
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("expected"); // -1: the automatic threshold
+    QTest::newRow("automatic") << false << 30 << -1;
+    QTest::newRow("fixed 255 asks for automatic") << true << 255 << -1;
+    QTest::newRow("fixed 300 keeps its low byte") << true << 300 << 44;
+    QTest::newRow("fixed 25") << true << 25 << 25;
+}
+
+void TestImagePipeline::threshold()
+{
+    QFETCH(bool, fixed);
+    QFETCH(int, level);
+    QFETCH(int, expected);
+    DeviceController *controller = offlineController();
+    QVERIFY(controller);
+    analyse(controller, glowFrame());
+    const int automatic = controller->fingerParameters()->noiseLevel();
+    controller->setFixedNoiseLevel(fixed);
+    controller->setNoiseLevel(level);
+    analyse(controller, glowFrame());
+    QCOMPARE(int(controller->fingerParameters()->noiseLevel()),
+             expected < 0 ? automatic : expected);
+}
+
+void TestImagePipeline::customEllipse_data()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::addColumn<QVector<double>>("given");
+    QTest::addColumn<QVector<double>>("used");
+    const QVector<double> centre{185, 142, 0, 0, threeHalvesPi};
+    QTest::newRow("valid") << QVector<double>{150, 140, 50, 40, 1.0}
+                           << QVector<double>{150, 140, 50, 40, 1.0};
+    QTest::newRow("cx 0.5") << QVector<double>{0.5, 140, 50, 40, 1.0} << centre;
+    QTest::newRow("negative axis") << QVector<double>{150, 140, -1, 40, 1.0} << centre;
+    QTest::newRow("at the right edge") << QVector<double>{369, 140, 50, 40, 1.0} << centre;
+    QTest::newRow("not a number") << QVector<double>{nan, 140, 50, 40, 1.0} << centre;
+    QTest::newRow("infinite axis") << QVector<double>{150, 140, inf, 40, 1.0} << centre;
+    QTest::newRow("infinite angle") << QVector<double>{150, 140, 50, 40, -inf} << centre;
+    QTest::newRow("huge centre") << QVector<double>{1e300, 1e300, 50, 40, 1.0} << centre;
+}
+
+void TestImagePipeline::customEllipse()
+{
+    QFETCH(QVector<double>, given);
+    QFETCH(QVector<double>, used);
+    DeviceController *controller = offlineController();
+    QVERIFY(controller);
+    QSignalSpy customChanged(controller, &DeviceController::isCustomEllipseChanged);
+    QPointer<Ellipse> ellipse = makeEllipse(given[0], given[1], given[2], given[3], given[4]);
+    QSignalSpy ready(controller, &DeviceController::imageReady);
+    analyse(controller, glowFrame(), true, ellipse);
+    QCOMPARE(ready.count(), 1);
+    QVERIFY(controller->isCustomEllipse());
+    QCOMPARE(customChanged.count(), 1);
+
+    const Ellipse *result = controller->fingerParameters()->ellipse();
+    const QVector<double> got{result->cx(), result->cy(), result->axisA(), result->axisB(),
+                              result->theta()};
+    QCOMPARE(got, used);
+    // The controller keeps what was given.
+    if (std::isfinite(given[0]))
+        QCOMPARE(controller->customEllipse()->cx(), given[0]);
+    // The given ellipse is released once control returns to the event loop.
+    QVERIFY(!ellipse.isNull());
+    QTRY_VERIFY(ellipse.isNull());
+
+    analyse(controller, glowFrame());
+    QVERIFY(!controller->isCustomEllipse());
+    QCOMPARE(customChanged.count(), 2);
+}
+
+void TestImagePipeline::fixedPlacementUsesTheSettings()
+{
+    DeviceController *controller = offlineController();
+    QVERIFY(controller);
+    EllipsePosSettings *settings = controller->ellipsePosSettings();
+    settings->setIsAuto(false);
+    settings->ellipse()->set(180.0, 140.0, 55.0, 45.0, 2.0);
+    analyse(controller, glowFrame());
+    const Ellipse *result = controller->fingerParameters()->ellipse();
+    QCOMPARE(result->cx(), 180.0);
+    QCOMPARE(result->axisB(), 45.0);
+    QCOMPARE(result->theta(), 2.0);
+
+    settings->ellipse()->setCx(std::numeric_limits<double>::quiet_NaN());
+    analyse(controller, glowFrame());
+    QCOMPARE(controller->fingerParameters()->ellipse()->cx(), 185.0);
+    QCOMPARE(controller->fingerParameters()->ellipse()->theta(), threeHalvesPi);
+    settings->ellipse()->setCx(185.0);
+    settings->setIsAuto(true);
+}
+
+void TestImagePipeline::frameOfWrongLength_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("short") << 100 << "padded with zeros";
+    QTest::newRow("empty") << 0 << "padded with zeros";
+    QTest::newRow("long") << 105450 + 77 << "extra bytes dropped";
+}
+
+void TestImagePipeline::frameOfWrongLength()
+{
+    QFETCH(int, length);
+    QFETCH(QString, message);
+    DeviceController *controller = offlineController();
+    QVERIFY(controller);
+    QSignalSpy ready(controller, &DeviceController::imageReady);
+    QByteArray frame = glowFrame();
+    frame.resize(length);
+    if (length > 105450)
+        frame.fill(char(0xFF), length).replace(0, 105450, glowFrame());
+    analyse(controller, frame);
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(controller->image().size(), QSize(370, 285));
+    QTRY_VERIFY(logText().contains(message));
+    if (length > 105450) {
+        const int area = controller->fingerParameters()->area();
+        analyse(controller, glowFrame());
+        QCOMPARE(area, controller->fingerParameters()->area());
+    } else {
+        QCOMPARE(controller->image().pixelIndex(369, 284), 0);
+    }
+}
+
+void TestImagePipeline::processImageTakesAPicture()
+{
+    DeviceController *controller = offlineController();
+    QVERIFY(controller);
+    QImage picture(371, 50, QImage::Format_Indexed8); // lines padded in memory
+    picture.setColorCount(256);
+    picture.fill(0);
+    picture.setPixel(370, 49, 77);
+    QSignalSpy ready(controller, &DeviceController::imageReady);
+    controller->processImage(picture, QDateTime::currentDateTime(), false, nullptr, 0);
+    QCOMPARE(controller->imageSize(), QSize(371, 50));
+    QVERIFY(ready.wait(5000));
+    QCOMPARE(controller->image().pixelIndex(370, 49), 77);
+}
+
+void TestImagePipeline::testImagesContinueTheNoise()
+{
+    DeviceController *controller = offlineController();
+    QVERIFY(controller);
+    QSignalSpy ready(controller, &DeviceController::imageReady);
+    controller->postTestImage(1);
+    QVERIFY(ready.wait(5000));
+    const QImage first = controller->image();
+    controller->postTestImage(1);
+    QVERIFY(ready.wait(5000));
+    const QImage second = controller->image();
+    QCOMPARE(ready.at(0).at(0).toInt(), 1);
+    QCOMPARE(first.size(), QSize(370, 285));
+
+    // The second frame starts 450 entries further in the 1000-entry table.
+    auto byteAt = [](const QImage &image, int i) { return image.pixelIndex(i % 370, i / 370); };
+    bool differs = false;
+    for (int i = 0; i < 105000; i += 7) {
+        QCOMPARE(byteAt(second, i), byteAt(first, i + 450));
+        QVERIFY(byteAt(first, i) <= 20);
+        differs |= byteAt(second, i) != byteAt(first, i);
+    }
+    QVERIFY(differs);
+}
+
+void TestImagePipeline::postedFrameSizeWhileADeviceIsOpen()
+{
+    DeviceController *controller = connectedController();
+    QVERIFY(controller);
+    QSignalSpy ready(controller, &DeviceController::imageReady);
+    controller->postImages(QByteArray(640 * 480, '\0'), 640, 480, QDateTime::currentDateTime(),
+                           false, nullptr, 3);
+    QCOMPARE(controller->imageSize(), QSize(640, 480));
+    QVERIFY(ready.wait(5000));
+    QCOMPARE(ready.at(0).at(0).toInt(), 3);
+    QCOMPARE(controller->image().size(), QSize(640, 480));
+    QCOMPARE(controller->imageSize(), QSize(370, 285));
+}
+
+void TestImagePipeline::picturesAreLoggedExceptInFastSeries()
+{
+    DeviceController *controller = connectedController();
+    QVERIFY(controller);
+    QSignalSpy ready(controller, &DeviceController::imageReady);
+    QSignalSpy end(controller, &DeviceController::endSerie);
+
+    // The first frame of a series with frames 999 ms apart is analysed long
+    // before the next capture is due.
+    const int before = loggedPictures();
+    controller->startSerie(999, 0);
+    QVERIFY(ready.wait(10000));
+    QCOMPARE(loggedPictures(), before);
+    controller->stopSerie();
+    QVERIFY(end.wait(10000));
+    QTRY_VERIFY(!controller->busy());
+    ready.clear();
+
+    controller->getImage();
+    QVERIFY(ready.wait(10000));
+    QVERIFY(loggedPictures() > before);
+    QVERIFY(logText().contains("Image: "));
+}
+
+void TestImagePipeline::framesRestartTheFan()
+{
+    DeviceController *controller = connectedController();
+    QVERIFY(controller);
+    QSignalSpy sent(controller, &DeviceController::paramsSent);
+    controller->setParameter("fan_timeout", 5);
+    controller->writeParameters();
+    QVERIFY(sent.wait(10000));
+    QTRY_VERIFY(!controller->busy());
+
+    controller->setFanCountdownInterval(60000);
+    controller->turnFan(true);
+    QCOMPARE(controller->fanTimer(), 5);
+    controller->fanTimout();
+    controller->fanTimout();
+    QCOMPARE(controller->fanTimer(), 3);
+    QSignalSpy ready(controller, &DeviceController::imageReady);
+    controller->getImage();
+    QVERIFY(ready.wait(10000));
+    QCOMPARE(controller->fanTimer(), 5);
+    QVERIFY(controller->fanOn());
+    controller->turnFan(false);
+}
+
+void TestImagePipeline::storedMultiplierScalesTheEnergy()
+{
+    AppConfig *config = AppConfig::instance();
+    DeviceController *controller = connectedController();
+    QVERIFY(controller);
+    QSignalSpy ready(controller, &DeviceController::imageReady);
+    auto energyOfPostedFrame = [&] {
+        controller->postImages(glowFrame(), 370, 285, QDateTime::currentDateTime(), false, nullptr,
+                               0);
+        return ready.wait(5000) ? controller->fingerParameters()->energy() : -1.0;
+    };
+    const double plain = energyOfPostedFrame();
+    QVERIFY(plain > 0);
+    config->setValue("calibration/multiplier_" + emulatorChip, 2.0);
+    const double doubled = energyOfPostedFrame();
+    config->setValue("calibration/multiplier_" + emulatorChip, 1.0);
+    QVERIFY(qFuzzyCompare(doubled, 2.0 * plain));
+}
+
+VELMORA_TEST_MAIN(TestImagePipeline)
+#include "tst_imagepipeline.moc"
