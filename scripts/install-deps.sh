@@ -16,6 +16,8 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   # tests: fonts for rendered text, unzip to look into written archives
   fonts-dejavu-core unzip libbenchmark-dev python3-openpyxl poppler-utils
+  # tests: a BlueZ stand-in on a private D-Bus
+  dbus python3-dbusmock
 )
 
 missing=()
