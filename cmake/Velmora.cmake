@@ -26,9 +26,17 @@ set(VELMORA_PCH_HEADERS
   <QtGui/QColor> <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLabel>
   <QtWidgets/QPushButton> <QtWidgets/QBoxLayout> <QtWidgets/QAbstractItemView>)
 
-# Precompiled Qt headers for a target.
+# Precompiled Qt headers, off by default: measured on the build machines, a
+# compiler that loads the precompiled header in several jobs at once is slower
+# than one that parses the Qt headers it needs (the header is over 100 MB with
+# debug information and its loading does not run in parallel well).
+option(VELMORA_PCH "Precompile the common Qt headers" OFF)
+
+# Precompiled Qt headers for a target, when VELMORA_PCH is on.
 function(velmora_precompile_qt target)
-  target_precompile_headers(${target} PRIVATE ${VELMORA_PCH_HEADERS})
+  if(VELMORA_PCH)
+    target_precompile_headers(${target} PRIVATE ${VELMORA_PCH_HEADERS} ${ARGN})
+  endif()
 endfunction()
 
 # Adds every source, form and resource file of the calling folder to the
@@ -48,7 +56,9 @@ function(velmora_add_test source)
   get_filename_component(name ${source} NAME_WE)
   add_executable(${name} ${source} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE velmora_testsupport ${ARG_LIBRARIES})
-  target_precompile_headers(${name} REUSE_FROM velmora_testsupport)
+  if(VELMORA_PCH)
+    target_precompile_headers(${name} REUSE_FROM velmora_testsupport)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
