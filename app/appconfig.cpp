@@ -227,6 +227,13 @@ void AppConfig::setJson(const QString &key, const QJsonObject &value)
     setValue(key, QJsonDocument(value).toJson().toBase64());
 }
 
+void AppConfig::remove(const QString &key)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_settings)
+        m_settings->remove(key);
+}
+
 bool AppConfig::contains(const QString &key) const
 {
     QMutexLocker locker(&m_lock);

@@ -60,6 +60,9 @@ public:
                               const QByteArray &format = QByteArray(), int quality = -1);
     Q_INVOKABLE void setJson(const QString &key, const QJsonObject &value);
 
+    // Deletes the key (relative to the current group); nothing while no
+    // settings file is loaded.
+    Q_INVOKABLE void remove(const QString &key);
     Q_INVOKABLE bool contains(const QString &key) const;
     Q_INVOKABLE QStringList childKeys() const;
     Q_INVOKABLE void beginGroup(const QString &prefix);

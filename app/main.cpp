@@ -1,11 +1,11 @@
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
 #include "app/placeholdermainwindow.h"
-#include "app/placeholdersignindialog.h"
 #include "app/productinfo.h"
 #include "app/singleapplication.h"
 #include "app/texthelpers.h"
 #include "app/velmoraresources.h"
+#include "cloud/logindialog.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -60,11 +60,10 @@ int main(int argc, char *argv[])
     if (engine->isNoFreeDiskSpace() && !confirmLowDiskSpace(engine))
         return -1;
 
-    // The sign-in dialog and the main window below are stand-ins of this
-    // subsystem until the cloud client and the application shell bring the
-    // real ones.
+    // The main window below is a stand-in until the application shell brings
+    // the real one.
     for (;;) {
-        auto *signIn = new PlaceholderSignInDialog;
+        auto *signIn = new LoginDialog;
         // While signing in, a later start only brings the dialog forward.
         app.setActivationWindow(signIn, true);
         if (signIn->exec() == 0) {

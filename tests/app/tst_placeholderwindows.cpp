@@ -1,17 +1,14 @@
 #include "app/appenginewidgets.h"
 #include "app/placeholdermainwindow.h"
-#include "app/placeholdersignindialog.h"
 
 #include "tests/support/fakesystemtheme.h"
 #include "tests/support/testmain.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QListWidget>
 #include <QTimer>
 
-// The stand-ins that the session loop shows until the real sign-in dialog
-// and main window exist.
+// The stand-in that the session loop shows until the real main window exists.
 class TestPlaceholderWindows : public QObject
 {
     Q_OBJECT
@@ -24,29 +21,10 @@ private slots:
     }
     void cleanupTestCase() { AppEngineWidgets::release(); }
 
-    void signInOffersTheLanguages();
     void mainWindowListsHandedOverArguments_data();
     void mainWindowListsHandedOverArguments();
     void logOutEndsTheLoopWith1000();
 };
-
-void TestPlaceholderWindows::signInOffersTheLanguages()
-{
-    AppEngineWidgets *engine = AppEngineWidgets::instance();
-    engine->setCurrentLangIndex(0);
-    PlaceholderSignInDialog dialog;
-    auto *chooser = dialog.findChild<QComboBox *>();
-    QVERIFY(chooser);
-    QCOMPARE(chooser->count(), engine->languageItems().size());
-    QCOMPARE(chooser->currentIndex(), 0);
-    QCOMPARE(chooser->itemData(5).toString(), QStringLiteral("de"));
-    QVERIFY(!chooser->itemIcon(5).isNull());
-
-    chooser->setCurrentIndex(5);
-    QCOMPARE(engine->currentLanguageLocale(), QStringLiteral("de"));
-    chooser->setCurrentIndex(0);
-    QCOMPARE(engine->currentLanguageLocale(), QStringLiteral("en"));
-}
 
 void TestPlaceholderWindows::mainWindowListsHandedOverArguments_data()
 {

@@ -1,0 +1,232 @@
+#include "cloud/logindialog.h"
+#include "ui_logindialog.h"
+
+#include "app/appconfig.h"
+#include "app/appenginewidgets.h"
+#include "app/imagehelpers.h"
+#include "app/languageitem.h"
+#include "app/productinfo.h"
+#include "app/windowhelpers.h"
+#include "cloud/loginmanager.h"
+#include "cloud/networkmanager.h"
+#include "cloud/userdata.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QIcon>
+#include <QInputDialog>
+#include <QShortcut>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+const QString eyeIcon = QStringLiteral(":/images/icons/eye.svg");
+const QString eyeHoverIcon = QStringLiteral(":/images/icons/eye_hover.svg");
+const QString servicePasswordKey = QStringLiteral("service/password");
+// The shipped value of "service/password".
+const QString defaultServicePassword = QStringLiteral("kq4827");
+
+} // namespace
+
+LoginDialog::LoginDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::LoginDialog)
+{
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("%1 %2").arg(ProductInfo::name(), ProductInfo::version()));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ui->TopLogoLabel->setPixmap(loadCachedPixmap(QStringLiteral(":/images/logo.png")));
+
+    m_manager = new LoginManager(this);
+    connect(m_manager, &LoginManager::beginlogin, this, &LoginDialog::beginlogin);
+    connect(m_manager, &LoginManager::endlogin, this, &LoginDialog::endlogin);
+
+    fillLanguageBox();
+    updateTexts();
+
+    ui->LoginCombo->setFocus();
+    ui->LoadingIndicator->hide();
+    ui->StatusLabel->hide();
+    ui->LoginButton->setEnabled(false);
+
+    connect(ui->LoginCombo, &QComboBox::editTextChanged, this, &LoginDialog::loginPassTextChanged);
+    connect(ui->PasswordEdit, &QLineEdit::textEdited, this, &LoginDialog::loginPassTextChanged);
+
+    m_showPasswordAction = ui->PasswordEdit->addAction(QIcon(eyeIcon), QLineEdit::TrailingPosition);
+    m_showPasswordAction->setCheckable(true);
+    connect(m_showPasswordAction, &QAction::triggered, this, [this](bool checked) {
+        ui->PasswordEdit->setEchoMode(checked ? QLineEdit::Normal : QLineEdit::Password);
+    });
+    ui->PasswordEdit->installEventFilter(this);
+
+    m_manager->readConfig();
+    ui->LoginCombo->addItems(m_manager->logins());
+    ui->RememberCheckBox->setChecked(m_manager->remember());
+
+    if (ui->RememberCheckBox->isChecked()) {
+        const QString login = m_manager->login();
+        const int index = ui->LoginCombo->findText(login, Qt::MatchFixedString);
+        if (index >= 0)
+            ui->LoginCombo->setCurrentIndex(index);
+        else
+            ui->LoginCombo->setEditText(login);
+        ui->PasswordEdit->setText(m_manager->password());
+        if (!ui->LoginCombo->currentText().trimmed().isEmpty()
+            && !ui->PasswordEdit->text().trimmed().isEmpty()) {
+            repaint();
+            QCoreApplication::processEvents();
+            QTimer::singleShot(100, this, &LoginDialog::on_LoginButton_clicked);
+        }
+    }
+
+    auto *shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+J")), this);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    connect(shortcut, &QShortcut::activated, this, &LoginDialog::showDeviceConfig);
+
+    setFixedSize(layout()->sizeHint());
+    centerWindow(this);
+}
+
+LoginDialog::~LoginDialog()
+{
+    delete ui;
+}
+
+bool LoginDialog::isServicePassword(const QString &answer)
+{
+    const QString trimmed = answer.trimmed();
+    return !trimmed.isEmpty()
+           && trimmed
+                      == AppConfig::instance()->stringValue(servicePasswordKey,
+                                                            defaultServicePassword);
+}
+
+bool LoginDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->PasswordEdit && m_showPasswordAction) {
+        if (event->type() == QEvent::FocusIn)
+            m_showPasswordAction->setIcon(QIcon(eyeHoverIcon));
+        else if (event->type() == QEvent::FocusOut)
+            m_showPasswordAction->setIcon(QIcon(eyeIcon));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void LoginDialog::loginPassTextChanged(const QString &text)
+{
+    Q_UNUSED(text)
+    const bool hasLogin = !ui->LoginCombo->currentText().trimmed().isEmpty();
+    const bool hasPassword = !ui->PasswordEdit->text().trimmed().isEmpty();
+    ui->LoginButton->setEnabled(hasLogin && hasPassword);
+    ui->WorkOfflineButton->setEnabled(hasLogin);
+}
+
+void LoginDialog::on_LoginButton_clicked()
+{
+    m_manager->doLogin(ui->LoginCombo->currentText(), ui->PasswordEdit->text(),
+                       ui->RememberCheckBox->isChecked());
+}
+
+void LoginDialog::on_WorkOfflineButton_clicked()
+{
+    // The offline scan window belongs to the scan pages; it is run modally
+    // from here once they provide it. The dialog stays as it is.
+}
+
+void LoginDialog::on_PasswordEdit_returnPressed()
+{
+    if (ui->LoginButton->isEnabled())
+        on_LoginButton_clicked();
+}
+
+void LoginDialog::onLangCurrentIndexChanged()
+{
+    AppEngine *engine = AppEngineWidgets::instance();
+    applyLayoutDirection(this);
+    updateTexts();
+    const QString locale = engine->currentLanguageLocale();
+    m_manager->setLanguage(locale);
+    NetworkManager::instance()->setRegion(locale);
+    centerWindow(this);
+}
+
+void LoginDialog::beginlogin()
+{
+    ui->LoadingIndicator->show();
+    ui->StatusLabel->hide();
+    ui->LoginCombo->setEnabled(false);
+    ui->PasswordEdit->setEnabled(false);
+    ui->RememberCheckBox->setEnabled(false);
+    ui->LoginButton->setEnabled(false);
+}
+
+void LoginDialog::endlogin(const QString &error)
+{
+    ui->LoadingIndicator->hide();
+    ui->LoginCombo->setEnabled(true);
+    ui->PasswordEdit->setEnabled(true);
+    ui->RememberCheckBox->setEnabled(true);
+    ui->LoginButton->setEnabled(true);
+    if (!error.isEmpty()) {
+        ui->StatusLabel->setText(error);
+        ui->StatusLabel->show();
+        return;
+    }
+    accept();
+}
+
+void LoginDialog::showDeviceConfig()
+{
+    const QString answer = QInputDialog::getText(this, windowTitle(), tr("Please enter password"),
+                                                 QLineEdit::Password, QString(), nullptr,
+                                                 windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    if (!isServicePassword(answer))
+        return;
+    // The device configuration form belongs to the device setup pages; it is
+    // shown from here, as a window of its own, once they provide it.
+}
+
+void LoginDialog::on_DeleteAccountButton_clicked()
+{
+    QDesktopServices::openUrl(QUrl(accountPageUrl(QStringLiteral("delete.html"))));
+}
+
+QString LoginDialog::accountPageUrl(const QString &page) const
+{
+    return UserData::instance()->getFunctionOptionString(QStringLiteral("urls"),
+                                                         QStringLiteral("account"))
+           + page;
+}
+
+void LoginDialog::updateTexts()
+{
+    ui->retranslateUi(this);
+    setWindowTitle(QStringLiteral("%1 %2").arg(ProductInfo::name(), ProductInfo::version()));
+    ui->PasswordEdit->clear();
+    ui->ForgotPasswordLabel->setText(
+            QStringLiteral("<a href=\"%1\">%2</a>")
+                    .arg(accountPageUrl(QStringLiteral("forgotpassword.html")).toHtmlEscaped(),
+                         tr("Forgot password?").toHtmlEscaped()));
+}
+
+void LoginDialog::fillLanguageBox()
+{
+    AppEngine *engine = AppEngineWidgets::instance();
+    ui->LangBox->clear();
+    ui->LangBox->blockSignals(true);
+    const QList<LanguageItem *> languages = engine->languageItems();
+    for (const LanguageItem *language : languages) {
+        ui->LangBox->addItem(QIcon(QStringLiteral(":/lang/images/%1.svg").arg(language->locale())),
+                             language->name(), language->locale());
+    }
+    ui->LangBox->blockSignals(false);
+    connect(ui->LangBox, QOverload<int>::of(&QComboBox::currentIndexChanged), engine,
+            &AppEngine::setCurrentLangIndex, Qt::UniqueConnection);
+    connect(engine, &AppEngine::currentLangIndexChanged, this,
+            &LoginDialog::onLangCurrentIndexChanged, Qt::UniqueConnection);
+    ui->LangBox->setCurrentIndex(engine->currentLanguageIndex());
+    onLangCurrentIndexChanged();
+}

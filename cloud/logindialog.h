@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class LoginManager;
+class QAction;
+
+namespace Ui {
+class LoginDialog;
+}
+
+// The first window of the program: asks for login and password, offers the
+// logins remembered on this computer, chooses the language (and with it the
+// service region) and shows the progress and outcome of the login. Accepted
+// exactly when a login succeeded. A remembered account signs in by itself.
+class LoginDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit LoginDialog(QWidget *parent = nullptr);
+    ~LoginDialog() override;
+
+    LoginManager *loginManager() const { return m_manager; }
+    QAction *showPasswordAction() const { return m_showPasswordAction; }
+
+    // Whether an answer to the service password box opens the device
+    // configuration: trimmed, not empty and equal to "service/password".
+    static bool isServicePassword(const QString &answer);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    void loginPassTextChanged(const QString &text);
+    void on_LoginButton_clicked();
+    void on_WorkOfflineButton_clicked();
+    void on_PasswordEdit_returnPressed();
+    void onLangCurrentIndexChanged();
+    void beginlogin();
+    void endlogin(const QString &error);
+    void showDeviceConfig();
+    void on_DeleteAccountButton_clicked();
+
+private:
+    void updateTexts();
+    void fillLanguageBox();
+    QString accountPageUrl(const QString &page) const;
+
+    Ui::LoginDialog *ui = nullptr;
+    LoginManager *m_manager = nullptr;
+    QAction *m_showPasswordAction = nullptr;
+};

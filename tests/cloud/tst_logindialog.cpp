@@ -1,0 +1,383 @@
+#include "tests/support/testmain.h"
+
+#include "app/appconfig.h"
+#include "app/appenginewidgets.h"
+#include "cloud/contentsourcemanager.h"
+#include "cloud/items/exptypesmodel.h"
+#include "cloud/logindialog.h"
+#include "cloud/loginmanager.h"
+#include "cloud/networkmanager.h"
+#include "cloud/userdata.h"
+#include "tests/support/cloudstandin.h"
+#include "tests/support/fakepasswordstore.h"
+#include "tests/support/fakesystemtheme.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using Answer = CloudStandIn::Answer;
+
+namespace {
+
+const QString annaPassword = QStringLiteral("open sesame");
+
+// Receives the addresses that the dialog opens in the browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+template <typename T>
+T *child(const QWidget &dialog, const char *name)
+{
+    T *widget = dialog.findChild<T *>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+} // namespace
+
+class TestLoginDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void formCarriesItsObjectNames();
+    void userSignsInThroughTheWidgets();
+    void refusedLoginShowsTheMessage();
+    void rememberedAccountSignsInByItself();
+    void rememberedLoginWithoutPasswordWaits();
+    void rememberedLoginSelectsTheListedItemIgnoringCase();
+    void buttonsFollowTheTypedTexts();
+    void languageChooserSwitchesLanguageAndRegion();
+    void showPasswordActionUnmasks();
+    void accountLinks_data();
+    void accountLinks();
+    void servicePassword_data();
+    void servicePassword();
+
+private:
+    CloudStandIn *m_service = nullptr;
+    UrlCatcher m_urls;
+};
+
+void TestLoginDialog::initTestCase()
+{
+    FakeSystemTheme::install(false, false);
+    AppEngineWidgets::instance()->setCurrentLangIndex(0);
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
+}
+
+void TestLoginDialog::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    AppEngineWidgets::release();
+}
+
+void TestLoginDialog::init()
+{
+    FakePasswordStore::install();
+    m_urls.urls.clear();
+    m_service = new CloudStandIn(this);
+    QVERIFY(m_service->start());
+    m_service->applyToSettings();
+    NetworkManager::instance()->setRegion(QStringLiteral("en"));
+    m_service->addAccount(QStringLiteral("anna"), annaPassword);
+    m_service->setInvalidLoginAnswer(Answer(QJsonObject{{"errorcode", 1}}));
+    m_service->addMethod(QStringLiteral("user_getInfo"),
+                         Answer(QJsonObject{{"errorcode", 0},
+                                            {"fname", "Anna"},
+                                            {"functions", QJsonObject{{"scan", QJsonObject{}}}}}));
+}
+
+void TestLoginDialog::cleanup()
+{
+    delete m_service;
+    m_service = nullptr;
+    ContentSourceManager::destroyInstance();
+    ExpTypesModel::destroyInstance();
+    UserData::destroyInstance();
+    FakePasswordStore::uninstall();
+    AppConfig *config = AppConfig::instance();
+    for (const char *key : {"logins", "defl", "data_res_versions", "service/password"})
+        config->remove(QLatin1String(key));
+}
+
+void TestLoginDialog::formCarriesItsObjectNames()
+{
+    LoginDialog dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("LoginDialog"));
+    for (const char *name :
+         {"TopLogoLabel", "LangBox", "label", "LoginCombo", "label_3", "PasswordEdit",
+          "RememberCheckBox", "ForgotPasswordLabel", "LoadingIndicator", "StatusLabel",
+          "LoginButton", "WorkOfflinePanelWidget", "OfflineTextLabel", "WorkOfflineButton",
+          "DeleteAccountPanelWidget", "DeleteAccountLabel", "DeleteAccountButton"})
+        QVERIFY2(dialog.findChild<QWidget *>(QString::fromLatin1(name)), name);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Velmora Ostrela 6.1.2.80"));
+    QCOMPARE(child<QPushButton>(dialog, "LoginButton")->property("class").toString(),
+             QStringLiteral("btn-info btn_big"));
+    QCOMPARE(child<QLabel>(dialog, "label")->text(), QStringLiteral("Login"));
+    QVERIFY(child<QComboBox>(dialog, "LoginCombo")->isEditable());
+    QCOMPARE(child<QLineEdit>(dialog, "PasswordEdit")->echoMode(), QLineEdit::Password);
+    QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+}
+
+void TestLoginDialog::userSignsInThroughTheWidgets()
+{
+    LoginDialog dialog;
+    dialog.show();
+    auto *login = child<QComboBox>(dialog, "LoginCombo");
+    auto *password = child<QLineEdit>(dialog, "PasswordEdit");
+    auto *button = child<QPushButton>(dialog, "LoginButton");
+    QVERIFY(!button->isEnabled());
+
+    QTest::keyClicks(login->lineEdit(), QStringLiteral("anna"));
+    QVERIFY(!button->isEnabled());
+    QTest::keyClicks(password, annaPassword);
+    QVERIFY(button->isEnabled());
+    child<QCheckBox>(dialog, "RememberCheckBox")->setChecked(true);
+
+    QSignalSpy begun(dialog.loginManager(), &LoginManager::beginlogin);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(begun.count(), 1);
+    QVERIFY(!login->isEnabled());
+    QVERIFY(!password->isEnabled());
+    QVERIFY(!button->isEnabled());
+    QVERIFY(child<QComboBox>(dialog, "LangBox")->isEnabled());
+    QVERIFY(!child<QWidget>(dialog, "LoadingIndicator")->isHidden());
+
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), 15000);
+    QVERIFY(UserData::instance()->loaded());
+    QCOMPARE(UserData::instance()->fname(), QStringLiteral("Anna"));
+    QCOMPARE(ContentSourceManager::instance()->login(), QStringLiteral("anna"));
+    QCOMPARE(FakePasswordStore::entries().value("anna"), annaPassword);
+    QCOMPARE(m_service->calls().constLast().login, QStringLiteral("anna"));
+}
+
+void TestLoginDialog::refusedLoginShowsTheMessage()
+{
+    LoginDialog dialog;
+    dialog.show();
+    auto *login = child<QComboBox>(dialog, "LoginCombo");
+    auto *password = child<QLineEdit>(dialog, "PasswordEdit");
+    auto *status = child<QLabel>(dialog, "StatusLabel");
+    QVERIFY(status->isHidden());
+    QTest::keyClicks(login->lineEdit(), QStringLiteral("anna"));
+    QTest::keyClicks(password, QStringLiteral("wrong"));
+    QTest::keyClick(password, Qt::Key_Return);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!status->isHidden(), 15000);
+    QCOMPARE(status->text(), QStringLiteral("Invalid login or password. Please try again."));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(login->isEnabled());
+    QVERIFY(password->isEnabled());
+    QVERIFY(child<QPushButton>(dialog, "LoginButton")->isEnabled());
+    QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isHidden());
+    QVERIFY(!AppConfig::instance()->contains("logins/anna"));
+}
+
+void TestLoginDialog::rememberedAccountSignsInByItself()
+{
+    AppConfig *config = AppConfig::instance();
+    config->setValue("logins/anna", true);
+    config->setValue("defl/rm", true);
+    config->setValue("defl/lg", "anna");
+    FakePasswordStore::entries().insert("anna", annaPassword);
+
+    LoginDialog dialog;
+    dialog.show();
+    QCOMPARE(child<QComboBox>(dialog, "LoginCombo")->currentText(), QStringLiteral("anna"));
+    QCOMPARE(child<QLineEdit>(dialog, "PasswordEdit")->text(), annaPassword);
+    QVERIFY(child<QCheckBox>(dialog, "RememberCheckBox")->isChecked());
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), 15000);
+    QCOMPARE(m_service->calls().size(), 1);
+}
+
+void TestLoginDialog::rememberedLoginWithoutPasswordWaits()
+{
+    AppConfig *config = AppConfig::instance();
+    config->setValue("defl/rm", true);
+    config->setValue("defl/lg", "anna");
+
+    LoginDialog dialog;
+    dialog.show();
+    QCOMPARE(child<QComboBox>(dialog, "LoginCombo")->currentText(), QStringLiteral("anna"));
+    QCOMPARE(child<QLineEdit>(dialog, "PasswordEdit")->text(), QString());
+    QVERIFY(!child<QPushButton>(dialog, "LoginButton")->isEnabled());
+    QVERIFY(child<QLabel>(dialog, "StatusLabel")->isHidden());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestLoginDialog::rememberedLoginSelectsTheListedItemIgnoringCase()
+{
+    AppConfig *config = AppConfig::instance();
+    config->setValue("logins/bob", true);
+    config->setValue("logins/Anna", true);
+    config->setValue("defl/rm", true);
+    config->setValue("defl/lg", "anna");
+
+    LoginDialog dialog;
+    auto *login = child<QComboBox>(dialog, "LoginCombo");
+    QCOMPARE(login->count(), 2);
+    QCOMPARE(login->currentText(), QStringLiteral("Anna"));
+    QCOMPARE(login->currentIndex(), login->findText(QStringLiteral("Anna")));
+}
+
+void TestLoginDialog::buttonsFollowTheTypedTexts()
+{
+    LoginDialog dialog;
+    dialog.show();
+    auto *login = child<QComboBox>(dialog, "LoginCombo");
+    auto *password = child<QLineEdit>(dialog, "PasswordEdit");
+    auto *button = child<QPushButton>(dialog, "LoginButton");
+    auto *offline = child<QToolButton>(dialog, "WorkOfflineButton");
+    // Before the first change.
+    QVERIFY(offline->isEnabled());
+    QVERIFY(!button->isEnabled());
+
+    QTest::keyClicks(password, QStringLiteral("   "));
+    QVERIFY(!offline->isEnabled());
+    QVERIFY(!button->isEnabled());
+    QTest::keyClicks(login->lineEdit(), QStringLiteral(" a"));
+    QVERIFY(offline->isEnabled());
+    QVERIFY(!button->isEnabled());
+    QTest::keyClicks(password, QStringLiteral("x"));
+    QVERIFY(button->isEnabled());
+
+    // Return does nothing while the button is disabled.
+    password->clear();
+    QTest::keyClicks(password, QStringLiteral(" "));
+    QVERIFY(!button->isEnabled());
+    QSignalSpy begun(dialog.loginManager(), &LoginManager::beginlogin);
+    QTest::keyClick(password, Qt::Key_Return);
+    QCOMPARE(begun.count(), 0);
+    QTest::mouseClick(offline, Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestLoginDialog::languageChooserSwitchesLanguageAndRegion()
+{
+    AppEngineWidgets *engine = AppEngineWidgets::instance();
+    LoginDialog dialog;
+    dialog.show();
+    auto *chooser = child<QComboBox>(dialog, "LangBox");
+    QCOMPARE(chooser->count(), engine->languageItems().size());
+    QCOMPARE(chooser->currentIndex(), engine->currentLanguageIndex());
+    const int german = chooser->findData(QStringLiteral("de"));
+    QVERIFY(german > 0);
+    QVERIFY(!chooser->itemIcon(german).isNull());
+    QCOMPARE(dialog.loginManager()->language(), QStringLiteral("en"));
+
+    auto *password = child<QLineEdit>(dialog, "PasswordEdit");
+    auto *button = child<QPushButton>(dialog, "LoginButton");
+    QTest::keyClicks(child<QComboBox>(dialog, "LoginCombo")->lineEdit(), QStringLiteral("anna"));
+    QTest::keyClicks(password, annaPassword);
+    QVERIFY(button->isEnabled());
+
+    chooser->setCurrentIndex(german);
+    QCOMPARE(engine->currentLanguageLocale(), QStringLiteral("de"));
+    QCOMPARE(dialog.loginManager()->language(), QStringLiteral("de"));
+    QCOMPARE(password->text(), QString());
+    QVERIFY(button->isEnabled());
+
+    // The login goes out in the chosen language, to the region's host.
+    QTest::keyClicks(password, annaPassword);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), 15000);
+    QCOMPARE(m_service->calls().constLast().params.value("lang").toString(), QStringLiteral("de"));
+
+    chooser->setCurrentIndex(0);
+    QCOMPARE(engine->currentLanguageLocale(), QStringLiteral("en"));
+}
+
+void TestLoginDialog::showPasswordActionUnmasks()
+{
+    LoginDialog dialog;
+    auto *password = child<QLineEdit>(dialog, "PasswordEdit");
+    QAction *action = dialog.showPasswordAction();
+    QVERIFY(action->isCheckable());
+    QVERIFY(password->actions().contains(action));
+    action->trigger();
+    QCOMPARE(password->echoMode(), QLineEdit::Normal);
+    action->trigger();
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+}
+
+void TestLoginDialog::accountLinks_data()
+{
+    QTest::addColumn<bool>("withAccountPage");
+    QTest::newRow("edition defaults") << true;
+    QTest::newRow("no account page") << false;
+}
+
+void TestLoginDialog::accountLinks()
+{
+    QFETCH(bool, withAccountPage);
+    if (!withAccountPage)
+        UserData::instance()->loadFromReply(QJsonObject{{"functions", QJsonObject{}}});
+    const QString base = UserData::instance()->getFunctionOptionString("urls", "account");
+    QCOMPARE(base.isEmpty(), !withAccountPage);
+    if (withAccountPage)
+        QVERIFY(base.endsWith(QLatin1String("/accounts/ostrela/")));
+
+    LoginDialog dialog;
+    const QString link = child<QLabel>(dialog, "ForgotPasswordLabel")->text();
+    QVERIFY2(link.contains(QStringLiteral("href=\"%1forgotpassword.html\"").arg(base)),
+             qPrintable(link));
+    QVERIFY(link.contains(QLatin1String("Forgot password?")));
+
+    if (withAccountPage) {
+        QTest::mouseClick(child<QToolButton>(dialog, "DeleteAccountButton"), Qt::LeftButton);
+        QCOMPARE(m_urls.urls, QList<QUrl>{QUrl(base + QStringLiteral("delete.html"))});
+    }
+}
+
+void TestLoginDialog::servicePassword_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("shipped value") << QString() << "kq4827" << true;
+    QTest::newRow("surrounded by blanks") << QString() << "  kq4827 " << true;
+    QTest::newRow("cancelled") << QString() << QString() << false;
+    QTest::newRow("letter case") << QString() << "KQ4827" << false;
+    QTest::newRow("configured") << "s3rvice"
+                                << "s3rvice" << true;
+    QTest::newRow("shipped value replaced") << "s3rvice"
+                                            << "kq4827" << false;
+}
+
+void TestLoginDialog::servicePassword()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, answer);
+    QFETCH(bool, opens);
+    if (!setting.isEmpty())
+        AppConfig::instance()->setValue("service/password", setting);
+    QCOMPARE(LoginDialog::isServicePassword(answer), opens);
+}
+
+VELMORA_TEST_MAIN(TestLoginDialog)
+#include "tst_logindialog.moc"
