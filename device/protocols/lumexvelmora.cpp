@@ -246,8 +246,11 @@ bool LumexVelmora::turnCameraOn()
         return false;
     if (!readAcknowledge())
         return false;
-    if (m_cameraOnPause > 0)
-        QThread::msleep(ulong(m_cameraOnPause));
+    // The camera needs its time to start; a stop request ends the wait.
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < m_cameraOnPause && !hardware()->stopRequested())
+        QThread::msleep(20);
     return true;
 }
 
