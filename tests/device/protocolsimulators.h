@@ -35,6 +35,13 @@ public:
     QString name() const override { return m_name; }
     bool autoDetect() const override { return true; }
     bool isAlive() override { return true; }
+    bool listDevices() override
+    {
+        LumexHardware::listDevices();
+        appendItem({QStringLiteral("Simulated"), QStringLiteral("sim"), QStringLiteral("sim"),
+                    QStringLiteral("Simulated camera")});
+        return true;
+    }
     bool openDevice() override
     {
         setSerialNumber(serial);

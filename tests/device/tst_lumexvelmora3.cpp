@@ -7,6 +7,7 @@
 #include "device/protocols/checksumdevice.h"
 #include "device/protocols/lumexvelmora3.h"
 #include "tests/device/protocolsimulators.h"
+#include "tests/device/workerfixture.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -103,6 +104,7 @@ private slots:
     void fanThroughTheParameterBlock();
     void batteryRefreshBeforeExposures();
     void identificationOpensTheThirdGeneration();
+    void workerLoopCapturesWithRetries();
 };
 
 void TestLumexVelmora3::initTestCase()
@@ -642,6 +644,44 @@ void TestLumexVelmora3::identificationOpensTheThirdGeneration()
     // The fan is switched off right after connecting.
     QCOMPARE(camera.writtenBlocks, QByteArrayList{parameterBlock({{"fan_on", 1, 0}})});
     worker.closeDevice();
+}
+
+void TestLumexVelmora3::workerLoopCapturesWithRetries()
+{
+    // Declared before the worker's thread, so that it outlives it.
+    Velmora3Camera camera;
+    camera.setRecords(basicRecords()
+                      + QList<BlockRecord>{{"device_type", 0, QByteArray("Velmora Vintaro")}});
+    // The first exposure goes unanswered; the second brings a run-length frame.
+    camera.exposures = {QByteArray(), exposure({QByteArray::fromHex("010520")})};
+
+    WorkerFixture fixture;
+    fixture.worker->setTransportFactory([&camera] {
+        return QList<LumexHardware *>{
+                new SimulatedTransport(camera.responder(), QStringLiteral("Serial"))};
+    });
+    fixture.worker->setPreferredHardware(QStringLiteral("Serial"), QString());
+    QueuedRecorder connected(fixture.worker, &DeviceWorker::connectionChanged);
+    QList<QByteArrayList> received;
+    QObject context;
+    QObject::connect(
+            fixture.worker, &DeviceWorker::imageReceived, &context,
+            [&received](const QByteArrayList &images, const QDateTime &, bool, Ellipse *) {
+                received.append(images);
+            },
+            Qt::QueuedConnection);
+    fixture.start();
+    QVERIFY(connected.waitFor(1));
+    QVERIFY(fixture.worker->isConnected());
+
+    fixture.worker->setScanFingerNumber(4);
+    fixture.worker->setWorkMode(DeviceWorker::GET_IMAGE);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 10000);
+    QCOMPARE(received.at(0), QByteArrayList{QByteArray(5, char(0x20))});
+    QVERIFY(fixture.stop());
+    const QByteArray fingerRequest = QByteArray::fromHex("C304");
+    QCOMPARE(camera.exposureRequests, QByteArrayList({fingerRequest, fingerRequest}));
+    QCOMPARE(camera.identificationRequests, 2); // identification and one re-synchronisation
 }
 
 VELMORA_TEST_MAIN(TestLumexVelmora3)
