@@ -719,7 +719,7 @@ bool DeviceWorker::identifyDevice(LumexHardware *transport, const QString &name)
     }
     LumexDevice *device = m_deviceFactory ? m_deviceFactory(typeId) : nullptr;
     if (!device) {
-        log(QStringLiteral("No device class for %1 in this build").arg(typeId));
+        log(QStringLiteral("No device class for %1").arg(typeId));
         failIdentification(transport, false);
         return false;
     }
