@@ -5,7 +5,11 @@
 #include "app/texthelpers.h"
 #include "device/lumexdevice.h"
 #include "device/lumexhardware.h"
+#include "device/protocols/lumexvelmora.h"
+#include "device/protocols/lumexvelmora2.h"
+#include "device/protocols/lumexvelmora3.h"
 #include "device/transports/lumexemulator.h"
+#include "device/transports/lumexhardwarebluetoothwin.h"
 #include "device/transports/lumexhardwareemulator.h"
 #include "device/xorchecksum.h"
 
@@ -53,16 +57,21 @@ DeviceWorker::~DeviceWorker()
 
 QList<LumexHardware *> DeviceWorker::createTransports()
 {
-    // Detection order: FTDI, Serial, Emulator, Web, Bluetooth. The hardware
-    // transports and the relay join this list as they are built.
-    return {new LumexHardwareEmulator};
+    // Detection order: FTDI, Serial, Emulator, Web, Bluetooth. The FTDI and
+    // serial transports and the relay join this list at their places.
+    return {new LumexHardwareEmulator, new LumexHardwareBluetoothWin};
 }
 
 LumexDevice *DeviceWorker::createDevice(const QString &typeId)
 {
+    if (typeId == QLatin1String(typeIdVelmora))
+        return new LumexVelmora;
+    if (typeId == QLatin1String(typeIdVelmora2))
+        return new LumexVelmora2;
+    if (typeId == QLatin1String(typeIdVelmora3))
+        return new LumexVelmora3;
     if (typeId == QLatin1String(typeIdEmulator))
         return new LumexEmulator;
-    // The protocol 1, 2 and 3 device classes are not part of this build yet.
     return nullptr;
 }
 
@@ -710,7 +719,7 @@ bool DeviceWorker::identifyDevice(LumexHardware *transport, const QString &name)
     }
     LumexDevice *device = m_deviceFactory ? m_deviceFactory(typeId) : nullptr;
     if (!device) {
-        log(QStringLiteral("No device class for %1 in this build").arg(typeId));
+        log(QStringLiteral("No device class for %1").arg(typeId));
         failIdentification(transport, false);
         return false;
     }

@@ -5,6 +5,7 @@
 #include "calibration/ellipsepossettings.h"
 #include "device/devicecontroller.h"
 #include "device/deviceparametersmodel.h"
+#include "device/lumexhardware.h"
 #include "document/fingerparam.h"
 
 #include <QFile>
@@ -92,7 +93,13 @@ void TestDeviceController::beforeAnyDevice()
     QCOMPARE(controller->readBytes(4), QByteArray());
     QCOMPARE(controller->bytesAvailable(), qint64(0));
     QCOMPARE(controller->parameters()->count(), 0);
-    QTRY_COMPARE(controller->hardwareList().size(), 1);
+    QTRY_VERIFY(!controller->hardwareList().isEmpty());
+    QStringList transports;
+    for (const LumexHardware *transport : controller->hardwareList())
+        transports << transport->name();
+    // In detection order; the hardware transports come before the emulator.
+    QVERIFY(transports.contains("Emulator"));
+    QCOMPARE(transports.last(), QStringLiteral("Bluetooth"));
     QVERIFY(!controller->connectRelay());
 }
 

@@ -157,7 +157,11 @@ void TestDeviceWorker::singleImage()
     log.attach(fixture.worker);
     startEmulator(fixture, log);
     log.clear();
-    QCOMPARE(fixture.worker->hardwareList().size(), 1);
+    QStringList transports;
+    for (const LumexHardware *transport : fixture.worker->hardwareList())
+        transports << transport->name();
+    QVERIFY(transports.contains("Emulator"));
+    QCOMPARE(transports.last(), QStringLiteral("Bluetooth"));
 
     fixture.worker->setScanFingerNumber(4);
     fixture.worker->setWorkMode(DeviceWorker::GET_IMAGE);
