@@ -145,8 +145,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         // The whole run under a decimal-comma locale, as a German desktop has it.
         m_comma = std::make_unique<ExportFixture::CommaLocale>(path("locales"));
-        if (!m_comma->active())
-            qWarning("no decimal-comma locale here; the export runs in the C locale");
+        QVERIFY2(m_comma->active(), "the decimal-comma locale could not be built");
 
         m_scan = path("scan") + '/';
         QDir().mkpath(m_scan);
