@@ -1,6 +1,6 @@
 #include "glow/glowsector.h"
 
-#include "glow/inifile.h"
+#include "glow/export/inifile.h"
 
 #include <cstring>
 

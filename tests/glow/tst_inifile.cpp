@@ -1,7 +1,7 @@
 #include "exportfixtures.h"
 
-#include "glow/clocalenumbers.h"
-#include "glow/inifile.h"
+#include "glow/export/clocalenumbers.h"
+#include "glow/export/inifile.h"
 
 #include "tests/support/testmain.h"
 

@@ -1,9 +1,9 @@
-#include "glow/fingerresultfiles.h"
+#include "glow/export/fingerresultfiles.h"
 
+#include "glow/export/inifile.h"
 #include "glow/glowcalibration.h"
 #include "glow/glowresult.h"
 #include "glow/glowsectortables.h"
-#include "glow/inifile.h"
 
 #include <algorithm>
 #include <cmath>
