@@ -1,10 +1,10 @@
-#include "glow/lifestylefiles.h"
+#include "glow/export/lifestylefiles.h"
 
-#include "glow/analysisfunctions.h"
+#include "glow/export/analysisfunctions.h"
+#include "glow/export/imageanalysisrun.h"
+#include "glow/export/inifile.h"
 #include "glow/glowmath.h"
 #include "glow/glowresult.h"
-#include "glow/imageanalysisrun.h"
-#include "glow/inifile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "glow/organtables.h"
+#include "glow/export/organtables.h"
 
 #include <initializer_list>
 

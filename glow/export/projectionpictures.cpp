@@ -1,10 +1,10 @@
-#include "glow/projectionpictures.h"
+#include "glow/export/projectionpictures.h"
 
+#include "glow/export/imagepixels.h"
+#include "glow/export/inifile.h"
+#include "glow/export/projectiontables.h"
 #include "glow/glowmath.h"
 #include "glow/glowresult.h"
-#include "glow/imagepixels.h"
-#include "glow/inifile.h"
-#include "glow/projectiontables.h"
 
 #include <algorithm>
 #include <cmath>

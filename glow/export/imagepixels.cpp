@@ -1,4 +1,4 @@
-#include "glow/imagepixels.h"
+#include "glow/export/imagepixels.h"
 
 #include <QImage>
 #include <QVector>

@@ -1,8 +1,8 @@
-#include "glow/organgroup.h"
+#include "glow/export/organprojection.h"
 
 #include <cstring>
 
-void OrganGroup::setName(const char *text)
+void OrganProjection::setName(const char *text)
 {
     std::memset(name, 0, sizeof name);
     if (text)

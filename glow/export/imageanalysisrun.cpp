@@ -1,8 +1,9 @@
-#include "glow/imageanalysisrun.h"
+#include "glow/export/imageanalysisrun.h"
 
-#include "glow/analysisfunctions.h"
-#include "glow/clocalenumbers.h"
-#include "glow/fingerresultfiles.h"
+#include "glow/export/analysisfunctions.h"
+#include "glow/export/clocalenumbers.h"
+#include "glow/export/fingerresultfiles.h"
+#include "glow/export/imagepixels.h"
 #include "glow/glowcalibration.h"
 #include "glow/glowcontour.h"
 #include "glow/glowellipsefit.h"
@@ -11,7 +12,6 @@
 #include "glow/glowsectorstatistics.h"
 #include "glow/glowsectortables.h"
 #include "glow/glowsegmentation.h"
-#include "glow/imagepixels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "glow/organprojection.h"
+#include "glow/export/organgroup.h"
 
 #include <cstring>
 
-void OrganProjection::setName(const char *text)
+void OrganGroup::setName(const char *text)
 {
     std::memset(name, 0, sizeof name);
     if (text)

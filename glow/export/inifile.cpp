@@ -1,6 +1,6 @@
-#include "glow/inifile.h"
+#include "glow/export/inifile.h"
 
-#include "glow/clocalenumbers.h"
+#include "glow/export/clocalenumbers.h"
 
 #include <QFile>
 

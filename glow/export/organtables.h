@@ -1,8 +1,8 @@
 #pragma once
 
-#include "glow/organgroup.h"
-#include "glow/organprojection.h"
-#include "glow/toothdiagramrow.h"
+#include "glow/export/organgroup.h"
+#include "glow/export/organprojection.h"
+#include "glow/export/toothdiagramrow.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "glow/fingerresultfiles.h"
-#include "glow/organbalance.h"
-#include "glow/organprojection.h"
+#include "glow/export/fingerresultfiles.h"
+#include "glow/export/organbalance.h"
+#include "glow/export/organprojection.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "glow/organvalues.h"
+#include "glow/export/organvalues.h"
 
 #include "glow/glowmath.h"
 #include "glow/glowresult.h"

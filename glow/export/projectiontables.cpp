@@ -1,4 +1,4 @@
-#include "glow/projectiontables.h"
+#include "glow/export/projectiontables.h"
 
 #include "glow/glowsectorstatistics.h"
 

@@ -1,9 +1,9 @@
-#include "glow/fingerresultfiles.h"
+#include "glow/export/fingerresultfiles.h"
 
+#include "glow/export/inifile.h"
 #include "glow/glowcalibration.h"
 #include "glow/glowresult.h"
 #include "glow/glowsectortables.h"
-#include "glow/inifile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +11,6 @@
 #include <cstring>
 
 namespace {
-
-QByteArray keyed(const char *name, const QByteArray &suffix)
-{
-    return QByteArray(name) + suffix;
-}
 
 QByteArray numbered(const char *name, int i)
 {
@@ -120,65 +115,6 @@ const ChakraSource ChakraSources[ChakraCount] = {
 
 } // namespace
 
-void writeGlowSectorIni(const GlowSector &sector, IniFile &ini, const QByteArray &suffix)
-{
-    ini.writeString(keyed("Name", suffix), sector.name, true);
-    if (std::strcmp(sector.name, sector.nameW) != 0)
-        ini.writeString(keyed("NameW", suffix), sector.nameW, true);
-    ini.writeDouble(keyed("StartAngle", suffix), sector.startAngle);
-    ini.writeDouble(keyed("EndAngle", suffix), sector.endAngle);
-    ini.writeInt(keyed("Area", suffix), sector.area);
-    ini.writeInt(keyed("InnerNoiseArea", suffix), sector.innerNoiseArea);
-    ini.writeDouble(keyed("InnerNoiseAreaPercent", suffix), sector.innerNoiseAreaPercent);
-    ini.writeInt(keyed("InnerArea", suffix), sector.innerArea);
-    ini.writeInt(keyed("Intencity", suffix), sector.intensity);
-    ini.writeDouble(keyed("MidIntencity", suffix), sector.midIntensity);
-    ini.writeDouble(keyed("NormArea", suffix), sector.normArea);
-    ini.writeDouble(keyed("CoeffEntropy", suffix), sector.coeffEntropy);
-    ini.writeDouble(keyed("OuterFormCoeff", suffix), sector.outerFormCoeff);
-    ini.writeDouble(keyed("InnerContourLength", suffix), sector.innerContourLength);
-    ini.writeDouble(keyed("OuterContourLength", suffix), sector.outerContourLength);
-    ini.writeDouble(keyed("InnerContourRadius", suffix), sector.innerContourRadius);
-    ini.writeDouble(keyed("OuterContourRadius", suffix), sector.outerContourRadius);
-    ini.writeInt(keyed("OuterContourArea", suffix), sector.outerContourArea);
-    ini.writeDouble(keyed("Energy", suffix), sector.energy);
-    ini.writeDouble(keyed("EnergyI", suffix), sector.energyI);
-    ini.writeDouble(keyed("EnergyAbs", suffix), sector.energyAbs);
-    ini.writeInt(keyed("StartContourIndex", suffix), sector.startContourIndex);
-    ini.writeInt(keyed("EndContourIndex", suffix), sector.endContourIndex);
-}
-
-void readGlowSectorIni(GlowSector &sector, IniFile &ini, const QByteArray &section,
-                       const QByteArray &suffix)
-{
-    const QByteArray name = ini.getString(section, keyed("Name", suffix), "", true);
-    sector.setName(name.constData());
-    const QByteArray nameW = ini.getString(section, keyed("NameW", suffix), name, true);
-    sector.setNameW(nameW.constData());
-    sector.startAngle = ini.getDouble(section, keyed("StartAngle", suffix), 0.0);
-    sector.endAngle = ini.getDouble(section, keyed("EndAngle", suffix), 0.0);
-    sector.area = ini.getInt(section, keyed("Area", suffix), 0);
-    sector.innerNoiseArea = ini.getInt(section, keyed("InnerNoiseArea", suffix), 0);
-    sector.innerNoiseAreaPercent
-            = ini.getDouble(section, keyed("InnerNoiseAreaPercent", suffix), 0.0);
-    sector.innerArea = ini.getInt(section, keyed("InnerArea", suffix), 0);
-    sector.intensity = ini.getInt(section, keyed("Intencity", suffix), 0);
-    sector.midIntensity = ini.getDouble(section, keyed("MidIntencity", suffix), 0.0);
-    sector.normArea = ini.getDouble(section, keyed("NormArea", suffix), 0.0);
-    sector.coeffEntropy = ini.getDouble(section, keyed("CoeffEntropy", suffix), 0.0);
-    sector.outerFormCoeff = ini.getDouble(section, keyed("OuterFormCoeff", suffix), 0.0);
-    sector.innerContourLength = ini.getDouble(section, keyed("InnerContourLength", suffix), 0.0);
-    sector.outerContourLength = ini.getDouble(section, keyed("OuterContourLength", suffix), 0.0);
-    sector.innerContourRadius = ini.getDouble(section, keyed("InnerContourRadius", suffix), 0.0);
-    sector.outerContourRadius = ini.getDouble(section, keyed("OuterContourRadius", suffix), 0.0);
-    sector.outerContourArea = ini.getInt(section, keyed("OuterContourArea", suffix), 0);
-    sector.energy = ini.getDouble(section, keyed("Energy", suffix), 0.0);
-    sector.energyI = ini.getDouble(section, keyed("EnergyI", suffix), 0.0);
-    sector.energyAbs = ini.getDouble(section, keyed("EnergyAbs", suffix), 0.0);
-    sector.startContourIndex = ini.getInt(section, keyed("StartContourIndex", suffix), 0);
-    sector.endContourIndex = ini.getInt(section, keyed("EndContourIndex", suffix), 0);
-}
-
 void writeGlowResultIni(const GlowResult &result, const QString &path)
 {
     IniFile ini(path, false);
@@ -242,11 +178,11 @@ void writeGlowResultIni(const GlowResult &result, const QString &path)
 
     ini.writeSection("sectors");
     for (size_t i = 0; i < result.sectors.size(); ++i)
-        writeGlowSectorIni(result.sectors[i], ini, QByteArray::number(static_cast<int>(i)));
-    writeGlowSectorIni(result.sectorTop, ini, "SectorTop");
-    writeGlowSectorIni(result.sectorBottom, ini, "SectorBottom");
+        result.sectors[i].writeIni(ini, QByteArray::number(static_cast<int>(i)));
+    result.sectorTop.writeIni(ini, "SectorTop");
+    result.sectorBottom.writeIni(ini, "SectorBottom");
     for (size_t i = 0; i < result.stats.size(); ++i)
-        writeGlowSectorIni(result.stats[i], ini, numbered("Stat", static_cast<int>(i)));
+        result.stats[i].writeIni(ini, numbered("Stat", static_cast<int>(i)));
 
     ini.writeSection("stat");
     ini.writeDouble("VarS", result.varS);
@@ -329,12 +265,11 @@ void readGlowResultIni(GlowResult &result, const QString &path)
     result.finger = ini.getInt("common", "Finger", 0);
     buildOrganSectors(result.sectors, result.finger);
     for (size_t i = 0; i < result.sectors.size(); ++i)
-        readGlowSectorIni(result.sectors[i], ini, "sectors",
-                          QByteArray::number(static_cast<int>(i)));
+        result.sectors[i].readIni(ini, "sectors", QByteArray::number(static_cast<int>(i)));
     for (size_t i = 0; i < result.stats.size(); ++i)
-        readGlowSectorIni(result.stats[i], ini, "sectors", numbered("Stat", static_cast<int>(i)));
-    readGlowSectorIni(result.sectorTop, ini, "sectors", "SectorTop");
-    readGlowSectorIni(result.sectorBottom, ini, "sectors", "SectorBottom");
+        result.stats[i].readIni(ini, "sectors", numbered("Stat", static_cast<int>(i)));
+    result.sectorTop.readIni(ini, "sectors", "SectorTop");
+    result.sectorBottom.readIni(ini, "sectors", "SectorBottom");
 
     result.varS = ini.getDouble("stat", "VarS", 0.0);
     result.varSCal = ini.getDouble("stat", "VarSCal", 0.0);
@@ -365,11 +300,6 @@ void readCalibrationIni(GlowCalibration &calibration, const QString &path)
             ini.getString("common", "DeviceType", "VELMORA", false).constData());
     calibration.testObjectArea = ini.getDouble("common", "TestObjectArea", 11070.0);
     ini.close();
-}
-
-int calibrationDeviceCode(const GlowCalibration &calibration)
-{
-    return static_cast<int>(calibration.deviceType.type());
 }
 
 ChakraRow chakraFromFingers(const GlowResult *const results[10], int leftFinger, int rightFinger,
@@ -415,8 +345,8 @@ bool writeEnergyDiagramFile(const GlowResult *const results[10], const GlowCalib
     double intensitySum = 0.0;
     writeDiagramHand(ini, results, "right", RightDiagram, energySum, intensitySum);
     writeDiagramHand(ini, results, "left", LeftDiagram, energySum, intensitySum);
-    double hs = calibrationDeviceCode(calibration) < 2 ? energySum + intensitySum / 3.0
-                                                       : energySum + intensitySum * 0.25;
+    double hs = calibration.deviceCode() < 2 ? energySum + intensitySum / 3.0
+                                             : energySum + intensitySum * 0.25;
     hs = std::clamp(hs, 0.0, 100.0);
     ini.writeSection("common");
     ini.writeDouble("hs", hs);

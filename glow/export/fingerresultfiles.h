@@ -26,15 +26,6 @@ struct ChakraRow
 
 constexpr int ChakraCount = 7;
 
-// Writes the keys of one sector into the current section of ini, each key
-// name followed by suffix ("Name0", "AreaSectorTop", ...). "NameW" is written
-// only when the female name differs from the name.
-void writeGlowSectorIni(const GlowSector &sector, IniFile &ini, const QByteArray &suffix);
-// Reads the keys of one sector from a section of a loaded file; missing keys
-// give 0 and empty names, a missing female name the name.
-void readGlowSectorIni(GlowSector &sector, IniFile &ini, const QByteArray &section,
-                       const QByteArray &suffix);
-
 // Writes the whole record (created or truncated).
 void writeGlowResultIni(const GlowResult &result, const QString &path);
 // Reads such a file into an existing record: its organ sectors are rebuilt for
@@ -48,9 +39,6 @@ void readGlowResultIni(GlowResult &result, const QString &path);
 // as 130, -1, VELMORA and 11070.
 void writeCalibrationIni(const GlowCalibration &calibration, const QString &path);
 void readCalibrationIni(GlowCalibration &calibration, const QString &path);
-
-// The calibration's device generation as its integer code.
-int calibrationDeviceCode(const GlowCalibration &calibration);
 
 // The chakra of a left and a right finger from their upper (upperHalf) or
 // lower half-picture sectors.

@@ -1,14 +1,14 @@
-#include "glow/resultexport.h"
+#include "glow/export/resultexport.h"
 
-#include "glow/fingerresultfiles.h"
+#include "glow/export/fingerresultfiles.h"
+#include "glow/export/imageanalysisrun.h"
+#include "glow/export/imagepixels.h"
+#include "glow/export/inifile.h"
+#include "glow/export/lifestylefiles.h"
+#include "glow/export/organfiles.h"
+#include "glow/export/projectionpictures.h"
 #include "glow/glowcalibration.h"
 #include "glow/glowresult.h"
-#include "glow/imageanalysisrun.h"
-#include "glow/imagepixels.h"
-#include "glow/inifile.h"
-#include "glow/lifestylefiles.h"
-#include "glow/organfiles.h"
-#include "glow/projectionpictures.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "glow/analysisfunctions.h"
+#include "glow/export/analysisfunctions.h"
 
 #include <cmath>
 

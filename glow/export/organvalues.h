@@ -1,8 +1,8 @@
 #pragma once
 
-#include "glow/organbalance.h"
-#include "glow/organgroup.h"
-#include "glow/organprojection.h"
+#include "glow/export/organbalance.h"
+#include "glow/export/organgroup.h"
+#include "glow/export/organprojection.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "glow/initable.h"
+#include "glow/export/initable.h"
 
 #include <QByteArray>
 #include <QString>

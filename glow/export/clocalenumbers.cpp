@@ -1,4 +1,4 @@
-#include "glow/clocalenumbers.h"
+#include "glow/export/clocalenumbers.h"
 
 #include <climits>
 #include <clocale>

@@ -1,8 +1,8 @@
-#include "glow/organfiles.h"
+#include "glow/export/organfiles.h"
 
-#include "glow/inifile.h"
-#include "glow/organtables.h"
-#include "glow/organvalues.h"
+#include "glow/export/inifile.h"
+#include "glow/export/organtables.h"
+#include "glow/export/organvalues.h"
 
 #include <vector>
 
