@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
