@@ -9,9 +9,11 @@
 #include "app/propertymaps.h"
 #include "app/texthelpers.h"
 #include "cloud/contentsourcemanager.h"
+#include "cloud/items/exptypesmodel.h"
 #include "cloud/networkmanager.h"
 #include "cloud/userdata.h"
 #include "device/devicecontroller.h"
+#include "document/fingerpropertylist.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -84,6 +86,8 @@ AppEngine::~AppEngine()
     UserData::destroyInstance();
     AppConfig::release();
     IconSource::release();
+    ExpTypesModel::destroyInstance();
+    FingerPropertyList::release();
     DebugLogger::release();
 }
 
@@ -181,6 +185,8 @@ void AppEngine::setCurrentLangIndex(int value)
     // Each process-wide list whose texts come from the translations is told
     // to rebuild its items at this point, in the fixed order, before the
     // change is announced.
+    ExpTypesModel::instance()->loadItems();
+    FingerPropertyList::instance()->loadItems();
 
     emit currentLangIndexChanged();
 }

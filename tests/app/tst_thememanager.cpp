@@ -7,10 +7,9 @@
 #include "tests/support/fakesystemtheme.h"
 #include "tests/support/testmain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
-#include <QLabel>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
