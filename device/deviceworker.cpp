@@ -7,6 +7,9 @@
 #include "device/lumexhardware.h"
 #include "device/transports/lumexemulator.h"
 #include "device/transports/lumexhardwareemulator.h"
+#include "device/transports/lumexhardwareftdi.h"
+#include "device/transports/lumexhardwareserial.h"
+#include "device/transports/lumexhardwareweb.h"
 #include "device/xorchecksum.h"
 
 #include <QMetaObject>
@@ -53,9 +56,10 @@ DeviceWorker::~DeviceWorker()
 
 QList<LumexHardware *> DeviceWorker::createTransports()
 {
-    // Detection order: FTDI, Serial, Emulator, Web, Bluetooth. The hardware
-    // transports and the relay join this list as they are built.
-    return {new LumexHardwareEmulator};
+    // Detection order: FTDI, Serial, Emulator, Web, Bluetooth. The Bluetooth
+    // transport joins the end of this list as it is built.
+    return {new LumexHardwareFTDI, new LumexHardwareSerial, new LumexHardwareEmulator,
+            new LumexHardwareWeb};
 }
 
 LumexDevice *DeviceWorker::createDevice(const QString &typeId)
@@ -284,8 +288,9 @@ void DeviceWorker::setProcessImageLevels(int brightness, int contrast)
         if (!m_device)
             return;
         m_device->setProcessImageLevels(brightness, contrast);
-        // The relay transport forwards the settings to the remote device; it
-        // joins the transports with the relay itself.
+        // The relay transport forwards the settings to the remote device.
+        if (auto *web = qobject_cast<LumexHardwareWeb *>(m_transport.load()))
+            web->sendParams(m_device->saveProcessImageSettings());
     });
 }
 
@@ -752,7 +757,9 @@ bool DeviceWorker::identifyDevice(LumexHardware *transport, const QString &name)
         device->turnFan(false);
 
     // A device on the relay takes the image settings that the relay last
-    // reported; that transport brings the step with it.
+    // reported.
+    if (auto *web = qobject_cast<LumexHardwareWeb *>(transport))
+        device->loadProcessImageSettings(web->relayParameters());
 
     emit connectionChanged();
     emit connecting(false);
