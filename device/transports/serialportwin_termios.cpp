@@ -59,6 +59,14 @@ bool characterSize(int dataBits, tcflag_t *size)
     }
 }
 
+// Gives the port back: the exclusive use ends with it, also for a line that
+// stays open elsewhere.
+void releasePort(int fd)
+{
+    ::ioctl(fd, TIOCNXCL);
+    ::close(fd);
+}
+
 } // namespace
 
 SerialPortWin::SerialPortWin(QObject *parent)
@@ -80,10 +88,7 @@ QString SerialPortWin::devicePath(const QString &name)
 bool SerialPortWin::open(int mode)
 {
     clearError();
-    if (m_handle >= 0) {
-        ::close(m_handle);
-        m_handle = -1;
-    }
+    close();
 
     int access = O_RDONLY;
     if ((mode & ReadWrite) == ReadWrite)
@@ -108,12 +113,12 @@ bool SerialPortWin::open(int mode)
     ::tcgetattr(fd, &settings);
     if (!applySettings(&settings)) {
         setSystemError(EINVAL);
-        ::close(fd);
+        releasePort(fd);
         return false;
     }
     if (::tcsetattr(fd, TCSANOW, &settings) != 0) {
         setSystemError();
-        ::close(fd);
+        releasePort(fd);
         return false;
     }
     // From here on reads and writes are synchronous calls.
@@ -180,7 +185,7 @@ bool SerialPortWin::applySettings(termios *settings) const
 void SerialPortWin::close()
 {
     if (m_handle >= 0) {
-        ::close(m_handle);
+        releasePort(m_handle);
         m_handle = -1;
     }
 }

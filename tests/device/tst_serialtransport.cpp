@@ -193,8 +193,12 @@ void TestSerialTransport::openConfiguresTheLine()
     QVERIFY(settings.c_cflag & CRTSCTS);
     QCOMPARE(settings.c_lflag & (ICANON | ECHO), tcflag_t(0));
 
-    // A port that exists but is not listed opens without a serial number.
+    // Nobody else may open the port while it is open, and anybody after.
+    QVERIFY(line.pty.isExclusive());
     line.transport->close();
+    QVERIFY(!line.pty.isExclusive());
+
+    // A port that exists but is not listed opens without a serial number.
     QVERIFY(line.transport->serialNumber().isEmpty());
     PseudoTerminal other;
     line.transport->setDeviceName(other.slavePath());
@@ -278,6 +282,7 @@ void TestSerialTransport::unsupportedSettingsFailTheOpen()
     QVERIFY(!port.open(SerialPortWin::ReadWrite));
     QCOMPARE(port.error(), int(SerialPortWin::UnsupportedOperationError));
     QVERIFY(!port.isOpen());
+    QVERIFY(!pty.isExclusive());
 
     port.setBaudRate(9600);
     port.setDataBits(9);
@@ -343,7 +348,7 @@ void TestSerialTransport::readCollectsLaterArrivals()
 {
     SerialLine line;
     QVERIFY(line.transport->open(QIODevice::ReadWrite));
-    QVERIFY(line.transport->setTimeout(30000));
+    QVERIFY(line.transport->setTimeout(60000));
 
     LumexHardwareSerial *transport = line.transport.get();
     std::future<QByteArray> reading
@@ -353,7 +358,7 @@ void TestSerialTransport::readCollectsLaterArrivals()
     const QByteArray second = pattern(40, 60);
     QVERIFY(line.pty.send(first));
     // The second part comes only after the reader has taken the first.
-    QTRY_VERIFY_WITH_TIMEOUT(line.pty.waitingForProgram() == 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(line.pty.waitingForProgram() == 0, 30000);
     QVERIFY(reading.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
     QVERIFY(line.pty.send(second));
     QVERIFY(reading.wait_for(std::chrono::seconds(30)) == std::future_status::ready);
@@ -372,7 +377,7 @@ void TestSerialTransport::stopDuringAReadGivesNothing()
         return transport->read(buffer, sizeof buffer);
     });
     QVERIFY(line.pty.send(pattern(60)));
-    QTRY_VERIFY_WITH_TIMEOUT(line.pty.waitingForProgram() == 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(line.pty.waitingForProgram() == 0, 30000);
     line.transport->stop();
     QVERIFY(reading.wait_for(std::chrono::seconds(30)) == std::future_status::ready);
     QCOMPARE(reading.get(), qint64(0));

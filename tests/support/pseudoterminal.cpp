@@ -73,6 +73,12 @@ int PseudoTerminal::waitingForProgram() const
     return count;
 }
 
+bool PseudoTerminal::isExclusive() const
+{
+    int exclusive = 0;
+    return ::ioctl(m_observer, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
+}
+
 bool PseudoTerminal::lineSettings(termios *settings) const
 {
     return ::tcgetattr(m_observer, settings) == 0;

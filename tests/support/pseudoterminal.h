@@ -33,6 +33,8 @@ public:
     void clearReceived() { m_received.clear(); }
     // Bytes sent to the program and not read by it yet.
     int waitingForProgram() const;
+    // Whether the line is taken for exclusive use.
+    bool isExclusive() const;
     // The line settings as the program set them.
     bool lineSettings(termios *settings) const;
 
