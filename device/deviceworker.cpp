@@ -11,6 +11,9 @@
 #include "device/transports/lumexemulator.h"
 #include "device/transports/lumexhardwarebluetoothwin.h"
 #include "device/transports/lumexhardwareemulator.h"
+#include "device/transports/lumexhardwareftdi.h"
+#include "device/transports/lumexhardwareserial.h"
+#include "device/transports/lumexhardwareweb.h"
 #include "device/xorchecksum.h"
 
 #include <QMetaObject>
@@ -57,9 +60,9 @@ DeviceWorker::~DeviceWorker()
 
 QList<LumexHardware *> DeviceWorker::createTransports()
 {
-    // Detection order: FTDI, Serial, Emulator, Web, Bluetooth. The FTDI and
-    // serial transports and the relay join this list at their places.
-    return {new LumexHardwareEmulator, new LumexHardwareBluetoothWin};
+    // Detection order: FTDI, Serial, Emulator, Web, Bluetooth.
+    return {new LumexHardwareFTDI, new LumexHardwareSerial, new LumexHardwareEmulator,
+            new LumexHardwareWeb, new LumexHardwareBluetoothWin};
 }
 
 LumexDevice *DeviceWorker::createDevice(const QString &typeId)
@@ -293,8 +296,9 @@ void DeviceWorker::setProcessImageLevels(int brightness, int contrast)
         if (!m_device)
             return;
         m_device->setProcessImageLevels(brightness, contrast);
-        // The relay transport forwards the settings to the remote device; it
-        // joins the transports with the relay itself.
+        // The relay transport forwards the settings to the remote device.
+        if (auto *web = qobject_cast<LumexHardwareWeb *>(m_transport.load()))
+            web->sendParams(m_device->saveProcessImageSettings());
     });
 }
 
@@ -761,7 +765,9 @@ bool DeviceWorker::identifyDevice(LumexHardware *transport, const QString &name)
         device->turnFan(false);
 
     // A device on the relay takes the image settings that the relay last
-    // reported; that transport brings the step with it.
+    // reported.
+    if (auto *web = qobject_cast<LumexHardwareWeb *>(transport))
+        device->loadProcessImageSettings(web->relayParameters());
 
     emit connectionChanged();
     emit connecting(false);

@@ -93,14 +93,13 @@ void TestDeviceController::beforeAnyDevice()
     QCOMPARE(controller->readBytes(4), QByteArray());
     QCOMPARE(controller->bytesAvailable(), qint64(0));
     QCOMPARE(controller->parameters()->count(), 0);
-    QTRY_VERIFY(!controller->hardwareList().isEmpty());
-    QStringList transports;
-    for (const LumexHardware *transport : controller->hardwareList())
-        transports << transport->name();
-    // In detection order; the hardware transports come before the emulator.
-    QVERIFY(transports.contains("Emulator"));
-    QCOMPARE(transports.last(), QStringLiteral("Bluetooth"));
-    QVERIFY(!controller->connectRelay());
+    // The transports of the program, in detection order (the relay is not
+    // asked to connect: its address is no loopback one).
+    QTRY_COMPARE(controller->hardwareList().size(), 5);
+    QStringList names;
+    for (LumexHardware *transport : controller->hardwareList())
+        names << transport->name();
+    QCOMPARE(names, (QStringList{"FTDI", "Serial", "Emulator", "Web", "Bluetooth"}));
 }
 
 void TestDeviceController::connectsToTheEmulator()
