@@ -1,5 +1,4 @@
 #include "tests/support/testmain.h"
-#include "widgets/informationlabel.h"
 
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
