@@ -29,6 +29,25 @@ const char *const typeIdEmulator = "emulator";
 constexpr qint64 loopStep = 40;
 constexpr int identificationReplyLength = 12;
 
+// A hand-over value read under its lock.
+template <typename T>
+T readLocked(QMutex &mutex, const T &member)
+{
+    QMutexLocker locker(&mutex);
+    return member;
+}
+
+// Stores a hand-over value under its lock; false when it was unchanged.
+template <typename T>
+bool storeLocked(QMutex &mutex, T &member, const T &value)
+{
+    QMutexLocker locker(&mutex);
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
 void log(const QString &text)
 {
     DebugLogger::instance()->write(text);
@@ -108,76 +127,51 @@ void DeviceWorker::setTickInterval(int msecs)
 
 int DeviceWorker::scanFingerNumber() const
 {
-    QMutexLocker locker(&handOverMutex);
-    return m_scanFingerNumber;
+    return readLocked(handOverMutex, m_scanFingerNumber);
 }
 
 void DeviceWorker::setScanFingerNumber(int finger)
 {
-    {
-        QMutexLocker locker(&handOverMutex);
-        if (m_scanFingerNumber == finger)
-            return;
-        m_scanFingerNumber = finger;
-    }
-    emit scanFingerNumberChanged();
+    if (storeLocked(handOverMutex, m_scanFingerNumber, finger))
+        emit scanFingerNumberChanged();
 }
 
 int DeviceWorker::seriesDelayTime() const
 {
-    QMutexLocker locker(&handOverMutex);
-    return m_seriesDelayTime;
+    return readLocked(handOverMutex, m_seriesDelayTime);
 }
 
 void DeviceWorker::setSeriesDelayTime(int msecs)
 {
-    {
-        QMutexLocker locker(&handOverMutex);
-        if (m_seriesDelayTime == msecs)
-            return;
-        m_seriesDelayTime = msecs;
-    }
-    emit seriesDelayTimeChanged();
+    if (storeLocked(handOverMutex, m_seriesDelayTime, msecs))
+        emit seriesDelayTimeChanged();
 }
 
 int DeviceWorker::serieCounter() const
 {
-    QMutexLocker locker(&handOverMutex);
-    return m_serieCounter;
+    return readLocked(handOverMutex, m_serieCounter);
 }
 
 void DeviceWorker::setSerieCounter(int counter)
 {
-    {
-        QMutexLocker locker(&handOverMutex);
-        if (m_serieCounter == counter)
-            return;
-        m_serieCounter = counter;
-    }
-    emit serieCounterChanged();
+    if (storeLocked(handOverMutex, m_serieCounter, counter))
+        emit serieCounterChanged();
 }
 
 int DeviceWorker::maxBadImages() const
 {
-    QMutexLocker locker(&handOverMutex);
-    return m_maxBadImages;
+    return readLocked(handOverMutex, m_maxBadImages);
 }
 
 void DeviceWorker::setMaxBadImages(int count)
 {
-    {
-        QMutexLocker locker(&handOverMutex);
-        if (m_maxBadImages == count)
-            return;
-        m_maxBadImages = count;
-    }
-    emit maxBadImagesChanged();
+    if (storeLocked(handOverMutex, m_maxBadImages, count))
+        emit maxBadImagesChanged();
 }
 
 DeviceWorker::WorkMode DeviceWorker::workMode() const
 {
-    QMutexLocker locker(&handOverMutex);
-    return m_workMode;
+    return readLocked(handOverMutex, m_workMode);
 }
 
 void DeviceWorker::setWorkMode(WorkMode mode)
@@ -194,8 +188,7 @@ void DeviceWorker::setWorkMode(WorkMode mode)
 
 int DeviceWorker::serieMaxCounter() const
 {
-    QMutexLocker locker(&handOverMutex);
-    return m_serieMaxCounter;
+    return readLocked(handOverMutex, m_serieMaxCounter);
 }
 
 void DeviceWorker::setSerieMaxCounter(int count)
