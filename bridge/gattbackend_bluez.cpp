@@ -347,44 +347,42 @@ QString BluezGattBackend::handlePath(GattHandle handle, bool device) const
     return it->objectPath;
 }
 
-QString BluezGattBackend::servicePath(const Objects &objects, const QString &devicePath,
-                                      quint16 attributeHandle) const
+// The object of an interface whose owner property names the given parent and
+// whose path ends in the given kind and attribute handle ("service002a").
+static QString childObjectPath(const QMap<QDBusObjectPath, QMap<QString, QVariantMap>> &objects,
+                               const QString &interface, const QString &ownerProperty,
+                               const QString &ownerPath, const QString &kind,
+                               quint16 attributeHandle)
 {
     for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
-        const auto service = it->constFind(ServiceInterface);
-        if (service != it->constEnd()
-            && objectPathProperty(*service, QStringLiteral("Device")) == devicePath
-            && handleFromPath(it.key().path(), QStringLiteral("service")) == attributeHandle)
+        const auto properties = it->constFind(interface);
+        if (properties != it->constEnd()
+            && objectPathProperty(*properties, ownerProperty) == ownerPath
+            && handleFromPath(it.key().path(), kind) == attributeHandle)
             return it.key().path();
     }
     return QString();
+}
+
+QString BluezGattBackend::servicePath(const Objects &objects, const QString &devicePath,
+                                      quint16 attributeHandle) const
+{
+    return childObjectPath(objects, ServiceInterface, QStringLiteral("Device"), devicePath,
+                           QStringLiteral("service"), attributeHandle);
 }
 
 QString BluezGattBackend::characteristicPath(const Objects &objects, const QString &servicePath,
                                              quint16 attributeHandle) const
 {
-    for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
-        const auto characteristic = it->constFind(CharacteristicInterface);
-        if (characteristic != it->constEnd()
-            && objectPathProperty(*characteristic, QStringLiteral("Service")) == servicePath
-            && handleFromPath(it.key().path(), QStringLiteral("char")) == attributeHandle)
-            return it.key().path();
-    }
-    return QString();
+    return childObjectPath(objects, CharacteristicInterface, QStringLiteral("Service"), servicePath,
+                           QStringLiteral("char"), attributeHandle);
 }
 
 QString BluezGattBackend::descriptorPath(const Objects &objects, const QString &characteristicPath,
                                          quint16 attributeHandle) const
 {
-    for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
-        const auto descriptor = it->constFind(DescriptorInterface);
-        if (descriptor != it->constEnd()
-            && objectPathProperty(*descriptor, QStringLiteral("Characteristic"))
-                       == characteristicPath
-            && handleFromPath(it.key().path(), QStringLiteral("desc")) == attributeHandle)
-            return it.key().path();
-    }
-    return QString();
+    return childObjectPath(objects, DescriptorInterface, QStringLiteral("Characteristic"),
+                           characteristicPath, QStringLiteral("desc"), attributeHandle);
 }
 
 GattStatus BluezGattBackend::collectServices(GattHandle device,
