@@ -3,7 +3,6 @@
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QtTest/QtTest>
@@ -16,8 +15,7 @@ constexpr int StartTimeoutMs = 20000;
 
 QString templatePath()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-           + QStringLiteral("/bluezmock_template.py");
+    return QStringLiteral(VELMORA_BLUEZMOCK_TEMPLATE);
 }
 
 } // namespace
