@@ -10,6 +10,7 @@ void initVelmoraResources()
     // One line per .qrc file of resources/ (the file name without its suffix).
     Q_INIT_RESOURCE(flags);
     Q_INIT_RESOURCE(icons);
+    Q_INIT_RESOURCE(reports);
     Q_INIT_RESOURCE(theme);
     Q_INIT_RESOURCE(userdata);
     // Compiled from the translation sources at build time.

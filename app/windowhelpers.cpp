@@ -128,10 +128,12 @@ QString getOpenFileNameRemembered(QWidget *parent, const QString &caption, const
 
 bool chooseExportFile(QSharedPointer<BaseOutFile> &out, QWidget *parent, const QString &fileName)
 {
-    const QString filter = translated("CSV files (*.csv)") + QStringLiteral(";;")
-                           + translated("Excel files (*.xlsx)");
-    const QString chosen
-            = getSaveFileNameRemembered(parent, translated("Export to CSV"), fileName, filter);
+    const QString filter = translated(QT_TRANSLATE_NOOP("QApplication", "CSV files (*.csv)"))
+                           + QStringLiteral(";;")
+                           + translated(QT_TRANSLATE_NOOP("QApplication", "Excel files (*.xlsx)"));
+    const QString chosen = getSaveFileNameRemembered(
+            parent, translated(QT_TRANSLATE_NOOP("QApplication", "Export to CSV")), fileName,
+            filter);
     if (chosen.isEmpty())
         return false;
     if (QFileInfo(chosen).suffix().toLower() == QLatin1String("xlsx"))
@@ -145,9 +147,9 @@ void saveDocumentAsPdf(QWidget *parent, const QString &baseName, QTextDocument *
 {
     if (!document)
         return;
-    QString chosen
-            = getSaveFileNameRemembered(parent, translated("Save as PDF"),
-                                        baseName + QStringLiteral(".pdf"), QStringLiteral("*.pdf"));
+    QString chosen = getSaveFileNameRemembered(
+            parent, translated(QT_TRANSLATE_NOOP("QApplication", "Save as PDF")),
+            baseName + QStringLiteral(".pdf"), QStringLiteral("*.pdf"));
     if (chosen.isEmpty())
         return;
     if (QFileInfo(chosen).suffix().isEmpty())
@@ -186,7 +188,8 @@ void clearLayout(QLayout *layout, bool deleteWidgets)
 
 void applyLayoutDirection(QWidget *widget)
 {
-    const bool rightToLeft = translated("QT_LAYOUT_DIRECTION") == QLatin1String("RTL");
+    const bool rightToLeft = translated(QT_TRANSLATE_NOOP("QApplication", "QT_LAYOUT_DIRECTION"))
+                             == QLatin1String("RTL");
     QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     if (widget)
         widget->setLayoutDirection(QApplication::layoutDirection());

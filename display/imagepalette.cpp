@@ -41,9 +41,10 @@ PaletteStart fillBackground(const int *histogram, bool stripes, QVector<QRgb> &t
     return start;
 }
 
-int roundHalfUp(float value)
+// Counts of a damaged picture may add up beyond the int range.
+qint64 roundHalfUp(float value)
 {
-    return int(std::floor(value + 0.5f));
+    return qint64(std::floor(value + 0.5f));
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 namespace {
 
 QVector<QStringRef> pathParts(const QString &path)
@@ -39,8 +41,10 @@ void storeReadItem(VDFNode *node, const QString &key, const QString &text)
         node->setInt(key, intValue);
         return;
     }
+    // "nan" and "inf" (in any case) are texts here: a name like Nan must not
+    // come back as a number.
     const double doubleValue = VDFNumbers::parseDouble(text, &ok);
-    if (ok) {
+    if (ok && std::isfinite(doubleValue)) {
         node->setDouble(key, doubleValue);
         return;
     }

@@ -42,6 +42,7 @@ private slots:
     void painterFontForPixels();
     void drawTextFittedKeepsFittingText();
     void drawTextFittedShrinksText();
+    void drawTextFittedNeverFits();
     void drawLabelTextVertical();
 
     void screenDpi();
@@ -399,6 +400,38 @@ void TestDrawHelpers::drawTextFittedShrinksText()
         }
     }
     QVERIFY(ink > 20);
+}
+
+void TestDrawHelpers::drawTextFittedNeverFits()
+{
+    // A target far too small for any size: the text is drawn at the smallest
+    // size the loop tries (about 1.1 points), not at the starting size.
+    const QRect target(20, 20, 2, 2);
+    QImage image(400, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(20);
+    painter.setFont(font);
+    const QFont before = painter.font();
+    const QString text = QStringLiteral("A rather long caption");
+    const int fullWidth = painter.fontMetrics().horizontalAdvance(text);
+    drawTextFitted(&painter, target, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    QCOMPARE(painter.font(), before);
+    painter.end();
+
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!ink.isNull());
+    // 1.1 points is about an eighteenth of 20 points.
+    QVERIFY2(ink.width() * 10 < fullWidth,
+             qPrintable(QStringLiteral("%1 of %2").arg(ink.width()).arg(fullWidth)));
+    QVERIFY2(ink.height() <= 4, qPrintable(QString::number(ink.height())));
 }
 
 void TestDrawHelpers::drawLabelTextVertical()

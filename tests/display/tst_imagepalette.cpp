@@ -4,6 +4,7 @@
 #include "display/imagepalette.h"
 
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -63,6 +64,7 @@ private slots:
     void contrastPaletteUpperPass();
     void contrastPaletteBands();
     void alwaysFullTables();
+    void contrastPaletteOfHugeCounts();
     void colorIndexTable();
 };
 
@@ -201,6 +203,30 @@ void TestImagePalette::alwaysFullTables()
     QCOMPARE(makeSpectrumPaletteTable(h.data(), true).size(), 256);
     for (QRgb colour : makeSpectrumPaletteTable(h.data(), false))
         QCOMPARE(qAlpha(colour), 255);
+}
+
+void TestImagePalette::contrastPaletteOfHugeCounts()
+{
+    // Counts as large as an int holds (a damaged document): the sums leave
+    // the int range, the bands stay where the shares put them.
+    Histogram h{};
+    for (int level = 1; level < 256; ++level)
+        h[level] = std::numeric_limits<int>::max();
+    const QVector<QRgb> table = makeSpectrumPaletteTable(h.data(), false);
+    QCOMPARE(table.at(1), energyScale.at(0));
+    QCOMPARE(table.at(26), energyScale.at(1));
+    QCOMPARE(table.at(229), energyScale.at(8));
+    // The lower pass stops at 230; the top scale runs down from 255.
+    QCOMPARE(table.at(255), topScale.at(5));
+    QCOMPARE(table.at(254), topScale.at(4));
+    QCOMPARE(table.at(253), topScale.at(3));
+    QCOMPARE(table.at(252), topScale.at(3));
+    QCOMPARE(table.at(251), topScale.at(2));
+    QCOMPARE(table.at(250), topScale.at(2));
+    QCOMPARE(table.at(249), topScale.at(1));
+    QCOMPARE(table.at(246), topScale.at(1));
+    QCOMPARE(table.at(245), topScale.at(0));
+    QCOMPARE(table.at(230), topScale.at(0));
 }
 
 void TestImagePalette::colorIndexTable()

@@ -48,17 +48,21 @@ QStringList sorted(QStringList list)
     return list;
 }
 
-const QByteArray fullScanSections = "<energy>\n"
-                                    "<efield><a value=\"1\"/></efield>\n"
-                                    "<params><a value=\"1\"/></params>\n"
-                                    "<calibration><a value=\"1\"/></calibration>\n"
-                                    "<chakras><a value=\"1\"/></chakras>\n"
-                                    "<diagram><a value=\"1\"/></diagram>\n"
-                                    "<fingers></fingers>\n"
-                                    "<organs><a value=\"1\"/></organs>\n"
-                                    "<lifestyle><a value=\"1\"/></lifestyle>\n"
-                                    "<enneagram><a value=\"1\"/></enneagram>\n"
-                                    "</energy>";
+// Every section of a full scan, each complete enough for its set to load.
+QByteArray fullScanSections()
+{
+    return "<energy>\n" + VdfTestFiles::energyField()
+           + "\n"
+             "<params><a value=\"1\"/></params>\n"
+             "<calibration><common><a value=\"1\"/></common></calibration>\n"
+             "<chakras><a value=\"1\"/></chakras>\n"
+             "<diagram><a value=\"1\"/></diagram>\n"
+             "<fingers></fingers>\n"
+             "<organs><a value=\"1\"/></organs>\n"
+             "<lifestyle><a value=\"1\"/></lifestyle>\n"
+             "<enneagram><a value=\"1\"/></enneagram>\n"
+             "</energy>";
+}
 
 } // namespace
 
@@ -162,27 +166,31 @@ void TestDataFile::typeDetection_data()
                               "diagram", "organs",   "lifestyle",   "enneagram"};
     QTest::newRow("environment") << QByteArray("<plotdata/><energy/>")
                                  << int(ExperimentTypes::ENVIRONMENT_SCAN) << QStringList();
-    QTest::newRow("full scan") << fullScanSections << int(ExperimentTypes::FULL_SCAN) << full;
+    QTest::newRow("full scan") << fullScanSections() << int(ExperimentTypes::FULL_SCAN) << full;
     QTest::newRow("full scan before stress")
-            << fullScanSections + "<params/>" << int(ExperimentTypes::FULL_SCAN) << full;
+            << fullScanSections() + "<params/>" << int(ExperimentTypes::FULL_SCAN) << full;
     QTest::newRow("full scan without sets")
             << QByteArray("<energy/>") << int(ExperimentTypes::FULL_SCAN) << QStringList();
-    QTest::newRow("stress test") << QByteArray("<params><calibration/><fingers/></params>")
+    QTest::newRow("stress test") << QByteArray(
+            "<params><calibration><common/></calibration><fingers/></params>")
                                  << int(ExperimentTypes::STRESSTEST_SCAN)
                                  << QStringList({"analysis", "calibration"});
-    QTest::newRow("before and after") << QByteArray(
-            "<before><energy><efield/><params/><chakras/><diagram/><fingers/></energy></before>"
-            "<after><energy><efield/><params/><chakras/><diagram/><fingers/></energy></after>")
-                                      << int(ExperimentTypes::BA_SCAN)
-                                      << QStringList({"aura", "auraAfter", "analysis",
-                                                      "analysisAfter", "chakra", "chakraAfter",
-                                                      "diagram", "diagramAfter"});
+    QTest::newRow("before and after")
+            << "<before><energy>" + VdfTestFiles::energyField()
+                       + "<params/><chakras/><diagram/><fingers/></energy></before>"
+                         "<after><energy>"
+                       + VdfTestFiles::energyField()
+                       + "<params/><chakras/><diagram/><fingers/></energy></after>"
+            << int(ExperimentTypes::BA_SCAN)
+            << QStringList({"aura", "auraAfter", "analysis", "analysisAfter", "chakra",
+                            "chakraAfter", "diagram", "diagramAfter"});
     QTest::newRow("before without after")
-            << QByteArray("<before><energy><efield/><fingers/></energy></before>")
+            << "<before><energy>" + VdfTestFiles::energyField() + "<fingers/></energy></before>"
             << int(ExperimentTypes::BA_SCAN) << QStringList({"aura"});
     QTest::newRow("meditation") << QByteArray("<meddata/><fingerlist/>")
                                 << int(ExperimentTypes::MEDITATION_SCAN) << QStringList();
-    QTest::newRow("one finger") << QByteArray("<fingerlist><calibration/><fingers/></fingerlist>")
+    QTest::newRow("one finger") << QByteArray(
+            "<fingerlist><calibration><common/></calibration><fingers/></fingerlist>")
                                 << int(ExperimentTypes::ONEFINGER_SCAN)
                                 << QStringList({"calibration", "finger"});
     QTest::newRow("unknown sections")
@@ -212,7 +220,7 @@ void TestDataFile::setsOfPreviousDocumentAreCleared()
 {
     DataFile file;
     QVERIFY(file.load(
-            write(VdfTestFiles::experiment(fullScanSections), QStringLiteral("full.vdf"))));
+            write(VdfTestFiles::experiment(fullScanSections()), QStringLiteral("full.vdf"))));
     QVERIFY(file.auraParams()->loaded());
     QVERIFY(file.chakraParams()->loaded());
 
@@ -265,7 +273,7 @@ void TestDataFile::offlineDocuments()
     DataFile file;
     // The result section is there, but an offline document loads no set.
     QVERIFY(file.load(write(VdfTestFiles::experiment("<offlineinfo>" + offlineInfo
-                                                     + "</offlineinfo>" + fullScanSections))));
+                                                     + "</offlineinfo>" + fullScanSections()))));
     QVERIFY(file.isOffline());
     QCOMPARE(int(file.expType()), type);
     QCOMPARE(file.chipId(), chipId);
@@ -289,7 +297,7 @@ void TestDataFile::offlineFlag()
     QFETCH(QByteArray, item);
     QFETCH(bool, offline);
     DataFile file;
-    QVERIFY(file.load(write(VdfTestFiles::experiment(fullScanSections, item))));
+    QVERIFY(file.load(write(VdfTestFiles::experiment(fullScanSections(), item))));
     QCOMPARE(file.isOffline(), offline);
     QCOMPARE(file.expType(), ExperimentTypes::FULL_SCAN);
 }

@@ -146,6 +146,13 @@ void TestVdfDocument::readItemKinds_data()
                           << "abc" << int(StringKind) << "abc";
     QTest::newRow("empty") << "v"
                            << "" << int(StringKind) << "";
+    // Names such as Nan or Inf stay texts as written.
+    QTest::newRow("name Nan") << "name"
+                              << "Nan" << int(StringKind) << "Nan";
+    QTest::newRow("name Inf") << "name"
+                              << "Inf" << int(StringKind) << "Inf";
+    QTest::newRow("minus inf") << "v"
+                               << "-inf" << int(StringKind) << "-inf";
 }
 
 void TestVdfDocument::readItemKinds()

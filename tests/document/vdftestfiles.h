@@ -3,8 +3,11 @@
 // Small helpers of the document tests: fixture files written into a
 // temporary folder of the test.
 
+#include "app/imagehelpers.h"
+
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -35,6 +38,77 @@ inline QByteArray experiment(const QByteArray &body, const QByteArray &expInfo
                                                      = "<created value=\"2021-03-03T09:05:00Z\"/>")
 {
     return "<velmora>\n<expinfo>\n" + expInfo + "\n</expinfo>\n" + body + "\n</velmora>\n";
+}
+
+// One item tag.
+inline QByteArray item(const QByteArray &key, const QByteArray &value)
+{
+    return "<" + key + " value=\"" + value + "\"/>";
+}
+
+inline QByteArray item(const QByteArray &key, qint64 value)
+{
+    return item(key, QByteArray::number(value));
+}
+
+// Base64 text of a PNG file of the picture.
+inline QByteArray pictureText(const QImage &picture)
+{
+    return imageToBase64(picture, "PNG").toLatin1();
+}
+
+// Base64 text of a PNG file of a grey picture whose pixel (x, y) has the
+// level (x + y) % 256 plus offset.
+inline QByteArray greyPictureText(int width, int height, int offset = 0)
+{
+    QImage picture(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y) {
+        uchar *line = picture.scanLine(y);
+        for (int x = 0; x < width; ++x)
+            line[x] = uchar((x + y + offset) % 256);
+    }
+    return pictureText(picture);
+}
+
+// The node of one energy-field projection; every part can be replaced or,
+// given as a null array, left out.
+struct Projection
+{
+    QByteArray common = item("area", 1200) + item("intencity", 500) + item("midintencity", "97.5")
+                        + item("symm", "0.8");
+    QByteArray croprect = item("left", 0) + item("top", 0) + item("right", 39) + item("bottom", 29);
+    QByteArray contour = item("contour", "10|12|20|22") + item("acenterx", 20)
+                         + item("acentery", 15) + item("axisa", 8) + item("axisb", 6)
+                         + item("awidth", 3);
+    QByteArray sectors = item("count", 0);
+    QByteArray picture = greyPictureText(40, 30);
+    QByteArray pictureBw;
+
+    QByteArray node(const QByteArray &name) const
+    {
+        QByteArray text = "<" + name + ">";
+        if (!common.isNull())
+            text += "<common>" + common + "</common>";
+        if (!croprect.isNull())
+            text += "<croprect>" + croprect + "</croprect>";
+        if (!contour.isNull())
+            text += "<contour>" + contour + "</contour>";
+        if (!sectors.isNull())
+            text += "<sectors>" + sectors + "</sectors>";
+        if (!picture.isNull())
+            text += item("picture", picture);
+        if (!pictureBw.isNull())
+            text += item("picturebw", pictureBw);
+        return text + "</" + name + ">";
+    }
+};
+
+// A complete energy-field section with three default projections.
+inline QByteArray energyField()
+{
+    const Projection projection;
+    return "<efield>" + projection.node("efieldl") + projection.node("efieldf")
+           + projection.node("efieldr") + "</efield>";
 }
 
 } // namespace VdfTestFiles

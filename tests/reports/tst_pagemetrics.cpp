@@ -80,6 +80,7 @@ private slots:
     void paintOnScaledPainter();
     void paintAtPixelRatioTwo();
     void paintNothing();
+    void scaledCopyFollowsSizeAndImage();
 };
 
 void TestPageMetrics::initTestCase()
@@ -408,6 +409,35 @@ void TestPageMetrics::paintNothing()
     flat.paint(&painter, QRectF(0, 0, 200, 200), QMarginsF(50, 50, 50, 50));
     painter.end();
     QVERIFY(inkBox(page).isNull());
+}
+
+void TestPageMetrics::scaledCopyFollowsSizeAndImage()
+{
+    PagePicture picture(QStringLiteral("Cached"));
+    picture.setImage(solidImage(200, 200, Qt::red));
+    picture.setSize(QSizeF(25.4, 25.4)); // 96 pixels
+    picture.setPagePosition(0x21);
+    picture.setAlignment(0x21);
+    auto paintOnce = [&picture] {
+        QImage page(300, 300, QImage::Format_ARGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        picture.paint(&painter, QRectF(0, 0, 300, 300), QMarginsF(150, 150, 0, 0));
+        painter.end();
+        return page;
+    };
+    QCOMPARE(inkBox(paintOnce()), QRect(0, 0, 96, 96));
+    // A new size is honoured at the next paint although the copy is cached.
+    picture.setSize(QSizeF(12.7, 12.7));
+    QImage page = paintOnce();
+    QCOMPARE(inkBox(page), QRect(0, 0, 48, 48));
+    QCOMPARE(page.pixelColor(20, 20), QColor(Qt::red));
+    // A new image replaces the cached copy.
+    picture.setImage(solidImage(200, 200, Qt::blue));
+    picture.setSize(QSizeF(12.7, 12.7));
+    page = paintOnce();
+    QCOMPARE(inkBox(page), QRect(0, 0, 48, 48));
+    QCOMPARE(page.pixelColor(20, 20), QColor(Qt::blue));
 }
 
 VELMORA_TEST_MAIN(TestPageMetrics)

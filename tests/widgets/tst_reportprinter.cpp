@@ -120,6 +120,7 @@ private slots:
     void pageOrderAndCopies();
     void rangeBeyondTheLastPage();
     void picturesOnEveryPage();
+    void builtInPicturesArePrinted();
     void unpaginatedDocument();
     void refusedNewPageStopsPrinting();
     void nullDevice();
@@ -177,11 +178,14 @@ void TestReportPrinter::freshDefaults()
     QCOMPARE(logo->pagePosition(), 0x24);
     QCOMPARE(logo->alignment(), 0x82);
     QCOMPARE(logo->image(), QImage(QStringLiteral(":/reports/logo.png")));
+    QCOMPARE(logo->image().size(), QSize(80, 80));
+    QCOMPARE(logo->size(), QSizeF(14.11111111, 14.11111111));
     QCOMPARE(header->pagePosition(), 0x24);
     QCOMPARE(header->alignment(), 0x84);
     QCOMPARE(header->image(), QImage(QStringLiteral(":/reports/header.png")));
-    if (!header->image().isNull())
-        QCOMPARE(header->size(), QSizeF(190.5, 21.16666667));
+    // The built-in banner has the 9 : 1 shape of its printed size.
+    QCOMPARE(header->image().size(), QSize(1080, 120));
+    QCOMPARE(header->size(), QSizeF(190.5, 21.16666667));
     QCOMPARE(footer->pagePosition(), 0x44);
     QCOMPARE(footer->alignment(), 0x84);
     QVERIFY(footer->image().isNull());
@@ -263,8 +267,9 @@ void TestReportPrinter::emptySettingsGroup()
         QVERIFY(printer.pagePicture(QStringLiteral("Footer"))->image().isNull());
         PagePicture *logo = printer.pagePicture(QStringLiteral("Logo"));
         const QImage builtIn(QStringLiteral(":/reports/logo.png"));
+        QVERIFY(!builtIn.isNull());
         QCOMPARE(logo->image(), builtIn);
-        QCOMPARE(logo->size(), builtIn.isNull() ? QSizeF(0, 0) : QSizeF(14.11111111, 14.11111111));
+        QCOMPARE(logo->size(), QSizeF(14.11111111, 14.11111111));
         header->setImage(solidImage(4, 4, Qt::red));
     }
     AppConfig *config = AppConfig::instance();
@@ -289,9 +294,9 @@ void TestReportPrinter::logoIsAlwaysBuiltIn()
     QCOMPARE(logo->pagePosition(), 0x24);
     QCOMPARE(logo->alignment(), 0x82);
     const QImage builtIn(QStringLiteral(":/reports/logo.png"));
+    QVERIFY(!builtIn.isNull());
     QCOMPARE(logo->image(), builtIn);
-    // A picture without image has the size 0 x 0.
-    QCOMPARE(logo->size(), builtIn.isNull() ? QSizeF(0, 0) : QSizeF(14.11111111, 14.11111111));
+    QCOMPARE(logo->size(), QSizeF(14.11111111, 14.11111111));
 }
 
 void TestReportPrinter::pageSizeIdResetsMargins()
@@ -496,9 +501,52 @@ void TestReportPrinter::picturesOnEveryPage()
     }
 }
 
+void TestReportPrinter::builtInPicturesArePrinted()
+{
+    ReportPrinter printer(QStringLiteral("builtin"));
+    QTextDocument document;
+    fillDocument(&document, &printer, 1);
+    const int dpi = screenDpi(false);
+    ImagePagedDevice device;
+    device.setResolution(dpi);
+    printer.print(&device, &document);
+    const QList<QImage> images = device.toImages();
+    QCOMPARE(images.size(), 1);
+    const QImage page = images.first();
+
+    // The header banner, centred in the top strip between the side margins.
+    const QMarginsF m = printer.effectiveMarginsPixels();
+    const double stripWidth = printer.pageSizePixels().width() - m.left() - m.right();
+    const double headerWidth = mmToPixels(190.5, true);
+    const double headerHeight = mmToPixels(21.16666667, false);
+    const double headerLeft = m.left() + (stripWidth - headerWidth) / 2;
+    const double headerTop = (m.top() - headerHeight) / 2;
+    const QImage banner(QStringLiteral(":/reports/header.png"));
+    const QColor bannerStart = banner.pixelColor(10, 40);
+    const QColor printedStart
+            = page.pixelColor(qRound(headerLeft + 10 * headerWidth / banner.width()),
+                              qRound(headerTop + 40 * headerHeight / banner.height()));
+    QVERIFY2(printedStart.lightness() < 200, qPrintable(printedStart.name()));
+    QVERIFY(qAbs(printedStart.red() - bannerStart.red()) < 60);
+    QVERIFY(qAbs(printedStart.blue() - bannerStart.blue()) < 60);
+    // Nothing above the strip's centred banner.
+    QCOMPARE(page.pixelColor(qRound(headerLeft + 10), qRound(headerTop) - 3), QColor(Qt::white));
+
+    // The logo at the right end of the same strip, vertically centred, seen
+    // through the banner's clear part.
+    const double logoSide = mmToPixels(14.11111111, true);
+    const QPoint logoCentre(qRound(m.left() + stripWidth - logoSide / 2), qRound(m.top() / 2));
+    const QColor logo = page.pixelColor(logoCentre);
+    QVERIFY2(logo.blue() > logo.red() + 60, qPrintable(logo.name()));
+    QCOMPARE(page.pixelColor(qRound(m.left() + stripWidth) + 3, logoCentre.y()), QColor(Qt::white));
+}
+
 void TestReportPrinter::unpaginatedDocument()
 {
     ReportPrinter printer(QStringLiteral("unpaginated"));
+    // Without pictures only the text is on the page.
+    printer.pagePicture(QStringLiteral("Logo"))->setImage(QImage());
+    printer.pagePicture(QStringLiteral("Header"))->setImage(QImage());
     QTextDocument document;
     document.setPageSize(QSizeF(0, 0));
     document.setPlainText(QStringLiteral("Loose text"));
