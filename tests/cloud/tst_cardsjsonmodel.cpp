@@ -605,7 +605,7 @@ void TestCardsJSONModel::labelTintAndTextColour()
 void TestCardsJSONModel::columnsAndComputedRoles()
 {
     CardsJSONModel model;
-    model.setIcon(QIcon(QStringLiteral(":/images/icons/account.svg")));
+    model.setIcon(QIcon(QStringLiteral(":/images/icons/aura.svg")));
     const QStringList titles{"id", "Name", "Sex", "Birthday", "Label"};
     QCOMPARE(model.columnCount(), titles.size());
     for (int c = 0; c < titles.size(); ++c)
