@@ -58,6 +58,7 @@ private slots:
     void listReplyClampsThePage();
     void refusedListLeavesNoRows();
     void columnsAndIcons();
+    void rolesFollowTheItemClass();
     void queuedDownloadShowsOnTheRow();
     void downloadSignalsUpdateTheRow();
     void editDeleteAndMoveCalls();
@@ -332,6 +333,21 @@ void TestExpModels::columnsAndIcons()
     QVERIFY(card.data(card.index(1, 1), Qt::DecorationRole).value<QIcon>().isNull());
     QCOMPARE(card.roleNames().value(card.createdLengthRole()), QByteArray("createdlength"));
     QCOMPARE(card.createdLengthRole(), 65793);
+}
+
+void TestExpModels::rolesFollowTheItemClass()
+{
+    ExpRecvModel received;
+    QCOMPARE(received.roleNames().value(270), QByteArray("fromlogin"));
+    QCOMPARE(received.roleNames().value(267), QByteArray("name"));
+    ExpListModel card;
+    QCOMPARE(card.roleNames().value(265), QByteArray("downloadprogress"));
+    QVERIFY(!card.roleNames().contains(266));
+    card.appendItem(QVariantMap{{"id", 4}, {"downloadprogress", 30}});
+    QCOMPARE(card.data(card.index(0, 0), 265).toInt(), 30);
+    QVERIFY(!card.data(card.index(0, 0), 266).isValid());
+    ExpLastModel last;
+    QCOMPARE(last.roleNames().value(266), QByteArray("cardid"));
 }
 
 void TestExpModels::queuedDownloadShowsOnTheRow()
