@@ -30,13 +30,20 @@ void paintCellWithProgress(const NoFocusDelegate *delegate, QPainter *painter,
 void drawDownloadProgress(QPainter *painter, QWidget *widget, const QStyleOptionViewItem &option,
                           const QModelIndex &index)
 {
-    // Only rows of the experiments list model carry a download; that model
-    // (with its items' "downloading" and "downloadprogress" properties) is
-    // not part of the program yet, so no row shows the circle.
-    Q_UNUSED(painter)
-    Q_UNUSED(widget)
-    Q_UNUSED(option)
-    Q_UNUSED(index)
+    // Only rows of the experiment lists carry a download. Their model offers
+    // the item's "downloading" and "downloadprogress" properties as roles of
+    // those names, which keeps this widget free of the cloud models.
+    const QAbstractItemModel *model = index.model();
+    if (!model || !model->inherits("ExpModel"))
+        return;
+    const QHash<int, QByteArray> roles = model->roleNames();
+    const int downloadingRole = roles.key(QByteArrayLiteral("downloading"), -1);
+    const int progressRole = roles.key(QByteArrayLiteral("downloadprogress"), -1);
+    if (downloadingRole < 0 || progressRole < 0)
+        return;
+    if (!model->data(index, downloadingRole).toBool())
+        return;
+    drawProgressCircleInCell(painter, widget, option, model->data(index, progressRole).toInt());
 }
 
 void drawProgressCircleInCell(QPainter *painter, QWidget *widget,

@@ -9,8 +9,11 @@
 #include "cloud/items/explistmodel.h"
 #include "cloud/items/exprecvmodel.h"
 #include "cloud/items/recvexpitem.h"
+#include "widgets/nofocusdelegate.h"
 
 #include <QJsonArray>
+#include <QListView>
+#include <QStandardItemModel>
 
 using Answer = CloudStandIn::Answer;
 using Fault = CloudStandIn::Fault;
@@ -61,6 +64,7 @@ private slots:
     void rolesFollowTheItemClass();
     void queuedDownloadShowsOnTheRow();
     void downloadSignalsUpdateTheRow();
+    void delegateDrawsTheDownloadCircle();
     void editDeleteAndMoveCalls();
     void pagingEditOfMeditationDoesNotReload();
     void fetchMoreEditsAndDeletesLocally();
@@ -389,6 +393,47 @@ void TestExpModels::downloadSignalsUpdateTheRow()
     emit source->downloading(99, 10);
     QCOMPARE(progress.count(), 2);
     QCOMPARE(changed.count(), 3);
+}
+
+// The delegate of the experiment lists paints a progress circle at the end of
+// a row whose document is being downloaded, and only there.
+void TestExpModels::delegateDrawsTheDownloadCircle()
+{
+    const auto render = [](QAbstractItemModel *model) {
+        QListView view;
+        view.setItemDelegate(new NoFocusDelegate(&view, true));
+        view.setModel(model);
+        view.resize(240, 80);
+        view.show();
+        QTest::qWait(0);
+        return view.viewport()->grab().toImage();
+    };
+    // Whether anything but the background was painted in the circle's place.
+    const auto circleShown = [](const QImage &image) {
+        const QColor background = image.pixelColor(image.width() - 30, 8);
+        for (int x = image.width() - 19; x < image.width() - 2; ++x)
+            for (int y = 0; y < 18; ++y)
+                if (image.pixelColor(x, y) != background)
+                    return true;
+        return false;
+    };
+
+    ExpListModel model;
+    model.appendItem(QVariantMap{{"id", 4}});
+    QVERIFY(!circleShown(render(&model)));
+    model.getItemByRow(0)->setProperty("downloading", true);
+    model.getItemByRow(0)->setProperty("downloadprogress", 40);
+    QVERIFY(circleShown(render(&model)));
+
+    // Another model with the same role names is no experiment list.
+    QStandardItemModel other;
+    other.setItemRoleNames(
+            {{Qt::UserRole + 1, "downloading"}, {Qt::UserRole + 2, "downloadprogress"}});
+    auto *item = new QStandardItem;
+    item->setData(true, Qt::UserRole + 1);
+    item->setData(40, Qt::UserRole + 2);
+    other.appendRow(item);
+    QVERIFY(!circleShown(render(&other)));
 }
 
 void TestExpModels::editDeleteAndMoveCalls()
