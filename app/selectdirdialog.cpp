@@ -1,0 +1,162 @@
+#include "app/selectdirdialog.h"
+
+#include "app/appconfig.h"
+#include "app/filehelpers.h"
+#include "app/windowhelpers.h"
+#include "ui_selectdirdialog.h"
+
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+const char currentPathKey[] = "selectdirdialog/currentpath";
+}
+
+QString SelectDirDialog::getDirectory(const QString &title, const QString &nameFilter,
+                                      QWidget *parent)
+{
+    auto *dialog = new SelectDirDialog(parent);
+    dialog->setWindowTitle(title);
+    dialog->setNameFilter(nameFilter);
+    QString result;
+    if (dialog->exec() == QDialog::Accepted)
+        result = dialog->selectedPath();
+    delete dialog;
+    return result;
+}
+
+SelectDirDialog::SelectDirDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::SelectDirDialog)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    m_currentPath = AppConfig::instance()->stringValue(QLatin1String(currentPathKey), QString());
+    if (m_currentPath.isEmpty())
+        m_currentPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+
+    m_newFolderButton = new QToolButton(this);
+    m_newFolderButton->setFixedSize(28, 28);
+    m_newFolderButton->setText(QString());
+    m_newFolderButton->setIconSize(QSize(24, 24));
+    m_newFolderButton->setIcon(QIcon(QStringLiteral(":/images/icons/folder-plus.svg")));
+    m_newFolderButton->setToolTip(tr("New folder"));
+    m_newFolderButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    connect(m_newFolderButton, &QToolButton::clicked, this, &SelectDirDialog::createDirClicked);
+
+    ui->DirTreeView->setModel(&m_model);
+    for (int column = 1; column <= 3; ++column)
+        ui->DirTreeView->hideColumn(column);
+
+    centerWindow(this);
+}
+
+SelectDirDialog::~SelectDirDialog()
+{
+    AppConfig::instance()->setValue(QLatin1String(currentPathKey), m_currentPath);
+    delete ui;
+}
+
+void SelectDirDialog::setNameFilter(const QString &nameFilter)
+{
+    m_nameFilter = nameFilter;
+    if (!nameFilter.isEmpty()) {
+        m_model.setNameFilters(QStringList{nameFilter});
+        m_model.setNameFilterDisables(false);
+    }
+    m_model.setRootPath(QString());
+    m_model.setProperty("startup", true);
+    ui->DirTreeView->setCurrentIndex(m_model.index(m_currentPath));
+    connect(&m_model, &QFileSystemModel::layoutChanged, this, [this]() {
+        if (!m_model.property("startup").toBool())
+            return;
+        m_model.setProperty("startup", false);
+        QTimer::singleShot(0, ui->DirTreeView, [this]() {
+            ui->DirTreeView->scrollTo(m_model.index(m_currentPath),
+                                      QAbstractItemView::PositionAtCenter);
+            placeNewFolderButton();
+        });
+    });
+}
+
+void SelectDirDialog::placeNewFolderButton()
+{
+    int offset = 2;
+    QScrollBar *bar = ui->DirTreeView->verticalScrollBar();
+    if (bar && bar->isVisible())
+        offset = bar->width() + 2;
+    const QRect tree = ui->DirTreeView->geometry();
+    m_newFolderButton->move(tree.right() - m_newFolderButton->width() - offset, tree.top() + 2);
+}
+
+void SelectDirDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    placeNewFolderButton();
+}
+
+void SelectDirDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    placeNewFolderButton();
+}
+
+void SelectDirDialog::createDirClicked()
+{
+    QModelIndex index = ui->DirTreeView->currentIndex();
+    if (!index.isValid())
+        return;
+    if (!m_model.isDir(index)) {
+        index = index.parent();
+        if (!m_model.isDir(index))
+            return;
+    }
+    const QString name
+            = QInputDialog::getText(this, tr("Enter folder name"), tr("Name"), QLineEdit::Normal,
+                                    QString(), nullptr, Qt::MSWindowsFixedSizeDialogHint)
+                      .trimmed();
+    if (name.isEmpty())
+        return;
+    const QModelIndex created = m_model.mkdir(index, name);
+    if (created.isValid())
+        ui->DirTreeView->setCurrentIndex(created);
+}
+
+void SelectDirDialog::on_buttonBox_clicked(QAbstractButton *button)
+{
+    if (ui->buttonBox->buttonRole(button) != QDialogButtonBox::AcceptRole)
+        return;
+    const QModelIndex index = ui->DirTreeView->currentIndex();
+    if (!index.isValid()) {
+        warnInvalid();
+        return;
+    }
+    QString path = m_model.filePath(index);
+    const QFileInfo info(path);
+    if (info.isFile())
+        path = info.path();
+    m_selectedPath = path;
+    if (!m_nameFilter.isEmpty()) {
+        if (fileInfoList(m_selectedPath, QStringList{m_nameFilter}, QString(), QDir::NoSort)
+                    .isEmpty()) {
+            warnInvalid();
+            return;
+        }
+    }
+    m_currentPath = m_selectedPath;
+    accept();
+}
+
+void SelectDirDialog::warnInvalid()
+{
+    QMessageBox::information(this, windowTitle(), tr("Please select valid directory"),
+                             QMessageBox::Ok);
+    ui->DirTreeView->setFocus(Qt::OtherFocusReason);
+}
