@@ -8,8 +8,12 @@
 #include "app/productinfo.h"
 #include "app/propertymaps.h"
 #include "app/texthelpers.h"
+#include "cloud/contentsourcemanager.h"
+#include "cloud/items/exptypesmodel.h"
 #include "cloud/networkmanager.h"
+#include "cloud/userdata.h"
 #include "device/devicecontroller.h"
+#include "document/fingerpropertylist.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -58,6 +62,7 @@ AppEngine::AppEngine(const QStringList &arguments, QObject *parent)
 
     AppConfig::instance()->load(configFilePath());
     QNetworkProxyFactory::setUseSystemConfiguration(true);
+    ContentSourceManager::init();
 
     loadLanguages();
     measureDiskSpace();
@@ -68,13 +73,21 @@ AppEngine::~AppEngine()
 {
     DebugLogger::instance()->write(QStringLiteral("Exit from %1!").arg(ProductInfo::name()));
 
-    // The process-wide services end here, in this order and nowhere else.
-    // Whatever still writes settings goes before the settings store; the log
-    // goes last, after everything that may still write to it.
+    // The process-wide services end here, in this order and nowhere else; a
+    // service added later takes its place in this list. Whatever still writes
+    // settings goes before the settings store (the device controller stores
+    // its device choice), the content sources go before the network access
+    // they download through, the lists rebuilt on a language switch follow
+    // the icon source, and the log goes last, after everything that may still
+    // write to it.
     DeviceController::release();
+    ContentSourceManager::destroyInstance();
     NetworkManager::release();
+    UserData::destroyInstance();
     AppConfig::release();
     IconSource::release();
+    ExpTypesModel::destroyInstance();
+    FingerPropertyList::release();
     DebugLogger::release();
 }
 
@@ -169,8 +182,11 @@ void AppEngine::setCurrentLangIndex(int value)
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
                                     m_languageItems.at(value)->locale());
 
-    // The process-wide lists whose texts come from the translations are
-    // rebuilt here, in their fixed order, before the change is announced.
+    // Each process-wide list whose texts come from the translations is told
+    // to rebuild its items at this point, in the fixed order, before the
+    // change is announced.
+    ExpTypesModel::instance()->loadItems();
+    FingerPropertyList::instance()->loadItems();
 
     emit currentLangIndexChanged();
 }

@@ -13,9 +13,9 @@ class QTranslator;
 // The one process-wide object that starts the program's services and ends
 // them again. Its constructor writes the start lines of the log, reads the
 // command line, loads the settings, switches the network layer to the system
-// proxy, loads the translations with the start language and measures the
-// data folder's volume; its destructor writes the exit line and releases the
-// process-wide services in their fixed order.
+// proxy, starts the cloud content cache, loads the translations with the
+// start language and measures the data folder's volume; its destructor writes the exit line and
+// releases the process-wide services in their fixed order.
 //
 // Only AppEngineWidgets (the widget layer) is ever created, through
 // AppEngineWidgets::instance().

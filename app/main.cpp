@@ -1,38 +1,20 @@
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
+#include "app/lowdiskspacewarning.h"
 #include "app/placeholdermainwindow.h"
 #include "app/productinfo.h"
 #include "app/singleapplication.h"
-#include "app/texthelpers.h"
 #include "app/velmoraresources.h"
 #include "cloud/logindialog.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 
 namespace {
 
 // The event loop's result with which the main window logs the user out.
 constexpr int LogoutExitCode = 1000;
 const QString messageSeparator = QStringLiteral("##########");
-
-// Asks whether to go on although the data folder's volume is nearly full;
-// false when the user chose Abort.
-bool confirmLowDiskSpace(const AppEngine *engine)
-{
-    QMessageBox box(QMessageBox::Critical,
-                    QCoreApplication::translate("QApplication", "Not enough free disk space"),
-                    QCoreApplication::translate(
-                            "QApplication",
-                            "%1 requires additional free space. Please free up more disk space "
-                            "by deleting old or unnecessary files.\n\nFree space %2 (%3)")
-                            .arg(ProductInfo::name(), byteSizeText(engine->freeDiskSpace()),
-                                 byteSizeText(engine->totalDiskSpace())),
-                    QMessageBox::Abort | QMessageBox::Ignore);
-    box.setDefaultButton(QMessageBox::Abort);
-    return box.exec() != QMessageBox::Abort;
-}
 
 } // namespace
 
@@ -57,7 +39,8 @@ int main(int argc, char *argv[])
     initVelmoraResources();
 
     AppEngineWidgets *engine = AppEngineWidgets::instance();
-    if (engine->isNoFreeDiskSpace() && !confirmLowDiskSpace(engine))
+    if (engine->isNoFreeDiskSpace()
+        && !confirmLowDiskSpace(engine->freeDiskSpace(), engine->totalDiskSpace()))
         return -1;
 
     // The main window below is a stand-in until the application shell brings

@@ -24,7 +24,8 @@ inline QString productWord()
     return QStringLiteral("Velmora");
 }
 
-// The maker's web domain. A build may set it with -DVELMORA_ORGANIZATION_DOMAIN=...
+// The maker's web domain, a build setting (the CMake cache variable
+// VELMORA_ORGANIZATION_DOMAIN).
 inline QString organizationDomain()
 {
 #ifdef VELMORA_ORGANIZATION_DOMAIN

@@ -10,6 +10,7 @@
 #include "cloud/loginmanager.h"
 #include "cloud/networkmanager.h"
 #include "cloud/userdata.h"
+#include "widgets/informationlabel.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -49,6 +50,7 @@ LoginDialog::LoginDialog(QWidget *parent)
 
     ui->LoginCombo->setFocus();
     ui->LoadingIndicator->hide();
+    ui->StatusLabel->setType(InformationLabel::Error);
     ui->StatusLabel->hide();
     ui->LoginButton->setEnabled(false);
 

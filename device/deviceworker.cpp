@@ -5,8 +5,15 @@
 #include "app/texthelpers.h"
 #include "device/lumexdevice.h"
 #include "device/lumexhardware.h"
+#include "device/protocols/lumexvelmora.h"
+#include "device/protocols/lumexvelmora2.h"
+#include "device/protocols/lumexvelmora3.h"
 #include "device/transports/lumexemulator.h"
+#include "device/transports/lumexhardwarebluetoothwin.h"
 #include "device/transports/lumexhardwareemulator.h"
+#include "device/transports/lumexhardwareftdi.h"
+#include "device/transports/lumexhardwareserial.h"
+#include "device/transports/lumexhardwareweb.h"
 #include "device/xorchecksum.h"
 
 #include <QMetaObject>
@@ -53,16 +60,21 @@ DeviceWorker::~DeviceWorker()
 
 QList<LumexHardware *> DeviceWorker::createTransports()
 {
-    // Detection order: FTDI, Serial, Emulator, Web, Bluetooth. The hardware
-    // transports and the relay join this list as they are built.
-    return {new LumexHardwareEmulator};
+    // Detection order: FTDI, Serial, Emulator, Web, Bluetooth.
+    return {new LumexHardwareFTDI, new LumexHardwareSerial, new LumexHardwareEmulator,
+            new LumexHardwareWeb, new LumexHardwareBluetoothWin};
 }
 
 LumexDevice *DeviceWorker::createDevice(const QString &typeId)
 {
+    if (typeId == QLatin1String(typeIdVelmora))
+        return new LumexVelmora;
+    if (typeId == QLatin1String(typeIdVelmora2))
+        return new LumexVelmora2;
+    if (typeId == QLatin1String(typeIdVelmora3))
+        return new LumexVelmora3;
     if (typeId == QLatin1String(typeIdEmulator))
         return new LumexEmulator;
-    // The protocol 1, 2 and 3 device classes are not part of this build yet.
     return nullptr;
 }
 
@@ -284,8 +296,9 @@ void DeviceWorker::setProcessImageLevels(int brightness, int contrast)
         if (!m_device)
             return;
         m_device->setProcessImageLevels(brightness, contrast);
-        // The relay transport forwards the settings to the remote device; it
-        // joins the transports with the relay itself.
+        // The relay transport forwards the settings to the remote device.
+        if (auto *web = qobject_cast<LumexHardwareWeb *>(m_transport.load()))
+            web->sendParams(m_device->saveProcessImageSettings());
     });
 }
 
@@ -710,7 +723,7 @@ bool DeviceWorker::identifyDevice(LumexHardware *transport, const QString &name)
     }
     LumexDevice *device = m_deviceFactory ? m_deviceFactory(typeId) : nullptr;
     if (!device) {
-        log(QStringLiteral("No device class for %1 in this build").arg(typeId));
+        log(QStringLiteral("No device class for %1").arg(typeId));
         failIdentification(transport, false);
         return false;
     }
@@ -752,7 +765,9 @@ bool DeviceWorker::identifyDevice(LumexHardware *transport, const QString &name)
         device->turnFan(false);
 
     // A device on the relay takes the image settings that the relay last
-    // reported; that transport brings the step with it.
+    // reported.
+    if (auto *web = qobject_cast<LumexHardwareWeb *>(transport))
+        device->loadProcessImageSettings(web->relayParameters());
 
     emit connectionChanged();
     emit connecting(false);

@@ -88,3 +88,9 @@ void LumexHardware::appendItem(const DeviceListEntry &entry)
     QMutexLocker locker(&m_itemsMutex);
     m_items.append(entry);
 }
+
+void LumexHardware::setItems(const DeviceList &items)
+{
+    QMutexLocker locker(&m_itemsMutex);
+    m_items = items;
+}

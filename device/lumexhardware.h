@@ -59,6 +59,8 @@ protected:
     void setIconName(const QString &icon) { m_iconName = icon; }
     void clearItems();
     void appendItem(const DeviceListEntry &entry);
+    // Replaces the whole list in one step.
+    void setItems(const DeviceList &items);
     void clearStopRequest() { m_stopRequested.store(false); }
 
     int m_timeout = 2000;

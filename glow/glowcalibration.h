@@ -23,6 +23,9 @@ struct GlowCalibration
 
     void setMultiplier(double m) { multiplier = m; }
 
+    // The device generation as its integer code (DeviceType::Type).
+    int deviceCode() const { return static_cast<int>(deviceType.type()); }
+
     // The energy of an intensity value (a sum of pixel values, possibly scaled).
     double energyOf(double intensity) const;
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr double TwoPi = 6.283185307179586;
 constexpr double DoubleEpsilon = 2.220446049250313e-16;
+// The distance reported when the Newton iteration does not converge.
+constexpr double NoConvergence = -1.7976931348623157e308;
 
 // Per-thread state of the random source: the generator and the cached second
 // value of the last polar pair.
@@ -209,8 +211,10 @@ double distancePointEllipseNewton(double x, double y, double a, double b, double
         }
         t += r;
     }
-    // No convergence within maxIterations: take the estimate of the last t,
-    // or the radial point of the ellipse when that estimate is not usable.
+    // No convergence within maxIterations: the caller learns it from the
+    // iteration count -1 and the most negative double as the distance, and
+    // still gets a written nearest point: the estimate of the last t, or the
+    // radial point of the ellipse when that estimate is not usable.
     iterations = -1;
     const double px = a2 * x / (t + a2);
     const double py = b2 * y / (t + b2);
@@ -220,7 +224,7 @@ double distancePointEllipseNewton(double x, double y, double a, double b, double
     } else {
         radialEllipsePoint(x, y, a, b, nearestX, nearestY);
     }
-    return std::hypot(x - nearestX, y - nearestY);
+    return NoConvergence;
 }
 
 double distancePointEllipse(double x, double y, double a, double b, double epsilon,

@@ -50,12 +50,13 @@ double gaussianRandom();
 // and b (along y) centred at the origin, and the nearest point of the ellipse.
 // iterations receives the Newton iterations used (0 where none were needed).
 // When the iteration does not converge within maxIterations, iterations is -1
-// and the nearest point and the distance are those of the last estimate.
+// and the result is the most negative double (-1.7976931348623157e308); the
+// nearest point is then the last estimate, so it is written in every case.
 double distancePointEllipse(double x, double y, double a, double b, double epsilon,
                             int maxIterations, int &iterations, double &nearestX, double &nearestY);
 // The Newton iteration of distancePointEllipse for x > 0, y > 0, a >= b.
-// Same conventions: iterations -1 when it did not converge, the nearest
-// point and the distance then those of the last estimate.
+// Same conventions: iterations -1 and the most negative double when it did
+// not converge, the nearest point then the last estimate.
 double distancePointEllipseNewton(double x, double y, double a, double b, double epsilon,
                                   int maxIterations, int &iterations, double &nearestX,
                                   double &nearestY);

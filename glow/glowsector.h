@@ -1,5 +1,8 @@
 #pragma once
 
+class IniFile;
+class QByteArray;
+
 // One angular sector of a finger's glow: an organ or zone, a half of the
 // picture or one of the equal sectors of the uniformity analysis, with its
 // statistics. Angles are radians; a sector whose start is greater than its end
@@ -35,4 +38,12 @@ struct GlowSector
     // Copy a name, cut to NameSize - 1 characters; null gives an empty name.
     void setName(const char *text);
     void setNameW(const char *text);
+
+    // Writes the sector's keys into the current section of a result file,
+    // each key name followed by suffix ("Name0", "AreaSectorTop", ...).
+    // "NameW" is written only when the female name differs from the name.
+    void writeIni(IniFile &ini, const QByteArray &suffix) const;
+    // Reads the sector's keys from a section of a loaded result file; missing
+    // keys give 0 and an empty name, a missing female name the name.
+    void readIni(IniFile &ini, const QByteArray &section, const QByteArray &suffix);
 };

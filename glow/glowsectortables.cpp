@@ -1,5 +1,7 @@
 #include "glow/glowsectortables.h"
 
+#include <QtGlobal>
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -16,98 +18,115 @@ struct SectorRow
 };
 
 // The tables in the order in which their sectors are appended; the last row
-// of each wraps through 0 degrees.
+// of each wraps through 0 degrees. The names are the source texts under which
+// the display translates them.
 const SectorRow thumbSectors[] = {
-        {280, 315, "Right eye", nullptr},
-        {260, 280, "Right ear, Nose, Maxillary sinus", nullptr},
-        {225, 260, "Jaw, Teeth right side", nullptr},
-        {135, 225, "Thyroid gland, Throat, Larynx, Trachea", nullptr},
-        {100, 135, "Jaw, Teeth left side", nullptr},
-        {80, 100, "Left ear, Nose, Maxillary sinus", nullptr},
-        {45, 80, "Left eye", nullptr},
-        {315, 45, "Cerebral zone (cortex)", nullptr},
+        {280, 315, QT_TRANSLATE_NOOP("Finger names", "Right eye"), nullptr},
+        {260, 280, QT_TRANSLATE_NOOP("Finger names", "Right ear, Nose, Maxillary sinus"), nullptr},
+        {225, 260, QT_TRANSLATE_NOOP("Finger names", "Jaw, Teeth right side"), nullptr},
+        {135, 225, QT_TRANSLATE_NOOP("Finger names", "Thyroid gland, Throat, Larynx, Trachea"),
+         nullptr},
+        {100, 135, QT_TRANSLATE_NOOP("Finger names", "Jaw, Teeth left side"), nullptr},
+        {80, 100, QT_TRANSLATE_NOOP("Finger names", "Left ear, Nose, Maxillary sinus"), nullptr},
+        {45, 80, QT_TRANSLATE_NOOP("Finger names", "Left eye"), nullptr},
+        {315, 45, QT_TRANSLATE_NOOP("Finger names", "Cerebral zone (cortex)"), nullptr},
 };
 
 const SectorRow rightIndexSectors[] = {
-        {280, 315, "Spine - cervical zone", nullptr},
-        {260, 280, "Spine - thorax zone", nullptr},
-        {220, 260, "Spine - lumbar zone", nullptr},
-        {190, 220, "Sacrum, Prostate", "Sacrum"},
-        {170, 190, "Coccyx, Pelvis minor zone, Prostate", "Coccyx, Pelvis minor zone"},
-        {130, 170, "Blind gut", nullptr},
-        {100, 130, "Appendix", nullptr},
-        {80, 100, "Ascending colon", nullptr},
-        {315, 80, "Transverse colon", nullptr},
+        {280, 315, QT_TRANSLATE_NOOP("Finger names", "Spine - cervical zone"), nullptr},
+        {260, 280, QT_TRANSLATE_NOOP("Finger names", "Spine - thorax zone"), nullptr},
+        {220, 260, QT_TRANSLATE_NOOP("Finger names", "Spine - lumbar zone"), nullptr},
+        {190, 220, QT_TRANSLATE_NOOP("Finger names", "Sacrum, Prostate"),
+         QT_TRANSLATE_NOOP("Finger names", "Sacrum")},
+        {170, 190, QT_TRANSLATE_NOOP("Finger names", "Coccyx, Pelvis minor zone, Prostate"),
+         QT_TRANSLATE_NOOP("Finger names", "Coccyx, Pelvis minor zone")},
+        {130, 170, QT_TRANSLATE_NOOP("Finger names", "Blind gut"), nullptr},
+        {100, 130, QT_TRANSLATE_NOOP("Finger names", "Appendix"), nullptr},
+        {80, 100, QT_TRANSLATE_NOOP("Finger names", "Ascending colon"), nullptr},
+        {315, 80, QT_TRANSLATE_NOOP("Finger names", "Transverse colon"), nullptr},
 };
 
 const SectorRow rightMiddleSectors[] = {
-        {280, 330, "Thorax zone, Respiratory system", nullptr},
-        {260, 280, "Immune system", nullptr},
-        {210, 260, "Gallbladder", nullptr},
-        {180, 210, "Liver", nullptr},
-        {150, 180, "Right kidney", nullptr},
-        {30, 150, "Cardiovascular system", nullptr},
-        {330, 30, "Cerebral zone (vessels)", nullptr},
+        {280, 330, QT_TRANSLATE_NOOP("Finger names", "Thorax zone, Respiratory system"), nullptr},
+        {260, 280, QT_TRANSLATE_NOOP("Finger names", "Immune system"), nullptr},
+        {210, 260, QT_TRANSLATE_NOOP("Finger names", "Gallbladder"), nullptr},
+        {180, 210, QT_TRANSLATE_NOOP("Finger names", "Liver"), nullptr},
+        {150, 180, QT_TRANSLATE_NOOP("Finger names", "Right kidney"), nullptr},
+        {30, 150, QT_TRANSLATE_NOOP("Finger names", "Cardiovascular system"), nullptr},
+        {330, 30, QT_TRANSLATE_NOOP("Finger names", "Cerebral zone (vessels)"), nullptr},
 };
 
 const SectorRow rightRingSectors[] = {
-        {280, 315, "Pituitary gland", nullptr},   {250, 280, "Thyroid gland", nullptr},
-        {230, 250, "Pancreas", nullptr},          {210, 230, "Adrenal", nullptr},
-        {135, 210, "Urogenital system", nullptr}, {100, 135, "Spleen", nullptr},
-        {80, 100, "Nervous system", nullptr},     {45, 80, "Hypothalamus", nullptr},
-        {315, 45, "Epiphysis", nullptr},
+        {280, 315, QT_TRANSLATE_NOOP("Finger names", "Pituitary gland"), nullptr},
+        {250, 280, QT_TRANSLATE_NOOP("Finger names", "Thyroid gland"), nullptr},
+        {230, 250, QT_TRANSLATE_NOOP("Finger names", "Pancreas"), nullptr},
+        {210, 230, QT_TRANSLATE_NOOP("Finger names", "Adrenal"), nullptr},
+        {135, 210, QT_TRANSLATE_NOOP("Finger names", "Urogenital system"), nullptr},
+        {100, 135, QT_TRANSLATE_NOOP("Finger names", "Spleen"), nullptr},
+        {80, 100, QT_TRANSLATE_NOOP("Finger names", "Nervous system"), nullptr},
+        {45, 80, QT_TRANSLATE_NOOP("Finger names", "Hypothalamus"), nullptr},
+        {315, 45, QT_TRANSLATE_NOOP("Finger names", "Epiphysis"), nullptr},
 };
 
 const SectorRow rightLittleSectors[] = {
-        {270, 315, "Duodenum", nullptr},
-        {225, 270, "Ileum", nullptr},
-        {135, 225, "Respiratory system", "Mammary glands, Respiratory system"},
-        {90, 135, "Right kidney", nullptr},
-        {45, 90, "Heart", nullptr},
-        {315, 45, "Coronary vessels", nullptr},
+        {270, 315, QT_TRANSLATE_NOOP("Finger names", "Duodenum"), nullptr},
+        {225, 270, QT_TRANSLATE_NOOP("Finger names", "Ileum"), nullptr},
+        {135, 225, QT_TRANSLATE_NOOP("Finger names", "Respiratory system"),
+         QT_TRANSLATE_NOOP("Finger names", "Mammary glands, Respiratory system")},
+        {90, 135, QT_TRANSLATE_NOOP("Finger names", "Right kidney"), nullptr},
+        {45, 90, QT_TRANSLATE_NOOP("Finger names", "Heart"), nullptr},
+        {315, 45, QT_TRANSLATE_NOOP("Finger names", "Coronary vessels"), nullptr},
 };
 
 const SectorRow leftIndexSectors[] = {
-        {260, 280, "Descending colon", nullptr},
-        {220, 260, "Sigmoid colon", nullptr},
-        {190, 220, "Rectum, Prostate", "Rectum"},
-        {170, 190, "Coccyx, Pelvis minor zone, Prostate", "Coccyx, Pelvis minor zone"},
-        {140, 170, "Sacrum, Prostate", "Sacrum"},
-        {100, 140, "Spine - lumbar zone", nullptr},
-        {80, 100, "Spine - thorax zone", nullptr},
-        {45, 80, "Spine - cervical zone", nullptr},
-        {280, 45, "Transverse colon", nullptr},
+        {260, 280, QT_TRANSLATE_NOOP("Finger names", "Descending colon"), nullptr},
+        {220, 260, QT_TRANSLATE_NOOP("Finger names", "Sigmoid colon"), nullptr},
+        {190, 220, QT_TRANSLATE_NOOP("Finger names", "Rectum, Prostate"),
+         QT_TRANSLATE_NOOP("Finger names", "Rectum")},
+        {170, 190, QT_TRANSLATE_NOOP("Finger names", "Coccyx, Pelvis minor zone, Prostate"),
+         QT_TRANSLATE_NOOP("Finger names", "Coccyx, Pelvis minor zone")},
+        {140, 170, QT_TRANSLATE_NOOP("Finger names", "Sacrum, Prostate"),
+         QT_TRANSLATE_NOOP("Finger names", "Sacrum")},
+        {100, 140, QT_TRANSLATE_NOOP("Finger names", "Spine - lumbar zone"), nullptr},
+        {80, 100, QT_TRANSLATE_NOOP("Finger names", "Spine - thorax zone"), nullptr},
+        {45, 80, QT_TRANSLATE_NOOP("Finger names", "Spine - cervical zone"), nullptr},
+        {280, 45, QT_TRANSLATE_NOOP("Finger names", "Transverse colon"), nullptr},
 };
 
 const SectorRow leftMiddleSectors[] = {
-        {210, 330, "Cardiovascular system", nullptr},
-        {180, 210, "Left kidney", nullptr},
-        {150, 180, "Liver", nullptr},
-        {100, 150, "Abdominal zone", nullptr},
-        {80, 100, "Immune system", nullptr},
-        {30, 80, "Thorax zone, Respiratory system", nullptr},
-        {330, 30, "Cerebral zone (vessels)", nullptr},
+        {210, 330, QT_TRANSLATE_NOOP("Finger names", "Cardiovascular system"), nullptr},
+        {180, 210, QT_TRANSLATE_NOOP("Finger names", "Left kidney"), nullptr},
+        {150, 180, QT_TRANSLATE_NOOP("Finger names", "Liver"), nullptr},
+        {100, 150, QT_TRANSLATE_NOOP("Finger names", "Abdominal zone"), nullptr},
+        {80, 100, QT_TRANSLATE_NOOP("Finger names", "Immune system"), nullptr},
+        {30, 80, QT_TRANSLATE_NOOP("Finger names", "Thorax zone, Respiratory system"), nullptr},
+        {330, 30, QT_TRANSLATE_NOOP("Finger names", "Cerebral zone (vessels)"), nullptr},
 };
 
 const SectorRow leftRingSectors[] = {
-        {280, 315, "Hypothalamus", nullptr}, {260, 280, "Nervous system", nullptr},
-        {225, 260, "Spleen", nullptr},       {150, 225, "Urogenital system", nullptr},
-        {130, 150, "Adrenal", nullptr},      {110, 130, "Pancreas", nullptr},
-        {80, 110, "Thyroid gland", nullptr}, {45, 80, "Pituitary gland", nullptr},
-        {315, 45, "Epiphysis", nullptr},
+        {280, 315, QT_TRANSLATE_NOOP("Finger names", "Hypothalamus"), nullptr},
+        {260, 280, QT_TRANSLATE_NOOP("Finger names", "Nervous system"), nullptr},
+        {225, 260, QT_TRANSLATE_NOOP("Finger names", "Spleen"), nullptr},
+        {150, 225, QT_TRANSLATE_NOOP("Finger names", "Urogenital system"), nullptr},
+        {130, 150, QT_TRANSLATE_NOOP("Finger names", "Adrenal"), nullptr},
+        {110, 130, QT_TRANSLATE_NOOP("Finger names", "Pancreas"), nullptr},
+        {80, 110, QT_TRANSLATE_NOOP("Finger names", "Thyroid gland"), nullptr},
+        {45, 80, QT_TRANSLATE_NOOP("Finger names", "Pituitary gland"), nullptr},
+        {315, 45, QT_TRANSLATE_NOOP("Finger names", "Epiphysis"), nullptr},
 };
 
 const SectorRow leftLittleSectors[] = {
-        {270, 315, "Left part of heart", nullptr},
-        {225, 270, "Left kidney", nullptr},
-        {135, 225, "Respiratory system", "Mammary glands, Respiratory system"},
-        {90, 135, "Jejunum", nullptr},
-        {45, 90, "Right part of heart", nullptr},
-        {315, 45, "Coronary vessels", nullptr},
+        {270, 315, QT_TRANSLATE_NOOP("Finger names", "Left part of heart"), nullptr},
+        {225, 270, QT_TRANSLATE_NOOP("Finger names", "Left kidney"), nullptr},
+        {135, 225, QT_TRANSLATE_NOOP("Finger names", "Respiratory system"),
+         QT_TRANSLATE_NOOP("Finger names", "Mammary glands, Respiratory system")},
+        {90, 135, QT_TRANSLATE_NOOP("Finger names", "Jejunum"), nullptr},
+        {45, 90, QT_TRANSLATE_NOOP("Finger names", "Right part of heart"), nullptr},
+        {315, 45, QT_TRANSLATE_NOOP("Finger names", "Coronary vessels"), nullptr},
 };
 
-template <std::size_t N>
-void appendTable(GlowSectorList &list, const SectorRow (&rows)[N])
+template <std::size_t Count>
+void appendTable(GlowSectorList &list, const SectorRow (&rows)[Count])
 {
     for (const SectorRow &row : rows)
         addGlowSector(list, row.start, row.end, row.name, row.nameW);

@@ -12,10 +12,12 @@ packages=(
   qtdeclarative5-dev qtconnectivity5-dev
   # libraries
   libxlsxwriter-dev libqrcodegencpp-dev libsoundtouch-dev libmp3lame-dev
-  libpoco-dev zlib1g-dev libftdi1-dev qtkeychain-qt5-dev
+  libpoco-dev zlib1g-dev libftdi1-dev libusb-1.0-0-dev qtkeychain-qt5-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   # tests: fonts for rendered text, unzip to look into written archives
   fonts-dejavu-core unzip libbenchmark-dev python3-openpyxl poppler-utils
+  # tests: locale sources, from which a test builds a decimal-comma locale
+  locales
   # tests: a BlueZ stand-in on a private D-Bus
   dbus python3-dbusmock
 )

@@ -4,7 +4,7 @@
 
 class ClickEventTextEdit;
 
-// A description panel: a piece of HTML shown as a popup over its parent or as
+// A description panel: an HTML text shown as a popup over its parent or as
 // a tool window. A click into the text, or the text losing the focus, closes
 // it; it deletes itself on closing.
 class QuickInfoWidget : public QWidget

@@ -6,15 +6,20 @@
 #include "app/productinfo.h"
 #include "app/texthelpers.h"
 #include "app/thememanager.h"
+#include "cloud/contentsourcemanager.h"
 #include "cloud/networkmanager.h"
+#include "cloud/userdata.h"
+#include "device/devicecontroller.h"
 #include "widgets/editstyleform.h"
 #include "widgets/styledebug.h"
 
 #include "tests/support/fakesystemtheme.h"
 #include "tests/support/testmain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSettings>
 #include <QStorageInfo>
 
@@ -64,6 +69,8 @@ private slots:
     void cleanup();
 
     void logsStartAndExit();
+    void startsTheContentCache();
+    void releasesTheServices();
     void fixedFacts();
     void diskSpace();
     void lowDiskSpaceLimit_data();
@@ -111,6 +118,68 @@ void TestAppEngine::logsStartAndExit()
     const QStringList lines = logLines();
     QCOMPARE(lines.last(), QStringLiteral("Exit from Velmora Ostrela!"));
     QCOMPARE(lines.count(QStringLiteral("Exit from Velmora Ostrela!")), 1);
+}
+
+void TestAppEngine::startsTheContentCache()
+{
+    QDir(dataDirPath() + QStringLiteral("webcache")).removeRecursively();
+    QDir(dataDirPath() + QStringLiteral("cache")).removeRecursively();
+
+    Engine engine;
+    ContentSourceManager *sources = ContentSourceManager::instance();
+    QVERIFY(sources->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE));
+    QVERIFY(sources->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE));
+    QVERIFY(QDir(dataDirPath() + QStringLiteral("webcache")).exists());
+    QVERIFY(QDir(dataDirPath() + QStringLiteral("cache")).exists());
+}
+
+void TestAppEngine::releasesTheServices()
+{
+    QPointer<DeviceController> device;
+    QPointer<ContentSourceManager> sources;
+    QPointer<NetworkManager> network;
+    QPointer<UserData> user;
+    QPointer<AppConfig> config;
+    QPointer<IconSource> icons;
+    QPointer<DebugLogger> log;
+    int linesBeforeExit = 0;
+    {
+        AppConfig::instance()->setValue(QStringLiteral("device/hardware"),
+                                        QStringLiteral("Nothing"));
+        Engine engine;
+        device = DeviceController::instance();
+        device->setPrefferedHardwareAndName(QStringLiteral("Nothing"), QStringLiteral("cam-7"));
+        sources = ContentSourceManager::instance();
+        network = NetworkManager::instance();
+        user = UserData::instance();
+        config = AppConfig::instance();
+        icons = IconSource::instance();
+        log = DebugLogger::instance();
+        linesBeforeExit = logLines().size();
+    }
+    QVERIFY(device.isNull());
+    QVERIFY(sources.isNull());
+    QVERIFY(network.isNull());
+    QVERIFY(user.isNull());
+    QVERIFY(config.isNull());
+    QVERIFY(icons.isNull());
+    QVERIFY(log.isNull());
+
+    // The device controller stored its choice while the settings store still
+    // existed, and the store wrote it to the file when it went.
+    QSettings stored(configFilePath(), QSettings::IniFormat);
+    QCOMPARE(stored.value("device/hardwarename").toString(), QStringLiteral("cam-7"));
+
+    // The exit line comes first, then what the services write as they go
+    // (the device thread reports closing its device): the log went last.
+    const QStringList lines = logLines();
+    QVERIFY(lines.size() > linesBeforeExit + 1);
+    QCOMPARE(lines.at(linesBeforeExit), QStringLiteral("Exit from Velmora Ostrela!"));
+
+    // A later start begins with fresh services.
+    Engine again;
+    QVERIFY(ContentSourceManager::instance()->getDownloadSource(
+            ContentSourceManager::EXP_DOWNLOAD_SOURCE));
 }
 
 void TestAppEngine::fixedFacts()

@@ -7,6 +7,7 @@
 #include "tests/support/testmain.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTranslator>
 
@@ -54,6 +55,8 @@ private slots:
     void codeOfLocaleName_data();
     void codeOfLocaleName();
     void systemLocaleWhenNothingStored();
+    void systemLocaleOfOtherDesktops_data();
+    void systemLocaleOfOtherDesktops();
     void switchingInstallsOneTranslator();
     void ignoredSelections();
     void rightToLeft();
@@ -158,6 +161,46 @@ void TestAppLanguages::systemLocaleWhenNothingStored()
     const QString expected = expectedCodes.contains(systemCode) ? systemCode : QStringLiteral("en");
     QCOMPARE(engine.currentLanguageLocale(), expected);
     QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")), expected);
+
+    // Set when this test runs in a process of its own with a chosen locale.
+    const QString wanted = qEnvironmentVariable("VELMORA_EXPECTED_LANGUAGE");
+    if (!wanted.isEmpty())
+        QCOMPARE(engine.currentLanguageLocale(), wanted);
+}
+
+void TestAppLanguages::systemLocaleOfOtherDesktops_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("German, Germany") << QStringLiteral("de_DE.UTF-8") << QStringLiteral("de");
+    QTest::newRow("Russian, Russia") << QStringLiteral("ru_RU.UTF-8") << QStringLiteral("ru");
+    // The ISO code of Chinese is no file's code (those are "cn" and "tw").
+    QTest::newRow("Chinese, China") << QStringLiteral("zh_CN.UTF-8") << QStringLiteral("en");
+    QTest::newRow("no locale") << QStringLiteral("C") << QStringLiteral("en");
+}
+
+void TestAppLanguages::systemLocaleOfOtherDesktops()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, selected);
+
+    // The system locale is fixed for a process: this test runs the test above
+    // again in a process of its own under that locale.
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_MESSAGES", "LC_NUMERIC", "LANG"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("VELMORA_EXPECTED_LANGUAGE"), selected);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("systemLocaleWhenNothingStored")});
+    QVERIFY(child.waitForStarted(30000));
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             output.constData());
 }
 
 void TestAppLanguages::switchingInstallsOneTranslator()

@@ -1,4 +1,5 @@
 #include "tests/support/testmain.h"
+#include "widgets/informationlabel.h"
 
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
@@ -8,6 +9,7 @@
 #include "cloud/loginmanager.h"
 #include "cloud/networkmanager.h"
 #include "cloud/userdata.h"
+#include "widgets/informationlabel.h"
 #include "tests/support/cloudstandin.h"
 #include "tests/support/fakepasswordstore.h"
 #include "tests/support/fakesystemtheme.h"
@@ -188,6 +190,8 @@ void TestLoginDialog::refusedLoginShowsTheMessage()
 
     QTRY_VERIFY_WITH_TIMEOUT(!status->isHidden(), 15000);
     QCOMPARE(status->text(), QStringLiteral("Invalid login or password. Please try again."));
+    // The message has the error look.
+    QCOMPARE(qobject_cast<InformationLabel *>(status)->type(), int(InformationLabel::Error));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(dialog.isVisible());
     QVERIFY(login->isEnabled());

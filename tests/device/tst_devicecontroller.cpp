@@ -5,6 +5,7 @@
 #include "calibration/ellipsepossettings.h"
 #include "device/devicecontroller.h"
 #include "device/deviceparametersmodel.h"
+#include "device/lumexhardware.h"
 #include "document/fingerparam.h"
 
 #include <QFile>
@@ -92,8 +93,13 @@ void TestDeviceController::beforeAnyDevice()
     QCOMPARE(controller->readBytes(4), QByteArray());
     QCOMPARE(controller->bytesAvailable(), qint64(0));
     QCOMPARE(controller->parameters()->count(), 0);
-    QTRY_COMPARE(controller->hardwareList().size(), 1);
-    QVERIFY(!controller->connectRelay());
+    // The transports of the program, in detection order (the relay is not
+    // asked to connect: its address is no loopback one).
+    QTRY_COMPARE(controller->hardwareList().size(), 5);
+    QStringList names;
+    for (LumexHardware *transport : controller->hardwareList())
+        names << transport->name();
+    QCOMPARE(names, (QStringList{"FTDI", "Serial", "Emulator", "Web", "Bluetooth"}));
 }
 
 void TestDeviceController::connectsToTheEmulator()

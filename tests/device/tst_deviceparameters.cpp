@@ -9,7 +9,7 @@
 
 namespace {
 
-struct ParameterSpec
+struct ParameterDef
 {
     DeviceParameter::Type type;
     QString name;
@@ -19,25 +19,25 @@ struct ParameterSpec
     bool readOnly;
 };
 
-std::unique_ptr<DeviceParameter> makeParameter(const ParameterSpec &spec)
+std::unique_ptr<DeviceParameter> makeParameter(const ParameterDef &def)
 {
     auto p = std::make_unique<DeviceParameter>();
-    p->setType(spec.type);
-    p->setName(spec.name);
-    p->setValue(spec.value);
-    p->setMin(spec.min);
-    p->setMax(spec.max);
-    p->setReadOnly(spec.readOnly);
+    p->setType(def.type);
+    p->setName(def.name);
+    p->setValue(def.value);
+    p->setMin(def.min);
+    p->setMax(def.max);
+    p->setReadOnly(def.readOnly);
     return p;
 }
 
 // Fills the model with copies of the given parameters.
-void fill(DeviceParametersModel &model, const QList<ParameterSpec> &specs)
+void fill(DeviceParametersModel &model, const QList<ParameterDef> &defs)
 {
     std::vector<std::unique_ptr<DeviceParameter>> owned;
     QList<DeviceParameter *> list;
-    for (const ParameterSpec &spec : specs) {
-        owned.push_back(makeParameter(spec));
+    for (const ParameterDef &def : defs) {
+        owned.push_back(makeParameter(def));
         list.append(owned.back().get());
     }
     model.setParameters(list);

@@ -157,7 +157,10 @@ void TestDeviceWorker::singleImage()
     log.attach(fixture.worker);
     startEmulator(fixture, log);
     log.clear();
-    QCOMPARE(fixture.worker->hardwareList().size(), 1);
+    QStringList transports;
+    for (const LumexHardware *transport : fixture.worker->hardwareList())
+        transports << transport->name();
+    QCOMPARE(transports, (QStringList{"FTDI", "Serial", "Emulator", "Web", "Bluetooth"}));
 
     fixture.worker->setScanFingerNumber(4);
     fixture.worker->setWorkMode(DeviceWorker::GET_IMAGE);
@@ -371,7 +374,6 @@ void TestDeviceWorker::rawBytesThroughTheEmulator()
     QCOMPARE(fixture.worker->bytesAvailable(), qint64(0));
     QCOMPARE(fixture.worker->readBytes(12), QByteArray::fromHex("450045656d756c61746f7219"));
     QCOMPARE(fixture.worker->readBytes(5), QByteArray());
-    QVERIFY(!fixture.worker->connectRelay());
     QTRY_VERIFY(logText().contains("Write bytes directly"));
     QVERIFY(logText().contains("Read bytes directly"));
     QVERIFY(fixture.stop());

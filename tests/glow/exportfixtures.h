@@ -3,7 +3,7 @@
 // Synthetic finger pictures and calibration files for the tests of the
 // result-file export.
 
-#include "glow/fingerresultfiles.h"
+#include "glow/export/fingerresultfiles.h"
 #include "glow/glowcalibration.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "glow/fingerresultfiles.h"
+#include "glow/export/fingerresultfiles.h"
+#include "glow/export/inifile.h"
 #include "glow/glowcalibration.h"
 #include "glow/glowresult.h"
 #include "glow/glowsectortables.h"
-#include "glow/inifile.h"
 
 #include "tests/support/testmain.h"
 
@@ -421,7 +421,7 @@ private slots:
         IniFile ini(file, true);
         ini.load();
         GlowSector s;
-        readGlowSectorIni(s, ini, "s", "x");
+        s.readIni(ini, "s", "x");
         QCOMPARE(QByteArray(s.name), QByteArray(99, 'a'));
         QCOMPARE(QByteArray(s.nameW), QByteArray(99, 'a'));
     }
@@ -445,7 +445,7 @@ private slots:
         QCOMPARE(back.calValue, 64.5);
         QCOMPARE(back.multiplier, 2.25);
         QCOMPARE(back.deviceType.type(), DeviceType::BREVO);
-        QCOMPARE(calibrationDeviceCode(back), 6);
+        QCOMPARE(back.deviceCode(), 6);
         QCOMPARE(back.testObjectArea, 12345.0);
 
         QFile empty(path("empty.ini"));

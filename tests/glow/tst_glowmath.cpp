@@ -302,29 +302,32 @@ void TestGlowMath::distanceMatchesASearch()
 
 void TestGlowMath::distanceWithoutConvergence()
 {
-    // No iteration allowed: the caller learns it, and still gets a point and
-    // a distance that belong together.
+    // No iteration allowed: the caller learns it from the iteration count and
+    // the most negative double, and the nearest point is still written (an
+    // estimate in the point's quadrant, never the value it held before).
+    constexpr double Failed = -1.7976931348623157e308;
     int iterations = 0;
     double nx = std::numeric_limits<double>::quiet_NaN();
     double ny = nx;
     double d = distancePointEllipse(3, 2, 5, 3, 2.220446049250313e-16, 0, iterations, nx, ny);
     QCOMPARE(iterations, -1);
+    QCOMPARE(d, Failed);
     QVERIFY(std::isfinite(nx) && std::isfinite(ny));
-    QVERIFY(std::isfinite(d) && d >= 0);
-    QVERIFY(std::abs(d - std::hypot(3 - nx, 2 - ny)) < 1e-12);
+    QVERIFY(nx >= 0 && ny >= 0);
 
     // One iteration is not enough from this start: the estimate of the last
-    // step, in the point's quadrant.
+    // step, folded back into the point's quadrant.
+    nx = ny = std::numeric_limits<double>::quiet_NaN();
     d = distancePointEllipse(-40, 250, 100, 275, 2.220446049250313e-16, 1, iterations, nx, ny);
     QCOMPARE(iterations, -1);
+    QCOMPARE(d, Failed);
     QVERIFY(std::isfinite(nx) && std::isfinite(ny));
     QVERIFY(nx <= 0 && ny >= 0);
-    QVERIFY(std::abs(d - std::hypot(-40 - nx, 250 - ny)) < 1e-9);
-    // Not the most negative double of the old failure value.
-    QVERIFY(d >= 0);
 
     int direct = 0;
-    distancePointEllipseNewton(3, 2, 5, 3, 2.220446049250313e-16, 0, direct, nx, ny);
+    nx = ny = std::numeric_limits<double>::quiet_NaN();
+    QCOMPARE(distancePointEllipseNewton(3, 2, 5, 3, 2.220446049250313e-16, 0, direct, nx, ny),
+             Failed);
     QCOMPARE(direct, -1);
     QVERIFY(std::isfinite(nx) && std::isfinite(ny));
 }

@@ -1,14 +1,14 @@
 #include "exportfixtures.h"
 
-#include "glow/analysisfunctions.h"
-#include "glow/fingerresultfiles.h"
+#include "glow/export/analysisfunctions.h"
+#include "glow/export/fingerresultfiles.h"
+#include "glow/export/imageanalysisrun.h"
+#include "glow/export/imagepixels.h"
+#include "glow/export/inifile.h"
 #include "glow/glowcalibration.h"
 #include "glow/glowmath.h"
 #include "glow/glowresult.h"
 #include "glow/glowsectortables.h"
-#include "glow/imageanalysisrun.h"
-#include "glow/imagepixels.h"
-#include "glow/inifile.h"
 
 #include "tests/support/testmain.h"
 

@@ -1,7 +1,7 @@
 #include "exportfixtures.h"
 
-#include "glow/clocalenumbers.h"
-#include "glow/inifile.h"
+#include "glow/export/clocalenumbers.h"
+#include "glow/export/inifile.h"
 
 #include "tests/support/testmain.h"
 
@@ -409,8 +409,9 @@ private slots:
         double l[2] = {};
         {
             ExportFixture::CommaLocale comma(path("locales"));
-            if (!comma.active())
-                QSKIP("no locale with a decimal comma can be built here");
+            // The locale sources come with the test dependencies (the
+            // "locales" package of scripts/install-deps.sh).
+            QVERIFY2(comma.active(), "the decimal-comma locale could not be built");
             {
                 IniFile ini(file, false);
                 ini.writeDouble("d", 2.25);

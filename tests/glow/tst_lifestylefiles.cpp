@@ -1,8 +1,8 @@
+#include "glow/export/inifile.h"
+#include "glow/export/lifestylefiles.h"
+#include "glow/export/organtables.h"
 #include "glow/glowcalibration.h"
 #include "glow/glowresult.h"
-#include "glow/inifile.h"
-#include "glow/lifestylefiles.h"
-#include "glow/organtables.h"
 
 #include "tests/support/testmain.h"
 

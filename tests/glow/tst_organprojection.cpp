@@ -1,6 +1,6 @@
+#include "glow/export/organtables.h"
+#include "glow/export/organvalues.h"
 #include "glow/glowresult.h"
-#include "glow/organtables.h"
-#include "glow/organvalues.h"
 
 #include "tests/support/testmain.h"
 

@@ -1,7 +1,7 @@
+#include "glow/export/inifile.h"
+#include "glow/export/projectionpictures.h"
+#include "glow/export/projectiontables.h"
 #include "glow/glowresult.h"
-#include "glow/inifile.h"
-#include "glow/projectionpictures.h"
-#include "glow/projectiontables.h"
 
 #include "tests/support/testmain.h"
 

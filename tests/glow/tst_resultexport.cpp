@@ -1,14 +1,14 @@
 #include "exportfixtures.h"
 
-#include "glow/fingerresultfiles.h"
+#include "glow/export/fingerresultfiles.h"
+#include "glow/export/imageanalysisrun.h"
+#include "glow/export/inifile.h"
+#include "glow/export/organfiles.h"
+#include "glow/export/organtables.h"
+#include "glow/export/organvalues.h"
+#include "glow/export/projectionpictures.h"
+#include "glow/export/resultexport.h"
 #include "glow/glowresult.h"
-#include "glow/imageanalysisrun.h"
-#include "glow/inifile.h"
-#include "glow/organfiles.h"
-#include "glow/organtables.h"
-#include "glow/organvalues.h"
-#include "glow/projectionpictures.h"
-#include "glow/resultexport.h"
 
 #include "tests/support/testmain.h"
 
@@ -145,8 +145,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         // The whole run under a decimal-comma locale, as a German desktop has it.
         m_comma = std::make_unique<ExportFixture::CommaLocale>(path("locales"));
-        if (!m_comma->active())
-            qWarning("no decimal-comma locale here; the export runs in the C locale");
+        QVERIFY2(m_comma->active(), "the decimal-comma locale could not be built");
 
         m_scan = path("scan") + '/';
         QDir().mkpath(m_scan);

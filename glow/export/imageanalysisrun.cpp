@@ -1,0 +1,263 @@
+#include "glow/export/imageanalysisrun.h"
+
+#include "glow/export/analysisfunctions.h"
+#include "glow/export/clocalenumbers.h"
+#include "glow/export/fingerresultfiles.h"
+#include "glow/export/imagepixels.h"
+#include "glow/glowcalibration.h"
+#include "glow/glowcontour.h"
+#include "glow/glowellipsefit.h"
+#include "glow/glowmath.h"
+#include "glow/glowresult.h"
+#include "glow/glowsectorstatistics.h"
+#include "glow/glowsectortables.h"
+#include "glow/glowsegmentation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr double ThreeHalvesPi = 4.71238898038469;
+constexpr int SmallestBlobArea = 30;
+constexpr int WideGlowLimit = 60;
+constexpr int EdgeMargin = 2;
+
+GlowContourParams contourParams(bool useEllipse)
+{
+    GlowContourParams params;
+    params.dimLevel = 30;
+    params.maxJump = 3;
+    params.maxGap = 3;
+    params.gapFreeDistance = 25;
+    params.smooth = true;
+    params.smoothPasses = 2;
+    params.smoothHalfWindow = 15;
+    params.smoothTolerance = 1;
+    params.smoothOutwardOnly = true;
+    params.useEllipse = useEllipse;
+    params.ellipseMargin = 4;
+    return params;
+}
+
+// Reads cx, cy, axisA, axisB and theta from the text; each number starts one
+// character after the end of the one before. A text that ends early gives 0
+// for the numbers missing (the walk never goes past its end).
+void readEllipseText(const char *text, GlowResult &result)
+{
+    double values[5] = {0, 0, 0, 0, 0};
+    const char *pos = text;
+    for (double &value : values) {
+        const char *end = pos;
+        value = parseDoubleC(pos, &end);
+        pos = *end ? end + 1 : end;
+    }
+    result.cx = values[0];
+    result.cy = values[1];
+    result.axisA = values[2];
+    result.axisB = values[3];
+    result.theta = values[4];
+}
+
+int contourCheck(const GlowResult &result, int width, int height, int status)
+{
+    const int points = std::clamp(result.contourSize, 0, GlowResult::ContourCapacity);
+    for (int i = 0; i < points; ++i) {
+        const GlowContourPoint &p = result.contour[i];
+        if (p.outerRadius - p.innerRadius > WideGlowLimit)
+            return AnalysisGlowTooWide;
+        if (p.outerX < EdgeMargin || p.outerX >= width - EdgeMargin || p.outerY < EdgeMargin
+            || p.outerY >= height - EdgeMargin)
+            return AnalysisContourAtEdge;
+    }
+    return status;
+}
+
+} // namespace
+
+int analyzeImageFile(const QString &imagePath, int finger, const QString &outPath,
+                     const QString &calibPath, const char *ellipseText, GlowResult &result)
+{
+    std::vector<unsigned char> buffer;
+    int width = 0;
+    int height = 0;
+    if (!loadImagePixels(imagePath, buffer, width, height))
+        return AnalysisImageNotRead;
+    unsigned char *pixels = buffer.data();
+
+    segmentGlow(pixels, width, height, SmallestBlobArea, result, 255);
+    std::memset(result.spectrum, 0, sizeof result.spectrum);
+    analyzeGlowContour(pixels, width, height, result, contourParams(false));
+
+    if (ellipseText)
+        readEllipseText(ellipseText, result);
+    else
+        fitContourEllipse(result);
+
+    int status = AnalysisEllipseValid;
+    const bool valid = result.axisA >= 0 && result.axisB >= 0 && result.cx >= 1 && result.cy >= 1
+                       && result.cx < width - 1 && result.cy < height - 1;
+    if (!valid) {
+        status = AnalysisEllipseReplaced;
+        result.cx = width / 2;
+        result.cy = height / 2;
+        result.axisA = std::min(width, height) / 4;
+        result.axisB = result.axisA;
+        result.theta = ThreeHalvesPi;
+    }
+
+    analyzeGlowContour(pixels, width, height, result, contourParams(true));
+
+    result.finger = finger;
+    buildOrganSectors(result.sectors, finger);
+    computeSectorStatistics(pixels, width, height, result, false);
+    computeSectorUniformity(pixels, width, height, result);
+
+    if (!calibPath.isEmpty()) {
+        GlowCalibration calibration;
+        readCalibrationIni(calibration, calibPath);
+        for (GlowSector &sector : result.sectors)
+            calibration.computeSectorEnergy(result, sector, 3.0);
+        calibration.computeSectorEnergy(result, result.sectorTop, 3.0);
+        calibration.computeSectorEnergy(result, result.sectorBottom, 3.0);
+        computeAreaSpreadCal(result, calibration);
+        for (GlowSector &sector : result.stats)
+            calibration.computeSectorEnergy(result, sector, 3.0);
+        calibration.computeEnergy(result);
+        if (calibration.deviceType.type() > DeviceType::VELMORA)
+            computeContourStress(pixels, width, height, result, calibration);
+    }
+
+    writeGlowResultIni(result, outPath);
+    return contourCheck(result, width, height, status);
+}
+
+void computeAreaSpreadCal(GlowResult &result, const GlowCalibration &calibration)
+{
+    const int n = static_cast<int>(result.stats.size());
+    if (n == 0)
+        return;
+    std::vector<double> areas;
+    double referenceSum = 0.0;
+    for (const GlowSector &sector : result.stats) {
+        areas.push_back(sector.area);
+        referenceSum += calibration.sectorReferenceArea(result, sector);
+    }
+    result.varSCal = standardDeviationAbout(areas.data(), n, referenceSum / n);
+}
+
+int stressLevelThreshold(const GlowResult &result, const GlowCalibration &calibration)
+{
+    if (calibration.deviceType.type() == DeviceType::VELMORA3)
+        return 1;
+    const int *h = result.filtered;
+    // 64-bit sums: 41 times the weighted sum leaves the int range for large,
+    // bright pictures.
+    const std::int64_t total = 41 * histogramWeightedSum(h, 1, 255);
+    if (total <= 99)
+        return 1;
+    std::int64_t below = h[1];
+    for (int k = 2; k <= 255; ++k) {
+        if (total / 100 <= below)
+            return k;
+        below += static_cast<std::int64_t>(k) * h[k];
+    }
+    return -1;
+}
+
+void computeContourStress(const unsigned char *pixels, int width, int height, GlowResult &result,
+                          const GlowCalibration &calibration)
+{
+    // -1 (no level) is taken as the level 255.
+    const int level = static_cast<unsigned char>(stressLevelThreshold(result, calibration));
+    std::vector<double> profile = glowWidthProfile(pixels, width, height, result, level);
+    const int n = static_cast<int>(profile.size());
+    if (n < 1) {
+        result.stress = 0.0;
+        return;
+    }
+    circularMovingAverage(profile.data(), n, 3);
+    std::vector<double> smooth = profile;
+    circularMovingAverage(smooth.data(), n, 60);
+    std::vector<double> deviation(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        deviation[i] = profile[i] - smooth[i];
+    double stress = standardDeviation(deviation.data(), n);
+
+    // Long runs of thin glow add to the stress.
+    int i = 0;
+    while (i < n) {
+        if (profile[i] >= 10.0) {
+            ++i;
+            continue;
+        }
+        const int start = i;
+        int end = start;
+        while (end < n - 1) {
+            ++end;
+            if (profile[end] > 10.0)
+                break;
+        }
+        if (end - start > 36)
+            stress += (end - start) / 36.0;
+        i = end + 1;
+    }
+    result.stress = stress;
+}
+
+double computeStressIndex(const GlowResult *const *results, int n,
+                          const GlowCalibration &calibration)
+{
+    if (n < 1)
+        return 0.0;
+    const DeviceType::Type type = calibration.deviceType.type();
+    if (type > DeviceType::VELMORA) {
+        double sum = 0.0;
+        for (int i = 0; i < n; ++i)
+            sum += results[i]->stress;
+        double mean = sum / n;
+        if (type == DeviceType::BREVO)
+            mean /= 1.2;
+        return mean;
+    }
+    double right = 0.0;
+    double left = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const GlowResult &r = *results[i];
+        if (r.area <= 0)
+            continue;
+        if (r.finger >= 0 && r.finger <= 4)
+            right += r.varS;
+        else if (r.finger >= 5 && r.finger <= 9)
+            left += r.varS;
+    }
+    if (n >= 1 && n <= 9) {
+        right *= 10.0 / n;
+        left *= 10.0 / n;
+    }
+    const double r = right / 100.0;
+    const double l = left / 100.0;
+    return std::min(l + r + std::fabs(r - l) + 1.0, 10.0);
+}
+
+void circularMovingAverage(double *values, int n, int window)
+{
+    if (n < 1 || window < 1)
+        return;
+    const std::vector<double> input(values, values + n);
+    const int half = window / 2;
+    const int first = window % 2 ? -half : -half + 1;
+    for (int i = 0; i < n; ++i) {
+        double sum = 0.0;
+        for (int j = first; j < first + window; ++j) {
+            // Indices wrap around the n values (also windows wider than n).
+            int k = (i + j) % n;
+            if (k < 0)
+                k += n;
+            sum += input[static_cast<size_t>(k)];
+        }
+        values[i] = sum / window;
+    }
+}

@@ -1,0 +1,44 @@
+#include "glow/export/imagepixels.h"
+
+#include <QImage>
+#include <QVector>
+
+#include <cstring>
+
+bool loadImagePixels(const QString &path, std::vector<unsigned char> &pixels, int &width,
+                     int &height)
+{
+    pixels.clear();
+    width = 0;
+    height = 0;
+    QImage image;
+    if (path.isEmpty() || !image.load(path) || image.isNull())
+        return false;
+    if (image.depth() != 8)
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    if (image.isNull())
+        return false;
+    const int w = image.width();
+    const int h = image.height();
+    const size_t row = static_cast<size_t>(w);
+    pixels.resize(row * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        std::memcpy(pixels.data() + row * static_cast<size_t>(y), image.constScanLine(y), row);
+    width = w;
+    height = h;
+    return true;
+}
+
+bool saveIndexedPng(const QString &path, const unsigned char *pixels, int width, int height,
+                    const QRgb palette[256])
+{
+    if (!pixels || width < 1 || height < 1 || path.isEmpty())
+        return false;
+    const QImage wrapped(pixels, width, height, width, QImage::Format_Indexed8);
+    QImage image = wrapped.copy(); // the colour table goes to our own copy
+    QVector<QRgb> colours(256);
+    for (int k = 0; k < 256; ++k)
+        colours[k] = palette[k] | 0xff000000u;
+    image.setColorTable(colours);
+    return image.save(path, "PNG");
+}

@@ -1,0 +1,243 @@
+#include "glow/export/inifile.h"
+
+#include "glow/export/clocalenumbers.h"
+
+#include <QFile>
+
+#include <cstring>
+
+namespace {
+
+constexpr int LineBufferSize = 10000;
+constexpr int MaxSectionNameLength = 198;
+constexpr int ListTokenSize = 111;
+
+// Whitespace as the C locale knows it (independent of the program's locale).
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+char *skipSpace(char *s)
+{
+    while (*s && isSpace(*s))
+        ++s;
+    return s;
+}
+
+// Cuts trailing whitespace off the zero-terminated text s.
+void trimEnd(char *s)
+{
+    size_t length = std::strlen(s);
+    while (length > 0 && isSpace(s[length - 1]))
+        s[--length] = '\0';
+}
+
+// The first of the characters wanted (or, with no characters, the end) or the
+// start of an inline comment: a ';' that follows a whitespace character.
+char *findCharOrComment(char *s, const char *wanted)
+{
+    bool wasSpace = false;
+    while (*s && (!wanted || !std::strchr(wanted, *s)) && !(wasSpace && *s == ';')) {
+        wasSpace = isSpace(*s);
+        ++s;
+    }
+    return s;
+}
+
+} // namespace
+
+std::FILE *openFileUtf16(const QString &path, const char *mode)
+{
+    if (path.isEmpty())
+        return nullptr;
+    return std::fopen(QFile::encodeName(path).constData(), mode);
+}
+
+IniFile::IniFile(const QString &path, bool read)
+    : m_file(openFileUtf16(path, read ? "r" : "w"))
+{}
+
+IniFile::~IniFile()
+{
+    close();
+}
+
+void IniFile::close()
+{
+    m_sections.clear();
+    if (m_file) {
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+}
+
+void IniFile::write(const QByteArray &text)
+{
+    if (m_file)
+        std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), m_file);
+}
+
+void IniFile::writeSection(const QByteArray &name)
+{
+    write('[' + name + "]\n");
+}
+
+void IniFile::writeString(const QByteArray &key, const QByteArray &value, bool quoted)
+{
+    if (quoted)
+        write(key + "=\"" + value + "\"\n");
+    else
+        write(key + '=' + value + '\n');
+}
+
+void IniFile::writeInt(const QByteArray &key, int value)
+{
+    write(key + '=' + QByteArray::number(value) + '\n');
+}
+
+void IniFile::writeDouble(const QByteArray &key, double value)
+{
+    write(key + '=' + formatDoubleC(value) + '\n');
+}
+
+void IniFile::writeIntList(const QByteArray &key, const int *values, int n)
+{
+    if (!m_file)
+        return;
+    QByteArray text = key + "=\"";
+    for (int i = 0; i < n; ++i) {
+        if (i > 0)
+            text += '|';
+        text += QByteArray::number(values[i]);
+    }
+    write(text + "\"\n");
+}
+
+void IniFile::writeDoubleList(const QByteArray &key, const double *values, int n)
+{
+    if (!m_file)
+        return;
+    QByteArray text = key + "=\"";
+    for (int i = 0; i < n; ++i) {
+        if (i > 0)
+            text += '|';
+        text += formatDoubleC(values[i]);
+    }
+    write(text + "\"\n");
+}
+
+void IniFile::load()
+{
+    if (!m_file)
+        return;
+    QByteArray section; // keys before the first header go to the unnamed section
+    char line[LineBufferSize];
+    while (std::fgets(line, LineBufferSize, m_file)) {
+        trimEnd(line);
+        char *start = skipSpace(line);
+        if (!*start || *start == ';' || *start == '#')
+            continue;
+        if (*start == '[') {
+            char *end = findCharOrComment(start + 1, "]");
+            if (*end == ']') {
+                *end = '\0';
+                section = QByteArray(start + 1).left(MaxSectionNameLength);
+            }
+            continue;
+        }
+        char *equals = findCharOrComment(start, "=");
+        if (*equals != '=')
+            continue;
+        *equals = '\0';
+        trimEnd(start);
+        char *value = skipSpace(equals + 1);
+        char *comment = findCharOrComment(value, nullptr);
+        *comment = '\0';
+        trimEnd(value);
+        addValue(section, QByteArray(start), QByteArray(value));
+    }
+    for (int i = 0; i < m_sections.count(); ++i)
+        m_sections.at(i).entries.sortByName();
+}
+
+void IniFile::addValue(const QByteArray &section, const QByteArray &key, const QByteArray &value)
+{
+    auto entry = std::make_unique<IniEntry>();
+    entry->name = key;
+    entry->value = value;
+    m_sections.findOrCreate(section).entries.append(std::move(entry));
+}
+
+IniEntry *IniFile::findEntry(const QByteArray &section, const QByteArray &key)
+{
+    IniSection *s = m_sections.section(section);
+    if (!s)
+        return nullptr;
+    const int index = s->entries.find(key);
+    return index >= 0 ? &s->entries.at(index) : nullptr;
+}
+
+QByteArray IniFile::getString(const QByteArray &section, const QByteArray &key,
+                              const QByteArray &defaultValue, bool unquote)
+{
+    IniEntry *entry = findEntry(section, key);
+    if (!entry)
+        return defaultValue;
+    QByteArray &value = entry->value;
+    if (unquote && value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+        value = value.mid(1, value.size() - 2);
+    return value;
+}
+
+int IniFile::getInt(const QByteArray &section, const QByteArray &key, int defaultValue)
+{
+    const QByteArray value = getString(section, key, QByteArray(), false);
+    if (value.isEmpty())
+        return defaultValue;
+    return parseIntC(value.constData());
+}
+
+double IniFile::getDouble(const QByteArray &section, const QByteArray &key, double defaultValue)
+{
+    const QByteArray value = getString(section, key, QByteArray(), false);
+    if (value.isEmpty())
+        return defaultValue;
+    return parseDoubleC(value.constData());
+}
+
+template <typename T, typename Convert>
+void IniFile::getList(const QByteArray &section, const QByteArray &key, T *values, int n,
+                      Convert convert)
+{
+    if (n <= 0 || !values)
+        return;
+    const QByteArray text = getString(section, key, QByteArray(), true);
+    int slot = 0;
+    int pos = 0;
+    const int size = text.size();
+    while (slot < n && pos < size) {
+        int bar = text.indexOf('|', pos);
+        if (bar < 0)
+            bar = size;
+        if (bar > pos) {
+            // A piece longer than the token buffer is cut to it.
+            char token[ListTokenSize];
+            const int length = std::min(bar - pos, ListTokenSize - 1);
+            std::memcpy(token, text.constData() + pos, static_cast<size_t>(length));
+            token[length] = '\0';
+            values[slot++] = convert(token);
+        }
+        pos = bar + 1;
+    }
+}
+
+void IniFile::getIntList(const QByteArray &section, const QByteArray &key, int *values, int n)
+{
+    getList(section, key, values, n, [](const char *token) { return parseIntC(token); });
+}
+
+void IniFile::getDoubleList(const QByteArray &section, const QByteArray &key, double *values, int n)
+{
+    getList(section, key, values, n, [](const char *token) { return parseDoubleC(token); });
+}
