@@ -35,7 +35,7 @@ ShareHelper::~ShareHelper() = default;
 
 QUrl ShareHelper::sharePageUrl(int target, const QString &link, const QString &title)
 {
-    // Each piece is filled on its own, so that the percent signs of an encoded
+    // Each part of the address is filled on its own, so that the percent signs of an encoded
     // text are never read as place markers.
     QString address;
     switch (target) {
