@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QToolButton>
+
+#include <functional>
+
+// The share button of a window that shows a result picture or a document. Its menu
+// offers the share targets; a choice asks the owner's content provider for the
+// title, the content (Base64 text) and the content type, covers the window while the
+// share runs and hands over to a ShareHelper.
+class ShareButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    using ContentProvider = std::function<void(QString &title, QString &content, QString &type)>;
+
+    ShareButton(QWidget *parent, const ContentProvider &contentProvider);
+
+public slots:
+    void share();
+
+private:
+    ContentProvider m_contentProvider;
+};
