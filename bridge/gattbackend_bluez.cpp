@@ -385,17 +385,26 @@ QString BluezGattBackend::descriptorPath(const Objects &objects, const QString &
                            characteristicPath, QStringLiteral("desc"), attributeHandle);
 }
 
+GattStatus BluezGattBackend::lookUp(GattHandle handle, bool device, QString *path,
+                                    Objects *objects) const
+{
+    *path = handlePath(handle, device);
+    if (path->isEmpty())
+        return statusFromSystemError(ErrorInvalidHandle);
+    QDBusError error;
+    if (!managedObjects(objects, &error))
+        return statusOf(error);
+    return GattOk;
+}
+
 GattStatus BluezGattBackend::collectServices(GattHandle device,
                                              QVector<GattServiceInfo> *services) const
 {
     services->clear();
-    const QString devicePath = handlePath(device, true);
-    if (devicePath.isEmpty())
-        return statusFromSystemError(ErrorInvalidHandle);
+    QString devicePath;
     Objects objects;
-    QDBusError error;
-    if (!managedObjects(&objects, &error))
-        return statusOf(error);
+    if (const GattStatus status = lookUp(device, true, &devicePath, &objects); status != GattOk)
+        return status;
     for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
         const auto service = it->constFind(ServiceInterface);
         if (service == it->constEnd()
@@ -419,13 +428,10 @@ BluezGattBackend::collectCharacteristics(GattHandle device, const GattServiceInf
                                          QVector<GattCharacteristicInfo> *characteristics) const
 {
     characteristics->clear();
-    const QString devicePath = handlePath(device, true);
-    if (devicePath.isEmpty())
-        return statusFromSystemError(ErrorInvalidHandle);
+    QString devicePath;
     Objects objects;
-    QDBusError error;
-    if (!managedObjects(&objects, &error))
-        return statusOf(error);
+    if (const GattStatus status = lookUp(device, true, &devicePath, &objects); status != GattOk)
+        return status;
     const QString ownerPath = servicePath(objects, devicePath, service.attributeHandle);
     if (ownerPath.isEmpty())
         return statusFromSystemError(ErrorNotFound);
@@ -460,13 +466,10 @@ GattStatus BluezGattBackend::collectDescriptors(GattHandle device,
                                                 QVector<GattDescriptorInfo> *descriptors) const
 {
     descriptors->clear();
-    const QString devicePath = handlePath(device, true);
-    if (devicePath.isEmpty())
-        return statusFromSystemError(ErrorInvalidHandle);
+    QString devicePath;
     Objects objects;
-    QDBusError error;
-    if (!managedObjects(&objects, &error))
-        return statusOf(error);
+    if (const GattStatus status = lookUp(device, true, &devicePath, &objects); status != GattOk)
+        return status;
     const QString ownerPath = characteristicPath(
             objects, servicePath(objects, devicePath, characteristic.serviceHandle),
             characteristic.attributeHandle);
@@ -541,13 +544,10 @@ GattStatus BluezGattBackend::writeClientConfiguration(GattHandle service,
                                                       bool subscribeToNotification)
 {
     Q_UNUSED(subscribeToNotification)
-    const QString ownerPath = handlePath(service, false);
-    if (ownerPath.isEmpty())
-        return statusFromSystemError(ErrorInvalidHandle);
+    QString ownerPath;
     Objects objects;
-    QDBusError error;
-    if (!managedObjects(&objects, &error))
-        return statusOf(error);
+    if (const GattStatus status = lookUp(service, false, &ownerPath, &objects); status != GattOk)
+        return status;
     const QString path = descriptorPath(
             objects, characteristicPath(objects, ownerPath, descriptor.characteristicHandle),
             descriptor.attributeHandle);
@@ -631,13 +631,10 @@ GattStatus BluezGattBackend::writeValue(GattHandle service,
                                         const GattCharacteristicInfo &characteristic,
                                         const QByteArray &value)
 {
-    const QString ownerPath = handlePath(service, false);
-    if (ownerPath.isEmpty())
-        return statusFromSystemError(ErrorInvalidHandle);
+    QString ownerPath;
     Objects objects;
-    QDBusError error;
-    if (!managedObjects(&objects, &error))
-        return statusOf(error);
+    if (const GattStatus status = lookUp(service, false, &ownerPath, &objects); status != GattOk)
+        return status;
     const QString path = characteristicPath(objects, ownerPath, characteristic.attributeHandle);
     if (path.isEmpty())
         return statusFromSystemError(ErrorNotFound);

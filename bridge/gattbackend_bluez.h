@@ -92,6 +92,9 @@ private:
     bool managedObjects(Objects *objects, QDBusError *error = nullptr) const;
     bool waitForServices(const QString &devicePath);
     QString handlePath(GattHandle handle, bool device) const;
+    // The object path of an open handle and the bus's objects, or the
+    // status that stopped the look-up.
+    GattStatus lookUp(GattHandle handle, bool device, QString *path, Objects *objects) const;
     QString servicePath(const Objects &objects, const QString &devicePath,
                         quint16 attributeHandle) const;
     QString characteristicPath(const Objects &objects, const QString &servicePath,

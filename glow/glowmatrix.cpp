@@ -24,46 +24,45 @@ void GlowMatrix::clear()
     std::memset(data, 0, sizeof(data));
 }
 
-void matMul(const GlowMatrix &a, const GlowMatrix &b, GlowMatrix &c)
+namespace {
+
+// c := the rows x cols product whose element (i, j) sums left(i, k) * right(k, j)
+// over k < inner; the operands may be c itself.
+template <typename Left, typename Right>
+void multiply(int rows, int cols, int inner, Left left, Right right, GlowMatrix &c)
 {
-    GlowMatrix result(a.rows, b.cols);
-    const int inner = std::min(a.cols, b.rows);
-    for (int i = 0; i < result.rows; ++i)
-        for (int j = 0; j < result.cols; ++j) {
+    GlowMatrix result(rows, cols);
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j) {
             double sum = 0.0;
             for (int k = 0; k < inner; ++k)
-                sum += a.at(i, k) * b.at(k, j);
+                sum += left(i, k) * right(k, j);
             result.at(i, j) = sum;
         }
     c = result;
+}
+
+} // namespace
+
+void matMul(const GlowMatrix &a, const GlowMatrix &b, GlowMatrix &c)
+{
+    multiply(
+            a.rows, b.cols, std::min(a.cols, b.rows), [&](int i, int k) { return a.at(i, k); },
+            [&](int k, int j) { return b.at(k, j); }, c);
 }
 
 void matMulABt(const GlowMatrix &a, const GlowMatrix &b, GlowMatrix &c)
 {
-    GlowMatrix result(a.rows, b.rows);
-    const int inner = std::min(a.cols, b.cols);
-    for (int i = 0; i < result.rows; ++i)
-        for (int j = 0; j < result.cols; ++j) {
-            double sum = 0.0;
-            for (int k = 0; k < inner; ++k)
-                sum += a.at(i, k) * b.at(j, k);
-            result.at(i, j) = sum;
-        }
-    c = result;
+    multiply(
+            a.rows, b.rows, std::min(a.cols, b.cols), [&](int i, int k) { return a.at(i, k); },
+            [&](int k, int j) { return b.at(j, k); }, c);
 }
 
 void matMulAtB(const GlowMatrix &a, const GlowMatrix &b, GlowMatrix &c)
 {
-    GlowMatrix result(a.cols, b.cols);
-    const int inner = std::min(a.rows, b.rows);
-    for (int i = 0; i < result.rows; ++i)
-        for (int j = 0; j < result.cols; ++j) {
-            double sum = 0.0;
-            for (int k = 0; k < inner; ++k)
-                sum += a.at(k, i) * b.at(k, j);
-            result.at(i, j) = sum;
-        }
-    c = result;
+    multiply(
+            a.cols, b.cols, std::min(a.rows, b.rows), [&](int i, int k) { return a.at(k, i); },
+            [&](int k, int j) { return b.at(k, j); }, c);
 }
 
 void choleskyDecompose(const GlowMatrix &a, GlowMatrix &l)

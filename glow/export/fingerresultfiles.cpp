@@ -17,6 +17,39 @@ QByteArray numbered(const char *name, int i)
     return QByteArray(name) + QByteArray::number(i);
 }
 
+// The contour points as the four lists of the contour section: x and y pairs
+// of the inner and outer points, inner and outer radius pairs, the angles.
+struct ContourLists
+{
+    ContourLists(const GlowResult &result, int points)
+    {
+        for (int i = 0; i < points; ++i) {
+            const GlowContourPoint &p = result.contour[i];
+            inner.insert(inner.end(), {p.innerX, p.innerY});
+            outer.insert(outer.end(), {p.outerX, p.outerY});
+            dist.insert(dist.end(), {p.innerRadius, p.outerRadius});
+            angle.push_back(p.angle);
+        }
+    }
+
+    void storeInto(GlowResult &result, int points) const
+    {
+        for (int i = 0; i < points; ++i) {
+            GlowContourPoint &p = result.contour[i];
+            p.innerX = inner[2 * i];
+            p.innerY = inner[2 * i + 1];
+            p.outerX = outer[2 * i];
+            p.outerY = outer[2 * i + 1];
+            p.innerRadius = dist[2 * i];
+            p.outerRadius = dist[2 * i + 1];
+            p.angle = angle[i];
+        }
+    }
+
+    std::vector<int> inner, outer, dist;
+    std::vector<double> angle;
+};
+
 int storedPointCount(const GlowResult &result)
 {
     return std::clamp(result.contourSize, 0, GlowResult::ContourCapacity);
@@ -147,22 +180,11 @@ void writeGlowResultIni(const GlowResult &result, const QString &path)
     ini.writeDouble("OuterFormCoeff", result.outerFormCoeff);
     const int points = storedPointCount(result);
     if (points > 0) {
-        std::vector<int> inner, outer, dist;
-        std::vector<double> angle;
-        for (int i = 0; i < points; ++i) {
-            const GlowContourPoint &p = result.contour[i];
-            inner.push_back(p.innerX);
-            inner.push_back(p.innerY);
-            outer.push_back(p.outerX);
-            outer.push_back(p.outerY);
-            dist.push_back(p.innerRadius);
-            dist.push_back(p.outerRadius);
-            angle.push_back(p.angle);
-        }
-        ini.writeIntList("inner", inner.data(), 2 * points);
-        ini.writeIntList("outer", outer.data(), 2 * points);
-        ini.writeIntList("dist", dist.data(), 2 * points);
-        ini.writeDoubleList("angle", angle.data(), points);
+        const ContourLists lists(result, points);
+        ini.writeIntList("inner", lists.inner.data(), 2 * points);
+        ini.writeIntList("outer", lists.outer.data(), 2 * points);
+        ini.writeIntList("dist", lists.dist.data(), 2 * points);
+        ini.writeDoubleList("angle", lists.angle.data(), points);
     }
 
     ini.writeSection("ellipse");
@@ -225,32 +247,12 @@ void readGlowResultIni(GlowResult &result, const QString &path)
     const int points = result.contourSize;
     if (points > 0) {
         // Slots that the lists do not fill keep the values they held.
-        std::vector<int> inner, outer, dist;
-        std::vector<double> angle;
-        for (int i = 0; i < points; ++i) {
-            const GlowContourPoint &p = result.contour[i];
-            inner.push_back(p.innerX);
-            inner.push_back(p.innerY);
-            outer.push_back(p.outerX);
-            outer.push_back(p.outerY);
-            dist.push_back(p.innerRadius);
-            dist.push_back(p.outerRadius);
-            angle.push_back(p.angle);
-        }
-        ini.getIntList("contour", "inner", inner.data(), 2 * points);
-        ini.getIntList("contour", "outer", outer.data(), 2 * points);
-        ini.getIntList("contour", "dist", dist.data(), 2 * points);
-        ini.getDoubleList("contour", "angle", angle.data(), points);
-        for (int i = 0; i < points; ++i) {
-            GlowContourPoint &p = result.contour[i];
-            p.innerX = inner[2 * i];
-            p.innerY = inner[2 * i + 1];
-            p.outerX = outer[2 * i];
-            p.outerY = outer[2 * i + 1];
-            p.innerRadius = dist[2 * i];
-            p.outerRadius = dist[2 * i + 1];
-            p.angle = angle[i];
-        }
+        ContourLists lists(result, points);
+        ini.getIntList("contour", "inner", lists.inner.data(), 2 * points);
+        ini.getIntList("contour", "outer", lists.outer.data(), 2 * points);
+        ini.getIntList("contour", "dist", lists.dist.data(), 2 * points);
+        ini.getDoubleList("contour", "angle", lists.angle.data(), points);
+        lists.storeInto(result, points);
     }
 
     result.cx = ini.getDouble("ellipse", "CX", 0.0);

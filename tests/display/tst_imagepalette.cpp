@@ -239,7 +239,8 @@ void TestImagePalette::colorIndexTable()
     QCOMPARE(colorByIndex(158), QColor(QStringLiteral("#ea7f1e")).lighter(150).lighter(150));
     QCOMPARE(colorByIndex(79 + 5), QColor(QStringLiteral("#9e2380")).lighter(150));
     QCOMPARE(colorByIndex(0).alpha(), 255);
-    QCOMPARE(colorByIndex(0).spec(), QColor::Rgb);
+    // An RGB colour: converting it to RGB leaves it equal.
+    QCOMPARE(colorByIndex(0).toRgb(), colorByIndex(0));
     // Very large indexes end as the lightest colour without taking long.
     QCOMPARE(colorByIndex(0xffffffffu).alpha(), 255);
 }
