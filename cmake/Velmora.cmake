@@ -13,6 +13,33 @@ function(velmora_use_ccache)
   endif()
 endfunction()
 
+# mold, or else lld, links in a fraction of the time of the default linker.
+function(velmora_use_fast_linker)
+  include(CheckLinkerFlag)
+  foreach(linker mold lld)
+    find_program(VELMORA_LINKER_${linker} NAMES ld.${linker} ${linker})
+    if(VELMORA_LINKER_${linker})
+      check_linker_flag(CXX -fuse-ld=${linker} VELMORA_HAS_LINKER_${linker})
+      if(VELMORA_HAS_LINKER_${linker})
+        add_link_options(-fuse-ld=${linker})
+        message(STATUS "Linking with ${linker}")
+        return()
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# Debug builds carry line tables and function names (-g1): enough for
+# backtraces and for the sanitizers' reports, and much faster to compile and
+# link than full debug information, which VELMORA_FULL_DEBUG_INFO brings back
+# for stepping through code in a debugger.
+option(VELMORA_FULL_DEBUG_INFO "Full debug information in debug builds" OFF)
+function(velmora_set_debug_info)
+  if(NOT VELMORA_FULL_DEBUG_INFO)
+    add_compile_options($<$<CONFIG:Debug>:-g1>)
+  endif()
+endfunction()
+
 # The Qt headers nearly every source includes. Whole modules (<QtCore/QtCore>
 # and the like) make a precompiled header so large that loading it costs more
 # than it saves, so the list names single classes.
