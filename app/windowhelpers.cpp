@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString currentPathKey = QStringLiteral("fnamedialog/currentpath");
+const QString fileDialogPathKey = QStringLiteral("fnamedialog/currentpath");
 const QString leftBorderClass = QStringLiteral("left_border");
 
 QString translated(const char *text)
@@ -35,7 +35,7 @@ QString translated(const char *text)
 
 QString rememberedStartPath(const QString &fileName)
 {
-    QString folder = AppConfig::instance()->stringValue(currentPathKey, QString());
+    QString folder = AppConfig::instance()->stringValue(fileDialogPathKey, QString());
     if (folder.isEmpty())
         folder = QDir::homePath();
     return folder + QDir::separator() + fileName;
@@ -44,7 +44,7 @@ QString rememberedStartPath(const QString &fileName)
 void rememberChosenPath(const QString &chosen)
 {
     if (!chosen.isEmpty())
-        AppConfig::instance()->setValue(currentPathKey, QFileInfo(chosen).path());
+        AppConfig::instance()->setValue(fileDialogPathKey, QFileInfo(chosen).path());
 }
 
 } // namespace

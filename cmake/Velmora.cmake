@@ -74,28 +74,47 @@ function(velmora_add_folder_sources)
     ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   target_sources(velmora PRIVATE ${sources})
+  # The folder's sources are compiled as one unit (VELMORA_UNITY): the Qt
+  # headers are parsed once per folder, and two files of a folder that give
+  # one name two meanings fail to compile at once, whatever files are added.
+  file(RELATIVE_PATH group ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  set_source_files_properties(${sources} TARGET_DIRECTORY velmora
+    PROPERTIES UNITY_GROUP ${group})
 endfunction()
 
-# One QtTest executable per tst_<topic>.cpp; registered with CTest to run
-# offscreen. Each test makes its own temporary data folder (tests/support/testmain.h).
-function(velmora_add_test source)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
-  get_filename_component(name ${source} NAME_WE)
-  add_executable(${name} ${source} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE velmora_testsupport ${ARG_LIBRARIES})
-  if(VELMORA_PCH)
-    target_precompile_headers(${name} REUSE_FROM velmora_testsupport)
-  endif()
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
-    TIMEOUT 300)
-endfunction()
-
-# Every tst_*.cpp of the calling folder, each as its own test.
+# The tests of a folder: every tst_<topic>.cpp of the calling folder goes into
+# one executable, tests_<folder>, and each is registered with CTest as a test of
+# its own, tst_<topic>, that runs that file's test class alone, offscreen, in a
+# process of its own (tests/support/testmain.h). The files are compiled as one
+# unit, so that the Qt headers are parsed once per folder and any two files
+# that define the same name fail to compile instead of clashing unseen at link
+# time; VELMORA_TEST_UNITY=OFF compiles them one by one while working on a test.
+option(VELMORA_TEST_UNITY "Compile the tests of a folder as one unit" ON)
 function(velmora_add_tests)
+  cmake_parse_arguments(ARG "" "" "LIBRARIES" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
-  foreach(t IN LISTS tests)
-    velmora_add_test(${t})
+  if(NOT tests)
+    return()
+  endif()
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(target tests_${folder})
+  add_executable(${target} ${tests})
+  target_link_libraries(${target} PRIVATE velmora_testsupport ${ARG_LIBRARIES})
+  # A test class may hold a helper of its file's anonymous namespace; in a
+  # unit of several files GCC would warn about each.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ${VELMORA_TEST_UNITY}
+    UNITY_BUILD_BATCH_SIZE 0)
+  if(VELMORA_PCH)
+    target_precompile_headers(${target} REUSE_FROM velmora_testsupport)
+  endif()
+  foreach(source IN LISTS tests)
+    get_filename_component(name ${source} NAME_WE)
+    add_test(NAME ${name} COMMAND ${target} ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
+      TIMEOUT 300)
   endforeach()
 endfunction()

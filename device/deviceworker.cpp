@@ -3,6 +3,7 @@
 #include "app/debuglogger.h"
 #include "app/logstream.h"
 #include "app/texthelpers.h"
+#include "device/devicelog.h"
 #include "device/lumexdevice.h"
 #include "device/lumexhardware.h"
 #include "device/protocols/lumexvelmora.h"
@@ -48,10 +49,7 @@ bool storeLocked(QMutex &mutex, T &member, const T &value)
     return true;
 }
 
-void log(const QString &text)
-{
-    DebugLogger::instance()->write(text);
-}
+using DeviceLog::log;
 
 bool isWebTransport(const LumexHardware *transport)
 {

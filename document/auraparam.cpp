@@ -16,7 +16,7 @@
 
 namespace {
 
-const int registeredSectorList
+const int registeredAuraSectorList
         = qRegisterMetaType<QQmlListProperty<AuraSector>>("QQmlListProperty<AuraSector>");
 
 const QVector<HeldCount::KeyPattern> sectorKeys = {
@@ -43,7 +43,7 @@ AuraParam::AuraParam(QObject *parent)
     : QObject(parent)
     , m_ellipse(new Ellipse(this))
 {
-    Q_UNUSED(registeredSectorList)
+    Q_UNUSED(registeredAuraSectorList)
 }
 
 AuraParam::~AuraParam()

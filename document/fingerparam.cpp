@@ -16,7 +16,7 @@
 
 namespace {
 
-const int registeredSectorList
+const int registeredFingerSectorList
         = qRegisterMetaType<QQmlListProperty<FingerSector>>("QQmlListProperty<FingerSector>");
 
 // The picture's grey-level counts (its colour indexes for an indexed picture).
@@ -54,7 +54,7 @@ QString statSectorName(const QString &ownName)
 FingerParam::FingerParam(QObject *parent)
     : QObject(parent)
 {
-    Q_UNUSED(registeredSectorList)
+    Q_UNUSED(registeredFingerSectorList)
     m_ellipse = new Ellipse(this);
     m_deviceInfo = new FingerDeviceInfo(this);
     m_spectrum = new Spectrum(this);

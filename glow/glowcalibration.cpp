@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
-constexpr double TwoPi = 6.283185307179586;
+using GlowAngles::Pi;
+using GlowAngles::TwoPi;
 // 0.9 * 12000 * 4 / pi: the reference of the first device generation.
 constexpr double FirstGenerationReference = 13750.987083139758;
 

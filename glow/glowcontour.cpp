@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int Rays = GlowResult::ContourCapacity;
-constexpr double TwoPi = 6.283185307179586;
+using GlowAngles::TwoPi;
 constexpr double RadToDeg = 57.29577951308232;
 
 // cos and sin of the 360 ray angles, computed as the rays use them.

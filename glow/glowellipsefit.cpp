@@ -1,4 +1,5 @@
 #include "glow/glowellipsefit.h"
+#include "glow/glowmath.h"
 
 #include "glow/glowmatrix.h"
 #include "glow/glowresult.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
-constexpr double Up = 4.71238898038469; // 3*pi/2: straight up in the picture
+using GlowAngles::Pi;
+using GlowAngles::Up;
 
 // The bounding box of the inner points as the ellipse, pointing up.
 void boundingBoxEllipse(GlowResult &result, int count)

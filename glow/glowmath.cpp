@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double TwoPi = 6.283185307179586;
+using GlowAngles::TwoPi;
 constexpr double DoubleEpsilon = 2.220446049250313e-16;
 // The distance reported when the Newton iteration does not converge.
 constexpr double NoConvergence = -1.7976931348623157e308;

@@ -2,6 +2,16 @@
 
 #include <cstdint>
 
+// Angles in radians, shared by the glow analysis and its exports.
+namespace GlowAngles {
+inline constexpr double Pi = 3.141592653589793;
+inline constexpr double ThreeHalvesPi = 4.71238898038469;
+inline constexpr double TwoPi = 6.283185307179586;
+inline constexpr double FourPi = 12.566370614359172;
+// Straight up in a picture whose rows run downwards.
+inline constexpr double Up = ThreeHalvesPi;
+} // namespace GlowAngles
+
 // Small numeric functions of the glow analysis: means, spreads, medians,
 // shares and balances, normal random numbers and the distance from a point
 // to an ellipse. All are pure functions of their arguments except the random

@@ -1,9 +1,10 @@
 #include "glow/glowresult.h"
+#include "glow/glowmath.h"
 
 #include <utility>
 
 namespace {
-constexpr double Pi = 3.141592653589793;
+using GlowAngles::Pi;
 }
 
 GlowResult::GlowResult(int fingerIndex)

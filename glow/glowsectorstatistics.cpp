@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr double TwoPi = 6.283185307179586;
-constexpr double FourPi = 12.566370614359172;
+using GlowAngles::FourPi;
+using GlowAngles::TwoPi;
 
 // Working storage of the pixel passes, kept per thread.
 struct StatisticsScratch
@@ -25,7 +25,7 @@ struct StatisticsScratch
     std::vector<unsigned char> innerCache; // 0 unknown, 1 outside, 2 inside the inner contour
 };
 
-thread_local StatisticsScratch scratch;
+thread_local StatisticsScratch statisticsScratch;
 
 inline int truncVertex(double v)
 {
@@ -332,7 +332,7 @@ void computeSectorStatistics(const unsigned char *image, int width, int height, 
     const double R = triangleRadius(result, width, height, cx, cy);
 
     const std::size_t n = static_cast<std::size_t>(width) * height;
-    StatisticsScratch &s = scratch;
+    StatisticsScratch &s = statisticsScratch;
     if (s.mask.size() < n)
         s.mask.resize(n);
     unsigned char *mask = s.mask.data();

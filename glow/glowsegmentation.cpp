@@ -25,7 +25,7 @@ struct SegmentationScratch
     std::vector<unsigned char> removed; // per id: its blob was removed as too small
 };
 
-thread_local SegmentationScratch scratch;
+thread_local SegmentationScratch segmentationScratch;
 
 // Sets every pixel at or below the threshold to 0.
 inline void clearBackground(unsigned char *image, int n, unsigned char threshold)
@@ -121,7 +121,7 @@ void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, G
     // The record's list holds at most this many blobs.
     const int listCapacity = n / 4;
 
-    SegmentationScratch &s = scratch;
+    SegmentationScratch &s = segmentationScratch;
     if (static_cast<int>(s.labels.size()) < n)
         s.labels.resize(n);
     s.blobs.clear();

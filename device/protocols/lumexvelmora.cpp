@@ -1,6 +1,7 @@
 #include "device/protocols/lumexvelmora.h"
 
 #include "app/debuglogger.h"
+#include "device/devicelog.h"
 #include "device/deviceparameter.h"
 #include "device/lumexhardware.h"
 #include "device/protocols/getdevicestatecommand.h"
@@ -21,10 +22,7 @@ constexpr int exchangeBufferSize = 200000;
 constexpr quint8 acknowledgeSync = 0x45;
 constexpr int dropLength = 1024;
 
-void log(const QString &text)
-{
-    DebugLogger::instance()->write(text);
-}
+using DeviceLog::log;
 
 DeviceParameter *makeIntegerParameter(const QString &name, const QString &description, int value,
                                       int min, int max, bool readOnly)

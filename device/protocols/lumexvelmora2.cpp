@@ -1,6 +1,7 @@
 #include "device/protocols/lumexvelmora2.h"
 
 #include "app/debuglogger.h"
+#include "device/devicelog.h"
 #include "device/deviceparameter.h"
 #include "device/protocols/getdevicestate2command.h"
 #include "device/protocols/getfirmwarecommand.h"
@@ -10,10 +11,7 @@
 
 namespace {
 
-void log(const QString &text)
-{
-    DebugLogger::instance()->write(text);
-}
+using DeviceLog::log;
 
 } // namespace
 

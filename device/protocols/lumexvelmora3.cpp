@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
 #include "app/imagehelpers.h"
+#include "device/devicelog.h"
 #include "device/deviceparameter.h"
 #include "device/lumexhardware.h"
 #include "device/protocols/checksumdevice.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString settingsGroup = QStringLiteral("device3");
+const QString velmora3SettingsGroup = QStringLiteral("device3");
 const QString keyFirstByteWaitTime = QStringLiteral("firstByteWaitTime");
 const QString keyImageWaitTime = QStringLiteral("imageWaitTime");
 
@@ -23,13 +24,10 @@ constexpr quint8 opcodeExpose = 0xC2;
 constexpr quint8 opcodeExposeFinger = 0xC3;
 constexpr quint8 opcodeReadParams = 0xC1;
 constexpr quint8 opcodeWriteParams = 0xCE;
-constexpr int identificationReplyLength = 12;
+constexpr int identificationAnswerLength = 12;
 constexpr int maxStringLength = 10000;
 
-void log(const QString &text)
-{
-    DebugLogger::instance()->write(text);
-}
+using DeviceLog::log;
 
 QString hexByte(quint8 value)
 {
@@ -61,7 +59,7 @@ LumexVelmora3::LumexVelmora3(QObject *parent)
     initProcessImage(true);
     setDeviceType(DeviceType::VELMORA3);
     AppConfig *config = AppConfig::instance();
-    config->beginGroup(settingsGroup);
+    config->beginGroup(velmora3SettingsGroup);
     m_firstByteWaitTime = config->intValue(keyFirstByteWaitTime, 500);
     m_imageWaitTime = config->intValue(keyImageWaitTime, 2500);
     config->endGroup();
@@ -70,7 +68,7 @@ LumexVelmora3::LumexVelmora3(QObject *parent)
 LumexVelmora3::~LumexVelmora3()
 {
     AppConfig *config = AppConfig::instance();
-    config->beginGroup(settingsGroup);
+    config->beginGroup(velmora3SettingsGroup);
     config->setValue(keyFirstByteWaitTime, m_firstByteWaitTime);
     config->setValue(keyImageWaitTime, m_imageWaitTime);
     config->endGroup();
@@ -392,8 +390,8 @@ bool LumexVelmora3::scan(QByteArrayList &images, bool *flag, int finger, bool fr
         const char identification[4] = {char(0xC0), 0, 0, char(0xC0)};
         if (!sendBytes(identification, 4))
             return false;
-        char answer[identificationReplyLength];
-        if (hardware()->read(answer, identificationReplyLength) < identificationReplyLength) {
+        char answer[identificationAnswerLength];
+        if (hardware()->read(answer, identificationAnswerLength) < identificationAnswerLength) {
             log(QStringLiteral("Cant read answer."));
             return false;
         }

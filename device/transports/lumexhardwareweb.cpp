@@ -17,7 +17,7 @@ const QString keyAction = QStringLiteral("action");
 const QString keyBytes = QStringLiteral("bytes");
 const QString keyCommand = QStringLiteral("command");
 const QString keyDevice = QStringLiteral("device");
-const QString keyParams = QStringLiteral("params");
+const QString relayKeyParams = QStringLiteral("params");
 const QString keyValue = QStringLiteral("value");
 
 } // namespace
@@ -148,7 +148,7 @@ void LumexHardwareWeb::sendParams(const QVariantMap &settings)
     QJsonObject message;
     message.insert(keyCommand, QStringLiteral("setparams"));
     message.insert(keyDevice, chipId());
-    message.insert(keyParams, QJsonObject::fromVariantMap(settings));
+    message.insert(relayKeyParams, QJsonObject::fromVariantMap(settings));
     request(message);
 }
 

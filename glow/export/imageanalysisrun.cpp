@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double ThreeHalvesPi = 4.71238898038469;
+using GlowAngles::ThreeHalvesPi;
 constexpr int SmallestBlobArea = 30;
 constexpr int WideGlowLimit = 60;
 constexpr int EdgeMargin = 2;

@@ -20,8 +20,8 @@ const QRgb ProjectionBandColours[Projection::BandCount] = {
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
-constexpr double ThreeHalvesPi = 4.71238898038469;
+using GlowAngles::Pi;
+using GlowAngles::ThreeHalvesPi;
 constexpr double Epsilon = 2.220446049250313e-16;
 constexpr int NearestPointIterations = 1000;
 
