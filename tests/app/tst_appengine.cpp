@@ -16,6 +16,8 @@
 #include "tests/support/fakesystemtheme.h"
 #include "tests/support/testmain.h"
 
+#include "tests/app/testengine.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -28,13 +30,6 @@
 namespace {
 
 // The engine with a command line of the test's choosing.
-class Engine : public AppEngineWidgets
-{
-public:
-    explicit Engine(const QStringList &arguments = {QStringLiteral("Velmora-Ostrela")})
-        : AppEngineWidgets(arguments)
-    {}
-};
 
 QStringList logLines()
 {

@@ -6,20 +6,14 @@
 #include "tests/support/fakesystemtheme.h"
 #include "tests/support/testmain.h"
 
+#include "tests/app/testengine.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTranslator>
 
 namespace {
-
-class Engine : public AppEngineWidgets
-{
-public:
-    Engine()
-        : AppEngineWidgets({QStringLiteral("Velmora-Ostrela")})
-    {}
-};
 
 const QStringList expectedCodes{"en", "ar", "bs", "cn", "cs", "de", "el", "es", "fr", "hu", "it",
                                 "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw"};
@@ -195,7 +189,8 @@ void TestAppLanguages::systemLocaleOfOtherDesktops()
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("systemLocaleWhenNothingStored")});
+                TestSupport::childProcessArguments()
+                        << QStringLiteral("systemLocaleWhenNothingStored"));
     QVERIFY(child.waitForStarted(30000));
     QVERIFY(child.waitForFinished(120000));
     const QByteArray output = child.readAll();

@@ -2,15 +2,6 @@
 
 #include "app/htmltable.h"
 
-// The whole test runs with German number formatting as the system locale
-// (decimal comma, dot as group separator); it must be in place before the
-// first use of the system locale.
-static const bool germanNumbers = [] {
-    qunsetenv("LC_ALL");
-    qputenv("LC_NUMERIC", "de_DE");
-    return true;
-}();
-
 class TestHtmlTable : public QObject
 {
     Q_OBJECT
@@ -35,7 +26,6 @@ private slots:
 
 void TestHtmlTable::initTestCase()
 {
-    QVERIFY(germanNumbers);
     QCOMPARE(QLocale::system().decimalPoint(), QLatin1Char(','));
 }
 
@@ -247,5 +237,7 @@ void TestHtmlTable::negativePositionsAreIgnored()
     QCOMPARE(table.rowCount(), 1);
 }
 
-VELMORA_TEST_MAIN(TestHtmlTable)
+// The whole test runs with German number formatting as the system locale
+// (decimal comma, dot as group separator).
+VELMORA_TEST_MAIN_PREPARED(TestHtmlTable, TestSupport::useGermanNumbers)
 #include "tst_htmltable.moc"

@@ -163,7 +163,9 @@ void TestSingleApplicationActivation::activationWindowThatWentAway()
     m_app->activateWindow();
 }
 
-int main(int argc, char *argv[])
+namespace {
+
+int runActivationTest(int argc, char *argv[])
 {
     // A channel of this test's own, so that neither a program the developer
     // has open nor another test answers; the program started by the test
@@ -178,5 +180,9 @@ int main(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);
 }
+
+} // namespace
+
+VELMORA_TEST_RUNNER(runActivationTest)
 
 #include "tst_singleapplicationactivation.moc"

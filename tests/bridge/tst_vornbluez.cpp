@@ -9,11 +9,11 @@
 
 namespace {
 
-const QString ServiceUuid = QStringLiteral("331a36f5-2459-45ea-9d95-6142f0c4b307");
-const QString NotifyUuid = QStringLiteral("a73e9a10-628f-4494-a099-12efaf72258f");
-const QString WriteUuid = QStringLiteral("a9da6040-0823-4995-94ec-9ce41ca28833");
+const QString ServiceUuidText = QStringLiteral("331a36f5-2459-45ea-9d95-6142f0c4b307");
+const QString NotifyUuidText = QStringLiteral("a73e9a10-628f-4494-a099-12efaf72258f");
+const QString WriteUuidText = QStringLiteral("a9da6040-0823-4995-94ec-9ce41ca28833");
 
-struct Received
+struct BluezReceived
 {
     QMutex mutex;
     QList<QByteArray> values;
@@ -26,9 +26,9 @@ struct Received
     }
 };
 
-void collect(const void *data, int size, void *ctx)
+void collectBluez(const void *data, int size, void *ctx)
 {
-    auto *received = static_cast<Received *>(ctx);
+    auto *received = static_cast<BluezReceived *>(ctx);
     QMutexLocker locker(&received->mutex);
     received->values.append(QByteArray(static_cast<const char *>(data), size));
     received->thread = QThread::currentThreadId();
@@ -49,8 +49,8 @@ private slots:
             QSKIP(qPrintable(bluez.reason()));
         bluez.addDevice(QStringLiteral("11:22:33:44:55:66"), QStringLiteral("Headset"));
         const QString device = bluez.addGattDevice(QStringLiteral("D4:F5:13:F1:A4:B2"),
-                                                   QStringLiteral("VM-1234"), ServiceUuid,
-                                                   NotifyUuid, WriteUuid);
+                                                   QStringLiteral("VM-1234"), ServiceUuidText,
+                                                   NotifyUuidText, WriteUuidText);
         QVERIFY(!device.isEmpty());
         const QString notifyPath = device + QStringLiteral("/service0010/char0011");
         const QString writePath = device + QStringLiteral("/service0010/char0014");
@@ -63,12 +63,12 @@ private slots:
         QCOMPARE(devices.at(1).friendlyName, QStringLiteral("VM-1234"));
 
         VornBridge::instance()->setGattBackend(&backend);
-        Received received;
-        const QByteArray service = QUuid(ServiceUuid).toByteArray();
-        const QByteArray notify = QUuid(NotifyUuid).toByteArray();
-        const QByteArray write = QUuid(WriteUuid).toByteArray();
+        BluezReceived received;
+        const QByteArray service = QUuid(ServiceUuidText).toByteArray();
+        const QByteArray notify = QUuid(NotifyUuidText).toByteArray();
+        const QByteArray write = QUuid(WriteUuidText).toByteArray();
         QVERIFY2(connectVORN("vm-", nullptr, service.constData(), notify.constData(),
-                             write.constData(), collect, &received),
+                             write.constData(), collectBluez, &received),
                  getLastErrorVORN());
         QCOMPARE(QByteArray(getConnectedDeviceMAC()), QByteArray("d4f513f1a4b2"));
         QCOMPARE(bluez.callCount(device, QStringLiteral("Connect")), 1);

@@ -45,7 +45,7 @@ protected:
     }
 };
 
-QSharedPointer<BaseItem> card(int id, const QString &name = QString())
+QSharedPointer<BaseItem> cardItem(int id, const QString &name = QString())
 {
     auto item = QSharedPointer<CardItem>::create();
     item->setId(id);
@@ -105,7 +105,7 @@ void TestBaseListModel::rolesNumberTheProperties()
 void TestBaseListModel::lookupsOutsideTheRows()
 {
     CardList model;
-    model.appendItems({card(7), card(9)});
+    model.appendItems({cardItem(7), cardItem(9)});
     QCOMPARE(model.getIdByRow(-1), -1);
     QCOMPARE(model.getIdByRow(2), -1);
     QCOMPARE(model.getIdByRow(1), 9);
@@ -131,7 +131,7 @@ void TestBaseListModel::lookupsOutsideTheRows()
 void TestBaseListModel::negativeIdsAreSearchedButNeverExist()
 {
     CardList model;
-    model.appendItems({card(1), card(-5)});
+    model.appendItems({cardItem(1), cardItem(-5)});
     QCOMPARE(model.count(), 2);
     QVERIFY(!model.itemExists(-5));
     QCOMPARE(model.getRowById(-5), 1);
@@ -141,7 +141,7 @@ void TestBaseListModel::negativeIdsAreSearchedButNeverExist()
 void TestBaseListModel::findByPropertyGivesTheId()
 {
     CardList model;
-    model.appendItems({card(1, "a"), card(2, "b"), card(3, "c"), card(42, "Ada")});
+    model.appendItems({cardItem(1, "a"), cardItem(2, "b"), cardItem(3, "c"), cardItem(42, "Ada")});
     QCOMPARE(model.findByProperty("name", QStringLiteral("Ada")), 42);
     QCOMPARE(model.findByProperty("name", QStringLiteral("nobody")), -1);
 }
@@ -149,16 +149,16 @@ void TestBaseListModel::findByPropertyGivesTheId()
 void TestBaseListModel::appendingSkipsPresentIds()
 {
     CardList model;
-    model.appendItem(card(1, "first"));
+    model.appendItem(cardItem(1, "first"));
     QSignalSpy count(&model, &BaseListModel::countChanged);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-    model.appendItem(card(1, "again"));
+    model.appendItem(cardItem(1, "again"));
     QCOMPARE(model.count(), 1);
     QCOMPARE(count.count(), 0);
     QCOMPARE(inserted.count(), 0);
     QCOMPARE(model.getItem(1)->property("name").toString(), QStringLiteral("first"));
 
-    model.appendItem(card(2));
+    model.appendItem(cardItem(2));
     QCOMPARE(count.count(), 1);
     QCOMPARE(model.count(), 2);
 }
@@ -166,15 +166,15 @@ void TestBaseListModel::appendingSkipsPresentIds()
 void TestBaseListModel::appendItemsAnnouncesOnlyNewRows()
 {
     CardList model;
-    model.appendItem(card(1));
+    model.appendItem(cardItem(1));
     QSignalSpy count(&model, &BaseListModel::countChanged);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 
-    model.appendItems({card(1)});
+    model.appendItems({cardItem(1)});
     QCOMPARE(count.count(), 0);
     QCOMPARE(inserted.count(), 0);
 
-    model.appendItems({card(5, "x"), card(1), card(5, "y"), card(6)});
+    model.appendItems({cardItem(5, "x"), cardItem(1), cardItem(5, "y"), cardItem(6)});
     QCOMPARE(model.count(), 3);
     QCOMPARE(inserted.count(), 1);
     QCOMPARE(inserted.at(0).at(1).toInt(), 1);
@@ -204,7 +204,7 @@ void TestBaseListModel::clearingAnnouncesEveryRow()
     model.clearItems();
     QCOMPARE(removed.count() + count.count() + rowsRemoved.count(), 0);
 
-    model.appendItems({card(4), card(8), card(2)});
+    model.appendItems({cardItem(4), cardItem(8), cardItem(2)});
     count.clear();
     // Every id is announced before the rows go.
     int rowsWhenAnnounced = -1;
@@ -220,7 +220,7 @@ void TestBaseListModel::clearingAnnouncesEveryRow()
 void TestBaseListModel::removeItemAndRow()
 {
     CardList model;
-    model.appendItems({card(4), card(8), card(2)});
+    model.appendItems({cardItem(4), cardItem(8), cardItem(2)});
     QSignalSpy removed(&model, &BaseListModel::itemRemoved);
     model.removeItem(8);
     model.removeItem(99);
@@ -236,7 +236,7 @@ void TestBaseListModel::removeItemAndRow()
 void TestBaseListModel::editWithAMap()
 {
     CardList model;
-    model.appendItems({card(3, "three"), card(0, "zero")});
+    model.appendItems({cardItem(3, "three"), cardItem(0, "zero")});
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
     // Without "id" the row of id 0 is edited.
@@ -281,7 +281,7 @@ void TestBaseListModel::editWithAnItemWritesTheDifference()
 void TestBaseListModel::cellValues()
 {
     CardList model;
-    model.appendItem(card(5, "Ada"));
+    model.appendItem(cardItem(5, "Ada"));
     const QModelIndex nameCell = model.index(0, 0);
     QCOMPARE(model.data(nameCell, Qt::DisplayRole), QVariant(QStringLiteral("Ada")));
     QCOMPARE(model.data(nameCell, Qt::ToolTipRole), QVariant(QStringLiteral("Ada")));
@@ -310,7 +310,7 @@ void TestBaseListModel::cellValues()
 void TestBaseListModel::getAddsComputedRoles()
 {
     CardList model;
-    model.appendItem(card(5, "Ada"));
+    model.appendItem(cardItem(5, "Ada"));
     const QVariantMap map = model.get(5);
     QCOMPARE(map.value("name").toString(), QStringLiteral("Ada"));
     QCOMPARE(map.value("statustext").toString(), QStringLiteral("status of 5"));
@@ -325,7 +325,7 @@ void TestBaseListModel::getAddsComputedRoles()
 void TestBaseListModel::dragCarriesEachIdOnce()
 {
     CardList model;
-    model.appendItems({card(7), card(8), card(9)});
+    model.appendItems({cardItem(7), cardItem(8), cardItem(9)});
     std::unique_ptr<QMimeData> data(
             model.mimeData({model.index(0, 0), model.index(0, 1), model.index(2, 0)}));
     QCOMPARE(model.mimeTypes(), QStringList{"application/jsondata.list"});

@@ -28,13 +28,7 @@ Answer cardList(int total, const QJsonArray &cards, const QString &alphabet = QS
             {"errorcode", 0}, {"total", total}, {"cardslist", cards}, {"alphabet", alphabet}});
 }
 
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
 } // namespace
 

@@ -17,15 +17,9 @@ using RpcCall = CloudStandIn::RpcCall;
 
 namespace {
 
-const QString annaDigest = CloudStandIn::passwordDigest(QStringLiteral("  open sesame "));
+const QString spacedPasswordDigest = CloudStandIn::passwordDigest(QStringLiteral("  open sesame "));
 
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
 } // namespace
 
@@ -61,7 +55,7 @@ private:
     RemoteContentSource *makeSource()
     {
         auto *source = new RemoteContentSource(this);
-        source->setLoginPassword(QStringLiteral("anna"), annaDigest);
+        source->setLoginPassword(QStringLiteral("anna"), spacedPasswordDigest);
         return source;
     }
 
@@ -84,7 +78,7 @@ void TestContentSource::init()
     m_service->addMethod(QStringLiteral("echo"),
                          [](const RpcCall &call) { return Answer(call.message.value("params")); });
     m_service->addMethod(QStringLiteral("user_getInfo"), [](const RpcCall &call) {
-        return Answer(QJsonObject {{"errorcode", 0}, {"login", call.login}});
+        return Answer(QJsonObject{{"errorcode", 0}, {"login", call.login}});
     });
 }
 
@@ -99,7 +93,7 @@ void TestContentSource::loginDataReachesTheServiceEnciphered()
     RemoteContentSource *source = makeSource();
     QVERIFY(source->isValid());
     QCOMPARE(source->login(), QStringLiteral("anna"));
-    QCOMPARE(source->password(), annaDigest);
+    QCOMPARE(source->password(), spacedPasswordDigest);
 
     QJsonObject result;
     QVERIFY(source->callBlockingObject(QStringLiteral("user_getInfo"), QJsonObject(), result));
@@ -107,7 +101,7 @@ void TestContentSource::loginDataReachesTheServiceEnciphered()
 
     const RpcCall call = m_service->calls().last();
     QVERIFY(call.loginValid);
-    QCOMPARE(call.loginText, "anna|||" + annaDigest + "|||ostrela");
+    QCOMPARE(call.loginText, "anna|||" + spacedPasswordDigest + "|||ostrela");
     QCOMPARE(call.loginData, source->loginData());
 
     // The cipher text: version 3, flags 0x02 (checksum, never compressed), n + 5 bytes.
@@ -121,13 +115,13 @@ void TestContentSource::loginDataReachesTheServiceEnciphered()
 void TestContentSource::loginDataIsFreshEveryTime()
 {
     RemoteContentSource *source = makeSource();
-    QSet<QString> seen {source->loginData()};
+    QSet<QString> seen{source->loginData()};
     for (int i = 0; i < 8; ++i) {
-        source->setLoginPassword(QStringLiteral("anna"), annaDigest);
+        source->setLoginPassword(QStringLiteral("anna"), spacedPasswordDigest);
         seen.insert(source->loginData());
         StringCipher cipher(StringCipher::loginDataKey());
         QCOMPARE(cipher.decryptToString(source->loginData()),
-                 "anna|||" + annaDigest + "|||ostrela");
+                 "anna|||" + spacedPasswordDigest + "|||ostrela");
     }
     QVERIFY(seen.size() > 1);
 
@@ -167,11 +161,11 @@ void TestContentSource::requestsAlwaysCarryTheLoginData()
 
     // A call without parameters sends "params" with "logindata" alone.
     QVERIFY(source->callBlocking(QStringLiteral("echo"), QJsonObject(), result));
-    QCOMPARE(result.toObject().keys(), QStringList {"logindata"});
+    QCOMPARE(result.toObject().keys(), QStringList{"logindata"});
 
     // A caller's own "logindata" is replaced; the other members are kept.
     QVERIFY(source->callBlocking(QStringLiteral("echo"),
-                                 QJsonObject {{"logindata", "forged"}, {"cardid", 3}}, result));
+                                 QJsonObject{{"logindata", "forged"}, {"cardid", 3}}, result));
     QCOMPARE(result.toObject().value("logindata"), QJsonValue(source->loginData()));
     QCOMPARE(result.toObject().value("cardid"), QJsonValue(3));
     QVERIFY(m_service->calls().last().loginValid);
@@ -208,7 +202,7 @@ void TestContentSource::callBlockingIntReadsTheResult_data()
     QTest::newRow("fraction is cut") << QJsonValue(2.75) << 2;
     QTest::newRow("digits as a string are no number") << QJsonValue("5") << 0;
     QTest::newRow("null") << QJsonValue() << 0;
-    QTest::newRow("object") << QJsonValue(QJsonObject {{"errorcode", 0}}) << 0;
+    QTest::newRow("object") << QJsonValue(QJsonObject{{"errorcode", 0}}) << 0;
 }
 
 void TestContentSource::callBlockingIntReadsTheResult()
@@ -226,11 +220,11 @@ void TestContentSource::callBlockingObjectAlwaysAssigns()
     RemoteContentSource *source = makeSource();
     m_service->addMethod(QStringLiteral("number"), QJsonValue(7));
 
-    QJsonObject result {{"stale", true}};
+    QJsonObject result{{"stale", true}};
     QVERIFY(!source->callBlockingObject(QStringLiteral("missing_method"), QJsonObject(), result));
     QCOMPARE(result, QJsonObject());
 
-    result = QJsonObject {{"stale", true}};
+    result = QJsonObject{{"stale", true}};
     QVERIFY(source->callBlockingObject(QStringLiteral("number"), QJsonObject(), result));
     QCOMPARE(result, QJsonObject());
 
@@ -271,8 +265,8 @@ void TestContentSource::asynchronousCallsAnswerThroughReady()
     // Two requests open at once, one of them answered slowly.
     m_service->setSlowPace(4, 20);
     m_service->injectFault(Fault::Slow);
-    source->sendRequest(QStringLiteral("card"), QJsonObject {{"cardid", 1}});
-    source->sendRequest(QStringLiteral("card"), QJsonObject {{"cardid", 2}});
+    source->sendRequest(QStringLiteral("card"), QJsonObject{{"cardid", 1}});
+    source->sendRequest(QStringLiteral("card"), QJsonObject{{"cardid", 2}});
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 10000);
 
     QMap<int, int> cardOfId;
@@ -399,7 +393,7 @@ void TestContentSource::logNeverShowsTheLoginDataOrItsKey()
     const int before = logText().size();
     RemoteContentSource *source = makeSource();
     QJsonValue result;
-    QVERIFY(source->callBlocking(QStringLiteral("user_getInfo"), QJsonObject {{"lang", "en"}},
+    QVERIFY(source->callBlocking(QStringLiteral("user_getInfo"), QJsonObject{{"lang", "en"}},
                                  result));
     const QString log = logText().mid(before);
     QVERIFY(log.contains(QStringLiteral("sending: ")));
@@ -407,7 +401,7 @@ void TestContentSource::logNeverShowsTheLoginDataOrItsKey()
     QVERIFY(!log.contains(QStringLiteral("logindata")));
     QVERIFY(!log.contains(source->loginData()));
     QVERIFY(!log.contains(m_service->loginDataKeySetting().mid(2), Qt::CaseInsensitive));
-    QVERIFY(!log.contains(annaDigest));
+    QVERIFY(!log.contains(spacedPasswordDigest));
     delete source;
 }
 

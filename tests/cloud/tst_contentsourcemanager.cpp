@@ -7,6 +7,7 @@
 #include "cloud/networkmanager.h"
 #include "cloud/remotecontentsource.h"
 #include "cloud/remotedownloadsource.h"
+#include "tests/cloud/cloudtestdata.h"
 #include "tests/support/cloudstandin.h"
 
 #include <QDir>
@@ -20,34 +21,13 @@ using RpcCall = CloudStandIn::RpcCall;
 
 namespace {
 
-const qint64 MiB = 1048576;
-const QString expPath = QStringLiteral("/svc/expget.php");
-const QString annaDigest = CloudStandIn::passwordDigest(QStringLiteral("open sesame"));
-
-QByteArray vdfDocument(int id, int padding = 0)
+QByteArray minimalVdfDocument(int id, int padding = 0)
 {
     return "<velmora id=\"" + QByteArray::number(id) + "\">" + QByteArray(padding, 'x')
            + "</velmora>";
 }
 
-void writeFile(const QString &path, const QByteArray &content, int ageDays = 0)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    file.write(content);
-    QVERIFY(file.flush());
-    if (ageDays != 0)
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-ageDays).addSecs(-60),
-                                 QFileDevice::FileModificationTime));
-}
-
-QList<int> ids(const QSignalSpy &spy)
-{
-    QList<int> result;
-    for (const QList<QVariant> &arguments : spy)
-        result.append(arguments.at(0).toInt());
-    return result;
-}
+using TestSupport::writeFile;
 
 bool waitFor(QSignalSpy &spy, int count)
 {
@@ -118,7 +98,7 @@ void TestContentSourceManager::init()
         return Answer(QJsonObject{{"errorcode", call.loginValid ? 0 : 1}});
     });
     for (int id = 1; id <= 9; ++id) {
-        m_service->setExperimentFile(id, vdfDocument(id));
+        m_service->setExperimentFile(id, minimalVdfDocument(id));
         m_service->setReportData(id, "{\"expid\": " + QByteArray::number(id) + "}");
     }
 }
@@ -162,7 +142,7 @@ void TestContentSourceManager::initMakesBothQueuesOverOneFolder()
 
     QCOMPARE(manager->getExpFileName(42), m_cacheDir + QStringLiteral("42.vdf"));
     QVERIFY(!manager->expDownloaded(42));
-    writeFile(m_cacheDir + QStringLiteral("42.vdf"), vdfDocument(42));
+    writeFile(m_cacheDir + QStringLiteral("42.vdf"), minimalVdfDocument(42));
     QVERIFY(manager->expDownloaded(42));
 
     // Reachable by name, with and without the last argument.
@@ -274,7 +254,7 @@ void TestContentSourceManager::appendExpToDownloadQueueBringsTheIdToTheFront()
     QSignalSpy finished(queue, &DownloadSource::finished);
 
     // Cached and valid: nothing happens.
-    writeFile(manager->getExpFileName(8), vdfDocument(8));
+    writeFile(manager->getExpFileName(8), minimalVdfDocument(8));
     manager->appendExpToDownloadQueue(8);
     QCOMPARE(added.count(), 0);
     QVERIFY(!queue->isDownloading(8));
@@ -283,12 +263,12 @@ void TestContentSourceManager::appendExpToDownloadQueueBringsTheIdToTheFront()
     queue->append(1);
     queue->append(2);                     // 2, 1
     manager->appendExpToDownloadQueue(1); // queued: moved to the front, 1, 2
-    QCOMPARE(ids(added), (QList<int>{1, 2}));
+    QCOMPARE(TestSupport::firstArgumentInts(added), (QList<int>{1, 2}));
     manager->appendExpToDownloadQueue(3); // new: 3, 1, 2
-    QCOMPARE(ids(added), (QList<int>{1, 2, 3}));
+    QCOMPARE(TestSupport::firstArgumentInts(added), (QList<int>{1, 2, 3}));
 
     QVERIFY(waitFor(finished, 3));
-    QCOMPARE(ids(started), (QList<int>{3, 1, 2}));
+    QCOMPARE(TestSupport::firstArgumentInts(started), (QList<int>{3, 1, 2}));
     QCOMPARE(requestedIds(*m_service), (QList<int>{3, 1, 2}));
     for (int id : {1, 2, 3})
         QVERIFY(manager->expDownloaded(id));
@@ -296,7 +276,7 @@ void TestContentSourceManager::appendExpToDownloadQueueBringsTheIdToTheFront()
     // An invalid cached copy is fetched again.
     writeFile(manager->getExpFileName(4), "<velmora>cut off");
     manager->appendExpToDownloadQueue(4);
-    QCOMPARE(ids(added).last(), 4);
+    QCOMPARE(TestSupport::firstArgumentInts(added).last(), 4);
     QVERIFY(waitFor(finished, 4));
     QVERIFY(manager->expDownloaded(4));
 }
@@ -328,7 +308,7 @@ void TestContentSourceManager::regionChangeRetargetsTheQueues()
     QVERIFY(other.start());
     other.addAccount(QStringLiteral("anna"), QStringLiteral("open sesame"));
     for (int id = 1; id <= 9; ++id)
-        other.setExperimentFile(id, vdfDocument(id + 100));
+        other.setExperimentFile(id, minimalVdfDocument(id + 100));
 
     ContentSourceManager::init();
     ContentSourceManager *manager = ContentSourceManager::instance();
@@ -339,7 +319,7 @@ void TestContentSourceManager::regionChangeRetargetsTheQueues()
     QVERIFY(experiments && reports);
 
     // The first download trickles in and is running when the region changes.
-    m_service->setExperimentFile(1, vdfDocument(1, 3000));
+    m_service->setExperimentFile(1, minimalVdfDocument(1, 3000));
     m_service->setSlowPace(64, 5);
     m_service->injectFault(Fault::Slow, 1, expPath);
     QSignalSpy started(experiments, &DownloadSource::started);
@@ -354,7 +334,7 @@ void TestContentSourceManager::regionChangeRetargetsTheQueues()
     QVERIFY(reports->urlTemplate().startsWith(other.hostSetting() + "/svc/expreport.php"));
 
     QVERIFY(waitFor(finished, 2));
-    QCOMPARE(ids(finished), (QList<int>{1, 2}));
+    QCOMPARE(TestSupport::firstArgumentInts(finished), (QList<int>{1, 2}));
     QCOMPARE(finished.at(0).at(1).toBool(), false);
     QCOMPARE(finished.at(1).at(1).toBool(), false);
     // The running download finished on the old address, the next one used the new.
@@ -362,7 +342,7 @@ void TestContentSourceManager::regionChangeRetargetsTheQueues()
     QCOMPARE(requestedIds(other), QList<int>{2});
     QFile file(manager->getExpFileName(2));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), vdfDocument(102));
+    QCOMPARE(file.readAll(), minimalVdfDocument(102));
     QVERIFY(manager->expDownloaded(1));
 
     m_service->applyToSettings();

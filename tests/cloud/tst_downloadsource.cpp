@@ -4,6 +4,7 @@
 #include "app/debuglogger.h"
 #include "cloud/networkmanager.h"
 #include "cloud/remotedownloadsource.h"
+#include "tests/cloud/cloudtestdata.h"
 #include "tests/support/cloudstandin.h"
 
 #include <QDir>
@@ -18,10 +19,7 @@ using Framing = CloudStandIn::Framing;
 
 namespace {
 
-const qint64 MiB = 1048576;
-const QString expPath = QStringLiteral("/svc/expget.php");
 const QString reportPath = QStringLiteral("/svc/expreport.php");
-const QString annaDigest = CloudStandIn::passwordDigest(QStringLiteral("open sesame"));
 
 QByteArray vdfDocument(int id, int padding = 0)
 {
@@ -34,27 +32,9 @@ QByteArray reportDocument(int id)
     return "{\"expid\": " + QByteArray::number(id) + ", \"values\": [1, 2, 3]}";
 }
 
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
-void writeFile(const QString &path, const QByteArray &content, int ageDays = 0)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    file.write(content);
-    file.close();
-    if (ageDays != 0) {
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-ageDays).addSecs(-60),
-                                 QFileDevice::FileModificationTime));
-        file.close();
-    }
-}
+using TestSupport::writeFile;
 
 void setAgeSeconds(const QString &path, qint64 secondsAgo)
 {
@@ -62,15 +42,6 @@ void setAgeSeconds(const QString &path, qint64 secondsAgo)
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo),
                              QFileDevice::FileModificationTime));
-}
-
-// The ids of a signal spy's first argument, in the order they arrived.
-QList<int> ids(const QSignalSpy &spy)
-{
-    QList<int> result;
-    for (const QList<QVariant> &arguments : spy)
-        result.append(arguments.at(0).toInt());
-    return result;
 }
 
 } // namespace
@@ -303,11 +274,11 @@ void TestDownloadSource::filesArriveNewestRequestFirst()
         QCOMPARE(started.count(), 0);
     queue->append(2);
     queue->append(3);
-    QCOMPARE(ids(added), (QList<int>{1, 2, 3}));
+    QCOMPARE(TestSupport::firstArgumentInts(added), (QList<int>{1, 2, 3}));
 
     QVERIFY(waitFor(finished, 3));
-    QCOMPARE(ids(started), order);
-    QCOMPARE(ids(finished), order);
+    QCOMPARE(TestSupport::firstArgumentInts(started), order);
+    QCOMPARE(TestSupport::firstArgumentInts(finished), order);
     QCOMPARE(requestedIds(expPath), order);
     for (const QList<QVariant> &arguments : qAsConst(finished))
         QCOMPARE(arguments.at(1).toBool(), false);
@@ -367,7 +338,7 @@ void TestDownloadSource::moveToTopLiftsAQueuedId()
     queue->moveToTop(1); // running: nothing
 
     QVERIFY(waitFor(finished, 4));
-    QCOMPARE(ids(started), (QList<int>{1, 2, 4, 3}));
+    QCOMPARE(TestSupport::firstArgumentInts(started), (QList<int>{1, 2, 4, 3}));
     QVERIFY(!queue->isDownloading(7));
 }
 
@@ -387,7 +358,7 @@ void TestDownloadSource::receiversOfAddedMayCallBack()
     queue->append(6);
     QCOMPARE(seenQueued, (QList<bool>{true, true}));
     QVERIFY(waitFor(finished, 2));
-    QCOMPARE(ids(finished), (QList<int>{6, 5}));
+    QCOMPARE(TestSupport::firstArgumentInts(finished), (QList<int>{6, 5}));
 }
 
 void TestDownloadSource::progressIsReportedOncePerChange_data()
@@ -658,8 +629,8 @@ void TestDownloadSource::unopenableTargetIsReportedAndCleared()
     queue->append(7); // newest: tried first
     QVERIFY(waitFor(finished, 2));
 
-    QCOMPARE(ids(started), QList<int>{8});
-    QCOMPARE(ids(finished), (QList<int>{7, 8}));
+    QCOMPARE(TestSupport::firstArgumentInts(started), QList<int>{8});
+    QCOMPARE(TestSupport::firstArgumentInts(finished), (QList<int>{7, 8}));
     QCOMPARE(finished.at(0).at(1).toBool(), true);
     QVERIFY(finished.at(0).at(2).toString().contains(blocked));
     QCOMPARE(finished.at(1).at(1).toBool(), false);
@@ -671,7 +642,7 @@ void TestDownloadSource::unopenableTargetIsReportedAndCleared()
     QSignalSpy added(queue, &DownloadSource::added);
     QVERIFY(QDir(blocked).removeRecursively());
     queue->append(7);
-    QCOMPARE(ids(added), QList<int>{7});
+    QCOMPARE(TestSupport::firstArgumentInts(added), QList<int>{7});
     QVERIFY(waitFor(finished, 3));
     QCOMPARE(finished.at(2).at(1).toBool(), false);
     QVERIFY(queue->exists(7));

@@ -7,6 +7,7 @@
 #include "cloud/contentsourcemanager.h"
 #include "cloud/experimentpropertymodel.h"
 #include "cloud/networkmanager.h"
+#include "tests/cloud/listmodelfixture.h"
 #include "tests/support/cloudstandin.h"
 
 #include <QDataStream>
@@ -32,23 +33,8 @@ QJsonObject listEntry(int id, int dt)
                        {"comments", QStringLiteral("scan %1").arg(id)}};
 }
 
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
-QList<RpcCall> callsOf(const CloudStandIn &service, const QString &method)
-{
-    QList<RpcCall> result;
-    for (const RpcCall &call : service.calls()) {
-        if (call.method == method)
-            result << call;
-    }
-    return result;
-}
 
 QList<int> rowIds(const ExperimentPropertyModel &model)
 {

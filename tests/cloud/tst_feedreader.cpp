@@ -5,6 +5,7 @@
 #include "cloud/feedmodel.h"
 #include "cloud/feedreader.h"
 #include "cloud/networkmanager.h"
+#include "tests/cloud/cloudtestdata.h"
 #include "tests/support/cloudstandin.h"
 
 #include <QDataStream>
@@ -12,8 +13,6 @@
 #include <QSignalSpy>
 
 namespace {
-
-const QString feedPath = QStringLiteral("/gb/get_news_rss.html");
 
 const QByteArray newsFeed = R"(<?xml version="1.0" encoding="UTF-8"?>
 <rss version="2.0">
@@ -53,13 +52,7 @@ const QByteArray newsFeed = R"(<?xml version="1.0" encoding="UTF-8"?>
 </rss>
 )";
 
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
 QStringList storedGuids()
 {
@@ -70,15 +63,6 @@ QStringList storedGuids()
     QStringList guids;
     stream >> guids;
     return guids;
-}
-
-void storeGuids(const QStringList &guids)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_5_6);
-    stream << guids;
-    AppConfig::instance()->setValue(QStringLiteral("feed/guids"), bytes.toBase64());
 }
 
 QStringList guidsOf(const FeedModel &model)

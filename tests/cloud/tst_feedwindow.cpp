@@ -7,6 +7,7 @@
 #include "cloud/feedwindow.h"
 #include "cloud/networkmanager.h"
 #include "cloud/newsfeeddelegate.h"
+#include "tests/cloud/cloudtestdata.h"
 #include "tests/support/cloudstandin.h"
 #include "widgets/overlaywidget.h"
 
@@ -19,8 +20,6 @@
 #include <QToolButton>
 
 namespace {
-
-const QString feedPath = QStringLiteral("/gb/get_news_rss.html");
 
 QByteArray rssItem(const QString &guid, const QString &title, const QString &link,
                    const QString &description = QStringLiteral("Short."))
@@ -36,15 +35,6 @@ QByteArray rss(const QByteArray &items)
 {
     return "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>News</title>" + items
            + "</channel></rss>";
-}
-
-void storeGuids(const QStringList &guids)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_5_6);
-    stream << guids;
-    AppConfig::instance()->setValue(QStringLiteral("feed/guids"), bytes.toBase64());
 }
 
 // Dark pixels (text) in the columns [from, to) of the image's rows [top, bottom).

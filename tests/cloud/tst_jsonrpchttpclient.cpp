@@ -35,13 +35,7 @@ public:
     }
 };
 
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
 QByteArray readTestFile(const QString &path)
 {
@@ -102,8 +96,8 @@ void TestJsonRpcHttpClient::init()
     m_service->addMethod(QStringLiteral("length"), [](const CloudStandIn::RpcCall &call) {
         return CloudStandIn::Answer(call.params.value("data").toString().size());
     });
-    m_client =
-            new QJsonRpcHttpClient(m_service->url(QStringLiteral("/svc/rpc.php")).toString(), this);
+    m_client = new QJsonRpcHttpClient(m_service->url(QStringLiteral("/svc/rpc.php")).toString(),
+                                      this);
 }
 
 void TestJsonRpcHttpClient::cleanup()
@@ -118,7 +112,7 @@ void TestJsonRpcHttpClient::postsTheRequestAsJson()
 {
     QVERIFY(m_client->isValid());
     QSignalSpy received(m_client, &QJsonRpcAbstractSocket::messageReceived);
-    const QJsonRpcMessage sent = request(QJsonObject {{"cardid", 12}, {"name", "Anna Ö."}});
+    const QJsonRpcMessage sent = request(QJsonObject{{"cardid", 12}, {"name", "Anna Ö."}});
     QJsonRpcServiceReply *reply = m_client->sendMessage(sent);
     QVERIFY(reply);
     QSignalSpy finished(reply, &QJsonRpcServiceReply::finished);
@@ -200,7 +194,7 @@ void TestJsonRpcHttpClient::everyAnswerBecomesOneMessage()
     // A dropped connection may be retried by the network layer: drop every attempt.
     m_service->injectFault(Fault(fault), Fault(fault) == Fault::Disconnect ? -1 : 1);
 
-    const QJsonRpcMessage sent = request(QJsonObject {{"a", 1}});
+    const QJsonRpcMessage sent = request(QJsonObject{{"a", 1}});
     QSignalSpy clientReceived(m_client, &QJsonRpcAbstractSocket::messageReceived);
     auto *reply = qobject_cast<QJsonRpcHttpReply *>(m_client->sendMessage(sent));
     QVERIFY(reply);
@@ -217,7 +211,7 @@ void TestJsonRpcHttpClient::everyAnswerBecomesOneMessage()
     QCOMPARE(clientReceived.count(), received);
 
     if (type == QJsonRpcMessage::Response) {
-        QCOMPARE(response.result(), QJsonValue(QJsonObject {{"a", 1}}));
+        QCOMPARE(response.result(), QJsonValue(QJsonObject{{"a", 1}}));
     } else {
         QCOMPARE(response.errorCode(), code);
         if (message.startsWith(QLatin1String("error with http request: "))) {
@@ -234,15 +228,15 @@ void TestJsonRpcHttpClient::everyAnswerBecomesOneMessage()
 
     if (Fault(fault) == Fault::WrongId || Fault(fault) == Fault::MissingId) {
         // The data is the body as received, and messageReceived carried that reply.
-        const QJsonObject body =
-                QJsonDocument::fromJson(response.errorData().toString().toUtf8()).object();
+        const QJsonObject body
+                = QJsonDocument::fromJson(response.errorData().toString().toUtf8()).object();
         const QJsonRpcMessage asReceived = replyReceived.first().first().value<QJsonRpcMessage>();
         QCOMPARE(asReceived.toObject(), body);
         if (Fault(fault) == Fault::WrongId)
             QCOMPARE(asReceived.id(), sent.id() + 1000);
         else
             QVERIFY(!asReceived.hasId());
-        QCOMPARE(asReceived.result(), QJsonValue(QJsonObject {{"a", 1}}));
+        QCOMPARE(asReceived.result(), QJsonValue(QJsonObject{{"a", 1}}));
     }
     delete reply;
 }
@@ -294,8 +288,8 @@ void TestJsonRpcHttpClient::slowAnswerBeyondTheTimeOutFails()
     m_service->setSlowPace(2, 60);
     m_service->injectFault(Fault::Slow);
     QSignalSpy abandoned(m_service, &CloudStandIn::requestAbandoned);
-    const QJsonRpcMessage outcome =
-            m_client->sendMessageBlocking(request(QJsonObject {{"text", QString(200, 'x')}}), 300);
+    const QJsonRpcMessage outcome
+            = m_client->sendMessageBlocking(request(QJsonObject{{"text", QString(200, 'x')}}), 300);
     QCOMPARE(outcome.errorCode(), -32100);
     QVERIFY(abandoned.count() == 1 || abandoned.wait(10000));
 }
@@ -368,9 +362,8 @@ void TestJsonRpcHttpClient::blockingWaitFollowsUploadProgress()
 void TestJsonRpcHttpClient::largeUploadReportsProgress()
 {
     const QString data(4 * 1024 * 1024, QLatin1Char('p'));
-    auto *reply =
-            qobject_cast<QJsonRpcHttpReply *>(m_client->sendMessage(QJsonRpcMessage::createRequest(
-                    QStringLiteral("length"), QJsonObject {{"data", data}})));
+    auto *reply = qobject_cast<QJsonRpcHttpReply *>(m_client->sendMessage(
+            QJsonRpcMessage::createRequest(QStringLiteral("length"), QJsonObject{{"data", data}})));
     QVERIFY(reply);
     QSignalSpy working(reply, &QJsonRpcHttpReply::working);
     QSignalSpy finished(reply, &QJsonRpcServiceReply::finished);
@@ -405,8 +398,8 @@ void TestJsonRpcHttpClient::positionalArgumentsSkipThoseWithoutValue()
 {
     const QJsonRpcMessage outcome = m_client->invokeRemoteMethodBlocking(
             QStringLiteral("echo"), 10000, QVariant(5), QVariant(), QVariant(7));
-    QCOMPARE(outcome.result(), QJsonValue(QJsonArray {5, 7}));
-    QCOMPARE(m_service->calls().last().message.value("params"), QJsonValue(QJsonArray {5, 7}));
+    QCOMPARE(outcome.result(), QJsonValue(QJsonArray{5, 7}));
+    QCOMPARE(m_service->calls().last().message.value("params"), QJsonValue(QJsonArray{5, 7}));
 
     // Without arguments there is no "params" member.
     QJsonRpcServiceReply *reply = m_client->invokeRemoteMethod(QStringLiteral("echo"));
@@ -416,14 +409,14 @@ void TestJsonRpcHttpClient::positionalArgumentsSkipThoseWithoutValue()
     delete reply;
 
     QCOMPARE(m_client->invokeRemoteMethodBlocking(QStringLiteral("echo"), QVariant("x")).result(),
-             QJsonValue(QJsonArray {"x"}));
+             QJsonValue(QJsonArray{"x"}));
 }
 
 void TestJsonRpcHttpClient::notificationGetsNoReply()
 {
     QSignalSpy calls(m_service, &CloudStandIn::callReceived);
     m_client->notify(QJsonRpcMessage::createNotification(QStringLiteral("echo"),
-                                                         QJsonObject {{"seen", true}}));
+                                                         QJsonObject{{"seen", true}}));
     QVERIFY(calls.wait(10000));
     QVERIFY(m_service->calls().last().id.isUndefined());
     QCOMPARE(m_service->calls().last().params.value("seen"), QJsonValue(true));
@@ -456,10 +449,10 @@ void TestJsonRpcHttpClient::newEndpointTakesOnlyLaterMessages()
 
 void TestJsonRpcHttpClient::sendingLogLeavesOutCredentials()
 {
-    const QJsonObject params {{"logindata", "LOGIN-SECRET-1"},
-                              {"hash", "TOKEN-SECRET-2"},
-                              {"password", "PASSWORD-SECRET-3"},
-                              {"cardid", 4711}};
+    const QJsonObject params{{"logindata", "LOGIN-SECRET-1"},
+                             {"hash", "TOKEN-SECRET-2"},
+                             {"password", "PASSWORD-SECRET-3"},
+                             {"cardid", 4711}};
     const QJsonRpcMessage outcome = m_client->sendMessageBlocking(
             QJsonRpcMessage::createRequest(QStringLiteral("length"), params));
     QCOMPARE(outcome.type(), QJsonRpcMessage::Response);
@@ -472,8 +465,8 @@ void TestJsonRpcHttpClient::sendingLogLeavesOutCredentials()
     const QString log = logText();
     const int sending = log.lastIndexOf(QStringLiteral("sending: "));
     QVERIFY(sending >= 0);
-    const QString line =
-            log.mid(sending, log.indexOf(QStringLiteral("received: "), sending) - sending);
+    const QString line
+            = log.mid(sending, log.indexOf(QStringLiteral("received: "), sending) - sending);
     QVERIFY(line.contains(QStringLiteral("4711")));
     QVERIFY(!line.contains(QStringLiteral("logindata")));
     for (const char *secret : {"LOGIN-SECRET-1", "TOKEN-SECRET-2", "PASSWORD-SECRET-3"})
@@ -484,8 +477,8 @@ void TestJsonRpcHttpClient::tlsErrorsAreNeverIgnored()
 {
     if (!QSslSocket::supportsSsl())
         QSKIP("no TLS library available");
-    const QList<QSslCertificate> certificates =
-            QSslCertificate::fromData(readTestFile(QFINDTESTDATA("data/standin-cert.pem")));
+    const QList<QSslCertificate> certificates
+            = QSslCertificate::fromData(readTestFile(QFINDTESTDATA("data/standin-cert.pem")));
     const QSslKey key(readTestFile(QFINDTESTDATA("data/standin-key.pem")), QSsl::Rsa);
     QCOMPARE(certificates.size(), 1);
     QVERIFY(!key.isNull());

@@ -8,10 +8,11 @@
 #include "cloud/loginmanager.h"
 #include "cloud/networkmanager.h"
 #include "cloud/userdata.h"
-#include "widgets/informationlabel.h"
+#include "tests/cloud/cloudtestdata.h"
 #include "tests/support/cloudstandin.h"
 #include "tests/support/fakepasswordstore.h"
 #include "tests/support/fakesystemtheme.h"
+#include "widgets/informationlabel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,8 +26,6 @@
 using Answer = CloudStandIn::Answer;
 
 namespace {
-
-const QString annaPassword = QStringLiteral("open sesame");
 
 // Receives the addresses that the dialog opens in the browser.
 class UrlCatcher : public QObject

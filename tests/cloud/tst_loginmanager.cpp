@@ -10,6 +10,7 @@
 #include "cloud/networkmanager.h"
 #include "cloud/stringcipher.h"
 #include "cloud/userdata.h"
+#include "tests/cloud/cloudtestdata.h"
 #include "tests/support/cloudstandin.h"
 #include "tests/support/fakepasswordstore.h"
 
@@ -22,15 +23,7 @@ using RpcCall = CloudStandIn::RpcCall;
 
 namespace {
 
-const QString annaPassword = QStringLiteral("open sesame");
-
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
 QJsonObject annaAccount()
 {
@@ -52,12 +45,7 @@ QString legacyCipherText(const QString &password)
     return cipher.encryptToString(password);
 }
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
+using TestSupport::writeFile;
 
 } // namespace
 

@@ -17,13 +17,7 @@ using namespace ListModelFixture;
 
 namespace {
 
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
 QImage fingerImage()
 {

@@ -4,6 +4,7 @@
 // prepared bytes and device models of the protocol generations, for the
 // tests of detection, identification and the worker loop.
 
+#include "app/appconfig.h"
 #include "device/deviceparameter.h"
 #include "device/lumexdevice.h"
 #include "device/lumexhardware.h"
@@ -180,3 +181,13 @@ private:
     std::atomic_int *m_failures;
     std::atomic_int *m_bufferReads;
 };
+
+// The chip id of the built-in emulator.
+inline const QString emulatorChip = QStringLiteral("490048000351373135383134");
+
+// Makes the device controller look for the given transport first.
+inline void preferHardware(const QString &hardware)
+{
+    AppConfig::instance()->setValue("device/hardware", hardware);
+    AppConfig::instance()->setValue("device/hardwarename", QString());
+}

@@ -7,6 +7,7 @@
 #include "device/deviceparametersmodel.h"
 #include "device/lumexhardware.h"
 #include "document/fingerparam.h"
+#include "tests/device/devicefakes.h"
 
 #include <QFile>
 #include <QPointer>
@@ -14,14 +15,6 @@
 #include <QSignalSpy>
 
 namespace {
-
-const QString emulatorChip = QStringLiteral("490048000351373135383134");
-
-void preferHardware(const QString &hardware)
-{
-    AppConfig::instance()->setValue("device/hardware", hardware);
-    AppConfig::instance()->setValue("device/hardwarename", QString());
-}
 
 // A controller on the emulator, connected and with its parameters in the model.
 DeviceController *connectedController()

@@ -14,13 +14,7 @@
 
 namespace {
 
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
 // The transports of one test, built by the worker on its thread; pointers
 // stay valid until the worker's loop ends.

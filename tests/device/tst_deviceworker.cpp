@@ -16,13 +16,7 @@
 
 namespace {
 
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
 // The worker's signals in the order of their emission, from either thread.
 class EventLog

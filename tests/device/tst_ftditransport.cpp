@@ -15,8 +15,6 @@
 
 namespace {
 
-const QByteArray identificationRequest = QByteArray::fromHex("c00000c0");
-
 FakeFtdiDriver::Chip cameraChip(const QByteArray &serial, quint32 chipId)
 {
     FakeFtdiDriver::Chip chip;
@@ -39,14 +37,6 @@ FakeFtdiDriver::Chip answeringChip(const QByteArray &serial, quint32 chipId,
 // Whether the worker's connection state is `connected`. The device lock is
 // only tried: the worker holds it while it waits for the device, which is
 // answered from this thread.
-bool connectionIs(WorkerFixture &fixture, bool connected)
-{
-    if (!fixture.worker->deviceMutex.try_lock())
-        return false;
-    const bool result = fixture.worker->isConnected() == connected;
-    fixture.worker->deviceMutex.unlock();
-    return result;
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "device/transports/lumexemulator.h"
 #include "document/ellipse.h"
 #include "document/fingerparam.h"
+#include "tests/device/devicefakes.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,14 +20,7 @@
 
 namespace {
 
-const QString emulatorChip = QStringLiteral("490048000351373135383134");
 constexpr double threeHalvesPi = 4.71238898038469;
-
-void preferHardware(const QString &hardware)
-{
-    AppConfig::instance()->setValue("device/hardware", hardware);
-    AppConfig::instance()->setValue("device/hardwarename", QString());
-}
 
 // A synthetic glow frame as the emulator draws it.
 QByteArray glowFrame()
@@ -40,13 +34,7 @@ QByteArray glowFrame()
     return frame;
 }
 
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
 int loggedPictures()
 {

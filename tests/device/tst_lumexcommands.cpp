@@ -13,6 +13,7 @@
 #include "device/protocols/setvideocameraparameterscommand.h"
 #include "device/protocols/startcommand.h"
 #include "device/xorchecksum.h"
+#include "tests/device/protocolsimulators.h"
 
 #include <memory>
 
@@ -24,14 +25,6 @@ QByteArray request(const LumexCommand &command)
     int length = 0;
     command.build(buffer, length);
     return QByteArray(reinterpret_cast<const char *>(buffer), length);
-}
-
-// The response bytes followed by their XOR checksum.
-QByteArray withChecksum(const QByteArray &bytes)
-{
-    QByteArray out = bytes;
-    out.append(char(xorChecksum(bytes.constData(), bytes.size())));
-    return out;
 }
 
 bool parse(LumexCommand &command, const QByteArray &bytes)

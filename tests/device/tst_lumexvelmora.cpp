@@ -16,13 +16,7 @@
 
 namespace {
 
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
 QByteArray requestFrame(quint8 op, quint8 a1, quint8 a2)
 {

@@ -15,13 +15,7 @@
 
 namespace {
 
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
 // Faulty frames kept in the log folder since the log was last cleared.
 int badImageCount()
@@ -47,9 +41,9 @@ QByteArray exposure(const QByteArrayList &images)
 }
 
 // A third-generation camera on its simulated link.
-struct Rig
+struct Velmora3Rig
 {
-    Rig()
+    Velmora3Rig()
         : transport(camera.responder())
     {
         camera.setRecords(basicRecords());
@@ -168,7 +162,7 @@ void TestLumexVelmora3::writeBlocks()
     QFETCH(QVariant, value);
     QFETCH(QByteArray, block);
 
-    Rig rig;
+    Velmora3Rig rig;
     rig.camera.setRecords(basicRecords() + records);
     QVERIFY(rig.open());
     rig.transport.writes.clear();
@@ -186,7 +180,7 @@ void TestLumexVelmora3::writeBlocks()
 
 void TestLumexVelmora3::skippedNamesStillSendTheEmptyBlock()
 {
-    Rig rig;
+    Velmora3Rig rig;
     QVERIFY(rig.open());
     rig.transport.writes.clear();
     // "width" is read-only after the open; "nothing" does not exist.
@@ -197,7 +191,7 @@ void TestLumexVelmora3::skippedNamesStillSendTheEmptyBlock()
 
 void TestLumexVelmora3::readRecordsOfEveryType()
 {
-    Rig rig;
+    Velmora3Rig rig;
     rig.camera.setRecords(basicRecords()
                           + QList<BlockRecord>{{"ratio", 2, 1.5}, {"note", 0, QByteArray("hi")}});
     QVERIFY(rig.open());
@@ -212,7 +206,7 @@ void TestLumexVelmora3::readRecordsOfEveryType()
 
 void TestLumexVelmora3::emptyBlockAndMissingChecksum()
 {
-    Rig rig;
+    Velmora3Rig rig;
     rig.camera.block = QByteArray(1, '\0');
     rig.device.openOn(&rig.transport); // links the device; the size is missing
     QVERIFY(rig.device.readDeviceParams());
@@ -225,7 +219,7 @@ void TestLumexVelmora3::emptyBlockAndMissingChecksum()
 
 void TestLumexVelmora3::checksumMismatchIsLoggedOnly()
 {
-    Rig rig;
+    Velmora3Rig rig;
     const quint8 right = xorChecksum(rig.camera.block.constData(), rig.camera.block.size());
     rig.camera.checksumOverride = right ^ 0x5A;
     QVERIFY(rig.open());
@@ -267,7 +261,7 @@ void TestLumexVelmora3::badRecordsFailTheRead()
 
 void TestLumexVelmora3::overlongStringFailsTheRead()
 {
-    Rig rig;
+    Velmora3Rig rig;
     QByteArray block = QByteArray::fromHex("047465787400") + QByteArray(10000, 'x');
     block += QByteArray(2, '\0');
     SimulatedTransport transport([&](const QByteArray &bytes) -> QByteArray {
@@ -285,7 +279,7 @@ void TestLumexVelmora3::overlongStringFailsTheRead()
 
 void TestLumexVelmora3::openTakesTheIdentity()
 {
-    Rig rig;
+    Velmora3Rig rig;
     rig.camera.setRecords(basicRecords(640, 480)
                           + QList<BlockRecord>{{"mystery", 1, 4}, {"battery", 1, 80}});
     QSignalSpy sizeSpy(&rig.device, &LumexDevice::imageSizeChanged);
@@ -343,7 +337,7 @@ void TestLumexVelmora3::deviceTypeFromTheBlock()
     QFETCH(int, type);
     QFETCH(int, hiVoltMax);
     QFETCH(bool, calibration);
-    Rig rig;
+    Velmora3Rig rig;
     rig.camera.setRecords(basicRecords() + QList<BlockRecord>{{"device_type", 0, text}});
     QVERIFY(rig.open());
     QCOMPARE(int(rig.device.type()), type);
@@ -354,7 +348,7 @@ void TestLumexVelmora3::deviceTypeFromTheBlock()
 
 void TestLumexVelmora3::rereadLeavesTheIdentityAlone()
 {
-    Rig rig;
+    Velmora3Rig rig;
     rig.camera.setRecords(basicRecords(640, 480)
                           + QList<BlockRecord>{{"device_type", 0, QByteArray("Velmora Brevo")}});
     QVERIFY(rig.open());
@@ -386,7 +380,7 @@ void TestLumexVelmora3::unusableGeometryRefusesTheOpen_data()
 void TestLumexVelmora3::unusableGeometryRefusesTheOpen()
 {
     QFETCH(QList<BlockRecord>, records);
-    Rig rig;
+    Velmora3Rig rig;
     rig.camera.setRecords(records);
     QVERIFY(!rig.open());
     QVERIFY(logText().contains("Wrong image size"));
@@ -394,7 +388,7 @@ void TestLumexVelmora3::unusableGeometryRefusesTheOpen()
 
 void TestLumexVelmora3::failedReadEmptiesTheList()
 {
-    Rig rig;
+    Velmora3Rig rig;
     QVERIFY(rig.open());
     rig.camera.checksumOverride = -2;
     QSignalSpy listSpy(&rig.device, &LumexDevice::parametersChanged);
@@ -405,7 +399,7 @@ void TestLumexVelmora3::failedReadEmptiesTheList()
 
 void TestLumexVelmora3::rawAndRunLengthFrames()
 {
-    Rig rig;
+    Velmora3Rig rig;
     QVERIFY(rig.open());
     rig.device.setProcessImage(false);
     rig.camera.exposures
@@ -444,7 +438,7 @@ void TestLumexVelmora3::runErrors()
     QFETCH(QByteArray, image);
     QFETCH(QString, message);
     QFETCH(int, badImages);
-    Rig rig;
+    Velmora3Rig rig;
     QVERIFY(rig.open());
     const int before = badImageCount();
     rig.camera.exposures = {exposure({image}), exposure({QByteArray::fromHex("000102030405")})};
@@ -460,7 +454,7 @@ void TestLumexVelmora3::runErrors()
 
 void TestLumexVelmora3::shortRawFrameIsKeptAndRetried()
 {
-    Rig rig;
+    Velmora3Rig rig;
     QVERIFY(rig.open());
     const int before = badImageCount();
     rig.camera.exposures = {exposure({QByteArray::fromHex("000102")})};
@@ -484,7 +478,7 @@ void TestLumexVelmora3::waitTimesFromTheSettings()
     config->setValue("imageWaitTime", 3100);
     config->endGroup();
     {
-        Rig rig;
+        Velmora3Rig rig;
         QCOMPARE(rig.device.firstByteWaitTime(), 700);
         QCOMPARE(rig.device.imageWaitTime(), 3100);
         QCOMPARE(rig.device.scanAttempts(), 5);
@@ -534,7 +528,7 @@ void TestLumexVelmora3::exposureOpcodes()
     QFETCH(QByteArray, deviceType);
     QFETCH(int, finger);
     QFETCH(QByteArray, sent);
-    Rig rig;
+    Velmora3Rig rig;
     rig.camera.setRecords(basicRecords() + QList<BlockRecord>{{"device_type", 0, deviceType}});
     QVERIFY(rig.open());
     rig.camera.exposures = {exposure({QByteArray::fromHex("000102030405")})};
@@ -545,7 +539,7 @@ void TestLumexVelmora3::exposureOpcodes()
 
 void TestLumexVelmora3::allAttemptsFail()
 {
-    Rig rig;
+    Velmora3Rig rig;
     QVERIFY(rig.open());
     QByteArrayList frames;
     bool flag = false;
@@ -561,7 +555,7 @@ void TestLumexVelmora3::allAttemptsFail()
 
 void TestLumexVelmora3::failedResynchronisationEndsTheScan()
 {
-    Rig rig;
+    Velmora3Rig rig;
     QVERIFY(rig.open());
     rig.camera.answerIdentification = false;
     QByteArrayList frames;
@@ -572,7 +566,7 @@ void TestLumexVelmora3::failedResynchronisationEndsTheScan()
 
 void TestLumexVelmora3::fanThroughTheParameterBlock()
 {
-    Rig rig;
+    Velmora3Rig rig;
     QVERIFY(rig.open());
     QVERIFY(!rig.device.fanSupported());
     QCOMPARE(rig.device.fanTimeout(), 0);
@@ -597,7 +591,7 @@ void TestLumexVelmora3::batteryRefreshBeforeExposures()
 {
     const QByteArray frame = QByteArray::fromHex("000102030405");
     {
-        Rig rig;
+        Velmora3Rig rig;
         QVERIFY(rig.open());
         rig.device.setRefreshInterval(-1); // every exposure would be due
         rig.camera.exposures = {exposure({frame})};
@@ -606,7 +600,7 @@ void TestLumexVelmora3::batteryRefreshBeforeExposures()
         QCOMPARE(rig.camera.paramReads, 1); // the open only: no battery
     }
     {
-        Rig rig;
+        Velmora3Rig rig;
         rig.camera.setRecords(basicRecords() + QList<BlockRecord>{{"battery", 1, 77}});
         QVERIFY(rig.open());
         QByteArrayList frames;

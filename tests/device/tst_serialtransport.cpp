@@ -20,8 +20,6 @@
 
 namespace {
 
-const QByteArray identificationRequest = QByteArray::fromHex("c00000c0");
-
 QByteArray pattern(int size, int offset = 0)
 {
     QByteArray bytes(size, '\0');
@@ -51,14 +49,6 @@ struct SerialLine
 // Whether the worker's connection state is `connected`. The device lock is
 // only tried: the worker holds it while it waits for the device, which is
 // answered from this thread.
-bool connectionIs(WorkerFixture &fixture, bool connected)
-{
-    if (!fixture.worker->deviceMutex.try_lock())
-        return false;
-    const bool result = fixture.worker->isConnected() == connected;
-    fixture.worker->deviceMutex.unlock();
-    return result;
-}
 
 } // namespace
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-const QByteArray identificationRequest = QByteArray::fromHex("c00000c0");
-
 // The relay transport with the stand-in's address in place of the cloud's.
 class LoopbackWeb : public LumexHardwareWeb
 {
@@ -32,25 +30,11 @@ private:
     QUrl m_url;
 };
 
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
 // Whether the worker's connection state is `connected`. The device lock is
 // only tried: a waiting request holds it, and the relay stand-in on this
 // thread must go on answering meanwhile.
-bool connectionIs(WorkerFixture &fixture, bool connected)
-{
-    if (!fixture.worker->deviceMutex.try_lock())
-        return false;
-    const bool result = fixture.worker->isConnected() == connected;
-    fixture.worker->deviceMutex.unlock();
-    return result;
-}
 
 QString compact(const QJsonObject &object)
 {

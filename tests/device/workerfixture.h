@@ -85,3 +85,17 @@ public:
 private:
     bool m_started = false;
 };
+
+// The identification request the worker sends first on every transport.
+inline const QByteArray identificationRequest = QByteArray::fromHex("c00000c0");
+
+// Whether the worker's connection state is the one given; false while the
+// worker holds the device lock.
+inline bool connectionIs(WorkerFixture &fixture, bool connected)
+{
+    if (!fixture.worker->deviceMutex.try_lock())
+        return false;
+    const bool result = fixture.worker->isConnected() == connected;
+    fixture.worker->deviceMutex.unlock();
+    return result;
+}

@@ -4,10 +4,11 @@
 #include "tests/glow/glowtestframes.h"
 #include "tests/support/testmain.h"
 
+#include "glow/glowmath.h"
 namespace {
 
-constexpr double Pi = 3.141592653589793;
-constexpr double Up = 4.71238898038469;
+using GlowAngles::Pi;
+using GlowAngles::Up;
 
 // A record whose 360 inner points lie on the ellipse with semi-axes a
 // (along the direction angle) and b around (cx, cy).

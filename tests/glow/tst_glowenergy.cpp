@@ -3,8 +3,9 @@
 #include "glow/glowsectortables.h"
 #include "tests/support/testmain.h"
 
+#include "glow/glowmath.h"
 namespace {
-constexpr double Pi = 3.141592653589793;
+using GlowAngles::Pi;
 }
 
 class TestGlowEnergy : public QObject

@@ -2,11 +2,12 @@
 #include "tests/glow/glowtestframes.h"
 #include "tests/support/testmain.h"
 
+#include "glow/glowmath.h"
 using GlowTest::Frame;
 
 namespace {
 
-constexpr double Up = 4.71238898038469;
+using GlowAngles::Up;
 
 bool sameRecord(const GlowResult &a, const GlowResult &b)
 {

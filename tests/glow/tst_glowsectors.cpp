@@ -6,15 +6,16 @@
 #include "tests/glow/glowtestframes.h"
 #include "tests/support/testmain.h"
 
+#include "glow/glowmath.h"
 #include <QRandomGenerator>
 
 using GlowTest::Frame;
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using GlowAngles::Pi;
 constexpr double DegToRad = 0.017453292519943295;
-constexpr double Up = 4.71238898038469;
+using GlowAngles::Up;
 
 int totalArea(const GlowSectorList &list)
 {

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using GlowAngles::Pi;
 
 std::vector<std::unique_ptr<GlowResult>> records(int n)
 {

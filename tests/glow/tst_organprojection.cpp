@@ -57,12 +57,12 @@ const OrganProjection *organNamed(const OrganProjectionList &organs, const char 
 
 // Ten finger records with the organ sector counts of the fingers; every
 // sector's energyI is finger + sector / 10 unless a value is given.
-struct Fingers
+struct ProjectionFingers
 {
     std::vector<GlowResult> records;
     const GlowResult *pointers[10];
 
-    explicit Fingers(double fixed = -1.0)
+    explicit ProjectionFingers(double fixed = -1.0)
         : records(10)
     {
         for (int f = 0; f < 10; ++f) {
@@ -227,7 +227,7 @@ private slots:
     void organValuesFromSectors()
     {
         Tables t(false);
-        Fingers fingers;
+        ProjectionFingers fingers;
         OrganBalance balance;
         QVERIFY(computeOrganValues(fingers.pointers, t.organs, balance));
 
@@ -304,7 +304,7 @@ private slots:
         QFETCH(int, leftCount);
         QFETCH(int, rightCount);
         QFETCH(double, resilienceK);
-        Fingers fingers(1.0);
+        ProjectionFingers fingers(1.0);
         fingers.set(6, 0, left);
         fingers.set(1, 0, right);
         OrganProjectionList organs{organWith({{6, 0}, {1, 0}})};
@@ -320,7 +320,7 @@ private slots:
 
     void organWithoutPlaces()
     {
-        Fingers fingers;
+        ProjectionFingers fingers;
         OrganProjectionList organs{organWith({})};
         organs[0].value = 3;
         OrganBalance balance;
@@ -336,14 +336,14 @@ private slots:
 
     void tableErrorsStopTheComputation()
     {
-        Fingers fingers;
+        ProjectionFingers fingers;
         fingers.records[4].sectors.resize(3); // the little finger lost sectors
         Tables t(false);
         OrganBalance balance;
         QVERIFY(!computeOrganValues(fingers.pointers, t.organs, balance));
 
         OrganProjectionList organs{organWith({{10, 0}})};
-        QVERIFY(!computeOrganValues(Fingers().pointers, organs, balance));
+        QVERIFY(!computeOrganValues(ProjectionFingers().pointers, organs, balance));
 
         OrganGroupList groups(1);
         groups[0].organs = {0, 5};
@@ -354,7 +354,7 @@ private slots:
     void groupValues()
     {
         Tables t(false);
-        Fingers fingers;
+        ProjectionFingers fingers;
         OrganBalance balance;
         QVERIFY(computeOrganValues(fingers.pointers, t.organs, balance));
 

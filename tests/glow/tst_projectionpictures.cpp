@@ -5,6 +5,7 @@
 
 #include "tests/support/testmain.h"
 
+#include "glow/glowmath.h"
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using GlowAngles::Pi;
 constexpr int SourceSize = 100;
 
 // A projection map: every pixel outside the field until set.
@@ -40,7 +41,7 @@ struct MapFile
 // Ten fingers with a round contour (inner radius 30, outer radius 45 around
 // the picture's centre) and a source picture whose pixel (x, y) holds
 // 1 + (x + 2 * y) % 250.
-struct Fingers
+struct PictureFingers
 {
     std::vector<std::unique_ptr<GlowResult>> owned;
     const GlowResult *results[10];
@@ -49,7 +50,7 @@ struct Fingers
     int widths[10];
     int heights[10];
 
-    Fingers()
+    PictureFingers()
     {
         for (int f = 0; f < 10; ++f) {
             owned.push_back(std::make_unique<GlowResult>(f));
@@ -111,7 +112,7 @@ private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     // Renders the views with the same map for every view letter.
-    void renderAll(Fingers &fingers, const MapFile &map, const QString &name)
+    void renderAll(PictureFingers &fingers, const MapFile &map, const QString &name)
     {
         for (const char *v : {"r", "f", "l"})
             QVERIFY(map.save(path(name + "_map_" + v + ".bin")));
@@ -198,7 +199,7 @@ private slots:
 
     void rendersMappedPixels()
     {
-        Fingers fingers;
+        PictureFingers fingers;
         fingers[7].theta = 3 * Pi / 2 + 0.1; // turns its angles by 57 tenths
         MapFile map;
         map.set(100, 200, 0, 0, 5);    // finger 0, angle 0
@@ -267,7 +268,7 @@ private slots:
         // Pixels fed from the outer contour (offset 15 = outer - inner) are
         // outline points, ordered by their angle on the outline ellipse and
         // kept once per key.
-        Fingers fingers;
+        PictureFingers fingers;
         MapFile map;
         map.set(300, 100, 1, 0, 15); // above the centre
         map.set(300, 101, 1, 0, 15); // the same key: not kept
@@ -290,7 +291,7 @@ private slots:
 
     void symmetry()
     {
-        Fingers fingers;
+        PictureFingers fingers;
         MapFile map;
         for (int x = 0; x < 4; ++x)
             map.set(10 + x, 20, 0, 100 * x, 1);
@@ -311,7 +312,7 @@ private slots:
 
     void fingersThatPaintNothing()
     {
-        Fingers fingers;
+        PictureFingers fingers;
         fingers[4].contourSize = 0;                            // no contour: no angle table
         fingers.pixels[5] = nullptr;                           // no picture
         fingers.buffers[6].assign(SourceSize * SourceSize, 0); // a dark picture
@@ -336,7 +337,7 @@ private slots:
 
     void shortMapFailsItsViewOnly()
     {
-        Fingers fingers;
+        PictureFingers fingers;
         MapFile map;
         map.set(100, 200, 0, 0, 5);
         QVERIFY(map.save(path("short_map_r.bin")));

@@ -12,6 +12,7 @@
 
 #include "tests/support/testmain.h"
 
+#include "glow/glowmath.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using GlowAngles::Pi;
 
 QList<QByteArray> fileLines(const QString &file)
 {

@@ -78,11 +78,10 @@ bool decipherLoginData(const QString &text, quint64 key, QString *plainText)
 
 QJsonObject rpcError(int code, const QString &message, const QJsonValue &id)
 {
-    return QJsonObject {
-            {QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
-            {QStringLiteral("error"),
-             QJsonObject {{QStringLiteral("code"), code}, {QStringLiteral("message"), message}}},
-            {QStringLiteral("id"), id.isUndefined() ? QJsonValue() : id}};
+    return QJsonObject{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+                       {QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), code},
+                                                             {QStringLiteral("message"), message}}},
+                       {QStringLiteral("id"), id.isUndefined() ? QJsonValue() : id}};
 }
 
 QByteArray compact(const QJsonObject &object)
@@ -122,8 +121,7 @@ class CloudStandIn::Server : public QTcpServer
 public:
     explicit Server(CloudStandIn *owner)
         : m_owner(owner)
-    {
-    }
+    {}
 
 protected:
     void incomingConnection(qintptr descriptor) override { m_owner->acceptConnection(descriptor); }
@@ -146,28 +144,23 @@ QByteArray CloudStandIn::HttpRequest::header(const QByteArray &name) const
 
 CloudStandIn::Answer::Answer(const QJsonValue &result)
     : m_result(result)
-{
-}
+{}
 
 CloudStandIn::Answer::Answer(const QJsonObject &result)
     : m_result(result)
-{
-}
+{}
 
 CloudStandIn::Answer::Answer(const QJsonArray &result)
     : m_result(result)
-{
-}
+{}
 
 CloudStandIn::Answer::Answer(const QString &result)
     : m_result(result)
-{
-}
+{}
 
 CloudStandIn::Answer::Answer(int result)
     : m_result(result)
-{
-}
+{}
 
 CloudStandIn::Answer CloudStandIn::Answer::error(int code, const QString &message,
                                                  const QJsonValue &data)
@@ -191,8 +184,7 @@ CloudStandIn::Answer &CloudStandIn::Answer::withHttpStatus(int status)
 
 CloudStandIn::CloudStandIn(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 CloudStandIn::~CloudStandIn()
 {
@@ -302,14 +294,14 @@ void CloudStandIn::addFile(const QString &path, const QByteArray &content,
                            const QByteArray &contentType,
                            const QList<QPair<QByteArray, QByteArray>> &extraHeaders)
 {
-    m_files.insert(path, FileEntry {content, contentType, extraHeaders});
+    m_files.insert(path, FileEntry{content, contentType, extraHeaders});
 }
 
 void CloudStandIn::injectFault(Fault fault, int times, const QString &path)
 {
     if (times == 0)
         return;
-    m_faults.append(FaultEntry {fault, times, path});
+    m_faults.append(FaultEntry{fault, times, path});
 }
 
 void CloudStandIn::clearFaults()
@@ -586,15 +578,15 @@ CloudStandIn::RpcCall CloudStandIn::makeCall(const QJsonObject &message) const
         call.loginText = plain;
         const QString separator = QStringLiteral("|||");
         const int editionStart = plain.lastIndexOf(separator);
-        const int digestStart =
-                editionStart > 0 ? plain.lastIndexOf(separator, editionStart - 1) : -1;
+        const int digestStart
+                = editionStart > 0 ? plain.lastIndexOf(separator, editionStart - 1) : -1;
         if (digestStart >= 0) {
             call.login = plain.left(digestStart);
             call.passwordDigest = plain.mid(digestStart + separator.size(),
                                             editionStart - digestStart - separator.size());
             call.edition = plain.mid(editionStart + separator.size());
             call.loginValid = call.edition == QLatin1String("ostrela")
-                    && credentialsValid(call.login, call.passwordDigest);
+                              && credentialsValid(call.login, call.passwordDigest);
         }
     }
     return call;
@@ -649,7 +641,7 @@ CloudStandIn::Response CloudStandIn::answerRpc(const HttpRequest &request, Fault
         return response;
     }
 
-    QJsonObject reply {{QStringLiteral("jsonrpc"), QStringLiteral("2.0")}};
+    QJsonObject reply{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")}};
     if (answer.isError())
         reply.insert(QStringLiteral("error"), answer.errorObject());
     else
@@ -717,7 +709,7 @@ void CloudStandIn::send(Connection *connection, const Response &response, bool s
 {
     const bool chunked = m_framing == Framing::Chunked && response.status != 204;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
-            + reasonPhrase(response.status) + "\r\n";
+                      + reasonPhrase(response.status) + "\r\n";
     if (!response.contentType.isEmpty())
         head += "Content-Type: " + response.contentType + "\r\n";
     for (const auto &header : response.headers)

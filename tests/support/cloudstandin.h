@@ -48,16 +48,16 @@ class CloudStandIn : public QObject
 public:
     enum class Fault {
         None,
-        NotFoundHtml, // 404 with an HTML page
-        ServerErrorRpc, // 500 whose body is a JSON-RPC error for the request (-32000)
-        EmptyBody, // 200 without a body
-        ArrayBody, // 200 with the body "[]"
+        NotFoundHtml,    // 404 with an HTML page
+        ServerErrorRpc,  // 500 whose body is a JSON-RPC error for the request (-32000)
+        EmptyBody,       // 200 without a body
+        ArrayBody,       // 200 with the body "[]"
         EmptyObjectBody, // 200 with the body "{}"
-        WrongId, // the handler's answer, with the request's id + 1000
-        MissingId, // the handler's answer without "id"
-        Stall, // the request is read and never answered
-        Slow, // the answer trickles in pieces (setSlowPace)
-        Disconnect, // the connection is closed without an answer
+        WrongId,         // the handler's answer, with the request's id + 1000
+        MissingId,       // the handler's answer without "id"
+        Stall,           // the request is read and never answered
+        Slow,            // the answer trickles in pieces (setSlowPace)
+        Disconnect,      // the connection is closed without an answer
     };
     Q_ENUM(Fault)
 
@@ -82,11 +82,11 @@ public:
     {
         QJsonObject message; // the whole request object
         QString method;
-        QJsonValue id; // undefined for a notification
+        QJsonValue id;      // undefined for a notification
         QJsonObject params; // the named parameters without "logindata"
-        QString loginData; // "logindata" as sent
-        QString loginText; // its plain text; empty when it did not decipher
-        QString login; // the plain text's fields: login, digest, edition
+        QString loginData;  // "logindata" as sent
+        QString loginText;  // its plain text; empty when it did not decipher
+        QString login;      // the plain text's fields: login, digest, edition
         QString passwordDigest;
         QString edition;
         bool loginValid = false; // deciphered, edition "ostrela", account and digest known
@@ -98,10 +98,10 @@ public:
     {
     public:
         Answer(const QJsonValue &result = QJsonValue()); // NOLINT: implicit on purpose
-        Answer(const QJsonObject &result); // NOLINT
-        Answer(const QJsonArray &result); // NOLINT
-        Answer(const QString &result); // NOLINT
-        Answer(int result); // NOLINT
+        Answer(const QJsonObject &result);               // NOLINT
+        Answer(const QJsonArray &result);                // NOLINT
+        Answer(const QString &result);                   // NOLINT
+        Answer(int result);                              // NOLINT
         static Answer error(int code, const QString &message,
                             const QJsonValue &data = QJsonValue(QJsonValue::Undefined));
         Answer &withHttpStatus(int status);

@@ -1,8 +1,11 @@
 #include "tests/support/testmain.h"
 
+#include "app/debuglogger.h"
 #include "app/velmoraresources.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace TestSupport {
@@ -24,6 +27,45 @@ void initTestEnvironment()
             dataDir = nullptr;
         });
     }
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content, int ageDays)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QVERIFY2(file.write(content) == content.size(), qPrintable(path));
+    file.close();
+    if (ageDays != 0) {
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-ageDays).addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+    }
+}
+
+QList<int> firstArgumentInts(const QSignalSpy &spy)
+{
+    QList<int> result;
+    for (const QList<QVariant> &arguments : spy)
+        result.append(arguments.at(0).toInt());
+    return result;
+}
+
+QString logText()
+{
+    return QString::fromUtf8(fileBytes(DebugLogger::instance()->logFilePath()));
+}
+
+void useGermanNumbers()
+{
+    qunsetenv("LC_ALL");
+    qputenv("LC_NUMERIC", "de_DE");
 }
 
 QString testDataDir()

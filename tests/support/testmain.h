@@ -1,7 +1,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QSignalSpy>
+#include <QStringList>
 #include <QtTest/QtTest>
+
+// The tests of one folder form one executable (tests_<folder>); each test file
+// registers its test class under the file's name, and the first argument of
+// the executable picks the class to run:
+//   tests/cloud/tests_cloud tst_stringcipher [QtTest options]
+// CTest runs every class in a process of its own.
 
 namespace TestSupport {
 
@@ -12,15 +20,62 @@ void initTestEnvironment();
 // The temporary data folder of this test process, with a trailing separator.
 QString testDataDir();
 
+// What the program has written to its log file so far.
+QString logText();
+
+// The whole content of a file; empty when it cannot be read.
+QByteArray fileBytes(const QString &path);
+
+// Writes a file (failing the running test when it cannot), its modification
+// time ageDays days and a minute in the past when ageDays is not 0.
+void writeFile(const QString &path, const QByteArray &content, int ageDays = 0);
+
+// The first argument of each signal a spy caught, as integers, in order.
+QList<int> firstArgumentInts(const QSignalSpy &spy);
+
+// Makes German number formatting the system locale's (LC_NUMERIC "de_DE");
+// for a test's prepare step, before the system locale is first used.
+void useGermanNumbers();
+
+// Runs one registered test class with the QtTest arguments (argv[0] first).
+using TestRunner = int (*)(int argc, char **argv);
+
+// Registers a test class's runner under the base name of its source file.
+class TestRegistration
+{
+public:
+    TestRegistration(const char *sourceFile, TestRunner runner);
+};
+
+// The name this process was started with ("tst_appconfig"), and the arguments
+// that start the same test class again in a child process.
+QString currentTestName();
+QStringList childProcessArguments();
+
 } // namespace TestSupport
 
-// QTEST_MAIN with the test environment of this project.
-#define VELMORA_TEST_MAIN(TestObject)                                                              \
-    int main(int argc, char *argv[])                                                               \
+// Registers a test's own runner function, for a test that needs its own
+// application object.
+#define VELMORA_TEST_RUNNER(runner)                                                                \
+    namespace {                                                                                    \
+    const TestSupport::TestRegistration velmoraTestRegistration_##runner(__FILE__, &runner);       \
+    }
+
+// QTEST_MAIN with the test environment of this project; prepare() runs first,
+// before the application object exists (for what must hold for the whole
+// process, such as the system locale).
+#define VELMORA_TEST_MAIN_PREPARED(TestObject, prepare)                                            \
+    namespace {                                                                                    \
+    int velmoraRunTest_##TestObject(int argc, char **argv)                                         \
     {                                                                                              \
+        prepare();                                                                                 \
         QApplication app(argc, argv);                                                              \
         TestSupport::initTestEnvironment();                                                        \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
-    }
+    }                                                                                              \
+    }                                                                                              \
+    VELMORA_TEST_RUNNER(velmoraRunTest_##TestObject)
+
+#define VELMORA_TEST_MAIN(TestObject) VELMORA_TEST_MAIN_PREPARED(TestObject, [] {})

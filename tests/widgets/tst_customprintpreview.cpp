@@ -40,11 +40,7 @@ QAction *toolBarAction(QDialog *dialog, const QString &text)
     return nullptr;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestSupport::fileBytes;
 
 // The owner's printing routine: one page with a text that names the print.
 class Owner : public QObject

@@ -49,13 +49,7 @@ QImage imageOf(const QVariant &resource)
     return resource.value<QPixmap>().toImage();
 }
 
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
 // Counts how often the loading label is hidden, and the downloads left each time.
 class HideWatcher : public QObject

@@ -10,15 +10,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-// The whole test runs with German number formatting as the system locale
-// (decimal comma, dot as group separator); it must be in place before the
-// first use of the system locale.
-static const bool germanNumbers = [] {
-    qunsetenv("LC_ALL");
-    qputenv("LC_NUMERIC", "de_DE");
-    return true;
-}();
-
 namespace {
 
 // Debian's python3 with its openpyxl and csv modules reads the files back.
@@ -58,16 +49,9 @@ QJsonDocument runPython(const char *script, const QString &path)
     return QJsonDocument::fromJson(process.readAllStandardOutput());
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestSupport::fileBytes;
 
-QString logText()
-{
-    return QString::fromUtf8(fileBytes(DebugLogger::instance()->logFilePath()));
-}
+using TestSupport::logText;
 
 } // namespace
 
@@ -101,7 +85,6 @@ private:
 
 void TestTableOutFiles::initTestCase()
 {
-    QVERIFY(germanNumbers);
     QVERIFY(m_dir.isValid());
     QCOMPARE(QLocale::system().decimalPoint(), QLatin1Char(','));
     QVERIFY2(QFileInfo::exists(python), "Debian's python3 is needed to read the files back");
@@ -410,5 +393,7 @@ void TestTableOutFiles::excelFailedSaveIsLogged()
              qPrintable(logText()));
 }
 
-VELMORA_TEST_MAIN(TestTableOutFiles)
+// The whole test runs with German number formatting as the system locale
+// (decimal comma, dot as group separator).
+VELMORA_TEST_MAIN_PREPARED(TestTableOutFiles, TestSupport::useGermanNumbers)
 #include "tst_tableoutfiles.moc"
