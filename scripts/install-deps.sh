@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # tool chain
-  build-essential cmake ninja-build pkg-config ccache clang-format
+  build-essential cmake ninja-build pkg-config ccache clang-format mold
   # Qt 5.15
   qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools
   libqt5svg5-dev libqt5serialport5-dev libqt5websockets5-dev
