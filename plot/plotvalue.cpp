@@ -1,0 +1,7 @@
+#include "plot/plotvalue.h"
+
+void registerPlotValueType()
+{
+    static const int id = qRegisterMetaType<PlotValue>("PlotValue");
+    Q_UNUSED(id)
+}
