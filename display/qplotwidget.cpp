@@ -105,7 +105,7 @@ void QPlotWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     drawFrame(&painter);
-    m_d->paint(&painter, contentsRect(), ThemeManager::instance()->isDark());
+    m_d->paint(&painter, contentsRect(), ThemeManager::isDarkApplied());
 }
 
 void QPlotWidget::mouseMoveEvent(QMouseEvent *event)

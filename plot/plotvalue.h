@@ -18,6 +18,6 @@ struct PlotValue
 
 Q_DECLARE_METATYPE(PlotValue)
 
-// Registers PlotValue under its name for queued signal connections; safe to
-// call more than once.
+// Registers PlotValue (and the item pointer that travels with it) for queued
+// signal connections; safe to call more than once.
 void registerPlotValueType();

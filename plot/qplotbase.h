@@ -92,3 +92,6 @@ protected:
 
 // The text of a value: the format, or "%0.<precision>lf" when it is empty.
 QString qplotFormatValue(double value, const QString &format, int precision);
+
+// The item pointer of the canvas hover signal.
+Q_DECLARE_METATYPE(const QPlotBase *)
