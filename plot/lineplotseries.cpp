@@ -89,15 +89,17 @@ void LinePlotSeries::setLabel(const QString &text, int index)
 
 void LinePlotSeries::removePoint(int index, bool rebuildAfter)
 {
-    m_points.remove(index);
-    if (rebuildAfter)
-        rebuild();
+    // Guarded as well: an index outside the points would corrupt the vector.
+    removePointChecked(index, rebuildAfter);
 }
 
 void LinePlotSeries::removePointChecked(int index, bool rebuildAfter)
 {
-    if (index >= 0 && index < m_points.size())
-        removePoint(index, rebuildAfter);
+    if (index < 0 || index >= m_points.size())
+        return;
+    m_points.remove(index);
+    if (rebuildAfter)
+        rebuild();
 }
 
 void LinePlotSeries::cutRange(int a, int b)

@@ -158,6 +158,7 @@ private slots:
         LinePlotSeries series = seriesOf(4);
         series.removePointChecked(7, true);
         series.removePointChecked(-1, true);
+        series.removePoint(4, true);
         QCOMPARE(series.count(), 4);
         series.removePointChecked(3, true);
         QCOMPARE(series.maxValue(), 2.0);
