@@ -324,8 +324,9 @@ void QPlotWidgetPrivate::drawFrameAxesAndLegend(QPainter *painter, bool dark)
                 continue;
             p1 = qMax(p1, 1);
             p2 = qMin(p2, W - 1);
-            painter->fillRect(QRect(QPoint(left + p1, top + 1), QPoint(left + p2 - 1, bottom - 1)),
-                              zone.style().color());
+            const QRect band(QPoint(left + p1, top + 1), QPoint(left + p2 - 1, bottom - 1));
+            if (!band.isEmpty())
+                painter->fillRect(band, zone.style().color());
         }
     }
     if (m_yAxis->type() == QPlotAxis::Numeric) {
@@ -339,9 +340,9 @@ void QPlotWidgetPrivate::drawFrameAxesAndLegend(QPainter *painter, bool dark)
                 continue;
             p1 = qMax(p1, 1);
             p2 = qMin(p2, H - 1);
-            painter->fillRect(
-                    QRect(QPoint(left + 1, bottom - p2 + 1), QPoint(right - 1, bottom - p1)),
-                    zone.style().color());
+            const QRect band(QPoint(left + 1, bottom - p2 + 1), QPoint(right - 1, bottom - p1));
+            if (!band.isEmpty())
+                painter->fillRect(band, zone.style().color());
         }
     }
 

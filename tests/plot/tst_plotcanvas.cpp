@@ -300,6 +300,24 @@ private slots:
             QVERIFY(QColor(image.pixel(midX, yy)) != QColor(Qt::red));
     }
 
+    void zonesOnAZeroSpan()
+    {
+        // An axis without width places every value at its start: no band.
+        QPlotWidgetPrivate canvas;
+        auto *y = valueAxis(5.0, 5.0, 3);
+        y->addZone(QPlotZone(0.0, 10.0, QPlotZoneStyle("a", QColor(Qt::green), Qt::black)));
+        canvas.setYAxis(y);
+        auto *x = valueAxis(2.0, 2.0, 3);
+        x->addZone(QPlotZone(0.0, 10.0, QPlotZoneStyle("b", QColor(Qt::blue), Qt::black)));
+        canvas.setXAxis(x);
+        const QImage image = paintToImage(canvas, QRect(0, 0, 400, 300));
+        for (int yy = 0; yy < image.height(); ++yy)
+            for (int xx = 0; xx < image.width(); ++xx) {
+                const QColor c(image.pixel(xx, yy));
+                QVERIFY(c != QColor(Qt::green) && c != QColor(Qt::blue));
+            }
+    }
+
     void barsStandSideBySide()
     {
         QPlotWidgetPrivate canvas;
