@@ -295,6 +295,41 @@ private slots:
         QVERIFY(onlyWhite(image, QRect(x12 + 40, plotArea.bottom() + 2, 30, 20)));
     }
 
+    void pointCirclesOnlyOnTheCurrentSeries()
+    {
+        LinePlotWidgetPrivate plot;
+        plot.addSeries("a");
+        plot.addSeries("b");
+        plot.series(0)->setColor(Qt::red);
+        plot.series(1)->setColor(Qt::blue);
+        fillConstant(plot.series(0), 20, 30.0);
+        fillConstant(plot.series(1), 20, 70.0);
+        plot.setShowHighlightTime(false);
+        plot.setGraduation(0);
+        plot.setHorizontalZoom(8);
+        plot.setCurrentSeries(1);
+        plot.setAutoRange(false); // 0..100: 70 at y 94, 30 at y 198
+        const int high = 94;
+        const int low = 198;
+        // Point 5 of each series lies at x left + 40.
+        const int x = plotArea.left() + 40;
+        auto ink = [](const QColor &c) { return c != QColor(Qt::white); };
+        QImage image = paintPlot(plot);
+        QVERIFY(ink(pixel(image, x, high - 2)));
+        QVERIFY(!ink(pixel(image, x, low - 2)));
+        plot.setCurrentSeries(0);
+        image = paintPlot(plot);
+        QVERIFY(!ink(pixel(image, x, high - 2)));
+        QVERIFY(ink(pixel(image, x, low - 2)));
+        plot.setShowPoints(false);
+        image = paintPlot(plot);
+        QVERIFY(!ink(pixel(image, x, low - 2)));
+        plot.setShowPoints(true);
+        plot.setHorizontalZoom(7);
+        image = paintPlot(plot);
+        QVERIFY(!ink(pixel(image, plotArea.left() + 35, low - 2)));
+    }
+
     void statistics()
     {
         LinePlotWidgetPrivate plot;
