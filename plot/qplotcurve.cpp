@@ -1,0 +1,101 @@
+#include "plot/qplotcurve.h"
+
+#include "app/drawhelpers.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+QPlotCurve::QPlotCurve(const QString &name, const QPen &pen, int groupKind)
+    : QPlotBase(name, pen, groupKind)
+{}
+
+void QPlotCurve::drawLegendIcon(QPainter *painter, int x1, int y1, int x2, int y2)
+{
+    if (!painter)
+        return;
+    const int yc = (y1 + y2) / 2;
+    if (linesVisible()) {
+        painter->setPen(m_pen);
+        painter->drawLine(x1, yc, x2, yc);
+    }
+    if (m_markersVisible) {
+        const QColor color = m_pen.color();
+        drawMarker(painter, (x1 + x2) / 2, yc, m_markerShape, m_markerSize, QPen(color),
+                   QBrush(color), nullptr);
+    }
+}
+
+void QPlotCurve::drawMarker(QPainter *painter, int x, int y, int shape, int size, const QPen &pen,
+                            const QBrush &brush, QRect *outRect)
+{
+    if (!painter)
+        return;
+    const int s = size;
+    const int h = s / 2;
+    painter->setPen(pen);
+    painter->setBrush(brush);
+    QRect bounds;
+    switch (shape) {
+    case MarkerSquare:
+        bounds = QRect(x - s, y - s, 2 * s, 2 * s);
+        painter->drawRect(bounds);
+        break;
+    case MarkerDiamond: {
+        const QPolygon polygon(
+                {QPoint(x, y - h), QPoint(x + h, y), QPoint(x, y + h), QPoint(x - h, y)});
+        painter->drawPolygon(polygon);
+        bounds = polygon.boundingRect();
+        break;
+    }
+    case MarkerTriangleUp: {
+        const QPolygon polygon({QPoint(x - 4, y + 2), QPoint(x - 1, y - 4), QPoint(x, y - 4),
+                                QPoint(x + 3, y + 2), QPoint(x + 3, y + 3), QPoint(x - 4, y + 3)});
+        painter->drawPolygon(polygon);
+        bounds = polygon.boundingRect();
+        break;
+    }
+    case MarkerTriangleDown: {
+        const QPolygon polygon(
+                {QPoint(x - h, y - h), QPoint(x - 1 + h, y - h), QPoint(x - 1, y + h)});
+        painter->drawPolygon(polygon);
+        bounds = polygon.boundingRect();
+        break;
+    }
+    case MarkerPlus:
+        painter->drawLine(x, y - s + 1, x, y + s);
+        painter->drawLine(x + 1, y - s + 1, x + 1, y + s);
+        painter->drawLine(x - s + 1, y, x + s, y);
+        painter->drawLine(x - s + 1, y + 1, x + s, y + 1);
+        bounds = QRect(x - s + 1, y - s + 1, 2 * s - 1, 2 * s - 1);
+        break;
+    case MarkerCross:
+        painter->drawLine(x - s + 1, y - s + 1, x + s, y + s);
+        painter->drawLine(x - s + 1, y - h, x + s, y + s - 1);
+        painter->drawLine(x - s + 1, y + s, x + s, y - s + 1);
+        painter->drawLine(x - s + 1, y + s - 1, x + s, y - h);
+        bounds = QRect(x - s + 1, y - s + 1, 2 * s - 1, 2 * s - 1);
+        break;
+    case MarkerStar:
+        painter->drawLine(x - s, y - h, x + s, y + h);
+        painter->drawLine(x - s, y + h, x + s, y - h);
+        painter->drawLine(x, y - s, x, y + s);
+        bounds = QRect(x - s, y - s, 2 * s, 2 * s);
+        break;
+    case MarkerBall: {
+        const QColor c = pen.color();
+        const QColor dark = c.darker(200);
+        const QColor light = c.lighter(150);
+        drawGradientCircle(painter, x, y, s + 1, dark, light);
+        drawGradientCircle(painter, x, y, s - 1, light, dark);
+        bounds = QRect(x - s - 1, y - s - 1, 2 * s + 2, 2 * s + 2);
+        break;
+    }
+    case MarkerCircle:
+    default:
+        bounds = QRect(x - s, y - s, 2 * s, 2 * s);
+        painter->drawEllipse(bounds);
+        break;
+    }
+    if (outRect)
+        *outRect = bounds;
+}
