@@ -13,7 +13,9 @@ namespace {
 // The smallest stored point: a double, an empty string's length and the time.
 constexpr qint64 minimumPointBytes = 8 + 4 + 4;
 
-QByteArray streamBytes(const std::function<void(QDataStream &)> &write)
+} // namespace
+
+QByteArray linePlotStreamBytes(const std::function<void(QDataStream &)> &write)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
@@ -21,8 +23,6 @@ QByteArray streamBytes(const std::function<void(QDataStream &)> &write)
     write(stream);
     return bytes;
 }
-
-} // namespace
 
 LinePlotSeries::LinePlotSeries(const QString &name, const QColor &color)
     : m_name(name)
@@ -261,7 +261,8 @@ bool LinePlotSeries::readPoints(QDataStream &stream)
 
 QString LinePlotSeries::toBase64() const
 {
-    const QByteArray bytes = streamBytes([this](QDataStream &stream) { writePoints(stream); });
+    const QByteArray bytes
+            = linePlotStreamBytes([this](QDataStream &stream) { writePoints(stream); });
     return QString::fromLatin1(bytes.toBase64());
 }
 
@@ -295,6 +296,6 @@ void LinePlotSeries::writeRange(QDataStream &stream, int a, int b) const
 QString LinePlotSeries::rangeToBase64(int a, int b) const
 {
     const QByteArray bytes
-            = streamBytes([this, a, b](QDataStream &stream) { writeRange(stream, a, b); });
+            = linePlotStreamBytes([this, a, b](QDataStream &stream) { writeRange(stream, a, b); });
     return QString::fromLatin1(bytes.toBase64());
 }

@@ -6,7 +6,12 @@
 #include <QColor>
 #include <QVector>
 
+#include <functional>
+
 class QDataStream;
+
+// The bytes that write puts into a stream of the version the plot stores.
+QByteArray linePlotStreamBytes(const std::function<void(QDataStream &)> &write);
 
 // One curve of a time-line plot: its points, their statistics, the segments
 // of segmentSize points and the undo buffer of the last cut.

@@ -17,15 +17,6 @@
 
 namespace {
 
-QByteArray streamBytes(const std::function<void(QDataStream &)> &write)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_5_15);
-    write(stream);
-    return bytes;
-}
-
 // Round limits for the value axis that never cut data off: a negative limit
 // is rounded on its magnitude the other way, so both ends move outwards.
 double upperAxisLimit(double max)
@@ -388,7 +379,8 @@ QString LinePlotWidgetPrivate::selectionToBase64() const
 {
     if (!hasSelection())
         return QString();
-    const QByteArray bytes = streamBytes([this](QDataStream &stream) { writeSelection(stream); });
+    const QByteArray bytes
+            = linePlotStreamBytes([this](QDataStream &stream) { writeSelection(stream); });
     return QString::fromLatin1(bytes.toBase64());
 }
 

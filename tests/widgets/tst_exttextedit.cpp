@@ -54,7 +54,8 @@ struct ImageEditor
         cursor.insertImage(format);
         cursor.insertText(QStringLiteral(" text after the picture"));
         editor.show();
-        QTest::qWaitForWindowExposed(&editor);
+        if (!QTest::qWaitForWindowExposed(&editor))
+            qWarning("The editor window was not exposed");
         QCoreApplication::processEvents();
     }
 
@@ -124,7 +125,8 @@ QStringList contextMenu(QWidget *viewport, const QPoint &pos, const QString &tri
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, viewport->mapToGlobal(pos));
     QApplication::sendEvent(viewport, &event);
     // The standard menu opens without blocking.
-    QTest::qWaitFor([&]() { return !texts.isEmpty(); }, 5000);
+    if (!QTest::qWaitFor([&]() { return !texts.isEmpty(); }, 5000))
+        qWarning("The context menu did not open");
     return texts;
 }
 
