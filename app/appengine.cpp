@@ -14,6 +14,8 @@
 #include "cloud/userdata.h"
 #include "device/devicecontroller.h"
 #include "document/fingerpropertylist.h"
+#include "interpretation/analysiszoneslist.h"
+#include "interpretation/chakrainformation.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -87,6 +89,8 @@ AppEngine::~AppEngine()
     AppConfig::release();
     IconSource::release();
     ExpTypesModel::destroyInstance();
+    ChakraInformation::release();
+    AnalysisZonesList::release();
     FingerPropertyList::release();
     DebugLogger::release();
 }
@@ -186,6 +190,8 @@ void AppEngine::setCurrentLangIndex(int value)
     // to rebuild its items at this point, in the fixed order, before the
     // change is announced.
     ExpTypesModel::instance()->loadItems();
+    ChakraInformation::instance()->loadItems();
+    AnalysisZonesList::instance()->loadItems();
     FingerPropertyList::instance()->loadItems();
 
     emit currentLangIndexChanged();

@@ -12,6 +12,7 @@
 #include "cloud/passwordstore.h"
 #include "cloud/stringcipher.h"
 #include "cloud/userdata.h"
+#include "interpretation/chakrainformation.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -161,6 +162,7 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage &response)
     storeLogin(trimmedLogin);
 
     ExpTypesModel::instance()->loadItems();
+    ChakraInformation::instance()->loadItems();
 
     checkDataVersions(result);
     emit endlogin(QString());

@@ -10,10 +10,12 @@
 #include "cloud/networkmanager.h"
 #include "cloud/stringcipher.h"
 #include "cloud/userdata.h"
+#include "interpretation/chakrainformation.h"
 #include "tests/support/cloudstandin.h"
 #include "tests/support/fakepasswordstore.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 
 using Answer = CloudStandIn::Answer;
@@ -137,6 +139,7 @@ bool TestLoginManager::login(LoginManager &manager, const QString &login, const 
 
 void TestLoginManager::successFillsTheAccount()
 {
+    QPointer<ChakraInfo> chakraRecord = ChakraInformation::instance()->chakras().at(0);
     LoginManager manager;
     QSignalSpy begun(&manager, &LoginManager::beginlogin);
     QString error = QStringLiteral("none");
@@ -162,6 +165,9 @@ void TestLoginManager::successFillsTheAccount()
     QCOMPARE(ExpTypesModel::instance()->getExpName(ExperimentTypes::FULL_SCAN),
              QStringLiteral("Complete"));
     QVERIFY(ExpTypesModel::instance()->visible(ExperimentTypes::FULL_SCAN));
+    // The chakra texts were rebuilt after the sign-in.
+    QVERIFY(chakraRecord.isNull());
+    QCOMPARE(ChakraInformation::instance()->chakras().size(), 7);
 
     AppConfig *config = AppConfig::instance();
     QCOMPARE(config->boolValue("logins/anna"), true);
