@@ -16,6 +16,7 @@
 #include "document/fingerpropertylist.h"
 #include "interpretation/analysiszoneslist.h"
 #include "interpretation/chakrainformation.h"
+#include "interpretation/doshainformation.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -92,6 +93,7 @@ AppEngine::~AppEngine()
     ChakraInformation::release();
     AnalysisZonesList::release();
     FingerPropertyList::release();
+    // The dosha texts are not released: they live until the process ends.
     DebugLogger::release();
 }
 
@@ -193,6 +195,7 @@ void AppEngine::setCurrentLangIndex(int value)
     ChakraInformation::instance()->loadItems();
     AnalysisZonesList::instance()->loadItems();
     FingerPropertyList::instance()->loadItems();
+    DoshaInformation::instance()->loadItems();
 
     emit currentLangIndexChanged();
 }

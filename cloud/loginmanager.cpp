@@ -13,6 +13,7 @@
 #include "cloud/stringcipher.h"
 #include "cloud/userdata.h"
 #include "interpretation/chakrainformation.h"
+#include "interpretation/doshainformation.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -163,6 +164,7 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage &response)
 
     ExpTypesModel::instance()->loadItems();
     ChakraInformation::instance()->loadItems();
+    DoshaInformation::instance()->loadItems();
 
     checkDataVersions(result);
     emit endlogin(QString());

@@ -11,6 +11,7 @@
 #include "cloud/stringcipher.h"
 #include "cloud/userdata.h"
 #include "interpretation/chakrainformation.h"
+#include "interpretation/doshainformation.h"
 #include "tests/support/cloudstandin.h"
 #include "tests/support/fakepasswordstore.h"
 
@@ -140,6 +141,7 @@ bool TestLoginManager::login(LoginManager &manager, const QString &login, const 
 void TestLoginManager::successFillsTheAccount()
 {
     QPointer<ChakraInfo> chakraRecord = ChakraInformation::instance()->chakras().at(0);
+    QPointer<DoshaInfo> doshaRecord = DoshaInformation::instance()->doshas().at(0);
     LoginManager manager;
     QSignalSpy begun(&manager, &LoginManager::beginlogin);
     QString error = QStringLiteral("none");
@@ -165,8 +167,9 @@ void TestLoginManager::successFillsTheAccount()
     QCOMPARE(ExpTypesModel::instance()->getExpName(ExperimentTypes::FULL_SCAN),
              QStringLiteral("Complete"));
     QVERIFY(ExpTypesModel::instance()->visible(ExperimentTypes::FULL_SCAN));
-    // The chakra texts were rebuilt after the sign-in.
+    // The chakra and dosha texts were rebuilt after the sign-in.
     QVERIFY(chakraRecord.isNull());
+    QVERIFY(doshaRecord.isNull());
     QCOMPARE(ChakraInformation::instance()->chakras().size(), 7);
 
     AppConfig *config = AppConfig::instance();

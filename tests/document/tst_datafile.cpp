@@ -58,7 +58,7 @@ QByteArray fullScanSections()
              "<chakras><common><a value=\"1\"/></common></chakras>\n"
              "<diagram><a value=\"1\"/></diagram>\n"
              "<fingers></fingers>\n"
-             "<organs><common><a value=\"1\"/></common></organs>\n"
+             "<organs><organs><a value=\"1\"/></organs></organs>\n"
              "<lifestyle><common><a value=\"1\"/></common></lifestyle>\n"
              "<enneagram><common><a value=\"1\"/></common></enneagram>\n"
              "</energy>";

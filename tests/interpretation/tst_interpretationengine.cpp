@@ -3,6 +3,7 @@
 #include "document/fingerpropertylist.h"
 #include "interpretation/analysiszoneslist.h"
 #include "interpretation/chakrainformation.h"
+#include "interpretation/doshainformation.h"
 
 #include "tests/support/fakesystemtheme.h"
 #include "tests/support/testmain.h"
@@ -59,14 +60,17 @@ void TestInterpretationEngine::languageSwitchRebuildsInOrder()
             [&order] { order.append("finger properties"); });
     connect(&engine, &AppEngine::currentLangIndexChanged, this,
             [&order] { order.append("announced"); });
+    QPointer<DoshaInfo> dosha = DoshaInformation::instance()->doshas().at(0);
+    connect(dosha, &QObject::destroyed, this, [&order] { order.append("doshas"); });
     QPointer<AnalysisZone> band = stress->zones().at(0);
 
     const int other = engine.currentLanguageIndex() == 0 ? 1 : 0;
     engine.setCurrentLangIndex(other);
 
-    QCOMPARE(order, (QStringList{"chakras", "zones", "finger properties", "announced"}));
+    QCOMPARE(order, (QStringList{"chakras", "zones", "finger properties", "doshas", "announced"}));
     QVERIFY(record.isNull());
     QVERIFY(band.isNull());
+    QVERIFY(dosha.isNull());
     // The holders stay.
     QCOMPARE(AnalysisZonesList::instance(), zones);
     QCOMPARE(zones->stress(), stress);
@@ -95,6 +99,8 @@ void TestInterpretationEngine::releasedInOrder()
     QVERIFY(zones.isNull());
     QVERIFY(chakras.isNull());
     QCOMPARE(order, (QStringList{"experiment types", "chakras", "zones", "finger properties"}));
+    // The dosha texts stay until the process ends.
+    QCOMPARE(DoshaInformation::instance()->doshas().size(), 3);
 }
 
 VELMORA_TEST_MAIN(TestInterpretationEngine)
