@@ -3,6 +3,8 @@
 #include "document/vdfnode.h"
 #include "interpretation/dosha.h"
 #include "interpretation/organ.h"
+#include "interpretation/organnames.h"
+#include "interpretation/organsparams.h"
 #include "interpretation/system.h"
 #include "interpretation/tooth.h"
 #include "tests/interpretation/interpretationtranslator.h"
@@ -37,6 +39,7 @@ private slots:
     void tooth();
     void writableProperties();
     void propertyAccessByName();
+    void namesOfTheCatalogue();
 };
 
 void TestOrganItems::sides_data()
@@ -302,6 +305,27 @@ void TestOrganItems::propertyAccessByName()
     QCOMPARE(names, (QStringList{"index", "meridians", "vertebra"}));
     QCOMPARE(Tooth::staticMetaObject.superClass(), &System::staticMetaObject);
     QCOMPARE(Dosha::staticMetaObject.superClass(), &System::staticMetaObject);
+}
+
+void TestOrganItems::namesOfTheCatalogue()
+{
+    const QStringList names = organAndSystemNames();
+    QCOMPARE(names.size(), 110);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 110);
+    // The spellings of the documents, slips included.
+    for (const char *name :
+         {"Incisor (Righ Lower Central)", "Second Incisor (Righ Lower Lateral)",
+          "First Premolar (Left Lower Biscupid)", "Coccyx, Pelvis minor zone, Prostate",
+          "Mammary glands (for women), Respiratory system", "Vata", "Pitta", "Kapha"})
+        QVERIFY2(names.contains(QLatin1String(name)), name);
+    // Every meridian with a text is among them.
+    OrgansParams set;
+    int meridians = 0;
+    for (const QString &name : names) {
+        if (!set.meridianText(name).isEmpty())
+            ++meridians;
+    }
+    QCOMPARE(meridians, 12);
 }
 
 VELMORA_TEST_MAIN(TestOrganItems)
