@@ -35,6 +35,7 @@ private slots:
     void smallTable();
     void pictureSuffix_data();
     void pictureSuffix();
+    void pictures();
     void introductions();
     void listProperty();
     void captionsFollowLanguage();
@@ -311,6 +312,21 @@ void TestChakraInformation::pictureSuffix()
     QFETCH(double, ratio);
     QFETCH(QString, suffix);
     QCOMPARE(ChakraInformation::pictureSuffix(ratio), suffix);
+}
+
+void TestChakraInformation::pictures()
+{
+    // The pictures the compact table names, for every pixel ratio.
+    for (int number = 1; number <= 7; ++number) {
+        for (const auto &size : {qMakePair(QString(), 64), qMakePair(QStringLiteral("@15x"), 96),
+                                 qMakePair(QStringLiteral("@2x"), 128)}) {
+            const QString path
+                    = QStringLiteral(":/images/chakra_%1%2.png").arg(number).arg(size.first);
+            const QImage picture(path);
+            QVERIFY2(!picture.isNull(), qPrintable(path));
+            QCOMPARE(picture.size(), QSize(size.second, size.second));
+        }
+    }
 }
 
 void TestChakraInformation::introductions()
