@@ -323,7 +323,8 @@ QString ChakraInformation::getChakrasDescription(bool centers) const
     }
 
     QStringList paragraphs;
-    paragraphs << QStringLiteral("<b><i>%1</i></b>").arg(tr("Psychosomatic interpretation"));
+    paragraphs << QStringLiteral("<b><i>%1</i></b>")
+                          .arg(tr("Psychosomatic interpretation of the chakras"));
     paragraphs << tr("The chakras view shows the energy centres of the body. The size of a "
                      "centre is the energy level of the sectors that belong to it; its balance "
                      "is the difference between the energies of its left-hand and right-hand "
