@@ -14,6 +14,9 @@
 #include "cloud/userdata.h"
 #include "device/devicecontroller.h"
 #include "document/fingerpropertylist.h"
+#include "interpretation/analysiszoneslist.h"
+#include "interpretation/chakrainformation.h"
+#include "interpretation/doshainformation.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -87,7 +90,10 @@ AppEngine::~AppEngine()
     AppConfig::release();
     IconSource::release();
     ExpTypesModel::destroyInstance();
+    ChakraInformation::release();
+    AnalysisZonesList::release();
     FingerPropertyList::release();
+    // The dosha texts are not released: they live until the process ends.
     DebugLogger::release();
 }
 
@@ -186,7 +192,10 @@ void AppEngine::setCurrentLangIndex(int value)
     // to rebuild its items at this point, in the fixed order, before the
     // change is announced.
     ExpTypesModel::instance()->loadItems();
+    ChakraInformation::instance()->loadItems();
+    AnalysisZonesList::instance()->loadItems();
     FingerPropertyList::instance()->loadItems();
+    DoshaInformation::instance()->loadItems();
 
     emit currentLangIndexChanged();
 }

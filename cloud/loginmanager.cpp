@@ -12,6 +12,8 @@
 #include "cloud/passwordstore.h"
 #include "cloud/stringcipher.h"
 #include "cloud/userdata.h"
+#include "interpretation/chakrainformation.h"
+#include "interpretation/doshainformation.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -161,6 +163,8 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage &response)
     storeLogin(trimmedLogin);
 
     ExpTypesModel::instance()->loadItems();
+    ChakraInformation::instance()->loadItems();
+    DoshaInformation::instance()->loadItems();
 
     checkDataVersions(result);
     emit endlogin(QString());

@@ -188,7 +188,9 @@ int AuraParam::sectorsCount(QQmlListProperty<AuraSector> *list)
 
 AuraSector *AuraParam::sectorsAt(QQmlListProperty<AuraSector> *list, int index)
 {
-    return static_cast<AuraParam *>(list->object)->m_sectors.at(index);
+    // Scripts may pass any index.
+    const auto &items = static_cast<AuraParam *>(list->object)->m_sectors;
+    return index >= 0 && index < items.size() ? items.at(index) : nullptr;
 }
 
 QVariantList AuraParam::contour() const

@@ -7,7 +7,10 @@
 #include <QDateTime>
 #include <QMetaType>
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
 #include "document/auraparams.h"
@@ -19,6 +22,16 @@
 #include "interpretation/enneagramparams.h"
 #include "interpretation/lifestyleparams.h"
 #include "interpretation/organsparams.h"
+
+class BaseOutFile;
+class DataFile;
+class FingerParam;
+class FingerProperty;
+class HtmlTable;
+
+// An ordered list of documents, not owning; the k-th document fills the k-th
+// value column of a table export.
+using DataFileList = QVector<DataFile *>;
 
 // One experiment in memory: its header as observable properties, the tree of
 // its ".vdf" file and one object of each parameter set. Loading decides the
@@ -65,6 +78,46 @@ public:
     Q_INVOKABLE OrgansParams *organsParams() const;
     Q_INVOKABLE LifestyleParams *lifestyleParams() const;
     Q_INVOKABLE EnneagramParams *enneagramParams() const;
+
+    // One finger value over the fingers of the document: sector 0 the whole
+    // image, s the sector s - 1 (0.0 for a sector the finger does not have).
+    Q_INVOKABLE QVariantList getFingerStatValues(int sector, const QString &property) const;
+
+    // Table exports into an opened output file; document k of the list fills
+    // the k-th value column. The caller finishes the file.
+    Q_INVOKABLE void exportSingleStressTest(const QSharedPointer<BaseOutFile> &out) const;
+    Q_INVOKABLE void exportStressTest(QSharedPointer<BaseOutFile> out,
+                                      const DataFileList &datalist) const;
+    Q_INVOKABLE void exportFullScan(QSharedPointer<BaseOutFile> out, const DataFileList &datalist,
+                                    bool parameters, bool lifestyle, bool chakras,
+                                    const QString &chakrasName, bool centers, bool doshas,
+                                    bool organs, bool fingers, bool yinYang, bool vertebrae,
+                                    bool teeth, bool enneagram) const;
+    Q_INVOKABLE void exportOneFinger(QSharedPointer<BaseOutFile> out, const DataFileList &datalist,
+                                     const QVector<int> &sectors,
+                                     const QStringList &parameters) const;
+
+    // Parameter tables of the documents, for the exports and the reports. A
+    // title goes into row 0 and moves the table one row down.
+    static void parametersTable(const DataFileList &datalist, HtmlTable &table, bool title);
+    static void lifestyleTable(const DataFileList &datalist, HtmlTable &table, bool title);
+    static void chakrasTable(const DataFileList &datalist, HtmlTable &table, bool title,
+                             const QString &titleText, bool centers);
+    static void doshasTable(const DataFileList &datalist, HtmlTable &table, bool title);
+    static void vertebraeTable(const DataFileList &datalist, HtmlTable &table, bool title);
+    static void teethTable(const DataFileList &datalist, HtmlTable &table, bool title);
+    static void enneagramTable(const DataFileList &datalist, HtmlTable &table, bool title);
+    static void yinYangTable(const DataFileList &datalist, HtmlTable &table, bool title);
+    static void organsTable(const DataFileList &datalist, HtmlTable &table, bool title);
+    // sectors: the sector rows to keep (-1 the whole image), empty for all;
+    // properties: the finger property names to include, empty for all.
+    static void fingersTable(const DataFileList &datalist, HtmlTable &table, bool title,
+                             const QVector<int> &sectors, const QStringList &properties);
+    static void addFingerRows(const FingerParam *finger, const FingerProperty *property,
+                              HtmlTable &table, int column, int &row, const QVector<int> &sectors,
+                              const QString &name, bool names);
+    static void addSystemRows(const OrgansParams *organs, int column, HtmlTable &table, int &row,
+                              bool energy);
 
     // Paths below are relative to the root tag; empty parts are ignored.
     VDFNode *node(const QString &path) const;
@@ -168,7 +221,4 @@ private:
     EnneagramParams *m_enneagramParams = nullptr;
 };
 
-// An ordered list of documents, not owning; the k-th document fills the k-th
-// value column of a table export.
-using DataFileList = QVector<DataFile *>;
 Q_DECLARE_METATYPE(DataFileList)

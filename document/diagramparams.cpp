@@ -118,7 +118,9 @@ int DiagramParams::leftValuesCount(QQmlListProperty<DiagramParam> *list)
 
 DiagramParam *DiagramParams::leftValuesAt(QQmlListProperty<DiagramParam> *list, int index)
 {
-    return static_cast<DiagramParams *>(list->object)->m_leftValues.at(index);
+    // Scripts may pass any index.
+    const auto &items = static_cast<DiagramParams *>(list->object)->m_leftValues;
+    return index >= 0 && index < items.size() ? items.at(index) : nullptr;
 }
 
 int DiagramParams::rightValuesCount(QQmlListProperty<DiagramParam> *list)
@@ -128,5 +130,7 @@ int DiagramParams::rightValuesCount(QQmlListProperty<DiagramParam> *list)
 
 DiagramParam *DiagramParams::rightValuesAt(QQmlListProperty<DiagramParam> *list, int index)
 {
-    return static_cast<DiagramParams *>(list->object)->m_rightValues.at(index);
+    // Scripts may pass any index.
+    const auto &items = static_cast<DiagramParams *>(list->object)->m_rightValues;
+    return index >= 0 && index < items.size() ? items.at(index) : nullptr;
 }

@@ -355,7 +355,9 @@ int FingerParam::sectorsCount(QQmlListProperty<FingerSector> *list)
 
 FingerSector *FingerParam::sectorsAt(QQmlListProperty<FingerSector> *list, int index)
 {
-    return static_cast<FingerParam *>(list->object)->m_sectors.at(index);
+    // Scripts may pass any index.
+    const auto &items = static_cast<FingerParam *>(list->object)->m_sectors;
+    return index >= 0 && index < items.size() ? items.at(index) : nullptr;
 }
 
 int FingerParam::statSectorsCount(QQmlListProperty<FingerSector> *list)
@@ -365,7 +367,9 @@ int FingerParam::statSectorsCount(QQmlListProperty<FingerSector> *list)
 
 FingerSector *FingerParam::statSectorsAt(QQmlListProperty<FingerSector> *list, int index)
 {
-    return static_cast<FingerParam *>(list->object)->m_statSectors.at(index);
+    // Scripts may pass any index.
+    const auto &items = static_cast<FingerParam *>(list->object)->m_statSectors;
+    return index >= 0 && index < items.size() ? items.at(index) : nullptr;
 }
 
 QString FingerParam::nameDescription() const

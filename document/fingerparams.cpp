@@ -153,5 +153,7 @@ int FingerParams::fingersCount(QQmlListProperty<FingerParam> *list)
 
 FingerParam *FingerParams::fingersAt(QQmlListProperty<FingerParam> *list, int index)
 {
-    return static_cast<FingerParams *>(list->object)->m_fingers.at(index);
+    // Scripts may pass any index.
+    const auto &items = static_cast<FingerParams *>(list->object)->m_fingers;
+    return index >= 0 && index < items.size() ? items.at(index) : nullptr;
 }

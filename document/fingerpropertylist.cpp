@@ -88,5 +88,7 @@ int FingerPropertyList::propertiesCount(QQmlListProperty<FingerProperty> *list)
 
 FingerProperty *FingerPropertyList::propertiesAt(QQmlListProperty<FingerProperty> *list, int index)
 {
-    return static_cast<FingerPropertyList *>(list->object)->m_properties.at(index);
+    // Scripts may pass any index.
+    const auto &items = static_cast<FingerPropertyList *>(list->object)->m_properties;
+    return index >= 0 && index < items.size() ? items.at(index) : nullptr;
 }

@@ -10,11 +10,14 @@
 #include "cloud/networkmanager.h"
 #include "cloud/stringcipher.h"
 #include "cloud/userdata.h"
+#include "interpretation/chakrainformation.h"
+#include "interpretation/doshainformation.h"
 #include "tests/cloud/cloudtestdata.h"
 #include "tests/support/cloudstandin.h"
 #include "tests/support/fakepasswordstore.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 
 using Answer = CloudStandIn::Answer;
@@ -125,6 +128,8 @@ bool TestLoginManager::login(LoginManager &manager, const QString &login, const 
 
 void TestLoginManager::successFillsTheAccount()
 {
+    QPointer<ChakraInfo> chakraRecord = ChakraInformation::instance()->chakras().at(0);
+    QPointer<DoshaInfo> doshaRecord = DoshaInformation::instance()->doshas().at(0);
     LoginManager manager;
     QSignalSpy begun(&manager, &LoginManager::beginlogin);
     QString error = QStringLiteral("none");
@@ -150,6 +155,10 @@ void TestLoginManager::successFillsTheAccount()
     QCOMPARE(ExpTypesModel::instance()->getExpName(ExperimentTypes::FULL_SCAN),
              QStringLiteral("Complete"));
     QVERIFY(ExpTypesModel::instance()->visible(ExperimentTypes::FULL_SCAN));
+    // The chakra and dosha texts were rebuilt after the sign-in.
+    QVERIFY(chakraRecord.isNull());
+    QVERIFY(doshaRecord.isNull());
+    QCOMPARE(ChakraInformation::instance()->chakras().size(), 7);
 
     AppConfig *config = AppConfig::instance();
     QCOMPARE(config->boolValue("logins/anna"), true);

@@ -53,14 +53,14 @@ QByteArray fullScanSections()
 {
     return "<energy>\n" + VdfTestFiles::energyField()
            + "\n"
-             "<params><a value=\"1\"/></params>\n"
+             "<params><common><a value=\"1\"/></common></params>\n"
              "<calibration><common><a value=\"1\"/></common></calibration>\n"
-             "<chakras><a value=\"1\"/></chakras>\n"
+             "<chakras><common><a value=\"1\"/></common></chakras>\n"
              "<diagram><a value=\"1\"/></diagram>\n"
              "<fingers></fingers>\n"
-             "<organs><a value=\"1\"/></organs>\n"
-             "<lifestyle><a value=\"1\"/></lifestyle>\n"
-             "<enneagram><a value=\"1\"/></enneagram>\n"
+             "<organs><organs><a value=\"1\"/></organs></organs>\n"
+             "<lifestyle><common><a value=\"1\"/></common></lifestyle>\n"
+             "<enneagram><common><a value=\"1\"/></common></enneagram>\n"
              "</energy>";
 }
 
@@ -172,15 +172,19 @@ void TestDataFile::typeDetection_data()
     QTest::newRow("full scan without sets")
             << QByteArray("<energy/>") << int(ExperimentTypes::FULL_SCAN) << QStringList();
     QTest::newRow("stress test") << QByteArray(
-            "<params><calibration><common/></calibration><fingers/></params>")
+            "<params><common/><calibration><common/></calibration><fingers/></params>")
                                  << int(ExperimentTypes::STRESSTEST_SCAN)
                                  << QStringList({"analysis", "calibration"});
     QTest::newRow("before and after")
             << "<before><energy>" + VdfTestFiles::energyField()
-                       + "<params/><chakras/><diagram/><fingers/></energy></before>"
+                       + "<params><common/></params><chakras><common/></chakras><diagram/><fingers/"
+                         ">"
+                         "</energy></before>"
                          "<after><energy>"
                        + VdfTestFiles::energyField()
-                       + "<params/><chakras/><diagram/><fingers/></energy></after>"
+                       + "<params><common/></params><chakras><common/></chakras><diagram/><fingers/"
+                         ">"
+                         "</energy></after>"
             << int(ExperimentTypes::BA_SCAN)
             << QStringList({"aura", "auraAfter", "analysis", "analysisAfter", "chakra",
                             "chakraAfter", "diagram", "diagramAfter"});
@@ -226,7 +230,7 @@ void TestDataFile::setsOfPreviousDocumentAreCleared()
 
     QSignalSpy auraSpy(file.auraParams(), &ParamsBase::loadedChanged);
     QSignalSpy analysisSpy(file.analysisParams(), &ParamsBase::loadedChanged);
-    QVERIFY(file.load(write(VdfTestFiles::experiment("<params><fingers/></params>"),
+    QVERIFY(file.load(write(VdfTestFiles::experiment("<params><common/><fingers/></params>"),
                             QStringLiteral("stress.vdf"))));
     QCOMPARE(file.expType(), ExperimentTypes::STRESSTEST_SCAN);
     QVERIFY(!file.auraParams()->loaded());
