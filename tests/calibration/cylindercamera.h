@@ -130,6 +130,43 @@ inline int frameHeight()
     return 285;
 }
 
+// The frame of the script's camera at a power and a black level.
+inline QByteArray ringFrame(const Script &script, int power, int black)
+{
+    const double area = std::max(
+            0.0, script.referenceArea + (power - script.referencePower) * script.areaPerPower);
+    const double inner = script.innerRadius;
+    const double outer = std::sqrt(area / M_PI + inner * inner);
+    const double lowestLevel
+            = script.lowestAtReference - (black - script.referenceBlack) * script.lowestPerBlack;
+    const int lowest = std::clamp(int(std::lround(lowestLevel)), 1, 255);
+    const int highest = std::clamp(script.highest, lowest, 255);
+    QByteArray bytes(frameWidth() * frameHeight(), '\0');
+    for (int y = 0; y < frameHeight(); ++y) {
+        for (int x = 0; x < frameWidth(); ++x) {
+            const double d = std::hypot(x - script.centreX, y - script.centreY);
+            if (d >= inner && d < outer)
+                bytes[y * frameWidth() + x]
+                        = char(lowest + (x * 7 + y * 13) % (highest - lowest + 1));
+        }
+    }
+    return bytes;
+}
+
+// The mean grey level of the glow pixels of a frame.
+inline double meanGlow(const QByteArray &frame)
+{
+    qint64 sum = 0;
+    int count = 0;
+    for (char c : frame) {
+        if (c != 0) {
+            sum += quint8(c);
+            ++count;
+        }
+    }
+    return count > 0 ? double(sum) / count : 0.0;
+}
+
 class Device : public LumexDevice
 {
 public:
@@ -200,27 +237,8 @@ private:
 
     QByteArray frame() const
     {
-        const double area = std::max(
-                0.0, m_script.referenceArea
-                             + (parameterValue(m_script.powerName) - m_script.referencePower)
-                                       * m_script.areaPerPower);
-        const double inner = m_script.innerRadius;
-        const double outer = std::sqrt(area / M_PI + inner * inner);
-        const double lowestLevel = m_script.lowestAtReference
-                                   - (parameterValue(m_script.blackName) - m_script.referenceBlack)
-                                             * m_script.lowestPerBlack;
-        const int lowest = std::clamp(int(std::lround(lowestLevel)), 1, 255);
-        const int highest = std::clamp(m_script.highest, lowest, 255);
-        QByteArray bytes(frameWidth() * frameHeight(), '\0');
-        for (int y = 0; y < frameHeight(); ++y) {
-            for (int x = 0; x < frameWidth(); ++x) {
-                const double d = std::hypot(x - m_script.centreX, y - m_script.centreY);
-                if (d >= inner && d < outer)
-                    bytes[y * frameWidth() + x]
-                            = char(lowest + (x * 7 + y * 13) % (highest - lowest + 1));
-            }
-        }
-        return bytes;
+        return ringFrame(m_script, parameterValue(m_script.powerName),
+                         parameterValue(m_script.blackName));
     }
 
     Script m_script;
