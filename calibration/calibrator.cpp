@@ -451,7 +451,6 @@ void Calibrator::start()
     const quint64 run = ++m_run;
     m_resetMode = false;
     m_appliedPowerDelta = 0;
-    cancelPendingPowerWrite();
     connectController(true);
     DeviceController *dc = controller();
     if (!dc->connected()) {
@@ -529,7 +528,6 @@ void Calibrator::reset()
     ++m_run;
     m_resetMode = true;
     m_appliedPowerDelta = 0;
-    cancelPendingPowerWrite();
     connectController(false);
     setWorking(true);
     LogStream().noquote() << "Reset device";
