@@ -221,6 +221,8 @@ void Calibrator::connectController(bool allSignals)
 void Calibrator::disconnectController()
 {
     m_requests.clear();
+    m_serieRunning = false;
+    m_writesUnderWay = 0;
     if (m_controller)
         disconnect(m_controller, nullptr, this, nullptr);
 }
@@ -250,7 +252,10 @@ void Calibrator::busyChanged()
 
 void Calibrator::writeParameters()
 {
-    whenIdle([this] { controller()->writeParameters(); });
+    whenIdle([this] {
+        ++m_writesUnderWay;
+        controller()->writeParameters();
+    });
 }
 
 bool Calibrator::runGoesOn(const QPointer<Calibrator> &self, quint64 run)
@@ -406,6 +411,7 @@ bool Calibrator::runSerie(int count, bool wait)
         m_areas.clear();
         m_intensities.clear();
         setProgress(0.0);
+        m_serieRunning = true;
         controller()->startSerie(delay, count, 0, delay, 1);
     });
     return true;
@@ -448,9 +454,18 @@ void Calibrator::cancelPendingPowerWrite()
 
 void Calibrator::start()
 {
+    // A run that still works ends first, handing back the power it added.
+    if (m_working) {
+        QPointer<Calibrator> self(this);
+        stop();
+        if (!self)
+            return;
+    }
     const quint64 run = ++m_run;
     m_resetMode = false;
     m_appliedPowerDelta = 0;
+    m_serieRunning = false;
+    m_writesUnderWay = 0;
     connectController(true);
     DeviceController *dc = controller();
     if (!dc->connected()) {
@@ -528,6 +543,8 @@ void Calibrator::reset()
     ++m_run;
     m_resetMode = true;
     m_appliedPowerDelta = 0;
+    m_serieRunning = false;
+    m_writesUnderWay = 0;
     connectController(false);
     setWorking(true);
     LogStream().noquote() << "Reset device";
@@ -723,8 +740,9 @@ void Calibrator::imageReady(int currentScanId)
 
 void Calibrator::endSerie()
 {
-    if (!m_working)
+    if (!m_working || !m_serieRunning)
         return;
+    m_serieRunning = false;
     switch (m_step) {
     case STEP_VOLTAGE_SERIE:
         if (adjustVoltage())
@@ -763,8 +781,9 @@ void Calibrator::endSerie()
 
 void Calibrator::paramsSent()
 {
-    if (!m_working)
+    if (!m_working || m_writesUnderWay == 0)
         return;
+    --m_writesUnderWay;
     if (m_resetMode) {
         QPointer<Calibrator> self(this);
         emit endReset();

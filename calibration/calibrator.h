@@ -175,6 +175,11 @@ private:
     // The power actually added by the start parameters (after the device's
     // clamping), taken back before the result or when the run ends.
     int m_appliedPowerDelta = 0;
+    // The run's own series and writes under way: an end of series or a
+    // write confirmation that the run did not ask for (a series stopped by
+    // an earlier run, another writer's parameters) is not taken as its own.
+    bool m_serieRunning = false;
+    int m_writesUnderWay = 0;
     // Requests waiting for the device to become idle.
     QList<std::function<void()>> m_requests;
     // A power write waiting for the device to become idle.

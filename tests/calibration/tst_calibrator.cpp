@@ -103,6 +103,7 @@ private slots:
     void downloadedParameters();
     void interruptedDownload_data();
     void interruptedDownload();
+    void startWhileWorking();
     void interruptedPause_data();
     void interruptedPause();
     void resetWritesFixedValues();
@@ -577,6 +578,33 @@ void TestCalibrator::interruptedDownload()
     QVERIFY(m_record->writes().isEmpty());
     QCOMPARE(m_record->images(), 0);
     delete calibrator.data();
+}
+
+void TestCalibrator::startWhileWorking()
+{
+    // The second start ends the first run; its added power does not add up.
+    Script script = thirdGeneration();
+    storeParameters(script, quick());
+    DeviceController *controller = CylinderCamera::connect(script, m_record);
+    QVERIFY(controller);
+
+    Calibrator calibrator;
+    calibrator.setOffline(true);
+    Spies spies(&calibrator);
+    calibrator.start();
+    calibrator.start();
+    QCOMPARE(spies.complete.count(), 1);
+    QCOMPARE(spies.complete.at(0).at(0).toBool(), false);
+    QVERIFY(calibrator.working());
+    QTRY_COMPARE_WITH_TIMEOUT(spies.complete.count(), 2, 30000);
+    if (!spies.complete.at(1).at(0).toBool())
+        QFAIL(qPrintable(spies.firstError() + logTail()));
+    QVERIFY(spies.error.isEmpty());
+    const QList<int> powers = m_record->writtenValues("hi_volt");
+    QCOMPARE(powers.first(), 315);
+    QCOMPARE(powers.last(), 300);
+    QVERIFY(!powers.contains(330));
+    QCOMPARE(m_record->value("hi_volt"), 300);
 }
 
 void TestCalibrator::interruptedPause_data()
