@@ -3,6 +3,16 @@
 #include "app/appconfig.h"
 #include "document/ellipse.h"
 
+namespace {
+
+// The erase radius that a load accepts (the editors' range); another stored
+// value gives the default.
+constexpr uint minEraseRadius = 10;
+constexpr uint maxEraseRadius = 1000;
+constexpr uint defaultEraseRadius = 120;
+
+} // namespace
+
 const char *const EllipsePosSettings::DefaultSection = "ellipsesettings";
 
 EllipsePosSettings::EllipsePosSettings(QObject *parent)
@@ -48,7 +58,9 @@ void EllipsePosSettings::loadFromConfig(const QString &section)
         m_ellipse->setAxisB(config->doubleValue(QStringLiteral("axisb"), 60.0));
         m_ellipse->setTheta(config->doubleValue(QStringLiteral("theta"), 4.71238898038469));
     }
-    m_eraseRadius = config->unsignedIntValue(QStringLiteral("eraseradius"), 120);
+    const uint radius = config->unsignedIntValue(QStringLiteral("eraseradius"), defaultEraseRadius);
+    m_eraseRadius
+            = radius < minEraseRadius || radius > maxEraseRadius ? defaultEraseRadius : radius;
     config->endGroup();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class Ellipse;
@@ -24,13 +25,14 @@ public:
 
     void setIsAuto(bool isAuto);
     // Replaces the pointer only; the settings take no ownership of the new
-    // ellipse and do not delete the one they held.
+    // ellipse and do not delete the one they held. An assigned ellipse that is
+    // deleted elsewhere leaves the settings without one (null).
     void setEllipse(Ellipse *ellipse);
     void setEraseRadius(uint radius);
 
     // Reads the settings group `section` ("ellipsesettings" by default). The
     // ellipse's own setters signal changed values; isAuto and eraseRadius are
-    // set without signals.
+    // set without signals. A stored erase radius outside 10..1000 gives 120.
     Q_INVOKABLE void loadFromConfig(const QString &section);
     Q_INVOKABLE void loadFromConfig();
     Q_INVOKABLE void saveToConfig(const QString &section);
@@ -45,6 +47,6 @@ signals:
 
 private:
     bool m_isAuto = true;
-    Ellipse *m_ellipse = nullptr;
+    QPointer<Ellipse> m_ellipse;
     uint m_eraseRadius = 120;
 };

@@ -26,6 +26,7 @@
 #include <cstring>
 
 DeviceController *DeviceController::s_instance = nullptr;
+std::function<void(DeviceWorker *)> DeviceController::s_workerSetup;
 
 namespace {
 
@@ -99,6 +100,11 @@ void DeviceController::release()
     s_instance = nullptr;
 }
 
+void DeviceController::setWorkerSetup(std::function<void(DeviceWorker *)> setup)
+{
+    s_workerSetup = std::move(setup);
+}
+
 DeviceController::DeviceController()
     : QObject(nullptr)
     , m_deviceThread(new QThread)
@@ -115,6 +121,8 @@ DeviceController::DeviceController()
     m_noiseLevel = config->intValue(keyNoiseLevel, 0);
 
     m_worker = new DeviceWorker;
+    if (s_workerSetup)
+        s_workerSetup(m_worker);
     m_worker->moveToThread(m_deviceThread);
 
     connect(m_deviceThread, &QThread::finished, m_worker, &QObject::deleteLater);

@@ -19,6 +19,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
+
 class DeviceWorker;
 class LumexHardware;
 class QThread;
@@ -72,6 +74,10 @@ public:
     static DeviceController *instance();
     // Stops the device thread and deletes the controller.
     static void release();
+    // A set-up that every controller created from now on applies to its worker
+    // before the device thread starts (tests: scripted transports and devices,
+    // a faster ticker); an empty function for none.
+    static void setWorkerSetup(std::function<void(DeviceWorker *)> setup);
 
     bool connected() const { return m_connected; }
     bool busy() const { return m_busy; }
@@ -246,4 +252,5 @@ private:
     int m_currentScanId = 0;
 
     static DeviceController *s_instance;
+    static std::function<void(DeviceWorker *)> s_workerSetup;
 };

@@ -18,6 +18,9 @@ private slots:
     void loadingEqualValuesEmitsNothing();
     void saveAndLoadRoundTrip();
     void settersSignalOnlyChanges();
+    void storedEraseRadius_data();
+    void storedEraseRadius();
+    void deletedAssignedEllipse();
     void storedMultiplier();
 };
 
@@ -106,6 +109,44 @@ void TestEllipsePosSettings::settersSignalOnlyChanges()
     QCOMPARE(ellipse.count(), 1);
     QCOMPARE(settings.property("ellipse").value<Ellipse *>(), &other);
     settings.setEllipse(own); // the settings never delete an ellipse they hold
+}
+
+void TestEllipsePosSettings::storedEraseRadius_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<uint>("loaded");
+    QTest::newRow("lowest") << QVariant(10) << 10u;
+    QTest::newRow("highest") << QVariant(1000) << 1000u;
+    QTest::newRow("below the range") << QVariant(9) << 120u;
+    QTest::newRow("zero") << QVariant(0) << 120u;
+    QTest::newRow("above the range") << QVariant(1001) << 120u;
+    QTest::newRow("negative") << QVariant(-5) << 120u;
+    QTest::newRow("no number") << QVariant("wide") << 120u;
+}
+
+void TestEllipsePosSettings::storedEraseRadius()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(uint, loaded);
+    AppConfig::instance()->setValue("radiusgroup/eraseradius", stored);
+    EllipsePosSettings settings;
+    settings.setEraseRadius(77);
+    settings.loadFromConfig("radiusgroup");
+    QCOMPARE(settings.eraseRadius(), loaded);
+}
+
+void TestEllipsePosSettings::deletedAssignedEllipse()
+{
+    EllipsePosSettings settings;
+    auto *other = new Ellipse;
+    settings.setEllipse(other);
+    delete other;
+    QCOMPARE(settings.ellipse(), static_cast<Ellipse *>(nullptr));
+    // Load and save go on without an ellipse.
+    settings.loadFromConfig("nosuchgroup");
+    settings.saveToConfig("noellipse");
+    QCOMPARE(AppConfig::instance()->intValue("noellipse/eraseradius", 0), 120);
+    QVERIFY(!AppConfig::instance()->contains("noellipse/cx"));
 }
 
 void TestEllipsePosSettings::storedMultiplier()
