@@ -408,3 +408,6 @@ inline void storeParameters(const Script &script, const QVariantMap &values)
 }
 
 } // namespace CylinderCamera
+
+// What the calibrator reports when its values cannot be used.
+inline const QString dataErrorText = QStringLiteral("Error calculating data. Please try again.");

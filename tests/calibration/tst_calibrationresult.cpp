@@ -26,7 +26,6 @@ using namespace CylinderCamera;
 namespace {
 
 const QString emulatorChip = QString::fromLatin1(LumexHardwareEmulator::ChipId);
-const QString dataErrorText = QStringLiteral("Error calculating data. Please try again.");
 
 qint64 utcSeconds(int year, int month, int day, int hour, int minute, int second = 0)
 {

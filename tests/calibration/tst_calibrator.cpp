@@ -25,7 +25,6 @@ const QString failedText = QStringLiteral(
         "again. If the problem persists - contact your local representative.");
 const QString cantCalibrateText = QStringLiteral("Can't calibrate device.");
 const QString positionText = QStringLiteral("Wrong position of titanium cylinder.");
-const QString dataErrorText = QStringLiteral("Error calculating data. Please try again.");
 
 QString logText()
 {
