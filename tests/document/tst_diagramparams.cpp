@@ -59,26 +59,16 @@ private:
     }
     DataFile *loadSections(const QByteArray &sections, int sex = 0)
     {
-        const QByteArray userInfo = "<userinfo>" + item("sex", sex) + "</userinfo>";
-        const QString path = VdfTestFiles::write(*m_dir, QStringLiteral("exp%1.vdf").arg(++m_count),
-                                                 VdfTestFiles::experiment(userInfo + sections));
-        if (!m_file)
-            m_file.reset(new DataFile);
-        if (!m_file->load(path))
-            return nullptr;
-        return m_file.get();
+        return m_loader->load(VdfTestFiles::userInfo(sex) + sections);
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DataFile> m_file;
-    int m_count = 0;
+    std::unique_ptr<VdfTestFiles::SectionLoader> m_loader;
 };
 
 void TestDiagramParams::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    m_file.reset();
+    m_loader.reset(new VdfTestFiles::SectionLoader);
+    QVERIFY(m_loader->isValid());
 }
 
 void TestDiagramParams::freshSet()
@@ -108,7 +98,7 @@ void TestDiagramParams::entriesAndMeans()
     QSignalSpy rightValue(set, &DiagramParams::rightValueChanged);
     QSignalSpy hs(set, &DiagramParams::hsChanged);
     const QString path = VdfTestFiles::write(
-            *m_dir, QStringLiteral("diagram.vdf"),
+            m_loader->dir(), QStringLiteral("diagram.vdf"),
             VdfTestFiles::experiment("<energy><diagram><common>" + item("hs", "12.5") + "</common>"
                                      + right + left + "</diagram></energy>"));
     QVERIFY(file.load(path));
@@ -141,7 +131,7 @@ void TestDiagramParams::missingSideAndCommon()
     QSignalSpy leftValue(set, &DiagramParams::leftValueChanged);
     QSignalSpy hs(set, &DiagramParams::hsChanged);
     const QString path = VdfTestFiles::write(
-            *m_dir, QStringLiteral("diagram.vdf"),
+            m_loader->dir(), QStringLiteral("diagram.vdf"),
             VdfTestFiles::experiment("<energy><diagram><right>" + item("count", 1)
                                      + entry(0, "Heart", "2", "4")
                                      + "</right></diagram></energy>"));
@@ -158,13 +148,13 @@ void TestDiagramParams::missingSideAndCommon()
 
     // "common" without "hs" gives -100 again.
     QVERIFY(load("<common>" + item("hs", "3") + "</common>"));
-    QCOMPARE(m_file->diagramParams()->hs(), 3.0);
+    QCOMPARE(m_loader->file()->diagramParams()->hs(), 3.0);
     QVERIFY(load("<common/>"));
-    QCOMPARE(m_file->diagramParams()->hs(), -100.0);
+    QCOMPARE(m_loader->file()->diagramParams()->hs(), -100.0);
     // Without "common" the value stays.
     QVERIFY(load("<common>" + item("hs", "3") + "</common>"));
     QVERIFY(load("<left/>"));
-    QCOMPARE(m_file->diagramParams()->hs(), 3.0);
+    QCOMPARE(m_loader->file()->diagramParams()->hs(), 3.0);
 }
 
 void TestDiagramParams::femaleNames()
@@ -172,18 +162,20 @@ void TestDiagramParams::femaleNames()
     const QByteArray right = "<right>" + item("count", 2) + entry(0, "Prostate", "2", "3")
                              + item("NameW0", "Uterus") + entry(1, "Heart", "4", "5") + "</right>";
     QVERIFY(load(right, 1));
-    QCOMPARE(names(m_file->diagramParams()->rightValues()), QStringList({"Uterus", "Heart"}));
-    QCOMPARE(m_file->diagramParams()->rightValues().first()->value(), 2.0);
+    QCOMPARE(names(m_loader->file()->diagramParams()->rightValues()),
+             QStringList({"Uterus", "Heart"}));
+    QCOMPARE(m_loader->file()->diagramParams()->rightValues().first()->value(), 2.0);
     QVERIFY(load(right, 0));
-    QCOMPARE(names(m_file->diagramParams()->rightValues()), QStringList({"Prostate", "Heart"}));
+    QCOMPARE(names(m_loader->file()->diagramParams()->rightValues()),
+             QStringList({"Prostate", "Heart"}));
 
     // Only a female name: the entry exists for a woman only.
     const QByteArray onlyFemale = "<left>" + item("count", 1) + item("NameW0", "Uterus")
                                   + item("Value0", "7") + "</left>";
     QVERIFY(load(onlyFemale, 2));
-    QCOMPARE(names(m_file->diagramParams()->leftValues()), QStringList({"Uterus"}));
+    QCOMPARE(names(m_loader->file()->diagramParams()->leftValues()), QStringList({"Uterus"}));
     QVERIFY(load(onlyFemale, 0));
-    QVERIFY(m_file->diagramParams()->leftValues().isEmpty());
+    QVERIFY(m_loader->file()->diagramParams()->leftValues().isEmpty());
 }
 
 void TestDiagramParams::damagedCount_data()
@@ -209,7 +201,7 @@ void TestDiagramParams::damagedCount()
     if (count != -1)
         right += item("count", count);
     QVERIFY(load(right + "</right>"));
-    QCOMPARE(names(m_file->diagramParams()->rightValues()), expected);
+    QCOMPARE(names(m_loader->file()->diagramParams()->rightValues()), expected);
 }
 
 void TestDiagramParams::reloadRecreatesEntries()
@@ -218,7 +210,7 @@ void TestDiagramParams::reloadRecreatesEntries()
                                + entry(0, "Heart", "2", "4") + "</right><left>" + item("count", 1)
                                + entry(0, "Liver", "6", "8") + "</left>";
     QVERIFY(load(diagram));
-    DiagramParams *set = m_file->diagramParams();
+    DiagramParams *set = m_loader->file()->diagramParams();
     QPointer<DiagramParam> old = set->rightValues().first();
 
     QSignalSpy leftValues(set, &DiagramParams::leftValuesChanged);
@@ -239,7 +231,7 @@ void TestDiagramParams::reloadRecreatesEntries()
 void TestDiagramParams::missingSectionKeepsEntries()
 {
     QVERIFY(load("<right>" + item("count", 1) + entry(0, "Heart", "2", "4") + "</right>"));
-    DiagramParams *set = m_file->diagramParams();
+    DiagramParams *set = m_loader->file()->diagramParams();
     QVERIFY(set->loaded());
 
     QSignalSpy loaded(set, &ParamsBase::loadedChanged);
@@ -264,7 +256,8 @@ void TestDiagramParams::namesAreTranslated()
                          + entry(1, "Spleen", "1", "1") + "</right>");
     QCoreApplication::removeTranslator(&translator);
     QVERIFY(ok);
-    QCOMPARE(names(m_file->diagramParams()->rightValues()), QStringList({"Herz", "Spleen"}));
+    QCOMPARE(names(m_loader->file()->diagramParams()->rightValues()),
+             QStringList({"Herz", "Spleen"}));
 }
 
 void TestDiagramParams::beforeAndAfter()
@@ -275,17 +268,17 @@ void TestDiagramParams::beforeAndAfter()
                              + "</right></diagram>";
     QVERIFY(loadSections("<before><energy>" + before + "</energy></before><after><energy>" + after
                          + "</energy></after>"));
-    QCOMPARE(names(m_file->diagramParams()->rightValues()), QStringList({"A"}));
-    QCOMPARE(names(m_file->diagramParams(true)->rightValues()), QStringList({"B"}));
-    QVERIFY(m_file->diagramParams(true)->loaded());
-    QCOMPARE(m_file->diagramParams(true)->rightValueI(), 4.0);
+    QCOMPARE(names(m_loader->file()->diagramParams()->rightValues()), QStringList({"A"}));
+    QCOMPARE(names(m_loader->file()->diagramParams(true)->rightValues()), QStringList({"B"}));
+    QVERIFY(m_loader->file()->diagramParams(true)->loaded());
+    QCOMPARE(m_loader->file()->diagramParams(true)->rightValueI(), 4.0);
 }
 
 void TestDiagramParams::listProperties()
 {
     QVERIFY(load("<left>" + item("count", 2) + entry(0, "A", "1", "2", 4, 3)
                  + entry(1, "B", "3", "4") + "</left>"));
-    DiagramParams *set = m_file->diagramParams();
+    DiagramParams *set = m_loader->file()->diagramParams();
     auto left = set->property("leftValues").value<QQmlListProperty<DiagramParam>>();
     QCOMPARE(left.count(&left), 2);
     QCOMPARE(left.at(&left, 1), set->leftValues().at(1));

@@ -4,12 +4,15 @@
 // temporary folder of the test.
 
 #include "app/imagehelpers.h"
+#include "document/datafile.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace VdfTestFiles {
 
@@ -110,5 +113,39 @@ inline QByteArray energyField()
     return "<efield>" + projection.node("efieldl") + projection.node("efieldf")
            + projection.node("efieldr") + "</efield>";
 }
+
+// A "userinfo" section with the subject's sex.
+inline QByteArray userInfo(int sex)
+{
+    return "<userinfo>" + item("sex", sex) + "</userinfo>";
+}
+
+// Loads experiment files made of the given sections, each written anew into a
+// temporary folder, into one document that is kept between loads, as a
+// window keeps its document.
+class SectionLoader
+{
+public:
+    bool isValid() const { return m_dir.isValid(); }
+    const QTemporaryDir &dir() const { return m_dir; }
+    DataFile *file() const { return m_file.get(); }
+
+    // The document, or null when the file did not load.
+    DataFile *load(const QByteArray &sections)
+    {
+        const QString path
+                = write(m_dir, QStringLiteral("exp%1.vdf").arg(++m_count), experiment(sections));
+        if (!m_file)
+            m_file.reset(new DataFile);
+        if (!m_file->load(path))
+            return nullptr;
+        return m_file.get();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<DataFile> m_file;
+    int m_count = 0;
+};
 
 } // namespace VdfTestFiles

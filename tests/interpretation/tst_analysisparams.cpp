@@ -75,26 +75,16 @@ private slots:
 private:
     DataFile *load(const QByteArray &sections, int sex = 0)
     {
-        const QByteArray userInfo = "<userinfo>" + item("sex", sex) + "</userinfo>";
-        const QString path = VdfTestFiles::write(*m_dir, QStringLiteral("exp%1.vdf").arg(++m_count),
-                                                 VdfTestFiles::experiment(userInfo + sections));
-        if (!m_file)
-            m_file.reset(new DataFile);
-        if (!m_file->load(path))
-            return nullptr;
-        return m_file.get();
+        return m_loader->load(VdfTestFiles::userInfo(sex) + sections);
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DataFile> m_file;
-    int m_count = 0;
+    std::unique_ptr<VdfTestFiles::SectionLoader> m_loader;
 };
 
 void TestAnalysisParams::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    m_file.reset();
+    m_loader.reset(new VdfTestFiles::SectionLoader);
+    QVERIFY(m_loader->isValid());
 }
 
 void TestAnalysisParams::freshSet()

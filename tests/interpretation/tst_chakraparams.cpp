@@ -41,27 +41,15 @@ private slots:
     void captions();
 
 private:
-    DataFile *load(const QByteArray &sections)
-    {
-        const QString path = VdfTestFiles::write(*m_dir, QStringLiteral("exp%1.vdf").arg(++m_count),
-                                                 VdfTestFiles::experiment(sections));
-        if (!m_file)
-            m_file.reset(new DataFile);
-        if (!m_file->load(path))
-            return nullptr;
-        return m_file.get();
-    }
+    DataFile *load(const QByteArray &sections) { return m_loader->load(sections); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DataFile> m_file;
-    int m_count = 0;
+    std::unique_ptr<VdfTestFiles::SectionLoader> m_loader;
 };
 
 void TestChakraParams::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    m_file.reset();
+    m_loader.reset(new VdfTestFiles::SectionLoader);
+    QVERIFY(m_loader->isValid());
 }
 
 void TestChakraParams::freshSet()
@@ -81,7 +69,7 @@ void TestChakraParams::freshSet()
 void TestChakraParams::valuesAndMeans()
 {
     DataFile *file = load(chakraScan(item("Value0", 7) + item("Align6", 14)
-                                   + item("Asymmetry3", "-2.5") + item("Value0W", 99)));
+                                     + item("Asymmetry3", "-2.5") + item("Value0W", 99)));
     QVERIFY(file);
     const ChakraParams *set = file->chakraParams();
     QVERIFY(set->loaded());
@@ -174,7 +162,7 @@ void TestChakraParams::beforeAndAfter()
 void TestChakraParams::descriptions()
 {
     DataFile *file = load(chakraScan(item("Value0", "12.96") + item("Align0", "12.9")
-                                   + item("Value4", "3") + item("Align4", "-3.7")));
+                                     + item("Value4", "3") + item("Align4", "-3.7")));
     QVERIFY(file);
     const ChakraParams *set = file->chakraParams();
     ChakraInformation *texts = ChakraInformation::instance();

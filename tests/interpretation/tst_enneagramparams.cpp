@@ -37,35 +37,23 @@ private slots:
     void missingSectionKeepsValues();
 
 private:
-    DataFile *load(const QByteArray &sections)
-    {
-        const QString path = VdfTestFiles::write(*m_dir, QStringLiteral("exp%1.vdf").arg(++m_count),
-                                                 VdfTestFiles::experiment(sections));
-        if (!m_file)
-            m_file.reset(new DataFile);
-        if (!m_file->load(path))
-            return nullptr;
-        return m_file.get();
-    }
+    DataFile *load(const QByteArray &sections) { return m_loader->load(sections); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DataFile> m_file;
-    int m_count = 0;
+    std::unique_ptr<VdfTestFiles::SectionLoader> m_loader;
 };
 
 void TestEnneagramParams::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    m_file.reset();
+    m_loader.reset(new VdfTestFiles::SectionLoader);
+    QVERIFY(m_loader->isValid());
 }
 
 void TestEnneagramParams::keysOfTypesSixAndSeven()
 {
-    DataFile *file = load(enneagramSection(item("reformer", 11) + item("helper", 22) + item("archiever", 33)
-                                  + item("individualist", 44) + item("investigator", 50)
-                                  + item("loyalist", 40) + item("enthusiast", 55)
-                                  + item("peacemaker", 99)));
+    DataFile *file = load(enneagramSection(item("reformer", 11) + item("helper", 22)
+                                           + item("archiever", 33) + item("individualist", 44)
+                                           + item("investigator", 50) + item("loyalist", 40)
+                                           + item("enthusiast", 55) + item("peacemaker", 99)));
     QVERIFY(file);
     const EnneagramParams *set = file->enneagramParams();
     QVERIFY(set->loaded());

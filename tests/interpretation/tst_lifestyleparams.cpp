@@ -41,26 +41,16 @@ private slots:
 private:
     DataFile *load(const QByteArray &sections, int sex = 0)
     {
-        const QByteArray userInfo = "<userinfo>" + item("sex", sex) + "</userinfo>";
-        const QString path = VdfTestFiles::write(*m_dir, QStringLiteral("exp%1.vdf").arg(++m_count),
-                                                 VdfTestFiles::experiment(userInfo + sections));
-        if (!m_file)
-            m_file.reset(new DataFile);
-        if (!m_file->load(path))
-            return nullptr;
-        return m_file.get();
+        return m_loader->load(VdfTestFiles::userInfo(sex) + sections);
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DataFile> m_file;
-    int m_count = 0;
+    std::unique_ptr<VdfTestFiles::SectionLoader> m_loader;
 };
 
 void TestLifestyleParams::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    m_file.reset();
+    m_loader.reset(new VdfTestFiles::SectionLoader);
+    QVERIFY(m_loader->isValid());
 }
 
 void TestLifestyleParams::femaleKeys_data()
@@ -88,11 +78,11 @@ void TestLifestyleParams::femaleKeys()
 
 void TestLifestyleParams::allSpheres()
 {
-    DataFile *file
-            = load(lifestyleSection(item("physical", 1) + item("nutrition", 2) + item("environment", 3)
-                           + item("psychology", 4) + item("sleeping", 5) + item("hormonal", 6)
-                           + item("hormonalW", 60)),
-                   1);
+    DataFile *file = load(lifestyleSection(item("physical", 1) + item("nutrition", 2)
+                                           + item("environment", 3) + item("psychology", 4)
+                                           + item("sleeping", 5) + item("hormonal", 6)
+                                           + item("hormonalW", 60)),
+                          1);
     QVERIFY(file);
     const LifestyleParams *set = file->lifestyleParams();
     const QList<double> values{1, 2, 3, 4, 5, 60};
