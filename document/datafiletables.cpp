@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace {
 
 QString dataText(const char *source)
@@ -617,60 +619,28 @@ void DataFile::exportFullScan(QSharedPointer<BaseOutFile> out, const DataFileLis
         table.setCell(2, k + 2, plainComments(file->comments()));
     }
 
-    auto append = [&table](const HtmlTable &section, int shift) {
-        table.addRow();
-        table.appendRows(section, shift);
-    };
-    if (parameters) {
-        HtmlTable section;
-        parametersTable(datalist, section, true);
-        append(section, 1);
-    }
-    if (lifestyle) {
-        HtmlTable section;
-        lifestyleTable(datalist, section, true);
-        append(section, 1);
-    }
-    if (chakras) {
-        HtmlTable section;
-        chakrasTable(datalist, section, true, chakrasName, centers);
-        append(section, 1);
-    }
-    if (doshas) {
-        HtmlTable section;
-        doshasTable(datalist, section, true);
-        append(section, 1);
-    }
-    if (vertebrae) {
-        HtmlTable section;
-        vertebraeTable(datalist, section, true);
-        append(section, 1);
-    }
-    if (teeth) {
-        HtmlTable section;
-        teethTable(datalist, section, true);
-        append(section, 1);
-    }
-    if (enneagram) {
-        HtmlTable section;
-        enneagramTable(datalist, section, true);
-        append(section, 1);
-    }
-    if (yinYang) {
-        HtmlTable section;
-        yinYangTable(datalist, section, true);
-        append(section, 1);
-    }
-    if (organs) {
-        HtmlTable section;
-        organsTable(datalist, section, true);
-        append(section, 0);
-    }
-    if (fingers) {
-        HtmlTable section;
-        fingersTable(datalist, section, true, QVector<int>(), QStringList());
-        append(section, 0);
-    }
+    // Each chosen section after an empty row, in the order of the export.
+    const auto append
+            = [&table](bool wanted, int shift, const std::function<void(HtmlTable &)> &build) {
+                  if (!wanted)
+                      return;
+                  HtmlTable section;
+                  build(section);
+                  table.addRow();
+                  table.appendRows(section, shift);
+              };
+    append(parameters, 1, [&](HtmlTable &t) { parametersTable(datalist, t, true); });
+    append(lifestyle, 1, [&](HtmlTable &t) { lifestyleTable(datalist, t, true); });
+    append(chakras, 1,
+           [&](HtmlTable &t) { chakrasTable(datalist, t, true, chakrasName, centers); });
+    append(doshas, 1, [&](HtmlTable &t) { doshasTable(datalist, t, true); });
+    append(vertebrae, 1, [&](HtmlTable &t) { vertebraeTable(datalist, t, true); });
+    append(teeth, 1, [&](HtmlTable &t) { teethTable(datalist, t, true); });
+    append(enneagram, 1, [&](HtmlTable &t) { enneagramTable(datalist, t, true); });
+    append(yinYang, 1, [&](HtmlTable &t) { yinYangTable(datalist, t, true); });
+    append(organs, 0, [&](HtmlTable &t) { organsTable(datalist, t, true); });
+    append(fingers, 0,
+           [&](HtmlTable &t) { fingersTable(datalist, t, true, QVector<int>(), QStringList()); });
     writeGrid(out.data(), table);
 }
 

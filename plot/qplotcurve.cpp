@@ -99,3 +99,44 @@ void QPlotCurve::drawMarker(QPainter *painter, int x, int y, int shape, int size
     if (outRect)
         *outRect = bounds;
 }
+
+int QPlotCurve::Placement::xOf(int index, double value) const
+{
+    if (!x)
+        return rect.left() + index * rect.width() / categories + (rect.width() / categories) / 2;
+    return qRound(rect.left()
+                  + rect.width() * (value - x->minimum()) / (x->maximum() - x->minimum()));
+}
+
+int QPlotCurve::Placement::yOf(double value) const
+{
+    return qRound(rect.bottom()
+                  - (value - y->minimum()) * rect.height() / (y->maximum() - y->minimum()));
+}
+
+bool QPlotCurve::placement(const QPlotAxis *xAxis, const QPlotAxis *yAxis, QRect plotRect,
+                           Placement &out)
+{
+    if (!xAxis || !yAxis || yAxis->type() != QPlotAxis::Numeric)
+        return false;
+    out.y = static_cast<const QPlotNumericAxis *>(yAxis);
+    out.x = xAxis->type() == QPlotAxis::Numeric ? static_cast<const QPlotNumericAxis *>(xAxis)
+                                                : nullptr;
+    // A range without width has no place for any value.
+    if (out.y->isEmptySpan() || (out.x && out.x->isEmptySpan()))
+        return false;
+    out.rect = plotRect;
+    out.categories = out.x ? 0 : xAxis->tickCount();
+    out.precision = out.y->valuePrecision();
+    return true;
+}
+
+void QPlotCurve::drawValueText(QPainter *painter, int x, int y, double value, int precision) const
+{
+    const QPen saved = painter->pen();
+    painter->setPen(m_pen);
+    const QString text = qplotFormatValue(value, m_valueFormat, precision);
+    const QSize size = singleLineTextSize(painter->fontMetrics(), text);
+    drawLabelText(painter, x - size.width() / 2, y - size.height() - 2, size.width(), text, false);
+    painter->setPen(saved);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plot/qplotbase.h"
+#include "plot/qplotnumericaxis.h"
 
 #include <QBrush>
 
@@ -31,4 +32,29 @@ public:
     // shape draws the circle.
     static void drawMarker(QPainter *painter, int x, int y, int shape, int size, const QPen &pen,
                            const QBrush &brush, QRect *outRect);
+
+protected:
+    // Where a curve's values go in the plot rectangle: along a numeric value
+    // axis, and along a numeric axis or the categories of a text axis.
+    struct Placement
+    {
+        const QPlotNumericAxis *x = nullptr; // null for a text axis
+        const QPlotNumericAxis *y = nullptr;
+        QRect rect;
+        int categories = 0; // of a text axis
+        int precision = 0;  // of the value axis's labels
+
+        // False past the last category of a text axis.
+        bool hasColumn(int index) const { return x || index < categories; }
+        // The middle of category index, or the place of value on the axis.
+        int xOf(int index, double value) const;
+        int yOf(double value) const;
+    };
+
+    // False when the value axis is not numeric or an axis has no width, so
+    // that there is no place for any value.
+    static bool placement(const QPlotAxis *xAxis, const QPlotAxis *yAxis, QRect plotRect,
+                          Placement &out);
+    // The value's text centred above (x, y), in the item's pen.
+    void drawValueText(QPainter *painter, int x, int y, double value, int precision) const;
 };

@@ -41,39 +41,21 @@ void QPlotMultiPointsArray::addColumn(const QVector<double> &values,
 void QPlotMultiPointsArray::draw(QPainter *painter, const QPlotAxis *xAxis, const QPlotAxis *yAxis,
                                  int, int, QRect plotRect, int, int)
 {
-    if (!painter || !xAxis || !yAxis || yAxis->type() != QPlotAxis::Numeric)
+    Placement place;
+    if (!painter || !placement(xAxis, yAxis, plotRect, place))
         return;
-    const auto *ny = static_cast<const QPlotNumericAxis *>(yAxis);
-    const QPlotNumericAxis *nx = xAxis->type() == QPlotAxis::Numeric
-                                         ? static_cast<const QPlotNumericAxis *>(xAxis)
-                                         : nullptr;
-    if (ny->isEmptySpan() || (nx && nx->isEmptySpan()))
-        return;
-    const int L = plotRect.left();
-    const int B = plotRect.bottom();
-    const int W = plotRect.width();
-    const int H = plotRect.height();
-    const double yMin = ny->minimum();
-    const double ySpan = ny->maximum() - yMin;
-    const int categories = nx ? 0 : xAxis->tickCount();
-    const int precision = ny->valuePrecision();
     const QColor color = m_pen.color();
 
     bool havePrevious = false;
     QPoint previous;
     for (int c = 0; c < m_columns.size(); ++c) {
-        int x;
-        if (!nx) {
-            if (c >= categories)
-                break;
-            x = L + c * W / categories + (W / categories) / 2;
-        } else {
-            x = qRound(L + W * (0.0 - nx->minimum()) / (nx->maximum() - nx->minimum()));
-        }
+        if (!place.hasColumn(c))
+            break;
+        const int x = place.xOf(c, 0.0);
         QPlotColumn &column = m_columns[c];
         int sum = 0;
         for (PlotValue &value : column.values) {
-            const int y = qRound(B - (value.value - yMin) * H / ySpan);
+            const int y = place.yOf(value.value);
             sum += y;
             if (m_markersVisible && plotRect.contains(x, y)) {
                 QRect square;
@@ -81,15 +63,8 @@ void QPlotMultiPointsArray::draw(QPainter *painter, const QPlotAxis *xAxis, cons
                            &square);
                 value.rect = square;
             }
-            if (m_valuesShown) {
-                const QPen saved = painter->pen();
-                painter->setPen(m_pen);
-                const QString text = qplotFormatValue(value.value, m_valueFormat, precision);
-                const QSize size = singleLineTextSize(painter->fontMetrics(), text);
-                drawLabelText(painter, x - size.width() / 2, y - size.height() - 2, size.width(),
-                              text, false);
-                painter->setPen(saved);
-            }
+            if (m_valuesShown)
+                drawValueText(painter, x, y, value.value, place.precision);
         }
         if (column.values.isEmpty())
             continue;

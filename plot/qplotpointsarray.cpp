@@ -58,23 +58,12 @@ void QPlotPointsArray::removeAt(int index)
 void QPlotPointsArray::draw(QPainter *painter, const QPlotAxis *xAxis, const QPlotAxis *yAxis, int,
                             int, QRect plotRect, int, int)
 {
-    if (!painter || !xAxis || !yAxis || yAxis->type() != QPlotAxis::Numeric)
+    Placement place;
+    if (!painter || !placement(xAxis, yAxis, plotRect, place))
         return;
-    const auto *ny = static_cast<const QPlotNumericAxis *>(yAxis);
-    const QPlotNumericAxis *nx = xAxis->type() == QPlotAxis::Numeric
-                                         ? static_cast<const QPlotNumericAxis *>(xAxis)
-                                         : nullptr;
-    // A range without width has no place for any value.
-    if (ny->isEmptySpan() || (nx && nx->isEmptySpan()))
-        return;
-    const int L = plotRect.left();
     const int B = plotRect.bottom();
-    const int W = plotRect.width();
     const int H = plotRect.height();
-    const double yMin = ny->minimum();
-    const double ySpan = ny->maximum() - yMin;
-    const int categories = nx ? 0 : xAxis->tickCount();
-    const int precision = ny->valuePrecision();
+    const double ySpan = place.y->maximum() - place.y->minimum();
     const QColor color = m_pen.color();
 
     painter->setPen(m_pen);
@@ -84,15 +73,10 @@ void QPlotPointsArray::draw(QPainter *painter, const QPlotAxis *xAxis, const QPl
     int lastBarX = 0;
     for (int i = 0; i < m_points.size(); ++i) {
         QPlotPoint &point = m_points[i];
-        const int y = qRound(B - (point.value.value - yMin) * H / ySpan);
-        int x;
-        if (!nx) {
-            if (i >= categories)
-                break;
-            x = L + i * W / categories + (W / categories) / 2;
-        } else {
-            x = qRound(L + W * (point.x - nx->minimum()) / (nx->maximum() - nx->minimum()));
-        }
+        if (!place.hasColumn(i))
+            break;
+        const int y = place.yOf(point.value.value);
+        const int x = place.xOf(i, point.x);
         if (havePrevious && linesVisible()) {
             painter->setPen(m_pen);
             painter->drawLine(previous, QPoint(x, y));
@@ -120,15 +104,8 @@ void QPlotPointsArray::draw(QPainter *painter, const QPlotAxis *xAxis, const QPl
             barDrawn = true;
             lastBarX = x;
         }
-        if (m_valuesShown) {
-            const QPen saved = painter->pen();
-            painter->setPen(m_pen);
-            const QString text = qplotFormatValue(point.value.value, m_valueFormat, precision);
-            const QSize size = singleLineTextSize(painter->fontMetrics(), text);
-            drawLabelText(painter, x - size.width() / 2, y - size.height() - 2, size.width(), text,
-                          false);
-            painter->setPen(saved);
-        }
+        if (m_valuesShown)
+            drawValueText(painter, x, y, point.value.value, place.precision);
         painter->setPen(m_pen);
         previous = QPoint(x, y);
         havePrevious = true;
