@@ -22,8 +22,6 @@ using VdfTestFiles::item;
 
 namespace {
 
-const QString python = QStringLiteral("/usr/bin/python3");
-
 // Cells of the active sheet as {"A1": value}; numbers as numbers.
 const char *const readWorkbook = R"(
 import json, sys, openpyxl
@@ -31,22 +29,8 @@ ws = openpyxl.load_workbook(sys.argv[1]).active
 print(json.dumps({c.coordinate: c.value for row in ws.iter_rows() for c in row if c.value is not None}))
 )";
 
-const char *const readCsv = R"(
-import csv, json, sys
-with open(sys.argv[1], newline='', encoding='utf-8') as f:
-    print(json.dumps([row for row in csv.reader(f, delimiter=';')]))
-)";
-
-QJsonDocument runPython(const char *script, const QString &path)
-{
-    QProcess process;
-    process.start(python, {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        qWarning() << "reader failed:" << process.readAllStandardError();
-        return QJsonDocument();
-    }
-    return QJsonDocument::fromJson(process.readAllStandardOutput());
-}
+using TestSupport::readCsvRows;
+using TestSupport::runPython;
 
 QByteArray group(const QByteArray &name, const QByteArray &items)
 {
@@ -190,7 +174,8 @@ private:
 void TestDataFileTables::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY2(QFileInfo::exists(python), "Debian's python3 is needed to read the files back");
+    QVERIFY2(QFileInfo::exists(TestSupport::python),
+             "Debian's python3 is needed to read the files back");
 }
 
 void TestDataFileTables::init()
@@ -524,7 +509,7 @@ void TestDataFileTables::fullScanExportReadBack()
         first->exportFullScan(out, {first, second}, true, false, false, QString(), false, false,
                               false, false, false, false, false, false);
     }
-    const QJsonArray rows = runPython(readCsv, csv).array();
+    const QJsonArray rows = readCsvRows(csv);
     QCOMPARE(rows.size(), 3 + 1 + 25);
     for (const QJsonValue &row : rows)
         QCOMPARE(row.toArray().size(), 4);
@@ -543,7 +528,7 @@ void TestDataFileTables::fullScanExportWithoutSections()
         file->exportFullScan(out, {file}, false, false, false, QString(), false, false, false,
                              false, false, false, false, false);
     }
-    const QJsonArray rows = runPython(readCsv, csv).array();
+    const QJsonArray rows = readCsvRows(csv);
     QCOMPARE(rows.size(), 3);
     for (const QJsonValue &row : rows) {
         const QJsonArray cells = row.toArray();
@@ -595,7 +580,7 @@ void TestDataFileTables::singleStressTestExport()
         QVERIFY(out->open(csv));
         file->exportSingleStressTest(out);
     }
-    const QJsonArray rows = runPython(readCsv, csv).array();
+    const QJsonArray rows = readCsvRows(csv);
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0).toArray().toVariantList(),
              (QVariantList{"Energy L", "Energy R", "Form factor L", "Form factor R", "Stress"}));
@@ -616,7 +601,7 @@ void TestDataFileTables::singleStressTestExport()
         QVERIFY(out->open(lone));
         single->exportSingleStressTest(out);
     }
-    QCOMPARE(runPython(readCsv, lone).array().size(), 1);
+    QCOMPARE(readCsvRows(lone).size(), 1);
 
     // Without a loaded finger set nothing is written.
     DataFile *empty = open(document("<params><common/></params>"));
@@ -671,7 +656,7 @@ void TestDataFileTables::exportsByName()
                                           Q_ARG(QSharedPointer<BaseOutFile>, out),
                                           Q_ARG(DataFileList, DataFileList{file})));
     }
-    const QJsonArray rows = runPython(readCsv, csv).array();
+    const QJsonArray rows = readCsvRows(csv);
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows.at(2).toArray().at(0).toString(), QStringLiteral("Stress"));
 }

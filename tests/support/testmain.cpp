@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace TestSupport {
@@ -55,6 +56,27 @@ QList<int> firstArgumentInts(const QSignalSpy &spy)
     for (const QList<QVariant> &arguments : spy)
         result.append(arguments.at(0).toInt());
     return result;
+}
+
+QJsonDocument runPython(const char *script, const QString &path)
+{
+    QProcess process;
+    process.start(python, {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        qWarning() << "reader failed:" << process.readAllStandardError();
+        return QJsonDocument();
+    }
+    return QJsonDocument::fromJson(process.readAllStandardOutput());
+}
+
+QJsonArray readCsvRows(const QString &path)
+{
+    static const char *const script = R"(
+import csv, json, sys
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    print(json.dumps([row for row in csv.reader(f, delimiter=';')]))
+)";
+    return runPython(script, path).array();
 }
 
 QString logText()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QtTest/QtTest>
@@ -29,6 +31,18 @@ QByteArray fileBytes(const QString &path);
 // Writes a file (failing the running test when it cannot), its modification
 // time ageDays days and a minute in the past when ageDays is not 0.
 void writeFile(const QString &path, const QByteArray &content, int ageDays = 0);
+
+// Debian's python3, which the tests use to read written files back with real
+// readers (openpyxl for workbooks, the csv module for tables).
+inline const QString python = QStringLiteral("/usr/bin/python3");
+
+// Runs a Python script with the path as its argument and reads what it
+// prints as JSON; an empty document (and a warning) when the script fails.
+QJsonDocument runPython(const char *script, const QString &path);
+
+// The rows of a ";"-separated UTF-8 table file as Python's csv module reads
+// them: an array of arrays of texts.
+QJsonArray readCsvRows(const QString &path);
 
 // The first argument of each signal a spy caught, as integers, in order.
 QList<int> firstArgumentInts(const QSignalSpy &spy);

@@ -13,7 +13,6 @@
 namespace {
 
 // Debian's python3 with its openpyxl and csv modules reads the files back.
-const QString python = QStringLiteral("/usr/bin/python3");
 
 const char *const readWorkbook = R"(
 import json, sys, datetime, openpyxl
@@ -32,22 +31,8 @@ widths = {k: d.width for k, d in ws.column_dimensions.items() if d.customWidth}
 print(json.dumps({"sheets": wb.sheetnames, "cells": cells, "widths": widths}))
 )";
 
-const char *const readCsv = R"(
-import csv, json, sys
-with open(sys.argv[1], newline='', encoding='utf-8') as f:
-    print(json.dumps([row for row in csv.reader(f, delimiter=';')]))
-)";
-
-QJsonDocument runPython(const char *script, const QString &path)
-{
-    QProcess process;
-    process.start(python, {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        qWarning() << "reader failed:" << process.readAllStandardError();
-        return QJsonDocument();
-    }
-    return QJsonDocument::fromJson(process.readAllStandardOutput());
-}
+using TestSupport::readCsvRows;
+using TestSupport::runPython;
 
 using TestSupport::fileBytes;
 
@@ -87,7 +72,8 @@ void TestTableOutFiles::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QCOMPARE(QLocale::system().decimalPoint(), QLatin1Char(','));
-    QVERIFY2(QFileInfo::exists(python), "Debian's python3 is needed to read the files back");
+    QVERIFY2(QFileInfo::exists(TestSupport::python),
+             "Debian's python3 is needed to read the files back");
     DebugLogger::instance()->init(QStringLiteral("logs"));
 }
 
@@ -165,7 +151,7 @@ void TestTableOutFiles::csvRowsReadBack()
         out->writeVariant(QStringLiteral("2R")).skipColumns(2);
         out->writeVariant(3.0).skipRows(1);
     }
-    const QJsonArray rows = runPython(readCsv, file).array();
+    const QJsonArray rows = readCsvRows(file);
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows.at(0).toArray().toVariantList(),
              QVariantList({QStringLiteral("Finger"), QStringLiteral("Area \"mm2\""),
