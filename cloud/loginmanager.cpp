@@ -103,6 +103,14 @@ void LoginManager::doLogin(const QString &login, const QString &password, bool r
         emit endlogin(tr("Can't init data source."));
         return;
     }
+    // A damaged key setting would send the login data under another key.
+    bool keyValid = true;
+    StringCipher::loginDataKey(&keyValid);
+    if (!keyValid) {
+        emit endlogin(tr("The setting service/logindatakey of the settings file is not a "
+                         "64-bit hexadecimal number. Correct or remove it to sign in."));
+        return;
+    }
     m_source->setLoginPassword(account->login(), account->password());
 
     const QJsonObject environment{{QStringLiteral("ostype"), osType()},
