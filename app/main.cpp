@@ -7,6 +7,7 @@
 #include "app/velmoraresources.h"
 #include "cloud/logindialog.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -27,6 +28,21 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+
+    // Help and version are answered on the console at once: without a display,
+    // without handing anything to a running instance and without the engine.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        if (AppEngine::asksForHelpOrVersion(arguments)) {
+            QCoreApplication console(argc, argv);
+            QCommandLineParser parser;
+            AppEngine::addCommandLineOptions(parser);
+            parser.process(console); // prints the text and ends the process
+            return 0;
+        }
+    }
 
     SingleApplication app(ProductInfo::productWord(), argc, argv);
 

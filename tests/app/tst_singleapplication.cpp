@@ -74,6 +74,8 @@ private slots:
 
     void programHandsArgumentsToRunningInstance();
     void programServesLaterStarts();
+    void helpAndVersionAnswerOnTheConsole_data();
+    void helpAndVersionAnswerOnTheConsole();
 };
 
 void TestSingleApplication::socketIsPerUserAndKey()
@@ -269,6 +271,49 @@ void TestSingleApplication::programServesLaterStarts()
     first->terminate();
     QVERIFY(waitForEnd(first.get()));
     QLocalServer::removeServer(probe.serverPath());
+}
+
+void TestSingleApplication::helpAndVersionAnswerOnTheConsole_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("--help") << "--help"
+                            << "Show debug information";
+    QTest::newRow("-h") << "-h"
+                        << "Show debug information";
+    QTest::newRow("--version") << "--version" << ProductInfo::version();
+    QTest::newRow("-v with a file") << "-v" << ProductInfo::version();
+}
+
+void TestSingleApplication::helpAndVersionAnswerOnTheConsole()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+    QVERIFY2(QFileInfo::exists(programPath()), qPrintable(programPath()));
+
+    // Another instance runs, and there is no display.
+    InstanceMessenger running(ProductInfo::productWord());
+    QVERIFY(running.listen());
+    QSignalSpy received(&running, &InstanceMessenger::messageReceived);
+    QTemporaryDir dataDir;
+    QVERIFY(dataDir.isValid());
+    auto process = program(dataDir);
+    QProcessEnvironment env = process->processEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QLatin1String(name));
+    process->setProcessEnvironment(env);
+    process->setArguments({option, QStringLiteral("some.vdf")});
+    process->start();
+    QVERIFY(process->waitForStarted(30000));
+    QVERIFY(waitForEnd(process.get()));
+
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(process->readAllStandardOutput());
+    QVERIFY2(out.contains(expected), qPrintable(out));
+    QCOMPARE(received.count(), 0);
+    // No log, no settings.
+    QVERIFY(QDir(dataDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 VELMORA_TEST_MAIN(TestSingleApplication)
