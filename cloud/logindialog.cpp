@@ -117,6 +117,19 @@ bool LoginDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void LoginDialog::reject()
+{
+    if (!m_manager->cancelLogin()) {
+        QDialog::reject();
+        return;
+    }
+    ui->LoadingIndicator->hide();
+    ui->LoginCombo->setEnabled(true);
+    ui->PasswordEdit->setEnabled(true);
+    ui->RememberCheckBox->setEnabled(true);
+    loginPassTextChanged(QString());
+}
+
 void LoginDialog::loginPassTextChanged(const QString &text)
 {
     Q_UNUSED(text)

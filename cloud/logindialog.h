@@ -31,6 +31,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Escape or closing the window while a login waits for the service
+    // abandons that login and keeps the dialog open; otherwise it closes.
+    void reject() override;
+
 public slots:
     void loginPassTextChanged(const QString &text);
     void on_LoginButton_clicked();

@@ -116,14 +116,26 @@ void LoginManager::doLogin(const QString &login, const QString &password, bool r
     const QJsonObject environment{{QStringLiteral("ostype"), osType()},
                                   {QStringLiteral("osversion"), osVersion()},
                                   {QStringLiteral("cpu"), cpuType()}};
+    m_loginRunning = true;
     m_source->sendRequest(QStringLiteral("user_getInfo"),
                           QJsonObject{{QStringLiteral("softversion"), softVersion()},
                                       {QStringLiteral("lang"), m_language},
                                       {QStringLiteral("environment"), environment}});
 }
 
+bool LoginManager::cancelLogin()
+{
+    if (!m_loginRunning)
+        return false;
+    m_loginRunning = false;
+    m_source->abortRequests();
+    DebugLogger::instance()->write(QStringLiteral("Sign-in cancelled"));
+    return true;
+}
+
 void LoginManager::readLoginResponse(const QJsonRpcMessage &response)
 {
+    m_loginRunning = false;
     if (response.type() != QJsonRpcMessage::Response) {
         emit endlogin(tr("Error connect to server. Please check internet connection."));
         DebugLogger::instance()->write(QStringLiteral("Err: %1 (%2)")

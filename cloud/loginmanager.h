@@ -50,6 +50,11 @@ public:
 
     // Starts an attempt; the outcome arrives as endlogin.
     Q_INVOKABLE void doLogin(const QString &login, const QString &password, bool remember);
+    // Whether an attempt waits for the service's answer.
+    bool isLoginRunning() const { return m_loginRunning; }
+    // Abandons the attempt that waits for the service: its call is aborted and
+    // no endlogin follows. False when none was running.
+    bool cancelLogin();
     // The remembered logins and, when remembered, the last login and password.
     Q_INVOKABLE void readConfig();
     // Forgets the remember choice and resets the account data.
@@ -82,5 +87,6 @@ private:
     QString m_password;
     QString m_language;
     ContentSource *m_source = nullptr;
+    bool m_loginRunning = false;
     std::unique_ptr<PasswordStore> m_store;
 };

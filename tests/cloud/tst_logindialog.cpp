@@ -8,10 +8,10 @@
 #include "cloud/loginmanager.h"
 #include "cloud/networkmanager.h"
 #include "cloud/userdata.h"
-#include "widgets/informationlabel.h"
 #include "tests/support/cloudstandin.h"
 #include "tests/support/fakepasswordstore.h"
 #include "tests/support/fakesystemtheme.h"
+#include "widgets/informationlabel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -62,6 +62,8 @@ private slots:
     void formCarriesItsObjectNames();
     void userSignsInThroughTheWidgets();
     void refusedLoginShowsTheMessage();
+    void cancelAbandonsAStalledLogin_data();
+    void cancelAbandonsAStalledLogin();
     void rememberedAccountSignsInByItself();
     void rememberedLoginWithoutPasswordWaits();
     void rememberedLoginSelectsTheListedItemIgnoringCase();
@@ -198,6 +200,57 @@ void TestLoginDialog::refusedLoginShowsTheMessage()
     QVERIFY(child<QPushButton>(dialog, "LoginButton")->isEnabled());
     QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isHidden());
     QVERIFY(!AppConfig::instance()->contains("logins/anna"));
+}
+
+void TestLoginDialog::cancelAbandonsAStalledLogin_data()
+{
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("Escape") << false;
+    QTest::newRow("closing the window") << true;
+}
+
+void TestLoginDialog::cancelAbandonsAStalledLogin()
+{
+    QFETCH(bool, byClosing);
+    m_service->injectFault(CloudStandIn::Fault::Stall, 1);
+    LoginDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *login = child<QComboBox>(dialog, "LoginCombo");
+    auto *password = child<QLineEdit>(dialog, "PasswordEdit");
+    auto *button = child<QPushButton>(dialog, "LoginButton");
+    QTest::keyClicks(login->lineEdit(), QStringLiteral("anna"));
+    QTest::keyClicks(password, annaPassword);
+    QSignalSpy ended(dialog.loginManager(), &LoginManager::endlogin);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->requests().size(), 1, 15000);
+    QVERIFY(!child<QWidget>(dialog, "LoadingIndicator")->isHidden());
+
+    if (byClosing)
+        dialog.close();
+    else
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    // The call is abandoned and the dialog is ready for another try.
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isHidden());
+    QVERIFY(login->isEnabled());
+    QVERIFY(password->isEnabled());
+    QVERIFY(button->isEnabled());
+    QVERIFY(!dialog.loginManager()->isLoginRunning());
+    QVERIFY(ended.isEmpty());
+
+    // A second try reaches the service again and signs in.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), 15000);
+    QCOMPARE(ended.count(), 1);
+
+    // Without a login waiting, Escape closes the dialog.
+    LoginDialog idle;
+    idle.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&idle));
+    QTest::keyClick(&idle, Qt::Key_Escape);
+    QVERIFY(!idle.isVisible());
 }
 
 void TestLoginDialog::rememberedAccountSignsInByItself()
