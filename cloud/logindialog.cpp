@@ -89,7 +89,19 @@ LoginDialog::LoginDialog(QWidget *parent)
     connect(shortcut, &QShortcut::activated, this, &LoginDialog::showDeviceConfig);
 
     setFixedSize(layout()->sizeHint());
+    fitHeight();
     centerWindow(this);
+}
+
+void LoginDialog::fitHeight()
+{
+    // The width stays; the height follows what the form shows now (a message
+    // of several lines, a language with longer texts), so that nothing is
+    // squeezed or cut.
+    layout()->activate();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    setFixedSize(width(), qMax(height, layout()->totalMinimumSize().height()));
 }
 
 LoginDialog::~LoginDialog()
@@ -165,6 +177,8 @@ void LoginDialog::onLangCurrentIndexChanged()
     const QString locale = engine->currentLanguageLocale();
     m_manager->setLanguage(locale);
     NetworkManager::instance()->setRegion(locale);
+    if (layout() && width() > 0)
+        fitHeight();
     centerWindow(this);
 }
 
@@ -172,6 +186,7 @@ void LoginDialog::beginlogin()
 {
     ui->LoadingIndicator->show();
     ui->StatusLabel->hide();
+    fitHeight();
     ui->LoginCombo->setEnabled(false);
     ui->PasswordEdit->setEnabled(false);
     ui->RememberCheckBox->setEnabled(false);
@@ -188,6 +203,7 @@ void LoginDialog::endlogin(const QString &error)
     if (!error.isEmpty()) {
         ui->StatusLabel->setText(error);
         ui->StatusLabel->show();
+        fitHeight();
         return;
     }
     accept();

@@ -48,6 +48,7 @@ public slots:
 
 private:
     void updateTexts();
+    void fitHeight();
     void fillLanguageBox();
     QString accountPageUrl(const QString &page) const;
 

@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
+#include "app/thememanager.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/items/exptypesmodel.h"
 #include "cloud/logindialog.h"
@@ -62,6 +63,8 @@ private slots:
     void formCarriesItsObjectNames();
     void userSignsInThroughTheWidgets();
     void refusedLoginShowsTheMessage();
+    void messagesShowWholeInBothThemes_data();
+    void messagesShowWholeInBothThemes();
     void cancelAbandonsAStalledLogin_data();
     void cancelAbandonsAStalledLogin();
     void rememberedAccountSignsInByItself();
@@ -200,6 +203,69 @@ void TestLoginDialog::refusedLoginShowsTheMessage()
     QVERIFY(child<QPushButton>(dialog, "LoginButton")->isEnabled());
     QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isHidden());
     QVERIFY(!AppConfig::instance()->contains("logins/anna"));
+}
+
+void TestLoginDialog::messagesShowWholeInBothThemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("message");
+    const QString oldVersion = QStringLiteral(
+            "You are using old version of Velmora Ostrela software. Please update your "
+            "Velmora Ostrela.");
+    for (bool dark : {false, true}) {
+        const char *theme = dark ? "dark" : "light";
+        QTest::addRow("%s, two lines", theme)
+                << dark << QStringLiteral("Invalid login or password. Please try again.");
+        QTest::addRow("%s, three lines", theme) << dark << oldVersion;
+    }
+}
+
+void TestLoginDialog::messagesShowWholeInBothThemes()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, message);
+    ThemeManager::instance()->setAuto(false);
+    ThemeManager::instance()->setDark(dark);
+    LoginDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *logo = child<QLabel>(dialog, "TopLogoLabel");
+    auto *languages = child<QComboBox>(dialog, "LangBox");
+    auto *status = child<QLabel>(dialog, "StatusLabel");
+    const QSize logoSize = logo->size();
+
+    emit dialog.loginManager()->beginlogin();
+    emit dialog.loginManager()->endlogin(message);
+    QCoreApplication::processEvents();
+    QVERIFY(!status->isHidden());
+    // The whole message has room, and nothing else gave way for it.
+    QVERIFY2(status->height() >= status->heightForWidth(status->width()),
+             qPrintable(QStringLiteral("%1 < %2")
+                                .arg(status->height())
+                                .arg(status->heightForWidth(status->width()))));
+    QCOMPARE(logo->size(), logoSize);
+    const QRect logoArea(logo->mapTo(&dialog, QPoint(0, 0)), logo->size());
+    const QRect languageArea(languages->mapTo(&dialog, QPoint(0, 0)), languages->size());
+    QVERIFY(!logoArea.intersects(languageArea));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    // The message is readable on its light background in either theme.
+    QCOMPARE(status->palette().color(QPalette::WindowText), QColor(146, 62, 60));
+    const QImage drawn = status->grab().toImage();
+    bool hasText = false;
+    for (int y = 0; y < drawn.height() && !hasText; ++y) {
+        for (int x = 24; x < drawn.width() && !hasText; ++x)
+            hasText = qAbs(drawn.pixelColor(x, y).red() - 146) < 30
+                      && qAbs(drawn.pixelColor(x, y).green() - 62) < 30;
+    }
+    QVERIFY(hasText);
+
+    // The account's Delete button looks like a button: a border around its face.
+    const QImage button = child<QToolButton>(dialog, "DeleteAccountButton")->grab().toImage();
+    QVERIFY(button.pixelColor(0, button.height() / 2) != button.pixelColor(4, button.height() / 2));
+    // The window has the program's icon.
+    QVERIFY(!dialog.windowIcon().isNull());
+
+    ThemeManager::instance()->setDark(false);
 }
 
 void TestLoginDialog::cancelAbandonsAStalledLogin_data()
