@@ -67,6 +67,9 @@ LoginDialog::LoginDialog(QWidget *parent)
     m_manager->readConfig();
     ui->LoginCombo->addItems(m_manager->logins());
     ui->RememberCheckBox->setChecked(m_manager->remember());
+    connect(ui->RememberCheckBox, &QCheckBox::toggled, this,
+            &LoginDialog::tellWhenPasswordsCannotBeKept);
+    tellWhenPasswordsCannotBeKept();
 
     if (ui->RememberCheckBox->isChecked()) {
         const QString login = m_manager->login();
@@ -91,6 +94,19 @@ LoginDialog::LoginDialog(QWidget *parent)
     setFixedSize(layout()->sizeHint());
     fitHeight();
     centerWindow(this);
+}
+
+void LoginDialog::tellWhenPasswordsCannotBeKept()
+{
+    if (m_toldAboutStore || !ui->RememberCheckBox->isChecked() || m_manager->canRememberPassword())
+        return;
+    m_toldAboutStore = true;
+    ui->StatusLabel->setType(InformationLabel::Information);
+    ui->StatusLabel->setText(tr("This desktop has no secret store, so the password cannot be "
+                                "remembered here: only the login is."));
+    ui->StatusLabel->show();
+    if (layout() && width() > 0)
+        fitHeight();
 }
 
 void LoginDialog::fitHeight()
@@ -201,6 +217,7 @@ void LoginDialog::endlogin(const QString &error)
     ui->RememberCheckBox->setEnabled(true);
     ui->LoginButton->setEnabled(true);
     if (!error.isEmpty()) {
+        ui->StatusLabel->setType(InformationLabel::Error);
         ui->StatusLabel->setText(error);
         ui->StatusLabel->show();
         fitHeight();

@@ -49,10 +49,14 @@ public slots:
 private:
     void updateTexts();
     void fitHeight();
+    // Once, when "Remember me" is ticked on a desktop that cannot keep the
+    // password: says so in the status line.
+    void tellWhenPasswordsCannotBeKept();
     void fillLanguageBox();
     QString accountPageUrl(const QString &page) const;
 
     Ui::LoginDialog *ui = nullptr;
     LoginManager *m_manager = nullptr;
     QAction *m_showPasswordAction = nullptr;
+    bool m_toldAboutStore = false;
 };

@@ -123,6 +123,13 @@ void LoginManager::doLogin(const QString &login, const QString &password, bool r
                                       {QStringLiteral("environment"), environment}});
 }
 
+bool LoginManager::canRememberPassword()
+{
+    if (m_storeAvailable < 0)
+        m_storeAvailable = m_store->isAvailable() ? 1 : 0;
+    return m_storeAvailable == 1;
+}
+
 bool LoginManager::cancelLogin()
 {
     if (!m_loginRunning)

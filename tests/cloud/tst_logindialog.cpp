@@ -65,6 +65,7 @@ private slots:
     void refusedLoginShowsTheMessage();
     void messagesShowWholeInBothThemes_data();
     void messagesShowWholeInBothThemes();
+    void desktopWithoutSecretStoreIsToldOnce();
     void cancelAbandonsAStalledLogin_data();
     void cancelAbandonsAStalledLogin();
     void rememberedAccountSignsInByItself();
@@ -266,6 +267,50 @@ void TestLoginDialog::messagesShowWholeInBothThemes()
     QVERIFY(!dialog.windowIcon().isNull());
 
     ThemeManager::instance()->setDark(false);
+}
+
+void TestLoginDialog::desktopWithoutSecretStoreIsToldOnce()
+{
+    const QString note = QStringLiteral("the password cannot be remembered here");
+    const auto status
+            = [](LoginDialog &dialog) { return child<InformationLabel>(dialog, "StatusLabel"); };
+
+    // With a secret store nothing is said.
+    {
+        LoginDialog dialog;
+        dialog.show();
+        child<QCheckBox>(dialog, "RememberCheckBox")->setChecked(true);
+        QVERIFY(status(dialog)->isHidden());
+    }
+
+    FakePasswordStore::available() = false;
+    LoginDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *remember = child<QCheckBox>(dialog, "RememberCheckBox");
+    QVERIFY(status(dialog)->isHidden());
+    QTest::mouseClick(remember, Qt::LeftButton, {}, QPoint(6, remember->height() / 2));
+    QVERIFY(remember->isChecked());
+    QVERIFY(!status(dialog)->isHidden());
+    QVERIFY2(status(dialog)->text().contains(note), qPrintable(status(dialog)->text()));
+    QCOMPARE(status(dialog)->type(), int(InformationLabel::Information));
+    QVERIFY(status(dialog)->height() >= status(dialog)->heightForWidth(status(dialog)->width()));
+
+    // Once: a sign-in hides it, ticking again does not bring it back.
+    emit dialog.loginManager()->beginlogin();
+    emit dialog.loginManager()->endlogin(
+            QStringLiteral("Invalid login or password. Please try again."));
+    QCOMPARE(status(dialog)->type(), int(InformationLabel::Error));
+    remember->setChecked(false);
+    remember->setChecked(true);
+    QVERIFY(!status(dialog)->text().contains(note));
+
+    // A start with "Remember me" kept says it at once.
+    AppConfig::instance()->setValue(QStringLiteral("defl/rm"), true);
+    AppConfig::instance()->setValue(QStringLiteral("defl/lg"), QStringLiteral("anna"));
+    LoginDialog next;
+    QVERIFY(!status(next)->isHidden());
+    QVERIFY(status(next)->text().contains(note));
 }
 
 void TestLoginDialog::cancelAbandonsAStalledLogin_data()
