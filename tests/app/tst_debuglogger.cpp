@@ -311,6 +311,7 @@ private slots:
         QImage image(3, 2, QImage::Format_RGB32);
         image.fill(Qt::red);
         const QStringList before = QDir(dataDirPath()).entryList({"*.png"});
+        const QStringList beside = QDir(dataDirPath() + "..").entryList({"escape_*.png"});
         log()->writeImage(image, prefix);
         const QStringList images = pngNames();
         QCOMPARE(images.size(), 1);
@@ -321,7 +322,7 @@ private slots:
                  qPrintable(images.first()));
         // Nothing beside the log folder.
         QCOMPARE(QDir(dataDirPath()).entryList({"*.png"}), before);
-        QVERIFY(QDir(dataDirPath() + "..").entryList({"escape_*.png"}).isEmpty());
+        QCOMPARE(QDir(dataDirPath() + "..").entryList({"escape_*.png"}), beside);
     }
 
     void imagePruning_data()
