@@ -3,6 +3,7 @@
 #include "app/lowdiskspacewarning.h"
 #include "app/placeholdermainwindow.h"
 #include "app/productinfo.h"
+#include "app/sessionbus.h"
 #include "app/singleapplication.h"
 #include "app/velmoraresources.h"
 #include "cloud/logindialog.h"
@@ -43,6 +44,13 @@ int main(int argc, char *argv[])
             return 0;
         }
     }
+
+    // Without a session bus, every D-Bus client in the process (the toolkit's
+    // accessibility bridge, the secret store) would make the D-Bus library
+    // start a bus daemon of its own that outlives the program. An address
+    // that names no bus keeps them all off it.
+    if (!sessionBusAvailable())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
     SingleApplication app(ProductInfo::productWord(), argc, argv);
 

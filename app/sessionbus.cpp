@@ -10,8 +10,10 @@
 bool sessionBusAvailable()
 {
 #ifdef Q_OS_UNIX
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    // "disabled:" is what the program sets itself when it found no bus.
+    if (!address.isEmpty())
+        return address != "disabled:";
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (runtime.isEmpty())
         return false;

@@ -4,5 +4,6 @@
 // set in the environment, or the user's runtime folder holds its socket
 // ("bus"). Without one, nothing of the program connects to D-Bus: the D-Bus
 // library would otherwise start a bus daemon of its own (with an X display)
-// that outlives the program.
+// that outlives the program. main() sets the address "disabled:" then, which
+// counts as no bus here.
 bool sessionBusAvailable();

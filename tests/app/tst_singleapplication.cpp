@@ -2,6 +2,7 @@
 #include "app/productinfo.h"
 
 #include "tests/support/testmain.h"
+#include "tests/support/xdisplay.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,6 +77,7 @@ private slots:
     void programServesLaterStarts();
     void helpAndVersionAnswerOnTheConsole_data();
     void helpAndVersionAnswerOnTheConsole();
+    void programStartsNoBusDaemon();
 };
 
 void TestSingleApplication::socketIsPerUserAndKey()
@@ -314,6 +316,39 @@ void TestSingleApplication::helpAndVersionAnswerOnTheConsole()
     QCOMPARE(received.count(), 0);
     // No log, no settings.
     QVERIFY(QDir(dataDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestSingleApplication::programStartsNoBusDaemon()
+{
+    QVERIFY2(QFileInfo::exists(programPath()), qPrintable(programPath()));
+    // A desktop with an X display and no session bus.
+    TestSupport::XDisplay x;
+    if (x.display().isEmpty())
+        QSKIP("needs Xvfb: the D-Bus library starts a bus of its own only with an X display");
+    QTemporaryDir dataDir;
+    QTemporaryDir runtime;
+    QVERIFY(dataDir.isValid() && runtime.isValid());
+    auto process = program(dataDir);
+    QProcessEnvironment env = process->processEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("DISPLAY"), x.display());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    process->setProcessEnvironment(env);
+
+    const QSet<qint64> before = TestSupport::busProcesses();
+    process->start();
+    QVERIFY(process->waitForStarted(30000));
+    // Up to the sign-in dialog: the log has its start lines and the dialog
+    // has asked the secret store for the remembered password.
+    const QString log = dataDir.filePath(QStringLiteral("logs/debug.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log) || process->state() != QProcess::Running, 60000);
+    QCOMPARE(process->state(), QProcess::Running);
+    process->terminate();
+    QVERIFY(waitForEnd(process.get()));
+
+    // Whatever the program made start ends here.
+    QCOMPARE(TestSupport::endNewBusProcesses(before), 0);
 }
 
 VELMORA_TEST_MAIN(TestSingleApplication)
