@@ -336,7 +336,7 @@ void TestSingleApplication::programStartsNoBusDaemon()
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process->setProcessEnvironment(env);
 
-    const QSet<qint64> before = TestSupport::busProcesses();
+    const QSet<qint64> before = TestSupport::busProcesses(x.display());
     process->start();
     QVERIFY(process->waitForStarted(30000));
     // Up to the sign-in dialog: the log has its start lines and the dialog
@@ -348,7 +348,7 @@ void TestSingleApplication::programStartsNoBusDaemon()
     QVERIFY(waitForEnd(process.get()));
 
     // Whatever the program made start ends here.
-    QCOMPARE(TestSupport::endNewBusProcesses(before), 0);
+    QCOMPARE(TestSupport::endNewBusProcesses(x.display(), before), 0);
 }
 
 VELMORA_TEST_MAIN(TestSingleApplication)

@@ -26,7 +26,7 @@ void TestKeychainStore::noSessionBusStartsNoBus()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     qputenv("DISPLAY", x.display().toLatin1());
 
-    const QSet<qint64> before = TestSupport::busProcesses();
+    const QSet<qint64> before = TestSupport::busProcesses(x.display());
     {
         std::unique_ptr<PasswordStore> store = createKeychainPasswordStore();
         QVERIFY(!store->isAvailable());
@@ -36,7 +36,7 @@ void TestKeychainStore::noSessionBusStartsNoBus()
         QVERIFY(password.isEmpty());
     }
     // Whatever this test made start ends here.
-    QCOMPARE(TestSupport::endNewBusProcesses(before), 0);
+    QCOMPARE(TestSupport::endNewBusProcesses(x.display(), before), 0);
 }
 
 VELMORA_TEST_MAIN(TestKeychainStore)

@@ -52,10 +52,13 @@ private:
     QString m_display;
 };
 
-// The processes that run a D-Bus bus daemon or its launcher, by id.
-inline QSet<qint64> busProcesses()
+// The processes that run a D-Bus bus daemon or its launcher for the X display
+// (they carry it in their environment), by id. Buses that other tests start
+// for themselves, without that display, are not among them.
+inline QSet<qint64> busProcesses(const QString &display)
 {
     QSet<qint64> found;
+    const QByteArray marker = "DISPLAY=" + display.toLatin1();
     const QStringList ids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString &id : ids) {
         bool number = false;
@@ -66,17 +69,20 @@ inline QSet<qint64> busProcesses()
         if (!cmdline.open(QIODevice::ReadOnly))
             continue;
         const QByteArray program = cmdline.readAll().split('\0').value(0);
-        if (program.endsWith("dbus-launch") || program.endsWith("dbus-daemon"))
+        if (!program.endsWith("dbus-launch") && !program.endsWith("dbus-daemon"))
+            continue;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(id));
+        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(marker))
             found.insert(pid);
     }
     return found;
 }
 
-// Ends the bus processes that appeared since `before` (the test made them
-// start) and returns how many there were.
-inline int endNewBusProcesses(const QSet<qint64> &before)
+// Ends the bus processes for the display that appeared since `before` (the
+// test made them start) and returns how many there were.
+inline int endNewBusProcesses(const QString &display, const QSet<qint64> &before)
 {
-    const QSet<qint64> started = busProcesses() - before;
+    const QSet<qint64> started = busProcesses(display) - before;
     for (qint64 pid : started)
         ::kill(pid_t(pid), SIGTERM);
     return started.size();
