@@ -1,6 +1,7 @@
 #include "app/appconfig.h"
 
 #include "app/debuglogger.h"
+#include "app/streamhelpers.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -120,8 +121,16 @@ double AppConfig::doubleValue(const QString &key, double defaultValue) const
 QColor AppConfig::colorValue(const QString &key, const QColor &defaultcolor) const
 {
     const QVariant stored = readValue(key, QVariant(defaultcolor));
-    if (stored.userType() == QMetaType::QColor)
-        return stored.value<QColor>();
+    if (stored.userType() == QMetaType::QColor) {
+        // The colour model byte comes from the file unchecked.
+        const QColor color = stored.value<QColor>();
+        const int spec = int(color.spec());
+        if (spec >= QColor::Invalid && spec <= QColor::ExtendedRgb)
+            return color;
+        DebugLogger::instance()->write(
+                QStringLiteral("Setting %1 holds a colour of an unknown model").arg(key));
+        return QColor();
+    }
     QVariant converted = stored;
     if (!converted.convert(QMetaType::QColor))
         return QColor();
@@ -287,8 +296,13 @@ AppConfig::PairList AppConfig::pairListValue(const QString &key) const
     QDataStream stream(bytes);
     stream.setVersion(QDataStream::Qt_5_6);
     PairList list;
-    stream >> list;
-    if (stream.status() != QDataStream::Ok)
+    // A string and a bool at least per pair.
+    if (!readStreamList(stream, list, 5, [](QDataStream &s, QPair<QString, bool> &pair) {
+            s >> pair.first >> pair.second;
+        })) {
+        DebugLogger::instance()->write(
+                QStringLiteral("Setting %1 is not a valid pair list; read as empty").arg(key));
         return PairList();
+    }
     return list;
 }

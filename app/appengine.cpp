@@ -97,14 +97,29 @@ AppEngine::~AppEngine()
     DebugLogger::release();
 }
 
-void AppEngine::readCommandLine(const QStringList &arguments)
+void AppEngine::addCommandLineOptions(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(ProductInfo::name());
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(
             QCommandLineOption(QStringLiteral("d"), QStringLiteral("Show debug information")));
+}
+
+bool AppEngine::asksForHelpOrVersion(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    addCommandLineOptions(parser);
+    // Unknown options are the engine's to report; only the outcome counts here.
+    parser.parse(arguments);
+    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))
+           || parser.isSet(QStringLiteral("help-all"));
+}
+
+void AppEngine::readCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    addCommandLineOptions(parser);
     // Help, version and unknown options end the process here.
     parser.process(arguments);
     m_debug = parser.isSet(QStringLiteral("d"));

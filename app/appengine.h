@@ -8,6 +8,7 @@
 #include <QVariant>
 
 class LanguageItem;
+class QCommandLineParser;
 class QTranslator;
 
 // The one process-wide object that starts the program's services and ends
@@ -49,6 +50,12 @@ public:
     // The language code looked for when no language is stored: the locale
     // name ("de_DE") in lower case, cut before its first "_" ("de").
     static QString languageCodeOfLocaleName(const QString &localeName);
+
+    // The program's command-line options, for the engine and for main, which
+    // answers help and version before anything else starts.
+    static void addCommandLineOptions(QCommandLineParser &parser);
+    // Whether the arguments (the program first) ask for help or the version.
+    static bool asksForHelpOrVersion(const QStringList &arguments);
 
     QVariant languages() const;
     int currentLanguageIndex() const { return m_currentLangIndex; }

@@ -6,7 +6,9 @@
 #include "document/experimenttypes.h"
 #include "widgets/styledebug.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QKeySequence>
 
 AppEngineWidgets *AppEngineWidgets::s_instance = nullptr;
@@ -34,6 +36,8 @@ AppEngineWidgets::AppEngineWidgets(const QStringList &arguments)
 
     ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
                                    QStringLiteral("dark"));
+    // The program's icon for every window that has none of its own.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icons/program.svg")));
 
     IconSource::setIcon(ExperimentTypes::ENVIRONMENT_SCAN,
                         QStringLiteral(":/images/icons/environment.svg"));

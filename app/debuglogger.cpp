@@ -148,8 +148,11 @@ void DebugLogger::writeImage(const QImage &img, const QString &prefix)
     if (m_filePath.isNull())
         return;
     const QString dir = dataSubDirPath(m_folderName);
-    const QString fileName = prefix + QTime::currentTime().toString(QStringLiteral("hh_mm_ss_zzz"))
-                             + QStringLiteral(".png");
+    // Only a file name: a folder part of the prefix ("/", "..") is dropped so
+    // that the picture stays in the log folder.
+    QString fileName = prefix + QTime::currentTime().toString(QStringLiteral("hh_mm_ss_zzz"))
+                       + QStringLiteral(".png");
+    fileName = QFileInfo(fileName).fileName();
     pruneImages(dir);
     img.save(dir + fileName);
     write(QStringLiteral("Image: %1 (%2x%3)")

@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -12,7 +13,10 @@
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace {
@@ -31,11 +35,53 @@ int remaining(const QDeadlineTimer &deadline)
     return int(qMax<qint64>(0, deadline.remainingTime()));
 }
 
+#ifdef Q_OS_UNIX
+// Whether the path is a folder (not a link) of this user's that no one else
+// may enter; a missing one is made with mode 0700 first.
+bool isPrivateFolder(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info;
+    if (::lstat(native.constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+// Whether the path is a socket of this user's: a text is handed to no one else.
+bool isOwnSocket(const QString &path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISSOCK(info.st_mode) && info.st_uid == ::getuid();
+}
+#else
+bool isOwnSocket(const QString &)
+{
+    return true;
+}
+#endif
+
+// The folder of the socket; empty when no private one is to be had.
 QString userFolder()
 {
     static const QString folder = [] {
         const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        return runtime.isEmpty() ? QDir::tempPath() : runtime;
+        if (!runtime.isEmpty())
+            return runtime;
+#ifdef Q_OS_UNIX
+        // Without a runtime folder, a private folder in the user's cache folder:
+        // a name in the shared temporary folder could be anyone's.
+        const QString cache
+                = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        QDir().mkpath(cache);
+        const QString fallback = cache + QStringLiteral("/velmora-instance");
+        return isPrivateFolder(fallback) ? fallback : QString();
+#else
+        return QDir::tempPath();
+#endif
     }();
     return folder;
 }
@@ -76,15 +122,20 @@ QString InstanceMessenger::socketPath(const QString &id)
             safeKey.append(c.isLetterOrNumber() || c == QLatin1Char('-') ? c : QLatin1Char('_'));
         name += QLatin1Char('-') + safeKey;
     }
-    // The user's runtime folder is already private to the user; the user's id
-    // in the name keeps the channels apart where only the shared temporary
-    // folder is available.
-    return userFolder() + QLatin1Char('/') + name + QLatin1Char('-') + userTag();
+    // The user's runtime folder, or the fallback, is private to the user.
+    const QString folder = userFolder();
+    if (folder.isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + name + QLatin1Char('-') + userTag();
 }
 
 bool InstanceMessenger::listen()
 {
     if (isListening())
+        return true;
+    // Without a private folder there is no channel: this process runs on its
+    // own and later starts cannot hand it anything.
+    if (m_path.isEmpty())
         return true;
 
     // Two processes started at the same moment must not both decide that the
@@ -119,7 +170,7 @@ bool InstanceMessenger::isListening() const
 
 bool InstanceMessenger::isAnotherRunning(int timeout) const
 {
-    if (isListening())
+    if (isListening() || m_path.isEmpty() || !isOwnSocket(m_path))
         return false;
     QLocalSocket socket;
     socket.connectToServer(m_path);
@@ -135,6 +186,9 @@ bool InstanceMessenger::sendMessage(const QString &message, int timeout) const
 
     const QByteArray text = message.toUtf8();
     if (quint32(text.size()) > MaxMessageSize)
+        return false;
+
+    if (m_path.isEmpty() || !isOwnSocket(m_path))
         return false;
 
     QDeadlineTimer deadline(timeout);

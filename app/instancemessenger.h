@@ -12,7 +12,9 @@ class QLocalSocket;
 // The first process that calls listen() for an id serves that id; every later
 // process finds it there and hands it a text with sendMessage(). The socket
 // lies in the user's runtime folder (only its owner can enter it) and the
-// server accepts connections of the same user only. Setting the environment
+// server accepts connections of the same user only. Without a runtime folder
+// a private folder (mode 0700) in the user's cache folder takes its place, and
+// a text goes only to a socket that this user owns. Setting the environment
 // variable VELMORA_INSTANCE_KEY gives a separate channel (tests use that so
 // that a program the developer has open is left alone).
 //

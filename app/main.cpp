@@ -3,10 +3,12 @@
 #include "app/lowdiskspacewarning.h"
 #include "app/placeholdermainwindow.h"
 #include "app/productinfo.h"
+#include "app/sessionbus.h"
 #include "app/singleapplication.h"
 #include "app/velmoraresources.h"
 #include "cloud/logindialog.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -27,6 +29,28 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+
+    // Help and version are answered on the console at once: without a display,
+    // without handing anything to a running instance and without the engine.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        if (AppEngine::asksForHelpOrVersion(arguments)) {
+            QCoreApplication console(argc, argv);
+            QCommandLineParser parser;
+            AppEngine::addCommandLineOptions(parser);
+            parser.process(console); // prints the text and ends the process
+            return 0;
+        }
+    }
+
+    // Without a session bus, every D-Bus client in the process (the toolkit's
+    // accessibility bridge, the secret store) would make the D-Bus library
+    // start a bus daemon of its own that outlives the program. An address
+    // that names no bus keeps them all off it.
+    if (!sessionBusAvailable())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
     SingleApplication app(ProductInfo::productWord(), argc, argv);
 

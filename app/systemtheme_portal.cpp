@@ -1,5 +1,7 @@
 #include "app/systemtheme_portal.h"
 
+#include "app/sessionbus.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -36,6 +38,8 @@ bool toScheme(const QVariant &value, uint *scheme)
 PortalSystemTheme::PortalSystemTheme(QObject *parent)
     : SystemTheme(parent)
 {
+    if (!sessionBusAvailable())
+        return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;

@@ -15,5 +15,7 @@ void initVelmoraResources()
     Q_INIT_RESOURCE(userdata);
     // Compiled from the translation sources at build time.
     Q_INIT_RESOURCE(translations);
+    // The theme style sheets, made from their template at build time.
+    Q_INIT_RESOURCE(themesheets);
 #endif
 }

@@ -42,10 +42,11 @@ public:
     // that name is replaced); draws the next process-wide id.
     QJsonRpcMessage buildRequest(const QString &method, const QJsonObject &namedParameters) const;
 
-    Q_INVOKABLE virtual void sendRequest(const QString &method,
-                                         const QJsonObject &namedParameters) = 0;
+    Q_INVOKABLE virtual void sendRequest(const QString &method, const QJsonObject &namedParameters)
+            = 0;
     Q_INVOKABLE virtual QJsonRpcMessage sendBlockingRequest(const QString &method,
-                                                            const QJsonObject &namedParameters) = 0;
+                                                            const QJsonObject &namedParameters)
+            = 0;
 
     // Blocking call: true and the reply's "result" when the reply is a response;
     // otherwise false, "Err: <message> (<code>)" in the log and result unchanged.
@@ -57,6 +58,10 @@ public:
                             QJsonObject &result);
     // The result as an integer (0 when it is not a number); -1 when the call failed.
     int callBlockingInt(const QString &method, const QJsonObject &namedParameters);
+
+    // Ends the asynchronous calls still waiting for their answer: their
+    // transfers stop and ready() comes for none of them.
+    virtual void abortRequests() {}
 
 signals:
     void ready(const QJsonRpcMessage &response);

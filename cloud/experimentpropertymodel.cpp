@@ -2,6 +2,8 @@
 
 #include "app/debuglogger.h"
 #include "app/filehelpers.h"
+#include "app/logstream.h"
+#include "app/streamhelpers.h"
 #include "app/texthelpers.h"
 #include "cloud/contentsource.h"
 #include "cloud/contentsourcemanager.h"
@@ -48,15 +50,33 @@ void ExperimentPropertyModel::loadCache()
     QFile file(m_cacheFilePath);
     if (!file.exists())
         return;
-    file.open(QIODevice::ReadOnly);
+    m_valueCache.clear();
+    if (!file.open(QIODevice::ReadOnly)) {
+        LogStream().noquote() << "Value cache" << m_cacheFilePath
+                              << "not read:" << file.errorString();
+        return;
+    }
     QDataStream stream(&file);
     stream.setVersion(QDataStream::Qt_5_2);
+    // Only the plain values the service sends are accepted, with counts bounded
+    // by the file's size; anything else discards the cache.
     QMap<int, QVariantMap> cache;
-    stream >> cache;
-    if (stream.status() == QDataStream::Ok)
+    quint32 count = 0;
+    // An id, a map count and nothing more per entry at least.
+    bool good = readStreamCount(stream, count, 8);
+    for (quint32 i = 0; good && i < count; ++i) {
+        qint32 id = 0;
+        QVariantMap values;
+        stream >> id;
+        good = stream.status() == QDataStream::Ok && readStreamPlainVariantMap(stream, values);
+        if (good)
+            cache.insert(id, values);
+    }
+    if (good) {
         m_valueCache = cache;
-    else
-        m_valueCache.clear();
+    } else {
+        LogStream().noquote() << "Value cache" << m_cacheFilePath << "is damaged; discarded";
+    }
 }
 
 void ExperimentPropertyModel::saveCache() const

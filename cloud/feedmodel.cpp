@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/logstream.h"
+#include "app/streamhelpers.h"
 #include "app/texthelpers.h"
 
 #include <QBuffer>
@@ -22,9 +23,10 @@ FeedModel::FeedModel(QObject *parent)
     QDataStream stream(stored);
     stream.setVersion(QDataStream::Qt_5_6);
     QStringList guids;
-    stream >> guids;
-    if (stream.status() == QDataStream::Ok)
+    if (readStreamStringList(stream, guids))
         m_readGuids = guids;
+    else if (!stored.isEmpty())
+        LogStream() << "Setting feed/guids is damaged; no feed item is marked read";
 }
 
 FeedModel::~FeedModel()

@@ -67,6 +67,9 @@ LoginDialog::LoginDialog(QWidget *parent)
     m_manager->readConfig();
     ui->LoginCombo->addItems(m_manager->logins());
     ui->RememberCheckBox->setChecked(m_manager->remember());
+    connect(ui->RememberCheckBox, &QCheckBox::toggled, this,
+            &LoginDialog::tellWhenPasswordsCannotBeKept);
+    tellWhenPasswordsCannotBeKept();
 
     if (ui->RememberCheckBox->isChecked()) {
         const QString login = m_manager->login();
@@ -89,7 +92,32 @@ LoginDialog::LoginDialog(QWidget *parent)
     connect(shortcut, &QShortcut::activated, this, &LoginDialog::showDeviceConfig);
 
     setFixedSize(layout()->sizeHint());
+    fitHeight();
     centerWindow(this);
+}
+
+void LoginDialog::tellWhenPasswordsCannotBeKept()
+{
+    if (m_toldAboutStore || !ui->RememberCheckBox->isChecked() || m_manager->canRememberPassword())
+        return;
+    m_toldAboutStore = true;
+    ui->StatusLabel->setType(InformationLabel::Information);
+    ui->StatusLabel->setText(tr("This desktop has no secret store, so the password cannot be "
+                                "remembered here: only the login is."));
+    ui->StatusLabel->show();
+    if (layout() && width() > 0)
+        fitHeight();
+}
+
+void LoginDialog::fitHeight()
+{
+    // The width stays; the height follows what the form shows now (a message
+    // of several lines, a language with longer texts), so that nothing is
+    // squeezed or cut.
+    layout()->activate();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    setFixedSize(width(), qMax(height, layout()->totalMinimumSize().height()));
 }
 
 LoginDialog::~LoginDialog()
@@ -115,6 +143,19 @@ bool LoginDialog::eventFilter(QObject *watched, QEvent *event)
             m_showPasswordAction->setIcon(QIcon(eyeIcon));
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void LoginDialog::reject()
+{
+    if (!m_manager->cancelLogin()) {
+        QDialog::reject();
+        return;
+    }
+    ui->LoadingIndicator->hide();
+    ui->LoginCombo->setEnabled(true);
+    ui->PasswordEdit->setEnabled(true);
+    ui->RememberCheckBox->setEnabled(true);
+    loginPassTextChanged(QString());
 }
 
 void LoginDialog::loginPassTextChanged(const QString &text)
@@ -152,6 +193,8 @@ void LoginDialog::onLangCurrentIndexChanged()
     const QString locale = engine->currentLanguageLocale();
     m_manager->setLanguage(locale);
     NetworkManager::instance()->setRegion(locale);
+    if (layout() && width() > 0)
+        fitHeight();
     centerWindow(this);
 }
 
@@ -159,6 +202,7 @@ void LoginDialog::beginlogin()
 {
     ui->LoadingIndicator->show();
     ui->StatusLabel->hide();
+    fitHeight();
     ui->LoginCombo->setEnabled(false);
     ui->PasswordEdit->setEnabled(false);
     ui->RememberCheckBox->setEnabled(false);
@@ -173,8 +217,10 @@ void LoginDialog::endlogin(const QString &error)
     ui->RememberCheckBox->setEnabled(true);
     ui->LoginButton->setEnabled(true);
     if (!error.isEmpty()) {
+        ui->StatusLabel->setType(InformationLabel::Error);
         ui->StatusLabel->setText(error);
         ui->StatusLabel->show();
+        fitHeight();
         return;
     }
     accept();

@@ -31,6 +31,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Escape or closing the window while a login waits for the service
+    // abandons that login and keeps the dialog open; otherwise it closes.
+    void reject() override;
+
 public slots:
     void loginPassTextChanged(const QString &text);
     void on_LoginButton_clicked();
@@ -44,10 +48,15 @@ public slots:
 
 private:
     void updateTexts();
+    void fitHeight();
+    // Once, when "Remember me" is ticked on a desktop that cannot keep the
+    // password: says so in the status line.
+    void tellWhenPasswordsCannotBeKept();
     void fillLanguageBox();
     QString accountPageUrl(const QString &page) const;
 
     Ui::LoginDialog *ui = nullptr;
     LoginManager *m_manager = nullptr;
     QAction *m_showPasswordAction = nullptr;
+    bool m_toldAboutStore = false;
 };

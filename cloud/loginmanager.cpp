@@ -105,19 +105,46 @@ void LoginManager::doLogin(const QString &login, const QString &password, bool r
         emit endlogin(tr("Can't init data source."));
         return;
     }
+    // A damaged key setting would send the login data under another key.
+    bool keyValid = true;
+    StringCipher::loginDataKey(&keyValid);
+    if (!keyValid) {
+        emit endlogin(tr("The setting service/logindatakey of the settings file is not a "
+                         "64-bit hexadecimal number. Correct or remove it to sign in."));
+        return;
+    }
     m_source->setLoginPassword(account->login(), account->password());
 
     const QJsonObject environment{{QStringLiteral("ostype"), osType()},
                                   {QStringLiteral("osversion"), osVersion()},
                                   {QStringLiteral("cpu"), cpuType()}};
+    m_loginRunning = true;
     m_source->sendRequest(QStringLiteral("user_getInfo"),
                           QJsonObject{{QStringLiteral("softversion"), softVersion()},
                                       {QStringLiteral("lang"), m_language},
                                       {QStringLiteral("environment"), environment}});
 }
 
+bool LoginManager::canRememberPassword()
+{
+    if (m_storeAvailable < 0)
+        m_storeAvailable = m_store->isAvailable() ? 1 : 0;
+    return m_storeAvailable == 1;
+}
+
+bool LoginManager::cancelLogin()
+{
+    if (!m_loginRunning)
+        return false;
+    m_loginRunning = false;
+    m_source->abortRequests();
+    DebugLogger::instance()->write(QStringLiteral("Sign-in cancelled"));
+    return true;
+}
+
 void LoginManager::readLoginResponse(const QJsonRpcMessage &response)
 {
+    m_loginRunning = false;
     if (response.type() != QJsonRpcMessage::Response) {
         emit endlogin(tr("Error connect to server. Please check internet connection."));
         DebugLogger::instance()->write(QStringLiteral("Err: %1 (%2)")

@@ -50,6 +50,14 @@ public:
 
     // Starts an attempt; the outcome arrives as endlogin.
     Q_INVOKABLE void doLogin(const QString &login, const QString &password, bool remember);
+    // Whether this desktop can keep a remembered password (it has a secret
+    // store); asked once, then known.
+    bool canRememberPassword();
+    // Whether an attempt waits for the service's answer.
+    bool isLoginRunning() const { return m_loginRunning; }
+    // Abandons the attempt that waits for the service: its call is aborted and
+    // no endlogin follows. False when none was running.
+    bool cancelLogin();
     // The remembered logins and, when remembered, the last login and password.
     Q_INVOKABLE void readConfig();
     // Forgets the remember choice and resets the account data.
@@ -82,5 +90,7 @@ private:
     QString m_password;
     QString m_language;
     ContentSource *m_source = nullptr;
+    bool m_loginRunning = false;
+    int m_storeAvailable = -1; // -1 not asked yet
     std::unique_ptr<PasswordStore> m_store;
 };

@@ -29,6 +29,8 @@ public:
     virtual bool readPassword(const QString &login, QString *password) = 0;
     // Forgets the password of login; false when the store refused it.
     virtual bool deletePassword(const QString &login) = 0;
+    // Whether this desktop has a store that can keep passwords at all.
+    virtual bool isAvailable() = 0;
 };
 
 // The desktop's secret store (Secret Service or KWallet, through QtKeychain).

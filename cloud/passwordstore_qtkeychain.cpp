@@ -1,4 +1,5 @@
 #include "app/productinfo.h"
+#include "app/sessionbus.h"
 #include "cloud/passwordstore.h"
 
 #include <QEventLoop>
@@ -38,11 +39,25 @@ public:
         return run(job);
     }
 
+    bool isAvailable() override
+    {
+        if (!sessionBusAvailable())
+            return false;
+        // A store that answers "no such entry" is there.
+        QKeychain::ReadPasswordJob job(serviceName());
+        job.setKey(QStringLiteral("store probe"));
+        run(job);
+        return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
+    }
+
 private:
     static QString serviceName() { return ProductInfo::name(); }
 
     static bool run(QKeychain::Job &job)
     {
+        // Without a session bus the store is not asked at all (see sessionbus.h).
+        if (!sessionBusAvailable())
+            return false;
         job.setAutoDelete(false);
         job.setInsecureFallback(false);
         QEventLoop loop;

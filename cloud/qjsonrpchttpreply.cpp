@@ -16,8 +16,16 @@ QJsonRpcHttpReply::QJsonRpcHttpReply(const QJsonRpcMessage &request, QNetworkRep
     connect(m_timer, &QTimer::timeout, this, &QJsonRpcHttpReply::timedOut);
 }
 
-// The transfer itself is not owned: it deletes itself when it ends.
-QJsonRpcHttpReply::~QJsonRpcHttpReply() = default;
+// The transfer itself is not owned: it deletes itself when it ends. A reply
+// destroyed before its answer came stops the transfer: no one waits for it.
+QJsonRpcHttpReply::~QJsonRpcHttpReply()
+{
+    if (m_networkReply && !isFinished()) {
+        disconnect(m_networkReply, nullptr, this, nullptr);
+        if (m_networkReply->isRunning())
+            m_networkReply->abort();
+    }
+}
 
 void QJsonRpcHttpReply::setTimeout(int msecs)
 {

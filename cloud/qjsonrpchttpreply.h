@@ -26,6 +26,7 @@ class QJsonRpcHttpReply : public QJsonRpcServiceReply
 public:
     QJsonRpcHttpReply(const QJsonRpcMessage &request, QNetworkReply *reply,
                       QObject *parent = nullptr);
+    // Aborts the transfer when no answer has come yet.
     ~QJsonRpcHttpReply() override;
 
     QNetworkReply *networkReply() const { return m_networkReply; }

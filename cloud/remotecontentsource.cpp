@@ -18,9 +18,7 @@ RemoteContentSource::RemoteContentSource(QObject *parent)
 
 RemoteContentSource::~RemoteContentSource()
 {
-    const QSet<QJsonRpcServiceReply *> open = m_openReplies;
-    m_openReplies.clear();
-    qDeleteAll(open);
+    abortRequests();
     delete m_client;
     m_client = nullptr;
 }
@@ -45,6 +43,13 @@ QJsonRpcMessage RemoteContentSource::sendBlockingRequest(const QString &method,
 {
     return m_client->sendMessageBlocking(buildRequest(method, namedParameters),
                                          requestTimeout() > 0 ? requestTimeout() : 0);
+}
+
+void RemoteContentSource::abortRequests()
+{
+    const QSet<QJsonRpcServiceReply *> open = m_openReplies;
+    m_openReplies.clear();
+    qDeleteAll(open);
 }
 
 void RemoteContentSource::finished()

@@ -22,6 +22,7 @@ public:
     void sendRequest(const QString &method, const QJsonObject &namedParameters) override;
     QJsonRpcMessage sendBlockingRequest(const QString &method,
                                         const QJsonObject &namedParameters) override;
+    void abortRequests() override;
 
     QJsonRpcHttpClient *client() const { return m_client; }
 

@@ -255,8 +255,10 @@ const char *StringCipher::loginDataKeySetting()
     return "service/logindatakey";
 }
 
-quint64 StringCipher::loginDataKey()
+quint64 StringCipher::loginDataKey(bool *valid)
 {
+    if (valid)
+        *valid = true;
     QString text = AppConfig::instance()
                            ->stringValue(QLatin1String(loginDataKeySetting()), QString())
                            .trimmed();
@@ -268,8 +270,10 @@ quint64 StringCipher::loginDataKey()
     const quint64 key = text.toULongLong(&ok, 16);
     if (!ok || text.size() > 16) {
         DebugLogger::instance()->write(QStringLiteral(
-                "The setting service/logindatakey is not a 64-bit hexadecimal number; the "
-                "shipped login-data key is used."));
+                "The setting service/logindatakey is not a 64-bit hexadecimal number; signing "
+                "in is refused."));
+        if (valid)
+            *valid = false;
         return shippedLoginDataKey;
     }
     return key;

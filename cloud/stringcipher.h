@@ -53,9 +53,10 @@ public:
 
     // The key of the login data and of the remembered password, shared with the
     // cloud service: the setting "service/logindatakey" (16 hexadecimal digits,
-    // "0x" optional), or the shipped key when the setting is absent or unusable.
-    // The key is never logged.
-    static quint64 loginDataKey();
+    // "0x" optional), or the shipped key when the setting is absent. A setting
+    // that is no such number is logged and sets valid to false (the shipped
+    // key is returned then; signing in refuses it). The key is never logged.
+    static quint64 loginDataKey(bool *valid = nullptr);
     static const char *loginDataKeySetting();
 
 private:

@@ -69,6 +69,9 @@ TestNoise &testNoise()
     return noise;
 }
 
+// The longest side of a frame that any device delivers.
+constexpr int maxFrameSide = 4096;
+
 // An 8-bit grey picture of the frame, width bytes a line.
 QImage greyImage(const QByteArray &frame, int width, int height)
 {
@@ -621,7 +624,18 @@ void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool 
     }
     m_imageDateTime = dt;
 
-    // The analysis reads and writes width x height bytes.
+    // The analysis reads and writes width x height bytes; a size beyond any
+    // sensor is not analysed.
+    if (width > maxFrameSide || height > maxFrameSide) {
+        DebugLogger::instance()->write(
+                QStringLiteral("Frame size %1x%2 beyond the frame limit; frame not analysed")
+                        .arg(width)
+                        .arg(height));
+        m_image = QImage();
+        m_imageFiltered = QImage();
+        finishFrame(record);
+        return;
+    }
     const int expected = width * height;
     if (frame.size() != expected) {
         DebugLogger::instance()->write(

@@ -310,7 +310,8 @@ QByteArray DeviceWorker::readBytes(int maxSize)
         LumexHardware *transport = m_transport.load();
         if (!transport || maxSize <= 0)
             return QByteArray();
-        const QByteArray bytes = transport->read(maxSize);
+        // QIODevice::read allocates the size asked for before reading.
+        const QByteArray bytes = transport->read(qMin(maxSize, MaxDirectRead));
         LogStream() << "Read bytes directly" << bytes;
         return bytes;
     });

@@ -109,7 +109,9 @@ public:
     // waiting ones must not hold deviceMutex.
     void setProcessImageLevels(int brightness, int contrast);
     qint64 writeBytes(const QByteArray &bytes);
+    // At most maxSize bytes, and never more than MaxDirectRead in one call.
     QByteArray readBytes(int maxSize);
+    static constexpr int MaxDirectRead = 16 * 1024 * 1024;
     qint64 bytesAvailable();
     bool connectRelay();
     // Aborts the current transport's waits and ends the loop; takes no lock.

@@ -3,6 +3,8 @@
 #include "app/filehelpers.h"
 #include "app/logstream.h"
 
+#include <QFile>
+
 namespace {
 
 const QString chipIdPrefix = QStringLiteral("%cid%");
@@ -98,6 +100,16 @@ bool DataFile::load(const QString &filename)
     reset();
     setFilesize(fileSize(filename));
 
+    {
+        // The tree keeps the error text of an earlier read when a file cannot
+        // be opened, so that case is told apart here.
+        QFile probe(filename);
+        if (!probe.open(QIODevice::ReadOnly)) {
+            LogStream().noquote() << QStringLiteral("Error loading VDF file: %1: %2")
+                                             .arg(filename, probe.errorString());
+            return false;
+        }
+    }
     if (!m_document.load(filename)) {
         LogStream().noquote()
                 << QStringLiteral("Error loading VDF file: %1").arg(m_document.errorText());
@@ -129,8 +141,8 @@ bool DataFile::load(const QString &filename)
     if (const VDFNode *offlineInfo = rootTag->child(QStringLiteral("offlineinfo"))) {
         setIsOffline(true);
         setChipId(withoutChipIdPrefix(offlineInfo->getString(QStringLiteral("chipid"))));
-        setExpType(static_cast<ExperimentTypes::Type>(
-                offlineInfo->getInt(QStringLiteral("current_mode"), 0)));
+        setExpType(
+                ExperimentTypes::fromCode(offlineInfo->getInt(QStringLiteral("current_mode"), 0)));
         setExpLength(offlineInfo->getInt(QStringLiteral("explength"), 0));
         setOfflineDataString(offlineInfo->getString(QStringLiteral("offline_data_string")));
     } else {

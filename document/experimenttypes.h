@@ -21,6 +21,24 @@ public:
     };
     Q_ENUM(Type)
 
+    // The type of a stored code; UNKNOWN_SCAN for a code that names no type.
+    static Type fromCode(int code)
+    {
+        switch (code) {
+        case QUILLET_SCAN:
+        case ENVIRONMENT_SCAN:
+        case FULL_SCAN:
+        case CALIBRATION_SCAN:
+        case STRESSTEST_SCAN:
+        case BA_SCAN:
+        case MEDITATION_SCAN:
+        case ONEFINGER_SCAN:
+            return Type(code);
+        default:
+            return UNKNOWN_SCAN;
+        }
+    }
+
 private:
     ExperimentTypes() = delete;
 };

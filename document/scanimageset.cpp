@@ -1,6 +1,7 @@
 #include "document/scanimageset.h"
 
 #include "app/filehelpers.h"
+#include "app/logstream.h"
 #include "document/ellipse.h"
 
 #include <QAtomicInt>
@@ -185,6 +186,7 @@ bool ScanImageSet::fromOfflineDataString(const QString &data, int firstPart)
         return false;
     const QLocale c = QLocale::c();
     int index = 0;
+    bool allPictures = true;
     for (int p = firstPart; p < parts.size(); ++p, ++index) {
         // Fields by position: an empty field (no text, no picture) keeps its place.
         const QStringList fields = parts.at(p).split(FieldMarker);
@@ -199,13 +201,17 @@ bool ScanImageSet::fromOfflineDataString(const QString &data, int firstPart)
         m_entries.insert(index, entry);
 
         const QByteArray picture = QByteArray::fromBase64(fields.at(3).toLatin1());
-        if (picture.isEmpty())
-            return false;
+        if (picture.isEmpty()) {
+            // The entry stays without its picture; the later ones are still read.
+            LogStream() << "Offline scan entry" << index << "has no picture";
+            allPictures = false;
+            continue;
+        }
         QFile file(imagePath(index));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
         if (file.write(picture) != picture.size())
             return false;
     }
-    return true;
+    return allPictures;
 }

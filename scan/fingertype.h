@@ -5,13 +5,14 @@
 
 // The ten fingers of a scan. The numbering is stored in experiment documents
 // and sent to the cloud service, so it never changes: the right hand first
-// (thumb to little finger), then the left hand.
+// (thumb to little finger), then the left hand. Documents keep the stored code
+// of a finger as read, so the type holds any int (its underlying type is fixed).
 class FingerType : public QObject
 {
     Q_OBJECT
 
 public:
-    enum Type {
+    enum Type : int {
         FINGER_1R = 0,
         FINGER_2R = 1,
         FINGER_3R = 2,

@@ -92,13 +92,15 @@ QVariant ExtTextBrowser::loadResource(int type, const QUrl &name)
     if (type == QTextDocument::ImageResource
         && (scheme == QLatin1String("http")
             || (scheme == QLatin1String("https") && QSslSocket::supportsSsl()))) {
-        if (m_manager) {
-            if (QAbstractNetworkCache *cache = m_manager->cache()) {
-                if (QIODevice *device = cache->data(name)) {
-                    const QByteArray bytes = device->readAll();
-                    delete device;
-                    return QVariant(QImage::fromData(bytes));
-                }
+        // Without a network manager nothing is downloaded, so nothing is
+        // waited for either.
+        if (!m_manager)
+            return QVariant();
+        if (QAbstractNetworkCache *cache = m_manager->cache()) {
+            if (QIODevice *device = cache->data(name)) {
+                const QByteArray bytes = device->readAll();
+                delete device;
+                return QVariant(QImage::fromData(bytes));
             }
         }
         startDownload(name);
@@ -111,15 +113,13 @@ void ExtTextBrowser::startDownload(const QUrl &url)
 {
     QMutexLocker locker(&m_lock);
     const QString text = url.toString();
-    if (m_pending.contains(text))
+    if (!m_manager || m_pending.contains(text))
         return;
     DebugLogger::instance()->write(QStringLiteral("Start download image: ") + text);
     m_downloads += 1;
     if (m_downloads == 1)
         m_loadingLabel->show();
     m_pending.append(text);
-    if (!m_manager)
-        return;
     QNetworkReply *reply = m_manager->get(QNetworkRequest(url));
     connect(reply, &QNetworkReply::finished, this, &ExtTextBrowser::downloadFinished);
 }

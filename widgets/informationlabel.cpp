@@ -7,6 +7,13 @@ void setLabelTextColor(QWidget *widget, const QColor &color)
     QPalette palette = widget->palette();
     palette.setBrush(QPalette::All, QPalette::WindowText, QBrush(color));
     widget->setPalette(palette);
+    // The themes' label colour would win over the palette; the label's own
+    // background is always light, so its text keeps this colour in every theme.
+    widget->setStyleSheet(QStringLiteral("color: rgba(%1, %2, %3, %4);")
+                                  .arg(color.red())
+                                  .arg(color.green())
+                                  .arg(color.blue())
+                                  .arg(color.alpha()));
 }
 
 InformationLabel::InformationLabel(QWidget *parent)

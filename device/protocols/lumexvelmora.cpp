@@ -103,6 +103,12 @@ bool LumexVelmora::syncToByte(quint8 *buffer, int count, quint8 syncByte)
         if (transport->read(&byte, 1) != 1)
             return false;
         if (filled == 0 && quint8(byte) != syncByte) {
+            if (noise.size() >= MaxNoiseBytes) {
+                log(QStringLiteral("More than %1 noise bytes without a sync byte; first: %2")
+                            .arg(MaxNoiseBytes)
+                            .arg(hexDump(noise.left(16))));
+                return false;
+            }
             noise.append(byte);
             continue;
         }

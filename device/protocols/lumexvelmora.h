@@ -49,6 +49,8 @@ public:
     static bool isUsableGeometry(const GetImageSizeCommand &geometry);
 
     static constexpr int MaxImageSide = 4096;
+    // The most bytes skipped while waiting for a sync byte before a read fails.
+    static constexpr int MaxNoiseBytes = 4096;
 
 public slots:
     void processTicker(int counter) override;

@@ -163,6 +163,12 @@ bool LumexVelmora3::readDeviceParams()
             break;
         if (!parameter)
             return false;
+        if (m_parameters.size() >= MaxParameterRecords) {
+            delete parameter;
+            log(QStringLiteral("More than %1 parameter records").arg(MaxParameterRecords));
+            clearParameters();
+            return false;
+        }
         addParameter(parameter);
     }
     wrapper.close();
@@ -203,7 +209,10 @@ bool LumexVelmora3::readParameterRecord(DeviceParameter *&parameter, QIODevice *
 
     auto *p = new DeviceParameter(this);
     p->setName(QString::fromLatin1(name, int(qstrnlen(name, nameLength))));
-    p->setType(DeviceParameter::Type(type));
+    // A type this program does not know is read, and kept, as a text.
+    p->setType(type == DeviceParameter::Integer ? DeviceParameter::Integer
+               : type == DeviceParameter::Float ? DeviceParameter::Float
+                                                : DeviceParameter::String);
     p->setReadOnly(true);
 
     QVariant value;
@@ -434,6 +443,10 @@ bool LumexVelmora3::receiveImages(QByteArrayList &images, bool *flag, int finger
     const int count = quint8(countByte);
     if (count == 0) {
         log(QStringLiteral("Wrong number of images"));
+        return false;
+    }
+    if (count * total > MaxExposureBytes) {
+        log(QStringLiteral("Exposure too large: %1 images of %2 bytes").arg(count).arg(total));
         return false;
     }
 

@@ -54,6 +54,12 @@ public:
     void setRefreshInterval(qint64 msecs) { m_refreshInterval = msecs; }
 
     static constexpr int MaxImageSide = 4096;
+    // The most bytes all frames of one exposure may take together (four
+    // frames of the largest size); a larger frame count is refused before
+    // anything is allocated.
+    // The most records one parameter block may hold.
+    static constexpr int MaxParameterRecords = 1024;
+    static constexpr qint64 MaxExposureBytes = qint64(4) * MaxImageSide * MaxImageSide;
 
 public slots:
     void processTicker(int counter) override;

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QWebSocket>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -172,16 +173,23 @@ qint64 LumexHardwareWeb::readData(char *data, qint64 maxSize)
     std::memcpy(data + delivered, bytes.constData(), size_t(taken));
     delivered += taken;
 
-    // Fetch at once whatever the remote side reports as still waiting. An
+    // Fetch at once what the remote side reports as still waiting, but no
+    // more than this read asked for and no more than the buffer holds. An
     // answer that brings nothing ends it, so that a remote side that keeps
-    // reporting bytes without sending them cannot hold the device thread.
-    while (m_pendingBytes > 0) {
-        if (!sendBytes(true, QJsonValue(m_pendingBytes), &answer))
+    // reporting bytes cannot hold the device thread or fill the memory.
+    qint64 fetched = 0;
+    for (;;) {
+        const qint64 wanted = std::min({qint64(m_pendingBytes), maxSize - fetched,
+                                        qint64(MaxReadAhead) - m_readAhead.size()});
+        if (wanted <= 0)
+            break;
+        if (!sendBytes(true, QJsonValue(wanted), &answer))
             break;
         const QByteArray more = QByteArray::fromBase64(answer.toString().toLatin1());
         if (more.isEmpty())
             break;
-        m_readAhead.append(more);
+        m_readAhead.append(more.left(int(wanted)));
+        fetched += qMin<qint64>(wanted, more.size());
     }
     return delivered;
 }

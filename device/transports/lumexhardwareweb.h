@@ -59,6 +59,8 @@ public:
     static constexpr int ReconnectDelay = 1000;
     // Characters of a received message that go into the log.
     static constexpr int LoggedMessageLength = 2000;
+    // The most bytes fetched ahead and kept for later reads.
+    static constexpr int MaxReadAhead = 16 * 1024 * 1024;
 
 public slots:
     void sendListCommand();

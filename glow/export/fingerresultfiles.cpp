@@ -370,12 +370,18 @@ std::vector<double> glowWidthProfile(const unsigned char *pixels, int width, int
         return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]
                >= level;
     };
+    // Coordinates may come from a result file: each is kept to the picture, so
+    // that no difference overflows and no walk is longer than the picture.
+    const int lastX = std::max(width - 1, 0);
+    const int lastY = std::max(height - 1, 0);
     for (int i = 0; i < points; ++i) {
         const GlowContourPoint &p = result.contour[i];
-        int x = p.outerX;
-        int y = p.outerY;
-        const int dx = p.innerX - x;
-        const int dy = p.innerY - y;
+        int x = std::clamp(p.outerX, 0, lastX);
+        int y = std::clamp(p.outerY, 0, lastY);
+        const int innerX = std::clamp(p.innerX, 0, lastX);
+        const int innerY = std::clamp(p.innerY, 0, lastY);
+        const int dx = innerX - x;
+        const int dy = innerY - y;
         const int sx = dx < 0 ? -1 : 1;
         const int sy = dy < 0 ? -1 : 1;
         const int ax = std::abs(dx);
@@ -405,8 +411,8 @@ std::vector<double> glowWidthProfile(const unsigned char *pixels, int width, int
                 }
             }
         }
-        const double ex = static_cast<double>(x - p.innerX);
-        const double ey = static_cast<double>(y - p.innerY);
+        const double ex = static_cast<double>(x - innerX);
+        const double ey = static_cast<double>(y - innerY);
         profile.push_back(std::sqrt(ex * ex + ey * ey));
     }
     return profile;

@@ -56,8 +56,8 @@ bool writeEnergyDiagramFile(const GlowResult *const results[10], const GlowCalib
 
 // For each contour point, the width of the glow at the grey level: the
 // distance from the inner point to the first pixel at or above the level met
-// on the walk from the outer point inward. Pixels outside the width x height
-// picture count as below the level. Empty without contour.
+// on the walk from the outer point inward. Both points are first kept to the
+// width x height picture (each coordinate clamped to it). Empty without contour.
 std::vector<double> glowWidthProfile(const unsigned char *pixels, int width, int height,
                                      const GlowResult &result, int level);
 

@@ -149,6 +149,19 @@ private slots:
         QTest::newRow("no colour") << QVariant("no such colour") << QColor();
         QTest::newRow("colour with alpha") << QVariant(QColor(9, 8, 7, 6)) << QColor(9, 8, 7, 6);
         QTest::newRow("number") << QVariant(12) << QColor();
+        // A stored colour whose spec byte names no colour model.
+        for (int spec : {7, 0x7f, -3}) {
+            QByteArray bytes = QByteArray::fromHex("00000043"
+                                                   "00"
+                                                   "07"
+                                                   "ffff0001000200030000");
+            bytes[5] = char(spec);
+            QDataStream stream(bytes);
+            QVariant colour;
+            stream >> colour;
+            QTest::newRow(qPrintable(QStringLiteral("colour spec %1").arg(spec)))
+                    << colour << QColor();
+        }
     }
     void colours()
     {
@@ -247,6 +260,12 @@ private slots:
         QTest::newRow("cut inside a text") << QVariant(shortStream.left(12).toBase64());
         QTest::newRow("empty text") << QVariant(QString());
         QTest::newRow("not base64 of a list") << QVariant("!!!");
+        // Counts that Qt's own operator would reserve before reading an element.
+        QTest::newRow("a colour in place of a list") << QVariant("#ff8000");
+        QTest::newRow("count near 2^31, no elements")
+                << QVariant(QByteArray::fromHex("7ffffff0").toBase64());
+        QTest::newRow("count near 2^31, one element")
+                << QVariant(QByteArray::fromHex("7ffffff0000000020061ff").toBase64());
     }
     void unreadablePairLists()
     {

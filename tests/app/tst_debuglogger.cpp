@@ -291,6 +291,40 @@ private slots:
                 QRegularExpression("\\|Image: \\d\\d_\\d\\d_\\d\\d_\\d{3}\\.png \\(0x0\\)\\n\\z")));
     }
 
+    void writeImageKeepsToTheLogFolder_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("parent folder") << "../escape_"
+                                       << "escape_";
+        QTest::newRow("two levels up") << "../../escape_"
+                                       << "escape_";
+        QTest::newRow("absolute") << dataDirPath() + "abs_"
+                                  << "abs_";
+        QTest::newRow("root") << "/"
+                              << "";
+    }
+    void writeImageKeepsToTheLogFolder()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, kept);
+        QImage image(3, 2, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QStringList before = QDir(dataDirPath()).entryList({"*.png"});
+        const QStringList beside = QDir(dataDirPath() + "..").entryList({"escape_*.png"});
+        log()->writeImage(image, prefix);
+        const QStringList images = pngNames();
+        QCOMPARE(images.size(), 1);
+        QVERIFY2(QRegularExpression("\\A" + QRegularExpression::escape(kept)
+                                    + "\\d\\d_\\d\\d_\\d\\d_\\d{3}\\.png\\z")
+                         .match(images.first())
+                         .hasMatch(),
+                 qPrintable(images.first()));
+        // Nothing beside the log folder.
+        QCOMPARE(QDir(dataDirPath()).entryList({"*.png"}), before);
+        QCOMPARE(QDir(dataDirPath() + "..").entryList({"escape_*.png"}), beside);
+    }
+
     void imagePruning_data()
     {
         QTest::addColumn<int>("existing");

@@ -2,6 +2,7 @@
 #include "app/productinfo.h"
 
 #include "tests/support/testmain.h"
+#include "tests/support/xdisplay.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,6 +75,9 @@ private slots:
 
     void programHandsArgumentsToRunningInstance();
     void programServesLaterStarts();
+    void helpAndVersionAnswerOnTheConsole_data();
+    void helpAndVersionAnswerOnTheConsole();
+    void programStartsNoBusDaemon();
 };
 
 void TestSingleApplication::socketIsPerUserAndKey()
@@ -269,6 +273,82 @@ void TestSingleApplication::programServesLaterStarts()
     first->terminate();
     QVERIFY(waitForEnd(first.get()));
     QLocalServer::removeServer(probe.serverPath());
+}
+
+void TestSingleApplication::helpAndVersionAnswerOnTheConsole_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("--help") << "--help"
+                            << "Show debug information";
+    QTest::newRow("-h") << "-h"
+                        << "Show debug information";
+    QTest::newRow("--version") << "--version" << ProductInfo::version();
+    QTest::newRow("-v with a file") << "-v" << ProductInfo::version();
+}
+
+void TestSingleApplication::helpAndVersionAnswerOnTheConsole()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+    QVERIFY2(QFileInfo::exists(programPath()), qPrintable(programPath()));
+
+    // Another instance runs, and there is no display.
+    InstanceMessenger running(ProductInfo::productWord());
+    QVERIFY(running.listen());
+    QSignalSpy received(&running, &InstanceMessenger::messageReceived);
+    QTemporaryDir dataDir;
+    QVERIFY(dataDir.isValid());
+    auto process = program(dataDir);
+    QProcessEnvironment env = process->processEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QLatin1String(name));
+    process->setProcessEnvironment(env);
+    process->setArguments({option, QStringLiteral("some.vdf")});
+    process->start();
+    QVERIFY(process->waitForStarted(30000));
+    QVERIFY(waitForEnd(process.get()));
+
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(process->readAllStandardOutput());
+    QVERIFY2(out.contains(expected), qPrintable(out));
+    QCOMPARE(received.count(), 0);
+    // No log, no settings.
+    QVERIFY(QDir(dataDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestSingleApplication::programStartsNoBusDaemon()
+{
+    QVERIFY2(QFileInfo::exists(programPath()), qPrintable(programPath()));
+    // A desktop with an X display and no session bus.
+    TestSupport::XDisplay x;
+    if (x.display().isEmpty())
+        QSKIP("needs Xvfb: the D-Bus library starts a bus of its own only with an X display");
+    QTemporaryDir dataDir;
+    QTemporaryDir runtime;
+    QVERIFY(dataDir.isValid() && runtime.isValid());
+    auto process = program(dataDir);
+    QProcessEnvironment env = process->processEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("DISPLAY"), x.display());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    process->setProcessEnvironment(env);
+
+    const QSet<qint64> before = TestSupport::busProcesses(x.display());
+    process->start();
+    QVERIFY(process->waitForStarted(30000));
+    // Up to the sign-in dialog: the log has its start lines and the dialog
+    // has asked the secret store for the remembered password.
+    const QString log = dataDir.filePath(QStringLiteral("logs/debug.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log) || process->state() != QProcess::Running, 60000);
+    QCOMPARE(process->state(), QProcess::Running);
+    process->terminate();
+    QVERIFY(waitForEnd(process.get()));
+
+    // Whatever the program made start ends here.
+    QCOMPARE(TestSupport::endNewBusProcesses(x.display(), before), 0);
 }
 
 VELMORA_TEST_MAIN(TestSingleApplication)

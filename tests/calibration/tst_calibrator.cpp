@@ -26,13 +26,7 @@ const QString failedText = QStringLiteral(
 const QString cantCalibrateText = QStringLiteral("Can't calibrate device.");
 const QString positionText = QStringLiteral("Wrong position of titanium cylinder.");
 
-QString logText()
-{
-    QFile file(DebugLogger::instance()->logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using TestSupport::logText;
 
 // The log of the test, for a failure's message (QtTest cuts long messages).
 QByteArray logTail()

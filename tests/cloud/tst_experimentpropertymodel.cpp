@@ -77,6 +77,8 @@ private slots:
     void rowsRolesAndBounds();
     void cacheFileForm();
     void damagedCacheFileStartsEmpty();
+    void hostileCacheValuesDiscardTheCache_data();
+    void hostileCacheValuesDiscardTheCache();
     void listPropertyOfTrackedParameters();
 
 private:
@@ -605,6 +607,66 @@ void TestExperimentPropertyModel::damagedCacheFileStartsEmpty()
     QVERIFY(waitLoaded(model));
     QCOMPARE(model->count(), 0);
     delete model;
+}
+
+void TestExperimentPropertyModel::hostileCacheValuesDiscardTheCache_data()
+{
+    // One entry for card 7 whose map holds "a" with the given variant bytes
+    // (type id, null flag, payload as Qt 5.2 streams write them).
+    QTest::addColumn<QByteArray>("variant");
+    QTest::addColumn<quint32>("mapCount");
+    QTest::newRow("list with a count near 2^31") << QByteArray::fromHex("00000009"
+                                                                        "00"
+                                                                        "7ffffff0")
+                                                 << 1u;
+    QTest::newRow("string list with a count near 2^31") << QByteArray::fromHex("0000000b"
+                                                                               "00"
+                                                                               "7ffffff0")
+                                                        << 1u;
+    QTest::newRow("map with a count near 2^31") << QByteArray::fromHex("00000008"
+                                                                       "00"
+                                                                       "7ffffff0")
+                                                << 1u;
+    // A date and time in a time zone no system knows.
+    QTest::newRow("date and time") << QByteArray::fromHex("00000010"
+                                                          "00"
+                                                          "0000000000258a5e"
+                                                          "00000000"
+                                                          "03"
+                                                          "0000000c"
+                                                          "005a005a002f005a005a005a")
+                                   << 1u;
+    QTest::newRow("colour") << QByteArray::fromHex("00000043"
+                                                   "00"
+                                                   "01ffff0000000000000000")
+                            << 1u;
+    QTest::newRow("value count beyond the file") << QByteArray::fromHex("00000002"
+                                                                        "00"
+                                                                        "00000001")
+                                                 << 0x7ffffff0u;
+}
+
+void TestExperimentPropertyModel::hostileCacheValuesDiscardTheCache()
+{
+    QFETCH(QByteArray, variant);
+    QFETCH(quint32, mapCount);
+    {
+        QFile file(m_cachePath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QDataStream stream(&file);
+        stream.setVersion(QDataStream::Qt_5_2);
+        stream << quint32(1) << qint32(11) << mapCount << QStringLiteral("a");
+        stream.writeRawData(variant.constData(), variant.size());
+    }
+    m_serverValues.clear();
+    ExperimentPropertyModel *model = makeModel();
+    model->setCardId(7);
+    QVERIFY(waitLoaded(model));
+    // Nothing of the cache is used: the values are asked for again.
+    QCOMPARE(callsOf(*m_service, "exp_getParams").size(), 1);
+    QCOMPARE(model->count(), 0);
+    delete model;
+    QCOMPARE(fileBytes(m_cachePath), QByteArray(4, '\0'));
 }
 
 void TestExperimentPropertyModel::listPropertyOfTrackedParameters()

@@ -100,6 +100,7 @@ private slots:
     void textEndsAtAZeroByte();
     void malformedFeedKeepsTheCompleteItems_data();
     void malformedFeedKeepsTheCompleteItems();
+    void unreadableReadListCountsEverythingUnread_data();
     void unreadableReadListCountsEverythingUnread();
     void rolesAndFlags();
     void reparseReplacesTheItems();
@@ -334,9 +335,20 @@ void TestFeedReader::malformedFeedKeepsTheCompleteItems()
         QCOMPARE(model.item(0).description, QStringLiteral("kept"));
 }
 
+void TestFeedReader::unreadableReadListCountsEverythingUnread_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("not base64") << QByteArray("%%% not base64");
+    // Counts that would be reserved before any text is read.
+    QTest::newRow("a colour") << QByteArray("#ff8000");
+    QTest::newRow("count near 2^31") << QByteArray::fromHex("7ffffff000000002").toBase64();
+    QTest::newRow("cut in a text") << QByteArray::fromHex("00000001000000080061").toBase64();
+}
+
 void TestFeedReader::unreadableReadListCountsEverythingUnread()
 {
-    AppConfig::instance()->setValue(QStringLiteral("feed/guids"), QByteArray("%%% not base64"));
+    QFETCH(QByteArray, stored);
+    AppConfig::instance()->setValue(QStringLiteral("feed/guids"), stored);
     FeedModel model;
     QCOMPARE(model.readGuids(), QStringList());
     model.parse(QString::fromUtf8(newsFeed));

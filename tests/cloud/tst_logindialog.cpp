@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
+#include "app/thememanager.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/items/exptypesmodel.h"
 #include "cloud/logindialog.h"
@@ -61,6 +62,11 @@ private slots:
     void formCarriesItsObjectNames();
     void userSignsInThroughTheWidgets();
     void refusedLoginShowsTheMessage();
+    void messagesShowWholeInBothThemes_data();
+    void messagesShowWholeInBothThemes();
+    void desktopWithoutSecretStoreIsToldOnce();
+    void cancelAbandonsAStalledLogin_data();
+    void cancelAbandonsAStalledLogin();
     void rememberedAccountSignsInByItself();
     void rememberedLoginWithoutPasswordWaits();
     void rememberedLoginSelectsTheListedItemIgnoringCase();
@@ -197,6 +203,164 @@ void TestLoginDialog::refusedLoginShowsTheMessage()
     QVERIFY(child<QPushButton>(dialog, "LoginButton")->isEnabled());
     QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isHidden());
     QVERIFY(!AppConfig::instance()->contains("logins/anna"));
+}
+
+void TestLoginDialog::messagesShowWholeInBothThemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("message");
+    const QString oldVersion = QStringLiteral(
+            "You are using old version of Velmora Ostrela software. Please update your "
+            "Velmora Ostrela.");
+    for (bool dark : {false, true}) {
+        const char *theme = dark ? "dark" : "light";
+        QTest::addRow("%s, two lines", theme)
+                << dark << QStringLiteral("Invalid login or password. Please try again.");
+        QTest::addRow("%s, three lines", theme) << dark << oldVersion;
+    }
+}
+
+void TestLoginDialog::messagesShowWholeInBothThemes()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, message);
+    ThemeManager::instance()->setAuto(false);
+    ThemeManager::instance()->setDark(dark);
+    LoginDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *logo = child<QLabel>(dialog, "TopLogoLabel");
+    auto *languages = child<QComboBox>(dialog, "LangBox");
+    auto *status = child<QLabel>(dialog, "StatusLabel");
+    const QSize logoSize = logo->size();
+
+    emit dialog.loginManager()->beginlogin();
+    emit dialog.loginManager()->endlogin(message);
+    QCoreApplication::processEvents();
+    QVERIFY(!status->isHidden());
+    // The whole message has room, and nothing else gave way for it.
+    QVERIFY2(status->height() >= status->heightForWidth(status->width()),
+             qPrintable(QStringLiteral("%1 < %2")
+                                .arg(status->height())
+                                .arg(status->heightForWidth(status->width()))));
+    QCOMPARE(logo->size(), logoSize);
+    const QRect logoArea(logo->mapTo(&dialog, QPoint(0, 0)), logo->size());
+    const QRect languageArea(languages->mapTo(&dialog, QPoint(0, 0)), languages->size());
+    QVERIFY(!logoArea.intersects(languageArea));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    // The message is readable on its light background in either theme.
+    QCOMPARE(status->palette().color(QPalette::WindowText), QColor(146, 62, 60));
+    const QImage drawn = status->grab().toImage();
+    bool hasText = false;
+    for (int y = 0; y < drawn.height() && !hasText; ++y) {
+        for (int x = 24; x < drawn.width() && !hasText; ++x)
+            hasText = qAbs(drawn.pixelColor(x, y).red() - 146) < 30
+                      && qAbs(drawn.pixelColor(x, y).green() - 62) < 30;
+    }
+    QVERIFY(hasText);
+
+    // The account's Delete button looks like a button: a border around its face.
+    const QImage button = child<QToolButton>(dialog, "DeleteAccountButton")->grab().toImage();
+    QVERIFY(button.pixelColor(0, button.height() / 2) != button.pixelColor(4, button.height() / 2));
+    // The window has the program's icon.
+    QVERIFY(!dialog.windowIcon().isNull());
+
+    ThemeManager::instance()->setDark(false);
+}
+
+void TestLoginDialog::desktopWithoutSecretStoreIsToldOnce()
+{
+    const QString note = QStringLiteral("the password cannot be remembered here");
+    const auto status
+            = [](LoginDialog &dialog) { return child<InformationLabel>(dialog, "StatusLabel"); };
+
+    // With a secret store nothing is said.
+    {
+        LoginDialog dialog;
+        dialog.show();
+        child<QCheckBox>(dialog, "RememberCheckBox")->setChecked(true);
+        QVERIFY(status(dialog)->isHidden());
+    }
+
+    FakePasswordStore::available() = false;
+    LoginDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *remember = child<QCheckBox>(dialog, "RememberCheckBox");
+    QVERIFY(status(dialog)->isHidden());
+    QTest::mouseClick(remember, Qt::LeftButton, {}, QPoint(6, remember->height() / 2));
+    QVERIFY(remember->isChecked());
+    QVERIFY(!status(dialog)->isHidden());
+    QVERIFY2(status(dialog)->text().contains(note), qPrintable(status(dialog)->text()));
+    QCOMPARE(status(dialog)->type(), int(InformationLabel::Information));
+    QVERIFY(status(dialog)->height() >= status(dialog)->heightForWidth(status(dialog)->width()));
+
+    // Once: a sign-in hides it, ticking again does not bring it back.
+    emit dialog.loginManager()->beginlogin();
+    emit dialog.loginManager()->endlogin(
+            QStringLiteral("Invalid login or password. Please try again."));
+    QCOMPARE(status(dialog)->type(), int(InformationLabel::Error));
+    remember->setChecked(false);
+    remember->setChecked(true);
+    QVERIFY(!status(dialog)->text().contains(note));
+
+    // A start with "Remember me" kept says it at once.
+    AppConfig::instance()->setValue(QStringLiteral("defl/rm"), true);
+    AppConfig::instance()->setValue(QStringLiteral("defl/lg"), QStringLiteral("anna"));
+    LoginDialog next;
+    QVERIFY(!status(next)->isHidden());
+    QVERIFY(status(next)->text().contains(note));
+}
+
+void TestLoginDialog::cancelAbandonsAStalledLogin_data()
+{
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("Escape") << false;
+    QTest::newRow("closing the window") << true;
+}
+
+void TestLoginDialog::cancelAbandonsAStalledLogin()
+{
+    QFETCH(bool, byClosing);
+    m_service->injectFault(CloudStandIn::Fault::Stall, 1);
+    LoginDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *login = child<QComboBox>(dialog, "LoginCombo");
+    auto *password = child<QLineEdit>(dialog, "PasswordEdit");
+    auto *button = child<QPushButton>(dialog, "LoginButton");
+    QTest::keyClicks(login->lineEdit(), QStringLiteral("anna"));
+    QTest::keyClicks(password, annaPassword);
+    QSignalSpy ended(dialog.loginManager(), &LoginManager::endlogin);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->requests().size(), 1, 15000);
+    QVERIFY(!child<QWidget>(dialog, "LoadingIndicator")->isHidden());
+
+    if (byClosing)
+        dialog.close();
+    else
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    // The call is abandoned and the dialog is ready for another try.
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isHidden());
+    QVERIFY(login->isEnabled());
+    QVERIFY(password->isEnabled());
+    QVERIFY(button->isEnabled());
+    QVERIFY(!dialog.loginManager()->isLoginRunning());
+    QVERIFY(ended.isEmpty());
+
+    // A second try reaches the service again and signs in.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), 15000);
+    QCOMPARE(ended.count(), 1);
+
+    // Without a login waiting, Escape closes the dialog.
+    LoginDialog idle;
+    idle.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&idle));
+    QTest::keyClick(&idle, Qt::Key_Escape);
+    QVERIFY(!idle.isVisible());
 }
 
 void TestLoginDialog::rememberedAccountSignsInByItself()

@@ -66,6 +66,7 @@ private slots:
     void refusalsEndWithTheirMessage_data();
     void refusalsEndWithTheirMessage();
     void failedCallIsReportedAndLogged();
+    void damagedKeySettingRefusesTheSignIn();
     void knownLoginsAreListedOnce();
     void withoutRememberTheLastLoginStays();
     void newerDataEmptiesTheCaches();
@@ -244,6 +245,21 @@ void TestLoginManager::failedCallIsReportedAndLogged()
     QVERIFY(!UserData::instance()->loaded());
     QTRY_VERIFY(logText().contains(QRegularExpression("Err: .+ \\(-?\\d+\\)")));
     QVERIFY(!logText().contains(annaPassword));
+}
+
+void TestLoginManager::damagedKeySettingRefusesTheSignIn()
+{
+    AppConfig::instance()->setValue(QStringLiteral("service/logindatakey"), "not a key");
+    LoginManager manager;
+    QString error;
+    QVERIFY(login(manager, "anna", annaPassword, true, &error));
+    QVERIFY2(error.contains(QStringLiteral("service/logindatakey")), qPrintable(error));
+    QVERIFY(!UserData::instance()->loaded());
+    QVERIFY(m_service->calls().isEmpty());
+    QTRY_VERIFY(logText().contains(QStringLiteral(
+            "The setting service/logindatakey is not a 64-bit hexadecimal number; signing in "
+            "is refused.")));
+    m_service->applyToSettings();
 }
 
 void TestLoginManager::knownLoginsAreListedOnce()

@@ -13,8 +13,42 @@
 #include <QMutexLocker>
 
 #include <atomic>
+#include <limits>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
+
+// Limits the address space of the process to what it maps now plus extra
+// bytes, for as long as it lives.
+class AddressSpaceLimit
+{
+public:
+    explicit AddressSpaceLimit(qint64 extra)
+    {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly) || getrlimit(RLIMIT_AS, &m_saved) != 0)
+            return;
+        const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+        rlimit limit = m_saved;
+        limit.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE) + extra);
+        m_active = setrlimit(RLIMIT_AS, &limit) == 0;
+    }
+    ~AddressSpaceLimit()
+    {
+        if (m_active)
+            setrlimit(RLIMIT_AS, &m_saved);
+    }
+    AddressSpaceLimit(const AddressSpaceLimit &) = delete;
+    AddressSpaceLimit &operator=(const AddressSpaceLimit &) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    bool m_active = false;
+};
 
 using TestSupport::logText;
 
@@ -370,6 +404,17 @@ void TestDeviceWorker::rawBytesThroughTheEmulator()
     QCOMPARE(fixture.worker->readBytes(5), QByteArray());
     QTRY_VERIFY(logText().contains("Write bytes directly"));
     QVERIFY(logText().contains("Read bytes directly"));
+
+    // A huge size is not allocated up front: with the address space limited to
+    // 1 GiB beyond what the process uses, a read of 2 GiB still answers (the
+    // emulator has nothing of that length) and the worker goes on.
+    {
+        AddressSpaceLimit limit(qint64(1) << 30);
+        QVERIFY(limit.active());
+        QCOMPARE(fixture.worker->readBytes(std::numeric_limits<int>::max()), QByteArray());
+        QCOMPARE(fixture.worker->writeBytes(QByteArray::fromHex("c00000c0")), qint64(4));
+        QCOMPARE(fixture.worker->readBytes(12), QByteArray::fromHex("450045656d756c61746f7219"));
+    }
     QVERIFY(fixture.stop());
 }
 

@@ -66,6 +66,8 @@ private slots:
     void fixedPlacementUsesTheSettings();
     void frameOfWrongLength_data();
     void frameOfWrongLength();
+    void sizeBeyondTheFrameLimit_data();
+    void sizeBeyondTheFrameLimit();
     void processImageTakesAPicture();
     void testImagesContinueTheNoise();
     void postedFrameSizeWhileADeviceIsOpen();
@@ -280,6 +282,33 @@ void TestImagePipeline::frameOfWrongLength()
     } else {
         QCOMPARE(controller->image().pixelIndex(369, 284), 0);
     }
+}
+
+void TestImagePipeline::sizeBeyondTheFrameLimit_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("product beyond int") << QSize(50000, 50000);
+    QTest::newRow("product just beyond int") << QSize(46341, 46341);
+    QTest::newRow("wide") << QSize(4097, 10);
+    QTest::newRow("tall") << QSize(10, 5000);
+}
+
+void TestImagePipeline::sizeBeyondTheFrameLimit()
+{
+    QFETCH(QSize, size);
+    DeviceController *controller = offlineController();
+    QVERIFY(controller);
+    QSignalSpy ready(controller, &DeviceController::imageReady);
+    controller->setImageSize(size);
+    controller->imageReceived({glowFrame()}, QDateTime::currentDateTime(), false, nullptr);
+    QCOMPARE(ready.count(), 1);
+    QVERIFY(controller->image().isNull());
+    QTRY_VERIFY(logText().contains(QStringLiteral("Frame size %1x%2 beyond the frame limit")
+                                           .arg(size.width())
+                                           .arg(size.height())));
+    // The next frame of a usable size is analysed as usual.
+    analyse(controller, glowFrame());
+    QCOMPARE(controller->image().size(), QSize(370, 285));
 }
 
 void TestImagePipeline::processImageTakesAPicture()

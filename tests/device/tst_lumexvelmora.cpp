@@ -256,6 +256,16 @@ void TestLumexVelmora::noiseBeforeTheAcknowledgementIsLogged()
     rig.camera.noise = QByteArray::fromHex("0012");
     QVERIFY(rig.open());
     QVERIFY(logText().contains("Noise bytes: [0x00, 0x12]"));
+
+    // Noise is skipped up to its limit, then the read fails.
+    Rig most(false);
+    most.camera.noise = QByteArray(LumexVelmora::MaxNoiseBytes, '\x12');
+    QVERIFY(most.open());
+    Rig endless(false);
+    endless.camera.noise = QByteArray(LumexVelmora::MaxNoiseBytes + 1, '\x12');
+    QVERIFY(!endless.open());
+    QVERIFY(logText().contains(QStringLiteral("More than %1 noise bytes without a sync byte")
+                                       .arg(LumexVelmora::MaxNoiseBytes)));
 }
 
 void TestLumexVelmora::cropAndRescale_data()

@@ -79,6 +79,8 @@ private slots:
     void badRecordsFailTheRead_data();
     void badRecordsFailTheRead();
     void overlongStringFailsTheRead();
+    void endlessBlockFailsTheRead();
+    void unknownTypeReadsAsText();
     void openTakesTheIdentity();
     void deviceTypeFromTheBlock_data();
     void deviceTypeFromTheBlock();
@@ -90,6 +92,8 @@ private slots:
     void runErrors_data();
     void runErrors();
     void shortRawFrameIsKeptAndRetried();
+    void oversizedExposureIsRefused_data();
+    void oversizedExposureIsRefused();
     void waitTimesFromTheSettings();
     void exposureOpcodes_data();
     void exposureOpcodes();
@@ -257,6 +261,34 @@ void TestLumexVelmora3::badRecordsFailTheRead()
     QVERIFY(!device.openOn(&transport)); // links the device
     QCOMPARE(device.readDeviceParams(), ok);
     QCOMPARE(device.parameters().size(), kept);
+}
+
+void TestLumexVelmora3::endlessBlockFailsTheRead()
+{
+    QList<BlockRecord> records;
+    for (int i = 0; i < LumexVelmora3::MaxParameterRecords; ++i)
+        records.append({QByteArray("p") + QByteArray::number(i), 1, i});
+    Velmora3Rig rig;
+    rig.camera.setRecords(records);
+    rig.device.openOn(&rig.transport); // links the device; the size is missing
+    QVERIFY(rig.device.readDeviceParams());
+    QCOMPARE(rig.device.parameters().size(), LumexVelmora3::MaxParameterRecords);
+
+    records.append({"one-more", 1, 0});
+    rig.camera.setRecords(records);
+    QVERIFY(!rig.device.readDeviceParams());
+    QVERIFY(rig.device.parameters().isEmpty());
+    QVERIFY(logText().contains(QStringLiteral("More than %1 parameter records")
+                                       .arg(LumexVelmora3::MaxParameterRecords)));
+}
+
+void TestLumexVelmora3::unknownTypeReadsAsText()
+{
+    Velmora3Rig rig;
+    rig.camera.setRecords(basicRecords() + QList<BlockRecord>{{"odd", 7, QByteArray("x7")}});
+    QVERIFY(rig.open());
+    QCOMPARE(rig.parameter("odd")->type(), DeviceParameter::String);
+    QCOMPARE(rig.parameter("odd")->value().toString(), QStringLiteral("x7"));
 }
 
 void TestLumexVelmora3::overlongStringFailsTheRead()
@@ -468,6 +500,46 @@ void TestLumexVelmora3::shortRawFrameIsKeptAndRetried()
     rig.camera.exposures = {QByteArray(1, '\0')};
     QVERIFY(!rig.device.receiveImages(frames, nullptr, 0));
     QVERIFY(logText().contains("Wrong number of images"));
+}
+
+void TestLumexVelmora3::oversizedExposureIsRefused_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("four frames of the largest size") << 4 << true;
+    QTest::newRow("five") << 5 << false;
+    QTest::newRow("255") << 255 << false;
+}
+
+void TestLumexVelmora3::oversizedExposureIsRefused()
+{
+    QFETCH(int, count);
+    QFETCH(bool, accepted);
+    Velmora3Rig rig;
+    const int side = LumexVelmora3::MaxImageSide;
+    rig.camera.setRecords(basicRecords(side, side));
+    QVERIFY(rig.open());
+    rig.device.setProcessImage(false);
+    // Each frame run-length coded in runs of 255 bytes, a few bytes on the wire
+    // for 16 MB in memory.
+    QByteArray frame(1, '\x01');
+    const qint64 total = qint64(side) * side;
+    for (qint64 filled = 0; filled < total; filled += 255)
+        frame += QByteArray::fromHex(filled + 255 <= total ? "ff07" : "0107");
+    // At most five frames follow (enough to tell a refusal from a read).
+    const QByteArray reply = exposure(QByteArrayList{frame}) + frame.repeated(qMin(count, 5) - 1);
+    rig.camera.exposures = {QByteArray(1, char(count)) + reply.mid(1)};
+    QByteArrayList frames;
+    QCOMPARE(rig.device.receiveImages(frames, nullptr, 0), accepted);
+    if (accepted) {
+        QCOMPARE(frames.size(), count);
+        QCOMPARE(frames.at(3).size(), int(total));
+    } else {
+        QVERIFY(frames.isEmpty());
+        QVERIFY(logText().contains(QStringLiteral("Exposure too large: %1 images").arg(count)));
+        // Refused at the frame count, before any frame was read.
+        QCOMPARE(rig.transport.pending(), reply.mid(1));
+    }
 }
 
 void TestLumexVelmora3::waitTimesFromTheSettings()

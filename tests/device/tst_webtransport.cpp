@@ -115,6 +115,7 @@ private slots:
     void requestTexts();
     void readAheadServesTheNextRead();
     void longerAnswerIsCut();
+    void readAheadIsBoundedByTheRead();
     void answerWithoutValue();
     void strayAnswerDoesNotEndTheNextWait();
     void stopEndsTheWait();
@@ -314,6 +315,28 @@ void TestWebTransport::longerAnswerIsCut()
     const QByteArray twenty = "0123456789abcdefghij";
     link.script({compact({{"command", "answer"}, {"value", QString(twenty.toBase64())}})});
     QCOMPARE(link.transport->read(12), twenty.left(12));
+}
+
+void TestWebTransport::readAheadIsBoundedByTheRead()
+{
+    RelayLink link;
+    link.relay.offer("remote-1", remoteCamera());
+    QVERIFY(link.connect());
+    QVERIFY(link.open("remote-1"));
+    // A relay that always brings a byte and reports ever more waiting.
+    const QString endless = compact({{"command", "answer"}, {"value", "QUI="}, {"bytes", 1 << 30}});
+    QStringList answers;
+    for (int i = 0; i < 40; ++i)
+        answers << endless;
+    link.script(answers);
+    const int before = link.relay.countOf("send");
+    QCOMPARE(link.transport->read(1), QByteArray("A"));
+    // One byte fetched ahead of a one-byte read, asked for as one byte.
+    QCOMPARE(link.relay.countOf("send"), before + 2);
+    QCOMPARE(link.relay.received.last().value("value").toInt(), 1);
+    QCOMPARE(link.transport->read(1), QByteArray("A"));
+    QCOMPARE(link.relay.countOf("send"), before + 2);
+    QCOMPARE(link.transport->read(4), QByteArray("AB"));
 }
 
 void TestWebTransport::answerWithoutValue()

@@ -350,7 +350,7 @@ void TestAuraParams::sectors()
 {
     Projection projection;
     projection.sectors = item("count", 3) + sectorItems(0, "0.25", "1.25", 3, 2)
-                         + sectorItems(1, "1.25", "2.5", 12, 0)
+                         + sectorItems(1, "1.25", "2.5", 100000, 0)
                          + sectorItems(2, "2.5", "0.25", 9, 4);
     const LoadResult loaded = loadProjection(projection);
     QVERIFY(loaded.ok);
@@ -362,7 +362,7 @@ void TestAuraParams::sectors()
     QCOMPARE(sectors.at(0)->sector(), 2);
     QCOMPARE(sectors.at(0)->name(), QStringLiteral("Right ring (sector: 3)"));
     // A finger outside the ten leaves the finger part of the name empty.
-    QCOMPARE(int(sectors.at(1)->finger()), 12);
+    QCOMPARE(int(sectors.at(1)->finger()), 100000);
     QCOMPARE(sectors.at(1)->name(), QStringLiteral(" (sector: 1)"));
     QCOMPARE(sectors.at(2)->name(), QStringLiteral("Left little (sector: 5)"));
     for (const AuraSector *sector : sectors)

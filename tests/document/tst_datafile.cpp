@@ -265,6 +265,13 @@ void TestDataFile::offlineDocuments_data()
     QTest::newRow("marker in capitals")
             << QByteArray("<chipid value=\"%CID%7\"/><current_mode value=\"4\"/>")
             << int(ExperimentTypes::STRESSTEST_SCAN) << QStringLiteral("%CID%7") << 0;
+    // Codes that name no type read as unknown.
+    QTest::newRow("mode 7") << QByteArray("<current_mode value=\"7\"/>")
+                            << int(ExperimentTypes::UNKNOWN_SCAN) << QString() << 0;
+    QTest::newRow("mode far out") << QByteArray("<current_mode value=\"123456\"/>")
+                                  << int(ExperimentTypes::UNKNOWN_SCAN) << QString() << 0;
+    QTest::newRow("mode below") << QByteArray("<current_mode value=\"-9\"/>")
+                                << int(ExperimentTypes::UNKNOWN_SCAN) << QString() << 0;
 }
 
 void TestDataFile::offlineDocuments()
@@ -389,6 +396,14 @@ void TestDataFile::brokenFileIsLogged()
     QVERIFY2(lines.contains(QStringLiteral("Error loading VDF file: XML ERROR: 1: ")),
              qPrintable(lines));
     QCOMPARE(file.expType(), ExperimentTypes::UNKNOWN_SCAN);
+
+    // A file that cannot be opened logs its own error, not the earlier one.
+    const QString missing = m_dir->filePath(QStringLiteral("nowhere.vdf"));
+    QVERIFY(!file.load(missing));
+    const QString last = DebugLogger::instance()->lastLogLines(2);
+    QVERIFY2(last.contains(QStringLiteral("Error loading VDF file: ")), qPrintable(last));
+    QVERIFY2(last.contains(missing), qPrintable(last));
+    QVERIFY2(!last.contains(QStringLiteral("XML ERROR")), qPrintable(last));
     DebugLogger::release();
 }
 

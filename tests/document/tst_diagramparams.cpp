@@ -87,7 +87,7 @@ void TestDiagramParams::freshSet()
 void TestDiagramParams::entriesAndMeans()
 {
     // Index 1 of the right side has no name: two entries, no gap.
-    const QByteArray right = "<right>" + item("count", 3) + entry(0, "Heart", "2", "4", 3, 1)
+    const QByteArray right = "<right>" + item("count", 3) + entry(0, "Heart", "2", "4", 70000, 1)
                              + item("Value1", "100") + entry(2, "Lungs", "5", "8", 9, 6)
                              + "</right>";
     const QByteArray left
@@ -112,6 +112,8 @@ void TestDiagramParams::entriesAndMeans()
     QCOMPARE(lungs->value(), 5.0);
     QCOMPARE(lungs->valueI(), 8.0);
     QCOMPARE(lungs->finger(), FingerType::FINGER_5L);
+    // A finger code outside the ten is kept as read.
+    QCOMPARE(int(set->rightValues().at(0)->finger()), 70000);
     QCOMPARE(lungs->sector(), 6);
     QCOMPARE(lungs->parent(), set);
     QCOMPARE(set->rightValue(), 3.5);

@@ -9,6 +9,8 @@
 #include <QBuffer>
 #include <QSignalSpy>
 
+#include <limits>
+
 namespace {
 
 // An 8-bit grey picture: level = (x + y) % levels + offset, grey colour table.
@@ -255,6 +257,9 @@ void TestFingerParam::commonDefaults_data()
     QTest::newRow("little finger") << 9 << "Left little";
     QTest::newRow("outside range") << 12 << "";
     QTest::newRow("negative") << -1 << "";
+    // Kept as read, however far from the ten.
+    QTest::newRow("far out") << (1 << 30) << "";
+    QTest::newRow("lowest") << std::numeric_limits<int>::min() << "";
 }
 
 void TestFingerParam::commonDefaults()

@@ -328,6 +328,19 @@ void TestScanImageSet::unreadablePictureIsReported()
     QVERIFY(!other.entry(0, tag, &out, image, text));
     QCOMPARE(text, QStringLiteral("T"));
     QVERIFY(!QFile::exists(other.imagePath(0)));
+
+    // An empty picture field in the middle loses none of the later entries.
+    ScanImageSet source;
+    source.addImage(0, 4, ellipse(&owner, 5, 6), picture(20), QStringLiteral("U"));
+    const QString png = QString::fromLatin1(fileBytes(source.imagePath(0)).toBase64());
+    ScanImageSet third;
+    QVERIFY(!third.fromOfflineDataString(data + e + "4" + f + "5" + f + "6" + f + png + f + "U"));
+    QCOMPARE(third.indexes(), QList<int>({0, 1}));
+    QVERIFY(!QFile::exists(third.imagePath(0)));
+    QVERIFY(third.entry(1, tag, &out, image, text));
+    QCOMPARE(tag, 4);
+    QCOMPARE(text, QStringLiteral("U"));
+    QCOMPARE(image.convertToFormat(QImage::Format_Grayscale8), picture(20));
 }
 
 void TestScanImageSet::setsKeepTheirPicturesApart()

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -625,10 +626,17 @@ private slots:
         QTest::newRow("inner pixel never tested") << 20 << 10 << 10 << 10 << 10 << 10 << 1.0;
         QTest::newRow("steep ray") << 10 << 30 << 10 << 10 << 10 << 22 << 12.0;
         QTest::newRow("diagonal") << 16 << 16 << 10 << 10 << 13 << 13 << std::sqrt(18.0);
-        // Pixels past the picture's last row count as dark; the walk ends one
-        // step before the inner point.
+        // A point past the picture's last row is taken to that row; without a
+        // bright pixel the walk ends one step before the inner point.
         QTest::newRow("outer point beyond the picture")
                 << 25 << 39 << 10 << 10 << -1 << -1 << std::sqrt(2.0);
+        // Coordinates of a damaged file: no overflow, no walk of 2^31 steps.
+        QTest::newRow("far corners") << std::numeric_limits<int>::min() << 5
+                                     << std::numeric_limits<int>::max() << 5 << -1 << -1 << 1.0;
+        QTest::newRow("far corners, bright pixel")
+                << std::numeric_limits<int>::max() << std::numeric_limits<int>::max()
+                << std::numeric_limits<int>::min() << std::numeric_limits<int>::min() << 29 << 31
+                << std::sqrt(29.0 * 29.0 + 31.0 * 31.0);
     }
 
     void widthProfile()

@@ -20,4 +20,5 @@ public:
     bool writePassword(const QString &login, const QString &password) override;
     bool readPassword(const QString &login, QString *password) override;
     bool deletePassword(const QString &login) override;
+    bool isAvailable() override { return available(); }
 };

@@ -95,6 +95,7 @@ private slots:
     void cleanupTestCase();
     void loadingLabel();
     void sameUrlDownloadedOnce();
+    void withoutAManagerNothingIsAwaited();
     void threeImagesHideLabelAtTheEnd();
     void failedImageShowsAlert();
     void localImagesAreLoadedByTheBase();
@@ -165,6 +166,19 @@ void TestExtTextBrowser::sameUrlDownloadedOnce()
     QCOMPARE(image.size(), QSize(40, 30));
     QCOMPARE(image.pixelColor(5, 5), QColor(Qt::red));
     QVERIFY(logText().contains(QStringLiteral("Start download image: ") + url));
+}
+
+void TestExtTextBrowser::withoutAManagerNothingIsAwaited()
+{
+    m_service.clearRecords();
+    ExtTextBrowser browser(nullptr);
+    const QString url = m_service.url(QStringLiteral("/img/red.png?none")).toString();
+    browser.setHtml(QStringLiteral("<p><img src=\"%1\"></p>").arg(url));
+    layOut(browser);
+    QCOMPARE(browser.runningDownloads(), 0);
+    QVERIFY(browser.loadingLabel()->isHidden());
+    QVERIFY(!logText().contains(QStringLiteral("Start download image: ") + url));
+    QVERIFY(m_service.requests().isEmpty());
 }
 
 void TestExtTextBrowser::threeImagesHideLabelAtTheEnd()

@@ -1,0 +1,13 @@
+# Colours of the light theme by the names that style.css.in uses.
+set(text "#555")
+set(button "#fafafa")
+set(buttonBorder "#cccccc")
+set(hover "#eeeeee")
+set(pressed "rgb(204, 232, 255)")
+set(mutedText "rgb(145, 145, 145)")
+set(base "white")
+set(frame "#cccccc")
+set(alternate "#f5f5f5")
+set(selectedTabText "#428bca")
+set(toolTipText "#333333")
+set(toolTipBase "#ffffe1")

@@ -1,0 +1,143 @@
+#include "tests/support/testmain.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QMap>
+#include <QPushButton>
+#include <QRegularExpression>
+
+// The two theme style sheets, made at build time from one template and the
+// colour set of each theme.
+class TestThemeSheets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sheetCarriesItsColours_data();
+    void sheetCarriesItsColours();
+    void sheetStylesAWidget_data();
+    void sheetStylesAWidget();
+    void disabledCheckBoxShowsItsState_data();
+    void disabledCheckBoxShowsItsState();
+};
+
+namespace {
+
+QString sheetOf(const QString &theme)
+{
+    QFile file(QStringLiteral(":/theme/%1/style.css").arg(theme));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The colour set of a theme as its source file names it: name to value.
+QMap<QString, QString> coloursOf(const QString &theme)
+{
+    QMap<QString, QString> colours;
+    QFile file(QStringLiteral(VELMORA_SOURCE_DIR "/resources/theme/%1/colors.cmake").arg(theme));
+    if (!file.open(QIODevice::ReadOnly))
+        return colours;
+    const QRegularExpression entry(QStringLiteral("^set\\((\\w+) \"([^\"]+)\"\\)$"),
+                                   QRegularExpression::MultilineOption);
+    auto matches = entry.globalMatch(QString::fromUtf8(file.readAll()));
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        colours.insert(match.captured(1), match.captured(2));
+    }
+    return colours;
+}
+
+// The declarations of the first rule with exactly this selector.
+QString ruleOf(const QString &sheet, const QString &selector)
+{
+    const QRegularExpression rule(QStringLiteral("(?:^|\\n)") + QRegularExpression::escape(selector)
+                                  + QStringLiteral(" \\{([^}]*)\\}"));
+    return rule.match(sheet).captured(1);
+}
+
+void themeRows()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("dark") << "dark";
+    QTest::newRow("light") << "light";
+}
+
+} // namespace
+
+void TestThemeSheets::sheetCarriesItsColours_data()
+{
+    themeRows();
+}
+
+void TestThemeSheets::sheetCarriesItsColours()
+{
+    QFETCH(QString, theme);
+    const QString sheet = sheetOf(theme);
+    QVERIFY(sheet.size() > 1000);
+    // Nothing of the template is left.
+    QVERIFY(!sheet.contains(QLatin1Char('@')));
+    QVERIFY(!sheet.contains(QLatin1String("/*{")));
+    QVERIFY(sheet.contains(QStringLiteral("url(:/theme/%1/controls/").arg(theme)));
+    QVERIFY(!sheet.contains(
+            QStringLiteral("url(:/theme/%1/").arg(theme == "dark" ? "light" : "dark")));
+
+    const QMap<QString, QString> colours = coloursOf(theme);
+    QVERIFY(colours.size() >= 12);
+    for (auto it = colours.constBegin(); it != colours.constEnd(); ++it)
+        QVERIFY2(sheet.contains(it.value()), qPrintable(it.key()));
+    const QString button = ruleOf(sheet, QStringLiteral("QPushButton"));
+    QVERIFY2(button.contains(QStringLiteral("    color: %1;").arg(colours.value("text"))),
+             qPrintable(button));
+    QVERIFY(button.contains(QStringLiteral("background-color: %1;").arg(colours.value("button"))));
+    QVERIFY(ruleOf(sheet, QStringLiteral("QToolTip, *[class~=\"tooltipclass\"]"))
+                    .contains(QStringLiteral("background-color: %1;")
+                                      .arg(colours.value("toolTipBase"))));
+    // Only the dark theme draws its own scroll bars and dialog background.
+    QCOMPARE(sheet.contains(QLatin1String("QScrollBar:vertical {")), theme == "dark");
+    QCOMPARE(sheet.contains(QLatin1String("QDialog {")), theme == "dark");
+}
+
+void TestThemeSheets::sheetStylesAWidget_data()
+{
+    themeRows();
+}
+
+void TestThemeSheets::sheetStylesAWidget()
+{
+    QFETCH(QString, theme);
+    const QColor background(coloursOf(theme).value("button"));
+    QVERIFY(background.isValid());
+    QWidget host;
+    host.setStyleSheet(sheetOf(theme));
+    QPushButton button(QStringLiteral("W"), &host);
+    button.resize(120, 40);
+    const QImage image = button.grab().toImage();
+    QCOMPARE(image.pixelColor(6, image.height() / 2).rgb(), background.rgb());
+}
+
+void TestThemeSheets::disabledCheckBoxShowsItsState_data()
+{
+    themeRows();
+}
+
+void TestThemeSheets::disabledCheckBoxShowsItsState()
+{
+    QFETCH(QString, theme);
+    QWidget host;
+    host.setStyleSheet(sheetOf(theme));
+    QCheckBox unchecked(&host);
+    QCheckBox checked(&host);
+    checked.setChecked(true);
+    QCheckBox enabledUnchecked(&host);
+    for (QCheckBox *box : {&unchecked, &checked, &enabledUnchecked})
+        box->resize(24, 24);
+    unchecked.setEnabled(false);
+    checked.setEnabled(false);
+    // A disabled box that is not ticked is not drawn ticked.
+    QVERIFY(unchecked.grab().toImage() != checked.grab().toImage());
+    QVERIFY(unchecked.grab().toImage() != enabledUnchecked.grab().toImage());
+}
+
+VELMORA_TEST_MAIN(TestThemeSheets)
+#include "tst_themesheets.moc"
