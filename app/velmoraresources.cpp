@@ -17,5 +17,7 @@ void initVelmoraResources()
     Q_INIT_RESOURCE(translations);
     // The theme style sheets, made from their template at build time.
     Q_INIT_RESOURCE(themesheets);
+    // The chakra music samples, written at build time.
+    Q_INIT_RESOURCE(music);
 #endif
 }

@@ -16,6 +16,8 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   # tests: fonts for rendered text, unzip to look into written archives
   fonts-dejavu-core unzip libbenchmark-dev python3-openpyxl poppler-utils
+  # tests: the chakra music is measured with ffprobe and sox
+  ffmpeg sox
   # tests: locale sources, from which a test builds a decimal-comma locale
   locales
   # tests: a BlueZ stand-in on a private D-Bus

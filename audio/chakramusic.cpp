@@ -1,0 +1,186 @@
+#include "audio/chakramusic.h"
+
+#include "audio/chakramusicwritermp3.h"
+#include "audio/chakramusicwriterwav.h"
+#include "audio/chakrasample.h"
+
+#include <QDebug>
+#include <QFuture>
+#include <QMessageBox>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int musicBlockValues = 1024;
+
+// A phase cut down to whole loops of its sample; a sample without values
+// keeps the whole phase, silent.
+qint64 wholeLoops(qint64 phase, int sampleSize)
+{
+    return sampleSize > 0 ? phase - phase % sampleSize : phase;
+}
+
+short musicValue(float s)
+{
+    const double scaled = double(s) * 32768.0;
+    if (scaled >= 32767.0)
+        return 32767;
+    if (scaled <= -32768.0)
+        return -32768;
+    return short(scaled);
+}
+
+} // namespace
+
+ChakraMusic::ChakraMusic(QObject *parent)
+    : QObject(parent)
+{}
+
+bool ChakraMusic::save(ChakraVoices &voices, double pitchScale, double gainScale,
+                       float phase1Seconds, float phase2Seconds, const QString &fileName, bool mp3)
+{
+    const QByteArray name = fileName.toLocal8Bit();
+    return render(voices, pitchScale, gainScale, phase1Seconds, phase2Seconds,
+                  [&]() -> ChakraMusicWriter * {
+                      if (mp3)
+                          return new ChakraMusicWriterMP3(name.constData());
+                      return new ChakraMusicWriterWav(name.constData());
+                  });
+}
+
+bool ChakraMusic::saveToBuffer(ChakraVoices &voices, double pitchScale, double gainScale,
+                               float phase1Seconds, float phase2Seconds, QByteArray *buffer,
+                               bool mp3)
+{
+    return render(voices, pitchScale, gainScale, phase1Seconds, phase2Seconds,
+                  [&]() -> ChakraMusicWriter * {
+                      if (mp3)
+                          return new ChakraMusicWriterMP3(buffer);
+                      return new ChakraMusicWriterWav(buffer);
+                  });
+}
+
+bool ChakraMusic::render(ChakraVoices &voices, double pitchScale, double gainScale,
+                         float phase1Seconds, float phase2Seconds,
+                         const std::function<ChakraMusicWriter *()> &makeWriter)
+{
+    QString failure;
+    try {
+        // The writer finishes its output when it goes, also after a failure,
+        // so that a WAV file keeps a header that covers what was written.
+        std::unique_ptr<ChakraMusicWriter> writer(makeWriter());
+        generate(writer.get(), voices, pitchScale, gainScale, phase1Seconds, phase2Seconds);
+        writer.reset();
+        return true;
+    } catch (const std::exception &error) {
+        failure = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        failure = QStringLiteral("Unknown error while making the music.");
+    }
+    qDebug().noquote() << failure;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Application"), failure, QMessageBox::Ok);
+    box.exec();
+    return false;
+}
+
+void ChakraMusic::generate(ChakraMusicWriter *writer, ChakraVoices &voices, double pitchScale,
+                           double gainScale, float phase1Seconds, float phase2Seconds)
+{
+    emit progress(0);
+    constexpr int n = int(std::tuple_size<ChakraVoices>::value);
+
+    // Each chakra's sample twice: altered by its values, and as it is.
+    std::vector<std::unique_ptr<ChakraSample>> altered;
+    std::vector<std::unique_ptr<ChakraSample>> plain;
+    std::vector<QFuture<void>> tasks;
+    for (int i = 0; i < n; ++i) {
+        altered.emplace_back(new ChakraSample);
+        plain.emplace_back(new ChakraSample);
+        ChakraSample *a = altered.back().get();
+        ChakraSample *b = plain.back().get();
+        const QString fileName = voices[size_t(i)].fileName;
+        const double semitones = pitchScale * voices[size_t(i)].asymmetry;
+        const float gain = float(1.0 + (voices[size_t(i)].value - 1.0) * gainScale);
+        tasks.push_back(QtConcurrent::run(
+                [a, fileName, semitones, gain] { a->load(fileName, semitones, gain); }));
+        tasks.push_back(QtConcurrent::run([b, fileName] { b->load(fileName, 0.0, 1.0f); }));
+    }
+    for (QFuture<void> &task : tasks)
+        task.waitForFinished();
+    for (int i = 0; i < n; ++i) {
+        for (const ChakraSample *sample : {altered[size_t(i)].get(), plain[size_t(i)].get()}) {
+            if (!sample->errorText().isEmpty())
+                throw std::runtime_error(sample->errorText().toLocal8Bit().toStdString());
+        }
+    }
+
+    qint64 latest = 0;
+    for (int i = 0; i < n; ++i) {
+        voices[size_t(i)].startOffset
+                = altered[size_t(i)]->samplesForSeconds(voices[size_t(i)].startSeconds);
+        latest = std::max<qint64>(latest, voices[size_t(i)].startOffset);
+    }
+    // The phases in values of 44100 Hz stereo, less the latest start.
+    const qint64 p = qint64(2.0 * 44100.0 * double(phase1Seconds) - double(latest));
+    const qint64 q = qint64(2.0 * 44100.0 * double(phase2Seconds) - double(latest));
+    std::vector<qint64> alteredLength(static_cast<size_t>(n));
+    std::vector<qint64> plainLength(static_cast<size_t>(n));
+    qint64 total = 0;
+    for (int i = 0; i < n; ++i) {
+        alteredLength[size_t(i)] = wholeLoops(p, altered[size_t(i)]->size());
+        plainLength[size_t(i)] = wholeLoops(q, plain[size_t(i)]->size());
+        total = std::max(total, qint64(voices[size_t(i)].startOffset) + alteredLength[size_t(i)]
+                                        + plainLength[size_t(i)]);
+    }
+    if (total > INT_MAX)
+        throw std::runtime_error("The music track is too long.");
+    const int length = int(total);
+
+    struct Voice
+    {
+        const ChakraSample *altered;
+        const ChakraSample *plain;
+        int start;
+        int alteredLength;
+        int plainLength;
+    };
+    std::vector<Voice> mix;
+    for (int i = 0; i < n; ++i) {
+        const int la = int(std::clamp<qint64>(alteredLength[size_t(i)], -length, length));
+        const int lb = int(std::clamp<qint64>(plainLength[size_t(i)], -length, length));
+        mix.push_back({altered[size_t(i)].get(), plain[size_t(i)].get(),
+                       voices[size_t(i)].startOffset, la, lb});
+    }
+
+    std::vector<short> block;
+    block.reserve(musicBlockValues);
+    int lastPercent = 0;
+    for (int pos = 0; pos < length; ++pos) {
+        float s = 0.0f;
+        for (const Voice &voice : mix) {
+            const float a = voice.altered->valueAt(pos, voice.start, voice.alteredLength);
+            const float b = voice.plain->valueAt(pos, voice.start + voice.alteredLength,
+                                                 voice.plainLength);
+            s = float((double(s) + a) + b);
+        }
+        if (int(block.size()) == musicBlockValues) {
+            const int percent = int(qint64(100) * pos / length);
+            if (percent != lastPercent) {
+                lastPercent = percent;
+                emit progress(percent);
+            }
+            writer->write(block.data(), int(block.size()));
+            block.clear();
+        }
+        block.push_back(musicValue(s));
+    }
+    if (!block.empty())
+        writer->write(block.data(), int(block.size()));
+    emit progress(100);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class ChakraMusicWriter;
+
+// One chakra's part of the music: its values, when it enters the track and
+// the sample it plays.
+struct ChakraVoice
+{
+    double value = 1.0;     // drives the loudness of the altered sample
+    double asymmetry = 0.0; // drives its pitch
+    float startSeconds = 0.0f;
+    int startOffset = 0; // written by generate: the start as a value position
+    QString fileName;
+};
+
+using ChakraVoices = std::array<ChakraVoice, 7>;
+
+// The chakra music: seven samples, each first pitched and weighted by its
+// chakra's values and then as it is, played as loops one chakra after the
+// other and mixed into one 44100 Hz 16-bit stereo track, written as WAV or
+// MP3. A rendering runs to its end inside the call, on the caller's thread;
+// the samples load on the thread pool meanwhile.
+class ChakraMusic : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ChakraMusic(QObject *parent = nullptr);
+
+    // Renders into the file; false when anything failed, after the user has
+    // been told in an "Application" warning and the log has the reason.
+    bool save(ChakraVoices &voices, double pitchScale, double gainScale, float phase1Seconds,
+              float phase2Seconds, const QString &fileName, bool mp3);
+    // The same into a buffer: the WAV form clears it first, the MP3 form
+    // appends to it.
+    bool saveToBuffer(ChakraVoices &voices, double pitchScale, double gainScale,
+                      float phase1Seconds, float phase2Seconds, QByteArray *buffer, bool mp3);
+    // Makes the track and hands it to the writer; fills each voice's start
+    // offset. Throws std::runtime_error when a sample or the writer fails.
+    void generate(ChakraMusicWriter *writer, ChakraVoices &voices, double pitchScale,
+                  double gainScale, float phase1Seconds, float phase2Seconds);
+
+signals:
+    void progress(int percent);
+
+private:
+    bool render(ChakraVoices &voices, double pitchScale, double gainScale, float phase1Seconds,
+                float phase2Seconds, const std::function<ChakraMusicWriter *()> &makeWriter);
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QVarLengthArray>
+
+#include <memory>
+
+class WavInFile;
+
+// One chakra sample, read from a WAV file and shifted in pitch and scaled in
+// loudness as the chakra's values ask; its values are played as a loop.
+class ChakraSample
+{
+public:
+    ChakraSample();
+    ~ChakraSample();
+
+    ChakraSample(const ChakraSample &) = delete;
+    ChakraSample &operator=(const ChakraSample &) = delete;
+
+    // Closes any open reader and opens the WAV file (resource paths work).
+    void open(const QString &fileName);
+    void close();
+    // open, then process: the task run on the thread pool. A failure is kept
+    // as the sample's error text (the task itself never throws).
+    void load(const QString &fileName, double semitones, float gain);
+    // Fills the values from the open reader, shifted by semitones and
+    // multiplied by gain.
+    void process(double semitones, float gain);
+
+    // The value at pos of a loop of this sample that starts at start and
+    // lasts length values; 0 outside it, and for a sample without values.
+    float valueAt(int pos, int start, int length) const;
+    // Interleaved values of the given seconds at the sample's rate.
+    int samplesForSeconds(float seconds) const;
+
+    int size() const { return int(values.size()); }
+    int sampleRate() const { return m_sampleRate; }
+    int channels() const { return m_channels; }
+    // Why load failed; empty when it did not.
+    QString errorText() const { return m_error; }
+
+private:
+    std::unique_ptr<WavInFile> reader;
+    QVarLengthArray<float, 256> values;
+    int m_sampleRate = 0;
+    int m_channels = 0;
+    QString m_error;
+};
