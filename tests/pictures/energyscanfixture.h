@@ -81,6 +81,7 @@ struct Options
     int birthYear = 1980; // created 2021
     QString comments = QStringLiteral("first visit");
     bool energyField = true;
+    QVector<Sector> sectors = defaultSectors();
     bool palette = true;
     int intensity = 500000;
     QRgb colour = qRgb(255, 140, 0);
@@ -90,14 +91,39 @@ struct Options
     bool diagram = true;
     QVector<double> leftValues{0.5, -1.0, 2.0, 1.0, -0.5, 0.0};
     QVector<double> rightValues{1.5, 0.2, -2.5, 0.8, 0.0, -1.0};
+    // Full-scan finger nodes (0 for none); finger f's sector s has the area
+    // 10 f + s, the intensity 100 f + s and the energy f + s / 10.
+    int fingerCount = 0;
+    int finger3Sectors = 4;
 };
+
+inline QByteArray fingersSection(const Options &options)
+{
+    using namespace VdfTestFiles;
+    QByteArray nodes;
+    for (int f = 0; f < options.fingerCount; ++f) {
+        const QByteArray key
+                = f < 5 ? "R" + QByteArray::number(f + 1) : "L" + QByteArray::number(f - 4);
+        QByteArray sectors;
+        const int count = f == 3 ? options.finger3Sectors : 4;
+        for (int s = 0; s < count; ++s) {
+            const QByteArray n = QByteArray::number(s);
+            sectors += item("Area" + n, 10 * f + s) + item("Name" + n, "Organ")
+                       + item("Intencity" + n, 100 * f + s)
+                       + item("EnergyI" + n, QByteArray::number(f + s / 10.0));
+        }
+        nodes += "<" + key + "><common>" + item("Finger", f) + item("Area", 100)
+                 + "</common><sectors>" + sectors + "</sectors></" + key + ">";
+    }
+    return "<fingers>" + nodes + "</fingers>";
+}
 
 inline QByteArray documentText(const Options &options)
 {
     using namespace VdfTestFiles;
     QByteArray energy = "<energy>";
     if (options.energyField) {
-        const QVector<Sector> sectors = defaultSectors();
+        const QVector<Sector> &sectors = options.sectors;
         energy += "<efield>"
                   + projectionNode("efieldl", sectors, options.palette, options.intensity,
                                    options.colour)
@@ -136,6 +162,8 @@ inline QByteArray documentText(const Options &options)
                   + side("left", options.leftValues) + side("right", options.rightValues)
                   + "</diagram>";
     }
+    if (options.fingerCount > 0)
+        energy += fingersSection(options);
     energy += "</energy>";
     const QByteArray userInfo = "<userinfo>" + item("name", "Test") + item("sex", options.sex)
                                 + item("birthday", QByteArray::number(options.birthYear) + "-06-01")

@@ -268,6 +268,28 @@ private slots:
         QVERIFY(qAbs(qRed(middle) - qBlue(middle)) < 20); // grey
     }
 
+    void wedgeEdgeAtRightAngleIsVertical()
+    {
+        Options options;
+        options.sectors = {{M_PI / 2.0, M_PI, 4, 0}, {M_PI, M_PI / 2.0, 5, 1}};
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("v.vdf"), options);
+        QVERIFY(file);
+        AuraWidgetPrivate aura;
+        QVERIFY(aura.addExperiment(file.get(), QStringLiteral("A"), false));
+        aura.toPixmap(920, 400, false, 1.0, 1);
+        FingerType::Type finger = FingerType::FINGER_1R;
+        int sector = -1;
+        QVERIFY(aura.sectorAt(auraScreenPoint(aura, 1, 2.4, 1.1), finger, sector));
+        QCOMPARE(int(finger), 4);
+        const QImage image = aura.toPixmap(920, 400, false, 1.0, 1).toImage();
+        // Below the picture the wedge ends on the vertical through the centre.
+        const QPoint below = aura.column(1).center() + QPoint(0, 161);
+        QVERIFY(image.pixel(below - QPoint(3, 0)) != qRgb(255, 255, 255));
+        QVERIFY(image.pixel(below - QPoint(3, -30)) != qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(below + QPoint(3, 0)), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(below + QPoint(3, 30)), qRgb(255, 255, 255));
+    }
+
     void contoursOfSeveralEntries()
     {
         Options options;
@@ -286,6 +308,49 @@ private slots:
         aura.setCurrentEntry(0);
         const QImage other = aura.toPixmap(920, 400, false, 1.0, 1).toImage();
         QVERIFY(EnergyScanFixture::near(other.pixel(onEllipse), colorByIndex(0).rgb(), 40));
+    }
+
+    void sectorValuesFromFingers_data()
+    {
+        QTest::addColumn<int>("fingerCount");
+        QTest::addColumn<int>("finger3Sectors");
+        QTest::addColumn<double>("frontValue");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<int>("intensity");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("front");
+        const double unchanged = 500000 * 4.0 * 0.000001;
+        // Marks (finger 0, sector 0), (1, 1), (2, 2), (3, 3).
+        QTest::newRow("no fingers") << 0 << 4 << -1.0 << 1200 << 500000 << unchanged << unchanged;
+        QTest::newRow("ten fingers") << 10 << 4 << -1.0 << 66 << 606 << 6.6 << 6.6;
+        QTest::newRow("missing sector") << 10 << 3 << -1.0 << 33 << 303 << 3.3 << 3.3;
+        QTest::newRow("front value") << 10 << 4 << 12.5 << 66 << 606 << -1.0 << 12.5;
+    }
+    void sectorValuesFromFingers()
+    {
+        QFETCH(int, fingerCount);
+        QFETCH(int, finger3Sectors);
+        QFETCH(double, frontValue);
+        Options options;
+        options.fingerCount = fingerCount;
+        options.finger3Sectors = finger3Sectors;
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("f.vdf"), options);
+        QVERIFY(file);
+        QCOMPARE(file->fingerParams()->fingerList().size(), fingerCount);
+        // (A set of nine fingers or fewer changes nothing either; a full scan
+        // always lists ten.)
+        AuraWidgetPrivate aura;
+        aura.setSectorValues(file->fingerParams(), frontValue); // no entries: nothing
+        QVERIFY(aura.addExperiment(file.get(), QStringLiteral("A"), false));
+        aura.setSectorValues(file->fingerParams(), frontValue);
+        for (int k : {0, 2}) {
+            QTEST(aura.projection(0, k)->area, "area");
+            QTEST(aura.projection(0, k)->intensity, "intensity");
+            QFETCH(double, value);
+            QVERIFY(qAbs(aura.projection(0, k)->value - value) < 1e-9);
+        }
+        QFETCH(double, front);
+        QVERIFY(qAbs(aura.projection(0, 1)->value - front) < 1e-9);
     }
 
     void renderProjectionAndSave()
@@ -335,6 +400,12 @@ private slots:
         QApplication::sendEvent(&widget, &leave);
         QCOMPARE(selection.count(), 2);
         QCOMPARE(selection.at(1).at(1).toInt(), -1);
+
+        // The unprocessed pictures are shown on black.
+        widget.setDisplayMode(0);
+        QCOMPARE(widget.grab().toImage().pixel(2, 2), qRgb(0, 0, 0));
+        widget.setDisplayMode(1);
+        QVERIFY(widget.grab().toImage().pixel(2, 2) != qRgb(0, 0, 0));
     }
 
 private:
