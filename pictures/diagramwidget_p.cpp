@@ -1,0 +1,664 @@
+#include "pictures/diagramwidget_p.h"
+
+#include "app/drawhelpers.h"
+#include "display/colorbyindex.h"
+#include "document/datafile.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString organTr(const char *text)
+{
+    return QCoreApplication::translate("DiagramWidgetPrivate", text);
+}
+
+const QColor organGrey(0x55, 0x55, 0x55);
+const QColor organWhite(0xFF, 0xFF, 0xFF);
+const QColor organBlue(0x00, 0x96, 0xD6);
+const QColor organRed(0xD3, 0x11, 0x45);
+
+} // namespace
+
+DiagramWidgetPrivate::DiagramWidgetPrivate()
+{
+    clear();
+}
+
+void DiagramWidgetPrivate::buildColorScale(bool energy)
+{
+    m_energyScale = energy;
+    m_colorScale.clear();
+    if (energy) {
+        m_colorScale = {{QColor(0xFCF5A5), 10.0},
+                        {QColor(0xFBF9D2), 8.0},
+                        {QColor(0xB3D79C), 6.0},
+                        {QColor(0xF0BA8A), 4.0},
+                        {QColor(0xE6859F), 2.0}};
+        m_optimalValue = 5.0;
+    } else {
+        m_colorScale = {{QColor(0xFCF5A5), 3.0},
+                        {QColor(0xFBF9D2), 2.0},
+                        {QColor(0xB3D79C), 0.6},
+                        {QColor(0xF0BA8A), -0.6},
+                        {QColor(0xE6859F), -2.0}};
+        m_optimalValue = 0.2;
+    }
+}
+
+void DiagramWidgetPrivate::setValueRange(int low, int high)
+{
+    if (low > high)
+        std::swap(low, high);
+    if (low == high)
+        high = low + 1;
+    m_minValue = low;
+    m_maxValue = high;
+    invalidateCache();
+}
+
+void DiagramWidgetPrivate::adjustScaleForAge(int age)
+{
+    if (m_energyScale || m_colorScale.size() < 3)
+        return;
+    double value = 1.0;
+    if (age > 59)
+        value = 0.6;
+    else if (age < 21)
+        value = 1.3;
+    m_colorScale[2].value = value;
+}
+
+bool DiagramWidgetPrivate::addExperiment(const DataFile *file, const QString &name,
+                                         bool energyValues, bool after)
+{
+    const DiagramParams *params = file ? file->diagramParams(after) : nullptr;
+    if (!params || !params->loaded())
+        return false;
+    DiagramRecord record;
+    record.leftValue = energyValues ? params->leftValueI() : params->leftValue();
+    record.rightValue = energyValues ? params->rightValueI() : params->rightValue();
+    record.hs = params->hs();
+    record.age = file->age();
+    record.color = colorByIndex(quint32(m_diagrams.size()));
+    record.name = name;
+    record.description = file->comments();
+    record.penWidth = 1;
+    record.visible = true;
+    const auto append
+            = [energyValues](const QList<DiagramParam *> &source, QVector<DiagramSector> &target) {
+                  for (const DiagramParam *param : source) {
+                      DiagramSector sector;
+                      sector.name = param->name();
+                      sector.value = energyValues ? param->valueI() : param->value();
+                      sector.finger = param->finger();
+                      sector.sector = param->sector();
+                      target.append(sector);
+                  }
+              };
+    append(params->leftValues(), record.leftSectors);
+    append(params->rightValues(), record.rightSectors);
+    m_diagrams.append(record);
+    m_currentIndex = m_diagrams.size() - 1;
+    // The new diagram is the current one, whose names, title and boxes the
+    // static layer shows.
+    invalidateCache();
+    return true;
+}
+
+void DiagramWidgetPrivate::clear()
+{
+    m_diagrams.clear();
+    m_leftMarks.clear();
+    m_rightMarks.clear();
+    m_currentIndex = -1;
+    m_showLabels = true;
+    m_showTitle = false;
+    m_showValues = true;
+    m_showMarks = false;
+    m_showOptimalCircle = false;
+    invalidateCache();
+}
+
+void DiagramWidgetPrivate::setSelectedDiagram(int index)
+{
+    if (index < 0 || index >= m_diagrams.size())
+        return;
+    m_currentIndex = index;
+    invalidateCache();
+}
+
+void DiagramWidgetPrivate::setDiagramColor(int index, const QColor &color)
+{
+    if (index >= 0 && index < m_diagrams.size())
+        m_diagrams[index].color = color;
+}
+
+void DiagramWidgetPrivate::setDiagramPenWidth(int index, int width)
+{
+    if (index >= 0 && index < m_diagrams.size())
+        m_diagrams[index].penWidth = width;
+}
+
+void DiagramWidgetPrivate::setDiagramVisible(int index, bool visible)
+{
+    if (index >= 0 && index < m_diagrams.size())
+        m_diagrams[index].visible = visible;
+}
+
+void DiagramWidgetPrivate::rescaleDiagram(int index, double offset, double factor)
+{
+    if (index < 0 || index >= m_diagrams.size())
+        return;
+    DiagramRecord &record = m_diagrams[index];
+    for (QVector<DiagramSector> *ring : {&record.leftSectors, &record.rightSectors})
+        for (DiagramSector &sector : *ring)
+            sector.value = qBound(double(m_minValue), factor * sector.value + offset,
+                                  double(m_maxValue));
+}
+
+namespace {
+void organSetFlag(bool &flag, bool value, QPixmap &cache)
+{
+    if (flag == value)
+        return;
+    flag = value;
+    cache = QPixmap();
+}
+} // namespace
+
+void DiagramWidgetPrivate::setShowZones(bool show)
+{
+    organSetFlag(m_showZones, show, m_cache);
+}
+
+void DiagramWidgetPrivate::setShowLabels(bool show)
+{
+    organSetFlag(m_showLabels, show, m_cache);
+}
+
+void DiagramWidgetPrivate::setShowTitle(bool show)
+{
+    organSetFlag(m_showTitle, show, m_cache);
+}
+
+void DiagramWidgetPrivate::setShowParams(bool show)
+{
+    organSetFlag(m_showParams, show, m_cache);
+}
+
+void DiagramWidgetPrivate::setShowValues(bool show)
+{
+    organSetFlag(m_showValues, show, m_cache);
+}
+
+void DiagramWidgetPrivate::setShowMarks(bool show)
+{
+    organSetFlag(m_showMarks, show, m_cache);
+}
+
+void DiagramWidgetPrivate::setShowOptimalCircle(bool show)
+{
+    organSetFlag(m_showOptimalCircle, show, m_cache);
+}
+
+void DiagramWidgetPrivate::setMarks(const QVector<DiagramMark> &marks, bool left)
+{
+    if (left)
+        m_leftMarks = marks;
+    else
+        m_rightMarks = marks;
+    invalidateCache();
+}
+
+DiagramWidgetPrivate::Ring DiagramWidgetPrivate::ringGeometry(const QRect &half, bool left,
+                                                              bool sideLabels) const
+{
+    const int x1 = half.left();
+    const int y1 = half.top();
+    const int x2 = half.right();
+    const int y2 = half.bottom();
+    Ring ring;
+    ring.w = x2 - x1 + 1;
+    const int cx0 = (x1 + x2) / 2;
+    const int cy = (y1 + y2) / 2;
+    const int m = sideLabels ? int(ring.w / 7.5) : 0;
+    const int a = sideLabels ? int(ring.w - 2.5 * m) : ring.w;
+    ring.centre = QPoint(left ? cx0 + m / 2 : cx0 - m / 2, cy);
+    const int d = std::min(a, (y2 - y1) - 39);
+    ring.lineRadius = d / 2;
+    ring.drawRadius = sideLabels ? d / 2 : d / 2 - 2;
+    return ring;
+}
+
+int DiagramWidgetPrivate::scaleRadius(int radius, double value) const
+{
+    return int(radius * (value - m_minValue) / double(m_maxValue - m_minValue));
+}
+
+double DiagramWidgetPrivate::sectorAngle(int k, int n, bool left) const
+{
+    const double step = 360.0 / n;
+    return left ? -90.0 - k * step : -90.0 + k * step;
+}
+
+void DiagramWidgetPrivate::drawSectorWedge(QPainter *painter, const QPoint &centre, int r, int s,
+                                           int n, bool left, const QColor &color) const
+{
+    if (n <= 0)
+        return;
+    painter->save();
+    painter->translate(centre);
+    painter->rotate(left ? -90.0 - s * 360.0 / n : s * 360.0 / n - 90.0);
+    painter->setBrush(color);
+    painter->setPen(Qt::NoPen);
+    const double h = (180.0 / n) * M_PI / 180.0;
+    const QPointF points[4] = {QPointF(0.0, 0.0), QPointF(r * std::cos(h), -r * std::sin(h)),
+                               QPointF(r, 0.0), QPointF(r * std::cos(h), r * std::sin(h))};
+    painter->drawConvexPolygon(points, 4);
+    painter->restore();
+}
+
+void DiagramWidgetPrivate::drawSectorLabel(QPainter *painter, const QRect &half, bool left,
+                                           const QPoint &centre, int R, double angle,
+                                           const QString &name) const
+{
+    int ia = int(angle);
+    while (ia < 0)
+        ia += 360;
+    while (ia > 360)
+        ia -= 360;
+    const QFontMetrics metrics(m_labelFont, painter->device());
+    const QRect b = metrics.boundingRect(name);
+    const int lw = b.right() - b.left();
+    const int lh = b.bottom() - b.top();
+    const int half2 = (lh + 1) / 2;
+    const QPoint p = pointOnCircle(centre, ia, R + 10);
+    QRect rect(QPoint(0, 0), b.size());
+    if (ia == 0) {
+        rect.moveTopLeft(QPoint(p.x(), p.y() - half2));
+    } else if (ia < 90) {
+        rect.moveTopLeft(QPoint(p.x(), p.y() - (90 - ia) * half2 / 90));
+    } else if (ia == 90) {
+        rect.moveTopLeft(QPoint(p.x() - lw / 2, p.y() + half2 - lh / 2));
+    } else if (ia < 180) {
+        rect.moveRight(p.x());
+        rect.moveTop(p.y() - (ia - 90) * half2 / 90);
+    } else if (ia == 180) {
+        rect.moveRight(p.x());
+        rect.moveTop(p.y() - half2);
+    } else if (ia < 270) {
+        rect.moveRight(p.x());
+        rect.moveBottom(p.y() + (270 - ia) * half2 / 90);
+    } else if (ia == 270) {
+        rect.moveTopLeft(QPoint(p.x() - lw / 2, p.y() - half2 - lh / 2));
+    } else {
+        rect.moveLeft(p.x());
+        rect.moveBottom(p.y() + (ia - 270) * half2 / 90);
+    }
+
+    const int x1 = half.left();
+    const int x2 = half.right();
+    int alignment = Qt::AlignLeft | Qt::AlignTop;
+    if (left && (ia < 45 || ia > 310))
+        return;
+    if (!left && ia >= 136 && ia <= 229) {
+        rect.setLeft(2 * x1 - rect.right());
+        alignment = Qt::AlignHCenter | Qt::AlignTop;
+    } else if (ia == 90) {
+        // Straight down: centred under the ring. (Straight left, on the left
+        // ring, keeps to the ring's side like its neighbours instead of being
+        // centred over the ring's middle.)
+        rect.setLeft(x1);
+        rect.setRight(x2);
+        alignment = Qt::AlignHCenter | Qt::AlignTop;
+    } else if (ia <= 90 || ia >= 270) {
+        rect.setRight(x2);
+        alignment = Qt::AlignLeft | Qt::AlignTop;
+    } else {
+        rect.setLeft(x1);
+        alignment = Qt::AlignRight | Qt::AlignTop;
+    }
+    const QString text = metrics.elidedText(name, Qt::ElideRight, rect.right() - rect.left() + 1);
+    painter->drawText(rect, alignment, text);
+}
+
+void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool left,
+                                     const QVector<DiagramSector> &sectors,
+                                     const QVector<DiagramMark> &marks, bool dark, bool sideLabels)
+{
+    const Ring ring = ringGeometry(half, left, sideLabels);
+    const int R = ring.drawRadius;
+    const QPoint c = ring.centre;
+    (left ? m_leftCenter : m_rightCenter) = c;
+    m_radius = R;
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+
+    // Caption.
+    painter->setFont(m_captionFont);
+    painter->setPen(organBlue);
+    const int h = QFontMetrics(m_captionFont, painter->device()).height();
+    // A ring that fills the height leaves less than a line above it; the
+    // caption then keeps one line at the top instead of leaving the picture.
+    const int captionBottom = std::max(c.y() - R - 6 - R / 10 - h, half.top() + h - 1);
+    const QRect captionBox(QPoint(c.x() - ring.w / 2, half.top()),
+                           QPoint(c.x() - ring.w / 2 + ring.w - 1, captionBottom));
+    painter->drawText(captionBox, Qt::AlignHCenter | Qt::AlignBottom,
+                      left ? organTr("Left") : organTr("Right"));
+
+    if (m_showZones) {
+        for (const ColorStop &stop : qAsConst(m_colorScale)) {
+            const int r = scaleRadius(R, stop.value);
+            if (r <= 0)
+                continue;
+            painter->setPen(stop.color);
+            painter->setBrush(stop.color);
+            painter->drawEllipse(c, r, r);
+        }
+    }
+
+    if (m_showOptimalCircle) {
+        const int r = scaleRadius(R, m_optimalValue);
+        if (r > 0) {
+            painter->setBrush(Qt::NoBrush);
+            painter->setPen(QPen(QColor(0, 255, 0, 190), 7));
+            painter->drawEllipse(c, r, r);
+        }
+    }
+
+    painter->setFont(m_labelFont);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(organGrey);
+    const QFontMetrics labelMetrics(m_labelFont, painter->device());
+    for (int v = m_minValue + 1; v <= m_maxValue - 1; ++v) {
+        const int r = scaleRadius(R, v);
+        if (r > 0)
+            painter->drawEllipse(c, r, r);
+        if (sideLabels && m_showValues)
+            painter->drawText(QPoint(int(c.x() - r + 3.0), c.y() + labelMetrics.ascent() / 2),
+                              QString::number(double(v), 'f', 1));
+    }
+
+    if (R > 0) {
+        painter->setPen(QPen(m_lineColor, 2));
+        painter->drawEllipse(c, R, R);
+    }
+
+    const int n = sectors.size();
+    if (m_showMarks)
+        for (const DiagramMark &mark : marks)
+            drawSectorWedge(painter, c, R - 1, mark.sector, n, left, mark.color);
+
+    if (n == 0)
+        return;
+    const int tw = labelMetrics.horizontalAdvance(QStringLiteral("+9.99"));
+    const int fh = labelMetrics.height();
+    for (int k = 0; k < n; ++k) {
+        const double a = sectorAngle(k, n, left);
+        painter->save();
+        painter->translate(c);
+        painter->rotate(a);
+        painter->setPen(m_lineColor);
+        if (!sideLabels) {
+            painter->drawLine(15, 0, R, 0);
+        } else {
+            painter->drawLine(15, 0, R + 3, 0);
+            painter->setBrush(m_lineColor);
+            painter->drawEllipse(QRect(QPoint(R + 6, -2), QPoint(R + 9, 1)));
+            if (m_showValues) {
+                painter->setFont(m_labelFont);
+                painter->setPen(organRed);
+                painter->setBrush(Qt::NoBrush);
+                QRect box(QPoint(R - tw, -2 - fh), QPoint(R - 1, fh - 3));
+                int alignment = Qt::AlignLeft | Qt::AlignTop;
+                const bool facingLeft = left ? (a > -270.0 && a < -90.0) : a > 90.0;
+                if (facingLeft) {
+                    painter->rotate(180.0);
+                    painter->translate(tw - 2 * R, 0);
+                    box.translate(0, fh + 2);
+                    alignment = Qt::AlignRight | Qt::AlignTop;
+                }
+                painter->drawText(box, alignment, QString::number(sectors.at(k).value, 'f', 2));
+            }
+        }
+        painter->restore();
+        if (sideLabels) {
+            painter->setFont(m_labelFont);
+            painter->setPen(dark ? organWhite : organGrey);
+            drawSectorLabel(painter, half, left, c, R, a, sectors.at(k).name);
+        }
+    }
+}
+
+void DiagramWidgetPrivate::drawDiagramLine(QPainter *painter, const QRect &half, bool left,
+                                           const QVector<DiagramSector> &sectors, bool highlighted,
+                                           const QColor &color, int penWidth, bool sideLabels)
+{
+    const Ring ring = ringGeometry(half, left, sideLabels);
+    (left ? m_leftCenter : m_rightCenter) = ring.centre;
+    m_radius = ring.lineRadius;
+    const int n = sectors.size();
+    if (n == 0)
+        return;
+    const int width = highlighted && m_highlightSelected ? 3 * penWidth : penWidth;
+    painter->setPen(QPen(color, width));
+    painter->setBrush(Qt::NoBrush);
+    QPolygon points;
+    for (int k = 0; k < n; ++k) {
+        const double a = sectorAngle(k, n, left) * M_PI / 180.0;
+        const int r
+                = scaleRadius(ring.lineRadius, std::min(sectors.at(k).value, double(m_maxValue)));
+        points << QPoint(ring.centre.x() + int(r * std::cos(a)),
+                         ring.centre.y() + int(r * std::sin(a)));
+    }
+    points << points.first();
+    painter->drawPolyline(points);
+}
+
+void DiagramWidgetPrivate::drawSummaryBox(QPainter *painter, const QPoint &centre, int top,
+                                          double value) const
+{
+    const QString text = organTr("HS = %1").arg(value, 0, 'f', 2);
+    painter->setFont(m_titleFont);
+    const QRect b = QFontMetrics(m_titleFont, painter->device()).boundingRect(text);
+    const QRect box(centre.x() - (b.width() + 7) / 2, top, b.width() + 8, b.height());
+    painter->setPen(organGrey);
+    painter->setBrush(deviationLevelColor(value));
+    painter->drawRects(&box, 1);
+    painter->drawText(box, Qt::AlignCenter, text);
+}
+
+void DiagramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark)
+{
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    m_labelFont = painterFontForPixels(painter, 10);
+    m_captionFont = painterFontForPixels(painter, 12);
+    m_titleFont = painterFontForPixels(painter, 14);
+    painter->setFont(m_labelFont);
+
+    const int x1 = rect.left();
+    const int y1 = rect.top();
+    const int x2 = rect.right();
+    const int y2 = rect.bottom();
+    int bottom = y2;
+    if (m_showParams)
+        bottom = y2 - (3 * QFontMetrics(m_captionFont, painter->device()).height()) / 2;
+
+    if (m_diagrams.isEmpty())
+        return;
+    const int current
+            = m_currentIndex >= 0 && m_currentIndex < m_diagrams.size() ? m_currentIndex : 0;
+    const DiagramRecord &record = m_diagrams.at(current);
+    const bool sideLabels = x2 - x1 > 538 && y2 - y1 > 268 && m_showLabels;
+    const int xm = (x1 + x2) / 2;
+    const QRect leftHalf(QPoint(x1, y1), QPoint(xm, bottom));
+    const QRect rightHalf(QPoint(xm, y1), QPoint(x2, bottom));
+
+    // The geometry of the value lines, which the hover wedge and the hit test
+    // use, is that of this paint even when the static layer is reused.
+    const Ring leftRing = ringGeometry(leftHalf, true, sideLabels);
+    const Ring rightRing = ringGeometry(rightHalf, false, sideLabels);
+
+    const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QSize cachedSize
+            = m_cache.isNull() ? QSize()
+                               : QSize(qRound(m_cache.width() / m_cache.devicePixelRatioF()),
+                                       qRound(m_cache.height() / m_cache.devicePixelRatioF()));
+    if (m_cache.isNull() || cachedSize != rect.size()) {
+        m_cache = QPixmap(qRound(rect.width() * ratio), qRound(rect.height() * ratio));
+        m_cache.setDevicePixelRatio(ratio);
+        m_cache.fill(Qt::transparent);
+        QPainter layer(&m_cache);
+        layer.translate(-x1, -y1);
+        adjustScaleForAge(record.age);
+        paintHalf(&layer, leftHalf, true, record.leftSectors, m_leftMarks, dark, sideLabels);
+        paintHalf(&layer, rightHalf, false, record.rightSectors, m_rightMarks, dark, sideLabels);
+        if (m_showTitle) {
+            layer.setFont(m_titleFont);
+            layer.setPen(organBlue);
+            layer.drawText(rect, Qt::AlignHCenter | Qt::AlignTop, record.name);
+        }
+        if (m_showParams) {
+            drawSummaryBox(&layer, leftRing.centre, bottom, record.leftValue);
+            drawSummaryBox(&layer, rightRing.centre, bottom, record.rightValue);
+        }
+        layer.end();
+    }
+    painter->drawPixmap(QPoint(x1, y1), m_cache);
+
+    m_leftCenter = leftRing.centre;
+    m_rightCenter = rightRing.centre;
+    m_radius = rightRing.lineRadius;
+
+    const bool anyVisible = std::any_of(m_diagrams.cbegin(), m_diagrams.cend(),
+                                        [](const DiagramRecord &d) { return d.visible; });
+    if (!anyVisible)
+        return;
+    if (m_hoverSector >= 0 && (m_hoverLeft || m_hoverRight)) {
+        const int n = m_hoverLeft ? record.leftSectors.size() : record.rightSectors.size();
+        drawSectorWedge(painter, m_hoverLeft ? m_leftCenter : m_rightCenter, m_radius - 1,
+                        m_hoverSector, n, m_hoverLeft, QColor(255, 255, 255, 120));
+    }
+    for (int i = 0; i < m_diagrams.size(); ++i) {
+        const DiagramRecord &d = m_diagrams.at(i);
+        if (i == current || !d.visible)
+            continue;
+        drawDiagramLine(painter, leftHalf, true, d.leftSectors, false, d.color, d.penWidth,
+                        sideLabels);
+        drawDiagramLine(painter, rightHalf, false, d.rightSectors, false, d.color, d.penWidth,
+                        sideLabels);
+    }
+    if (record.visible) {
+        drawDiagramLine(painter, leftHalf, true, record.leftSectors, true, record.color,
+                        record.penWidth, sideLabels);
+        drawDiagramLine(painter, rightHalf, false, record.rightSectors, true, record.color,
+                        record.penWidth, sideLabels);
+    }
+}
+
+bool DiagramWidgetPrivate::itemAt(QMouseEvent *event, QString *toolTip)
+{
+    if (toolTip)
+        toolTip->clear();
+    if (m_currentIndex < 0 || m_currentIndex >= m_diagrams.size() || !event)
+        return false;
+    const int oldSector = m_hoverSector;
+    const bool oldLeft = m_hoverLeft;
+    const bool oldRight = m_hoverRight;
+    clearHover();
+    const QPoint p = event->localPos().toPoint();
+    const DiagramRecord &record = m_diagrams.at(m_currentIndex);
+
+    double theta = 0.0;
+    const QVector<DiagramSector> *sectors = nullptr;
+    const double dl
+            = std::hypot(double(p.x() - m_leftCenter.x()), double(p.y() - m_leftCenter.y()));
+    if (dl < m_radius + 15) {
+        if (dl == 0.0)
+            return false;
+        theta = std::atan2(double(m_leftCenter.x() - p.x()), double(m_leftCenter.y() - p.y()));
+        sectors = &record.leftSectors;
+        m_hoverLeft = true;
+    } else {
+        const double dr
+                = std::hypot(double(p.x() - m_rightCenter.x()), double(p.y() - m_rightCenter.y()));
+        if (dr < m_radius + 15) {
+            if (dr == 0.0)
+                return false;
+            theta = std::atan2(double(p.x() - m_rightCenter.x()),
+                               double(m_rightCenter.y() - p.y()));
+            sectors = &record.rightSectors;
+            m_hoverRight = true;
+        }
+    }
+
+    if (sectors) {
+        const int n = sectors->size();
+        if (n == 0) {
+            m_hoverLeft = false;
+            m_hoverRight = false;
+        } else {
+            const double step = 2.0 * M_PI / n;
+            theta += step / 2.0;
+            while (theta < 0.0)
+                theta += 2.0 * M_PI;
+            while (theta > 2.0 * M_PI)
+                theta -= 2.0 * M_PI;
+            int index = int(theta / step);
+            if (index >= n)
+                index = 0;
+            m_hoverSector = index;
+            if (toolTip)
+                *toolTip = sectors->at(index).name;
+        }
+    }
+    return m_hoverSector != oldSector || m_hoverLeft != oldLeft || m_hoverRight != oldRight;
+}
+
+void DiagramWidgetPrivate::clearHover()
+{
+    m_hoverSector = -1;
+    m_hoverLeft = false;
+    m_hoverRight = false;
+}
+
+bool DiagramWidgetPrivate::hoveredItem(QMouseEvent *event, QString &name, double &value,
+                                       FingerType::Type &finger, int &sector) const
+{
+    if (m_currentIndex < 0 || m_currentIndex >= m_diagrams.size() || !event
+        || event->button() != Qt::LeftButton || m_hoverSector < 0 || !(m_hoverLeft || m_hoverRight))
+        return false;
+    const DiagramRecord &record = m_diagrams.at(m_currentIndex);
+    const QVector<DiagramSector> &sectors = m_hoverLeft ? record.leftSectors : record.rightSectors;
+    if (m_hoverSector >= sectors.size())
+        return false;
+    const DiagramSector &hovered = sectors.at(m_hoverSector);
+    name = hovered.name;
+    value = hovered.value;
+    finger = hovered.finger;
+    sector = hovered.sector;
+    return true;
+}
+
+QPixmap DiagramWidgetPrivate::toPixmap(int width, int height, double ratio)
+{
+    if (width < 0 || height < 0) {
+        width = 1400;
+        height = 600;
+    }
+    QPixmap pixmap(qRound(width * ratio), qRound(height * ratio));
+    pixmap.fill(Qt::white);
+    pixmap.setDevicePixelRatio(ratio);
+    QPainter painter(&pixmap);
+    paint(&painter, QRect(0, 0, width, height), false);
+    painter.end();
+    return pixmap;
+}

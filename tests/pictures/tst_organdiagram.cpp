@@ -1,0 +1,380 @@
+#include "tests/support/testmain.h"
+
+#include "app/drawhelpers.h"
+#include "display/colorbyindex.h"
+#include "display/diagramwidget.h"
+#include "pictures/diagramwidget_p.h"
+#include "tests/pictures/energyscanfixture.h"
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+using EnergyScanFixture::Options;
+
+QMouseEvent organMouse(const QPoint &pos, Qt::MouseButton button = Qt::NoButton)
+{
+    return QMouseEvent(button == Qt::NoButton ? QEvent::MouseMove : QEvent::MouseButtonPress,
+                       QPointF(pos), button, button, Qt::NoModifier);
+}
+
+// The point r pixels from the centre at the screen angle a (degrees,
+// clockwise from the positive x axis).
+QPoint organPointAt(const QPoint &centre, double a, double r)
+{
+    const double rad = a * M_PI / 180.0;
+    return QPoint(qRound(centre.x() + r * std::cos(rad)), qRound(centre.y() + r * std::sin(rad)));
+}
+
+int organRedPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 110)
+                ++count;
+        }
+    return count;
+}
+
+} // namespace
+
+class tst_OrganDiagram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void valueRange_data()
+    {
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::newRow("ordered") << 0 << 10 << 0 << 10;
+        QTest::newRow("swapped") << 3 << -3 << -3 << 3;
+        QTest::newRow("equal") << 5 << 5 << 5 << 6;
+    }
+    void valueRange()
+    {
+        QFETCH(int, low);
+        QFETCH(int, high);
+        DiagramWidgetPrivate diagram;
+        QCOMPARE(diagram.minValue(), -3);
+        QCOMPARE(diagram.maxValue(), 3);
+        diagram.setValueRange(low, high);
+        QTEST(diagram.minValue(), "min");
+        QTEST(diagram.maxValue(), "max");
+    }
+
+    void addingAndSelecting()
+    {
+        Options options;
+        options.comments = QStringLiteral("  morning  ");
+        auto first = EnergyScanFixture::load(m_dir, QStringLiteral("a.vdf"), options);
+        auto second = EnergyScanFixture::load(m_dir, QStringLiteral("b.vdf"), Options());
+        options.diagram = false;
+        auto none = EnergyScanFixture::load(m_dir, QStringLiteral("n.vdf"), options);
+        QVERIFY(first && second && none);
+
+        DiagramWidgetPrivate diagram;
+        diagram.buildColorScale(false);
+        QVERIFY(!diagram.addExperiment(none.get(), QStringLiteral("None"), false, false));
+        QVERIFY(diagram.diagrams().isEmpty());
+        QVERIFY(diagram.addExperiment(first.get(), QStringLiteral("First"), false, false));
+        QVERIFY(diagram.addExperiment(second.get(), QStringLiteral("Second"), true, false));
+        QCOMPARE(diagram.selectedDiagram(), 1);
+        const DiagramRecord &a = diagram.diagrams().at(0);
+        const DiagramRecord &b = diagram.diagrams().at(1);
+        QCOMPARE(a.color, colorByIndex(0));
+        QCOMPARE(b.color, colorByIndex(1));
+        QCOMPARE(a.age, 41);
+        QCOMPARE(a.hs, 0.25);
+        QCOMPARE(a.leftSectors.size(), 6);
+        QCOMPARE(a.leftSectors.at(2).name, QStringLiteral("Liver"));
+        QCOMPARE(a.leftSectors.at(2).value, 2.0);
+        QCOMPARE(b.leftSectors.at(2).value, 7.0); // the energy value
+        QCOMPARE(a.rightSectors.at(3).sector, 3);
+        QCOMPARE(int(a.rightSectors.at(3).finger), 3);
+        QCOMPARE(a.leftValue, (0.5 - 1.0 + 2.0 + 1.0 - 0.5 + 0.0) / 6.0);
+        QCOMPARE(a.penWidth, 1);
+        QVERIFY(a.visible);
+
+        diagram.setSelectedDiagram(2);
+        QCOMPARE(diagram.selectedDiagram(), 1);
+        diagram.setSelectedDiagram(0);
+        QCOMPARE(diagram.selectedDiagram(), 0);
+        diagram.setDiagramColor(5, Qt::red);
+        diagram.setDiagramPenWidth(1, 4);
+        QCOMPARE(diagram.diagrams().at(1).penWidth, 4);
+
+        diagram.clear();
+        QVERIFY(diagram.diagrams().isEmpty());
+        QCOMPARE(diagram.selectedDiagram(), -1);
+    }
+
+    void rescaleBoundsToRange()
+    {
+        Options options;
+        options.leftValues = {0.0, 2.0, -3.0};
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("s.vdf"), options);
+        QVERIFY(file);
+        DiagramWidgetPrivate diagram;
+        QVERIFY(diagram.addExperiment(file.get(), QStringLiteral("A"), false, false));
+        diagram.rescaleDiagram(0, 2.0, 1.5);
+        diagram.rescaleDiagram(3, 100.0, 1.0); // ignored
+        const QVector<DiagramSector> &left = diagram.diagrams().at(0).leftSectors;
+        QCOMPARE(left.at(0).value, 2.0);
+        QCOMPARE(left.at(1).value, 3.0);
+        QCOMPARE(left.at(2).value, -2.5);
+    }
+
+    void zonesFollowAge_data()
+    {
+        QTest::addColumn<bool>("energy");
+        QTest::addColumn<int>("birthYear");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QRgb>("colour");
+        const QRgb green = 0xFFB3D79C;
+        const QRgb pale = 0xFFFBF9D2;
+        QTest::newRow("aged 30, 0.8") << false << 1991 << 0.8 << green;
+        QTest::newRow("aged 30, 1.2") << false << 1991 << 1.2 << pale;
+        QTest::newRow("aged 65, 0.8") << false << 1956 << 0.8 << pale;
+        QTest::newRow("aged 65, 0.4") << false << 1956 << 0.4 << green;
+        QTest::newRow("aged 18, 1.2") << false << 2003 << 1.2 << green;
+        QTest::newRow("aged 18, -0.8") << false << 2003 << -0.8 << 0xFFF0BA8A;
+        QTest::newRow("energy, aged 18") << true << 2003 << 5.5 << green;
+        QTest::newRow("energy, aged 65") << true << 1956 << 5.5 << green;
+        QTest::newRow("energy, aged 65, 9") << true << 1956 << 9.0 << 0xFFFCF5A5;
+    }
+    void zonesFollowAge()
+    {
+        QFETCH(bool, energy);
+        QFETCH(int, birthYear);
+        QFETCH(double, value);
+        QFETCH(QRgb, colour);
+        Options options;
+        options.birthYear = birthYear;
+        // The value lines collapse into the centres.
+        options.leftValues = QVector<double>(6, energy ? 0.0 : -3.0);
+        options.rightValues = options.leftValues;
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("z.vdf"), options);
+        QVERIFY(file);
+        DiagramWidget widget(energy ? DiagramWidget::Energy : DiagramWidget::Deviation);
+        DiagramWidgetPrivate &diagram = *widget.diagram();
+        QVERIFY(diagram.addExperiment(file.get(), QStringLiteral("A"), energy, false));
+        const QImage image = diagram.toPixmap(-1, -1, 1.0).toImage();
+        const int r = qRound(diagram.radius() * (value - diagram.minValue())
+                             / double(diagram.maxValue() - diagram.minValue()));
+        // Between two spokes, away from the scale circles.
+        for (const QPoint &centre : {diagram.leftCenter(), diagram.rightCenter()})
+            QCOMPARE(QColor(image.pixel(organPointAt(centre, -60.0, r))), QColor(colour));
+    }
+
+    void sideLabelsNeedRoom()
+    {
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("l.vdf"), Options());
+        QVERIFY(file);
+        DiagramWidgetPrivate diagram;
+        QVERIFY(diagram.addExperiment(file.get(), QStringLiteral("A"), false, false));
+        QImage image = diagram.toPixmap(500, 400, 1.0).toImage();
+        QCOMPARE(diagram.leftCenter().x(), 124);
+        QCOMPARE(diagram.rightCenter().x(), 374);
+        QCOMPARE(organRedPixels(image), 0);
+
+        // 540 x 270: the margin trunc(270 / 7.5) = 36 moves each ring by 18.
+        image = diagram.toPixmap(540, 270, 1.0).toImage();
+        QCOMPARE(diagram.leftCenter().x(), 134 + 18);
+        QCOMPARE(diagram.rightCenter().x(), 404 - 18);
+        QVERIFY(organRedPixels(image) > 20);
+
+        diagram.setShowLabels(false);
+        image = diagram.toPixmap(540, 270, 1.0).toImage();
+        QCOMPARE(diagram.leftCenter().x(), 134);
+        QCOMPARE(organRedPixels(image), 0);
+    }
+
+    void paramsLeaveRoomForSummaryBoxes()
+    {
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("p.vdf"), Options());
+        QVERIFY(file);
+        DiagramWidgetPrivate diagram;
+        QVERIFY(diagram.addExperiment(file.get(), QStringLiteral("A"), false, false));
+        // 1400 x 450: the rings are as large as the height allows.
+        QImage image = diagram.toPixmap(1400, 450, 1.0).toImage();
+        const int withBoxes = diagram.radius();
+        const int centreWithBoxes = diagram.leftCenter().y();
+        // The box under the left ring, in the colour of its value.
+        const double leftValue = diagram.diagrams().at(0).leftValue;
+        QCOMPARE(QColor(image.pixel(diagram.leftCenter().x() - 30, 440)),
+                 deviationLevelColor(leftValue));
+        diagram.setShowParams(false);
+        image = diagram.toPixmap(1400, 450, 1.0).toImage();
+        QVERIFY(diagram.radius() > withBoxes);
+        QVERIFY(diagram.leftCenter().y() > centreWithBoxes);
+        QCOMPARE(image.pixel(diagram.leftCenter().x() - 30, 440), qRgb(255, 255, 255));
+    }
+
+    void hoverFindsSectors()
+    {
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("h.vdf"), Options());
+        QVERIFY(file);
+        DiagramWidgetPrivate diagram;
+        QString toolTip;
+        QMouseEvent none = organMouse(QPoint(10, 10));
+        QVERIFY(!diagram.itemAt(&none, &toolTip));
+        QVERIFY(diagram.addExperiment(file.get(), QStringLiteral("A"), false, false));
+        diagram.toPixmap(1400, 600, 1.0);
+        const QStringList names{"Heart", "Lungs", "Liver", "Kidney", "Stomach", "Spleen"};
+        for (bool left : {true, false}) {
+            const QPoint centre = left ? diagram.leftCenter() : diagram.rightCenter();
+            for (int k = 0; k < 6; ++k) {
+                // Sector k lies on its spoke; the left ring runs counter-clockwise.
+                const double a = left ? -90.0 - k * 60.0 : -90.0 + k * 60.0;
+                QMouseEvent move = organMouse(organPointAt(centre, a + 10.0, diagram.radius() / 2));
+                QVERIFY(diagram.itemAt(&move, &toolTip));
+                QCOMPARE(diagram.hoverSector(), k);
+                QCOMPARE(diagram.hoverLeft(), left);
+                QCOMPARE(diagram.hoverRight(), !left);
+                QCOMPARE(toolTip, names.at(k));
+                QVERIFY(!diagram.itemAt(&move, &toolTip));
+            }
+        }
+        // The reach is the radius plus 15 pixels.
+        const QPoint centre = diagram.leftCenter();
+        QMouseEvent near = organMouse(centre - QPoint(0, diagram.radius() + 10));
+        diagram.itemAt(&near, &toolTip);
+        QCOMPARE(diagram.hoverSector(), 0);
+        QVERIFY(diagram.hoverLeft());
+        QMouseEvent far = organMouse(centre - QPoint(0, diagram.radius() + 16));
+        QVERIFY(diagram.itemAt(&far, &toolTip));
+        QCOMPARE(diagram.hoverSector(), -1);
+        QVERIFY(toolTip.isEmpty());
+        QMouseEvent atCentre = organMouse(centre);
+        QVERIFY(!diagram.itemAt(&atCentre, &toolTip));
+
+        // A left click on a hovered sector reports it.
+        diagram.itemAt(&near, &toolTip);
+        QString name;
+        double value = 0.0;
+        FingerType::Type finger = FingerType::FINGER_5L;
+        int sector = -1;
+        QMouseEvent right = organMouse(near.pos(), Qt::RightButton);
+        QVERIFY(!diagram.hoveredItem(&right, name, value, finger, sector));
+        QMouseEvent click = organMouse(near.pos(), Qt::LeftButton);
+        QVERIFY(diagram.hoveredItem(&click, name, value, finger, sector));
+        QCOMPARE(name, QStringLiteral("Heart"));
+        QCOMPARE(value, 0.5);
+        QCOMPARE(int(finger), 0);
+        QCOMPARE(sector, 0);
+        diagram.clearHover();
+        QVERIFY(!diagram.hoveredItem(&click, name, value, finger, sector));
+    }
+
+    void addingRedrawsTheStaticLayer()
+    {
+        auto first = EnergyScanFixture::load(m_dir, QStringLiteral("c1.vdf"), Options());
+        Options options;
+        options.leftValues = {1.0, 1.0};
+        auto second = EnergyScanFixture::load(m_dir, QStringLiteral("c2.vdf"), options);
+        QVERIFY(first && second);
+        DiagramWidgetPrivate diagram;
+        QVERIFY(diagram.addExperiment(first.get(), QStringLiteral("A"), false, false));
+        diagram.toPixmap(1400, 600, 1.0);
+        QVERIFY(diagram.hasCache());
+        diagram.setDiagramColor(0, Qt::blue);
+        diagram.setDiagramVisible(0, false);
+        QVERIFY(diagram.hasCache());
+        QVERIFY(diagram.addExperiment(second.get(), QStringLiteral("B"), false, false));
+        QVERIFY(!diagram.hasCache());
+        // The new current diagram's two sectors: spokes up and down only.
+        const QImage image = diagram.toPixmap(1400, 600, 1.0).toImage();
+        const QPoint centre = diagram.leftCenter();
+        const int r = diagram.radius() / 2 + 7;
+        QVERIFY(qGray(image.pixel(centre - QPoint(0, r))) < 200);
+        QVERIFY(qGray(image.pixel(organPointAt(centre, -30.0, r))) > 150);
+    }
+
+    void currentDiagramOnTop()
+    {
+        Options options;
+        options.leftValues = QVector<double>(6, 3.0);
+        options.rightValues = options.leftValues;
+        auto first = EnergyScanFixture::load(m_dir, QStringLiteral("t1.vdf"), options);
+        auto second = EnergyScanFixture::load(m_dir, QStringLiteral("t2.vdf"), options);
+        QVERIFY(first && second);
+        DiagramWidgetPrivate diagram;
+        QVERIFY(diagram.addExperiment(first.get(), QStringLiteral("A"), false, false));
+        QVERIFY(diagram.addExperiment(second.get(), QStringLiteral("B"), false, false));
+        diagram.setDiagramColor(0, Qt::blue);
+        diagram.setDiagramColor(1, Qt::red);
+        // Both lines run along the outer circle; the current one lies on top
+        // and, highlighted, three pixels wide.
+        QImage image = diagram.toPixmap(1400, 600, 1.0).toImage();
+        const QPoint centre = diagram.leftCenter();
+        const int r = diagram.radius();
+        // Halfway between the vertices of sectors 0 and 1.
+        const QPoint onLine = (centre - QPoint(0, r)
+                               + QPoint(centre.x() + int(r * std::cos(-150.0 * M_PI / 180.0)),
+                                        centre.y() + int(r * std::sin(-150.0 * M_PI / 180.0))))
+                              / 2;
+        QCOMPARE(QColor(image.pixel(onLine)), QColor(Qt::red));
+        QCOMPARE(QColor(image.pixel(onLine + QPoint(0, 1))), QColor(Qt::red));
+        diagram.setSelectedDiagram(0);
+        image = diagram.toPixmap(1400, 600, 1.0).toImage();
+        QCOMPARE(QColor(image.pixel(onLine)), QColor(Qt::blue));
+        // An invisible current diagram is not drawn.
+        diagram.setDiagramVisible(0, false);
+        image = diagram.toPixmap(1400, 600, 1.0).toImage();
+        QCOMPARE(QColor(image.pixel(onLine)), QColor(Qt::red));
+    }
+
+    void pixmapSizes()
+    {
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("x.vdf"), Options());
+        QVERIFY(file);
+        DiagramWidgetPrivate diagram;
+        QCOMPARE(diagram.toPixmap(-1, -1, 2.0).size(), QSize(2800, 1200));
+        QVERIFY(diagram.addExperiment(file.get(), QStringLiteral("A"), false, false));
+        const QPixmap pixmap = diagram.toPixmap(-1, -1, 2.0);
+        QCOMPARE(pixmap.size(), QSize(2800, 1200));
+        QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+        QCOMPARE(diagram.toPixmap(700, 300, 1.5).size(), QSize(1050, 450));
+    }
+
+    void widgetReportsClicks()
+    {
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("w.vdf"), Options());
+        QVERIFY(file);
+        DiagramWidget widget(DiagramWidget::Energy);
+        QCOMPARE(widget.diagram()->minValue(), 0);
+        QCOMPARE(widget.diagram()->maxValue(), 10);
+        QCOMPARE(widget.actions().size(), 2);
+        QVERIFY(widget.diagram()->addExperiment(file.get(), QStringLiteral("A"), true, false));
+        widget.resize(800, 400);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        widget.grab();
+        QSignalSpy clicks(&widget, &DiagramWidget::clickOnDiagram);
+        const QPoint target = widget.diagram()->rightCenter() - QPoint(0, 20);
+        QTest::mouseMove(&widget, target);
+        QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, target);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.at(0).at(0).toString(), QStringLiteral("Heart"));
+        QCOMPARE(clicks.at(0).at(1).toDouble(), 6.5);
+        widget.actions().at(1)->setChecked(true);
+        QVERIFY(widget.diagram()->titleVisible());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+VELMORA_TEST_MAIN(tst_OrganDiagram)
+#include "tst_organdiagram.moc"
