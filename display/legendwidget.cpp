@@ -78,10 +78,13 @@ QPixmap LegendWidget::paintLegend(const LegendWidget *legend, double pixelRatio,
 {
     if (!legend || legend->count() == 0)
         return QPixmap();
-    const QFontMetrics metrics(legend->font());
+    // Measured on a picture, where the text is drawn, not on the screen.
+    QPixmap probe(1, 1);
+    probe.setDevicePixelRatio(pixelRatio);
+    const QFontMetrics metrics(legend->font(), &probe);
     int textWidth = 0;
     for (int i = 0; i < legend->count(); ++i)
-        textWidth = qMax(textWidth, metrics.horizontalAdvance(legend->item(i)->text()));
+        textWidth = qMax(textWidth, metrics.horizontalAdvance(legend->item(i)->text()) + 2);
     textWidth = qMin(textWidth, wrap ? legendWrapWidth : legendTextWidth);
     const int width = legendIconSize + 3 * legendSpacing + qMax(1, textWidth);
     int height = legendSpacing;
