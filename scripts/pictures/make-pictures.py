@@ -153,13 +153,23 @@ def body_svg(theme, wide):
     return svg(width, 100, glow + orbits + body_figure(cx, fill, outline))
 
 
+def lighten(color, share):
+    """The colour moved towards white by the share (0 to 1)."""
+    channels = [int(color[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join("%02X" % int(c + (255 - c) * share) for c in channels)
+
+
 def icon_svg(theme, hover, index):
     base = THEMES[theme][5 if hover else 4]
-    color = SPHERE_COLORS[index]
+    # The deep blues and violets need more light on the dark fill.
+    color = lighten(SPHERE_COLORS[index], 0.35) if theme == "dark" else SPHERE_COLORS[index]
     ring = 3.2 if hover else 2.2
     halo = ('<circle cx="50" cy="50" r="44.5" fill="%s" fill-opacity="0.14"/>' % color
             if hover else '')
-    glyph = SPHERE_GLYPHS[index].format(c=color, bg=base)
+    # The glyph keeps to the upper part: the value is written under it, and
+    # moves up under the title bubble while the sphere is hovered.
+    glyph = ('<g transform="translate(50 31) scale(0.7) translate(-50 -42)">%s</g>'
+             % SPHERE_GLYPHS[index].format(c=color, bg=base))
     return svg(100, 100,
                '<circle cx="50" cy="50" r="44.5" fill="%s"/>%s'
                '<circle cx="50" cy="50" r="%.1f" fill="none" stroke="%s" stroke-width="%.1f"/>'
