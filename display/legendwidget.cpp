@@ -57,6 +57,13 @@ void LegendWidget::addRow(const QColor &color, const QString &text, const QStrin
     row->setToolTip(toolTip.trimmed());
 }
 
+void LegendWidget::setCurrentRow(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    QListWidget::setCurrentRow(row);
+}
+
 QColor LegendWidget::rowColor(int row) const
 {
     const QListWidgetItem *entry = item(row);

@@ -18,6 +18,8 @@ public:
     static QWidget *createPanel(LegendWidget **legend, QWidget *parent = nullptr);
 
     void addRow(const QColor &color, const QString &text, const QString &toolTip);
+    // Selects an existing row and makes it current; nothing for another row.
+    void setCurrentRow(int row);
     QColor rowColor(int row) const;
     // The height the rows need at that width (-1: the widget's width).
     int rowsHeight(int width, bool wrap) const;

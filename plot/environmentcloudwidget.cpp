@@ -190,11 +190,9 @@ void EnvironmentCloudWidget::setExperiments(const LinePlotWidget *areaPlot,
         const QSignalBlocker blocker(m_combo);
         m_combo->clear();
     }
+    // The first item becomes current and rebuilds the plot.
     m_combo->addItems(names);
-    if (m_combo->currentIndex() == shown)
-        rebuildPlot();
-    else
-        m_combo->setCurrentIndex(shown);
+    m_combo->setCurrentIndex(shown);
 }
 
 void EnvironmentCloudWidget::clear()

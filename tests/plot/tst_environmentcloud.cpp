@@ -204,8 +204,10 @@ void TestEnvironmentCloud::plotFollowsComboAndLegend()
     QCOMPARE(legend.count(), 0);
 
     cloud.setExperiments(&area, &intensity, true);
+    QCOMPARE(PlotTestItems::itemsOf(*cloud.plot()).size(), 2);
     cloud.fillLegend();
     QCOMPARE(legend.count(), 2);
+    QCOMPARE(legend.currentRow(), 0);
     QCOMPARE(legend.item(1)->text(), QStringLiteral("r2"));
     QCOMPARE(cloud.currentRow(), 0);
 

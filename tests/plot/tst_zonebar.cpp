@@ -236,6 +236,23 @@ void TestZoneBar::pairAroundZero()
     QCOMPARE(image.pixelColor(151, y), QColor(Qt::white));
     QCOMPARE(f.bar.row(0)->rect, QRect(QPoint(69, 30), QPoint(100, 57)));
     QCOMPARE(f.bar.row(0)->rect2, QRect(QPoint(100, 30), QPoint(150, 57)));
+
+    // Right to left: the same picture mirrored.
+    QImage mirrored(200, f.bar.sizeHint().height(), QImage::Format_ARGB32);
+    mirrored.fill(Qt::white);
+    {
+        QPainter painter(&mirrored);
+        painter.setLayoutDirection(Qt::RightToLeft);
+        f.bar.paint(&painter, mirrored.rect(), false);
+    }
+    QCOMPARE(f.bar.row(0)->rect, QRect(QPoint(99, 30), QPoint(130, 57)));
+    QCOMPARE(f.bar.row(0)->rect2, QRect(QPoint(49, 30), QPoint(99, 57)));
+    QCOMPARE(mirrored.pixelColor(131, y), QColor(Qt::white));
+    QCOMPARE(mirrored.pixelColor(130, y), first);
+    QCOMPARE(mirrored.pixelColor(100, y), first);
+    QCOMPARE(mirrored.pixelColor(99, y), second);
+    QCOMPARE(mirrored.pixelColor(49, y), second);
+    QCOMPARE(mirrored.pixelColor(48, y), QColor(Qt::white));
 }
 
 void TestZoneBar::offscreenPicture()
