@@ -15,6 +15,15 @@ void SimpleImagePanel::setPixmap(const QPixmap &pixmap)
     update();
 }
 
+QSize SimpleImagePanel::sizeHint() const
+{
+    if (minimumSize() == maximumSize())
+        return minimumSize();
+    if (m_pixmap.isNull())
+        return QFrame::sizeHint();
+    return m_pixmap.size() / m_pixmap.devicePixelRatio();
+}
+
 void SimpleImagePanel::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);

@@ -13,6 +13,8 @@ public:
 
     void setPixmap(const QPixmap &pixmap);
     QPixmap pixmap() const { return m_pixmap; }
+    // The fixed size when the panel has one, else the pixmap's own size.
+    QSize sizeHint() const override;
 
 signals:
     void clicked();

@@ -171,6 +171,7 @@ void TestDoshasWidget::pictures()
 
     // One row per bar: (1 + 1 + 1) x 30 + 20 = 110 pixels each.
     QCOMPARE(widget.toPixmap(-1, -1, 1.0, false).size(), QSize(700, 3 * 64 + 3 * 110));
+    QCOMPARE(widget.contentHeight(), 3 * 64 + 3 * 110);
     widget.setPicturesVisible(false);
     QVERIFY(widget.picture(0)->isHidden());
     QCOMPARE(widget.toPixmap(-1, -1, 1.0, false).size(), QSize(700, 330));
