@@ -1,0 +1,247 @@
+#include "tests/support/testmain.h"
+
+#include "app/drawhelpers.h"
+#include "display/colorbyindex.h"
+#include "display/legendwidget.h"
+#include "pictures/ballchart.h"
+#include "tests/pictures/analysispicturefiles.h"
+
+#include <QPainter>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+using AnalysisPictureFiles::lifestyleSection;
+
+namespace {
+
+QImage ballPaint(BallChartPrivate &chart, const QSize &size, bool dark)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    chart.paint(&painter, image.rect(), dark);
+    return image;
+}
+
+bool ballAllWhite(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+        }
+    }
+    return true;
+}
+
+QPixmap ballSquare(const QColor &color, int side)
+{
+    QPixmap pixmap(side, side);
+    pixmap.fill(color);
+    return pixmap;
+}
+
+// The geometry of a 6-row chart painted into a 600 x 400 picture with a
+// pixmap of 40 pixels: the ball row centres and the scale edges.
+struct BallGeometry
+{
+    int T, h, X0, X1;
+};
+
+BallGeometry ballGeometry(const QImage &reference)
+{
+    QPainter painter(const_cast<QImage *>(&reference));
+    painter.setFont(painterFontForPixels(&painter, 10));
+    const int s = 8;
+    const int fontHeight = painter.fontMetrics().height();
+    const int L = s;
+    const int R = reference.width() - 1 - s;
+    const int T = s + fontHeight + s / 2;
+    const int B = reference.height() - 1 - s;
+    const int h = ((B - T) + 1 - 5 * s) / 6;
+    const int r = h / 4;
+    const int w = qMin(qMin(((R - L) + 1) / 2 - s, 40), h);
+    return {T, h, L + w + qMax(s, r), R - qMax(r - s, 0)};
+}
+
+} // namespace
+
+class TestBallChart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void valueTexts_data();
+    void valueTexts();
+    void curvedScale();
+    void seriesFromDocuments();
+    void tooSmallPaintsNothing();
+    void ballsAndRows();
+    void offscreenPictures();
+};
+
+void TestBallChart::valueTexts_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("half up") << 0 << 49.5 << "50%";
+    QTest::newRow("negative half up") << 0 << -2.5 << "-2%";
+    QTest::newRow("one decimal") << 1 << 49.5 << "49.5%";
+}
+
+void TestBallChart::valueTexts()
+{
+    QFETCH(int, decimals);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    BallChartPrivate chart;
+    chart.setValueSuffix(QStringLiteral("%"));
+    chart.setDecimals(decimals);
+    QCOMPARE(chart.valueText(value), text);
+}
+
+void TestBallChart::curvedScale()
+{
+    BallChartPrivate chart;
+    QCOMPARE(chart.valueToX(1000, 50.0), 406);
+    // 0.9^1.3 = 0.8719...
+    QCOMPARE(chart.valueToX(1000, 90.0), 871);
+    QCOMPARE(chart.valueToX(1000, 0.0), 0);
+    QCOMPARE(chart.valueToX(1000, 100.0), 1000);
+    // Below the scale, or on a scale without width, the start.
+    QCOMPARE(chart.valueToX(1000, -20.0), 0);
+    chart.setMaximum(0.0);
+    QCOMPARE(chart.valueToX(1000, 5.0), 0);
+}
+
+void TestBallChart::seriesFromDocuments()
+{
+    AnalysisPictureFiles::Documents docs;
+    DataFile *first = docs.load(lifestyleSection({10, 20, 30, 40, 50, 60}), QStringLiteral("c1"));
+    DataFile *second = docs.load(lifestyleSection({15, 25, 35, 45, 55, 65}));
+    DataFile *none = docs.load(AnalysisPictureFiles::enneagramSection({1}));
+
+    BallChart chart;
+    QVERIFY(chart.isEmpty());
+    QVERIFY(!chart.addExperiment(none, QStringLiteral("none")));
+    QVERIFY(chart.isEmpty());
+    QVERIFY(chart.addExperiment(first, QStringLiteral("one")));
+    QCOMPARE(chart.currentIndex(), 0);
+    QVERIFY(chart.addExperiment(second, QStringLiteral("two")));
+    QCOMPARE(chart.currentIndex(), 1);
+    const QList<BallChartSeries> &series = chart.chartPrivate()->series();
+    QCOMPARE(series.at(0).values, (QList<double>{10, 20, 30, 40, 50, 60}));
+    QCOMPARE(series.at(0).tooltip, QStringLiteral("c1"));
+    QCOMPARE(series.at(1).color, colorByIndex(1));
+
+    LegendWidget legend;
+    chart.setLegend(&legend);
+    chart.fillLegend();
+    QCOMPARE(legend.count(), 2);
+    QCOMPARE(chart.currentIndex(), 0);
+    legend.setCurrentRow(1);
+    QCOMPARE(chart.currentIndex(), 1);
+    chart.clear();
+    QVERIFY(chart.isEmpty());
+    QCOMPARE(chart.currentIndex(), -1);
+    QCOMPARE(legend.count(), 0);
+}
+
+void TestBallChart::tooSmallPaintsNothing()
+{
+    BallChartPrivate chart;
+    chart.setRowCount(6);
+    // Six rows and five gaps of 8 do not fit.
+    QVERIFY(ballAllWhite(ballPaint(chart, QSize(300, 70), false)));
+    chart.setRowCount(0);
+    QVERIFY(ballAllWhite(ballPaint(chart, QSize(300, 300), false)));
+    chart.setRowCount(6);
+    chart.setMinimum(10.0);
+    chart.setMaximum(5.0);
+    QVERIFY(ballAllWhite(ballPaint(chart, QSize(300, 300), false)));
+    chart.setMaximum(100.0);
+    QVERIFY(!ballAllWhite(ballPaint(chart, QSize(300, 300), false)));
+}
+
+void TestBallChart::ballsAndRows()
+{
+    BallChartPrivate chart;
+    chart.setRowCount(6);
+    chart.setValueSuffix(QStringLiteral("%"));
+    const QColor icon(10, 200, 30);
+    for (int row = 0; row < 6; ++row)
+        chart.setBallPixmap(row, ballSquare(icon, 40), false);
+    QCOMPARE(chart.largestBallPixmapSize(), QSize(40, 40));
+    chart.setBallPixmap(0, ballSquare(icon, 30), true);
+    QCOMPARE(chart.largestBallPixmapSize(), QSize(40, 40));
+
+    const QColor colour(200, 30, 30);
+    // Fewer values than rows: the missing ones sit at the start.
+    chart.addSeries({{100.0, 50.0}, QStringLiteral("s"), colour, QString()});
+    const QSize size(600, 400);
+    const QImage light = ballPaint(chart, size, false);
+    const BallGeometry g = ballGeometry(light);
+    const int r = g.h / 4;
+    auto rowCentre = [&](int row) { return g.T + g.h / 2 + row * (8 + g.h); };
+
+    // The current series is filled; the ball of 50 sits at 0.5^1.3 of the span.
+    const int x50 = g.X0 + chart.valueToX(g.X1 - g.X0, 50.0);
+    const QColor filled = light.pixelColor(x50 - r / 2, rowCentre(1) - r / 2);
+    QCOMPARE(filled, colour);
+    // Row icons in the light theme.
+    QCOMPARE(light.pixelColor(8 + 20, rowCentre(2)), icon);
+
+    // Outlined when not current: the ball's inside shows the row line only.
+    chart.setCurrentIndex(-1);
+    const QImage outlined = ballPaint(chart, size, false);
+    QCOMPARE(outlined.pixelColor(x50 - r / 2, rowCentre(1) - r / 2), QColor(Qt::white));
+    chart.setCurrentIndex(4);
+    QCOMPARE(ballPaint(chart, size, false), outlined);
+
+    // Dark theme (white lines, here on black): only row 0 has a dark pixmap,
+    // so only row 0 has its line.
+    QImage dark(size, QImage::Format_ARGB32);
+    dark.fill(Qt::black);
+    {
+        QPainter painter(&dark);
+        chart.paint(&painter, dark.rect(), true);
+    }
+    const int xLine = (g.X0 + g.X1) / 2 + 3;
+    // An antialiased one-pixel line covers two pixel rows by half.
+    QVERIFY(dark.pixelColor(xLine, rowCentre(0)).lightness() > 100);
+    QCOMPARE(dark.pixelColor(8 + 15, rowCentre(0)), icon);
+    QCOMPARE(dark.pixelColor(xLine, rowCentre(3)), QColor(Qt::black));
+    QCOMPARE(dark.pixelColor(8 + 20, rowCentre(3)), QColor(Qt::black));
+    QVERIFY(light.pixelColor(xLine, rowCentre(3)) != QColor(Qt::white));
+}
+
+void TestBallChart::offscreenPictures()
+{
+    BallChart chart;
+    QCOMPARE(chart.toPixmap(-1, -1, 1.0, false, false).size(), QSize(900, 650));
+    const QPixmap report = chart.toPixmap(540, 360, 3.0, false, false);
+    QCOMPARE(report.size(), QSize(1620, 1080));
+    QCOMPARE(report.devicePixelRatio(), 3.0);
+
+    QWidget page;
+    new QVBoxLayout(&page);
+    BallChart *withLegend = BallChart::createWithLegend(&page, true);
+    QVERIFY(withLegend->legend());
+    QVERIFY(qobject_cast<QSplitter *>(page.layout()->itemAt(0)->widget()));
+    withLegend->addSeries({{10, 20}, QStringLiteral("a long experiment name"), Qt::red, QString()});
+    withLegend->fillLegend();
+    const QPixmap joined = withLegend->toPixmap(-1, -1, 1.0, true, true);
+    QVERIFY(joined.width() > 910);
+    QCOMPARE(joined.height(), 650);
+    QCOMPARE(withLegend->toPixmap(-1, -1, 1.0, true, false).width(), 900);
+
+    AnalysisPictureFiles::Documents docs;
+    const QString file = docs.path(QStringLiteral("balls.png"));
+    QVERIFY(withLegend->saveToFile(file, -1, -1, true, true));
+    QCOMPARE(QImage(file).size(), joined.size());
+    QVERIFY(!withLegend->saveToFile(docs.path(QStringLiteral("x/y.png")), -1, -1, false, false));
+}
+
+VELMORA_TEST_MAIN(TestBallChart)
+#include "tst_ballchart.moc"

@@ -1,0 +1,228 @@
+#include "tests/support/testmain.h"
+
+#include "display/colorbyindex.h"
+#include "display/hzonesbarwidget.h"
+#include "display/legendwidget.h"
+#include "display/simpleimagepanel.h"
+#include "interpretation/doshainformation.h"
+#include "pictures/doshaswidget.h"
+#include "plot/hzonesbarwidget_p.h"
+#include "plot/hzonesbarzone.h"
+#include "tests/pictures/analysispicturefiles.h"
+
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using AnalysisPictureFiles::doshasSection;
+
+namespace {
+
+// Closes the information box that the next modal loop opens and keeps its
+// title and text.
+struct DoshaBoxCatcher
+{
+    QString title;
+    QString text;
+    bool shown = false;
+
+    void arm()
+    {
+        QTimer::singleShot(0, [this]() {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shown = true;
+            title = box->windowTitle();
+            text = box->text();
+            box->done(QMessageBox::Ok);
+        });
+    }
+};
+
+QColor doshaRowColor(const DoshasWidget &widget, int dosha, int row)
+{
+    const ZoneBarItem *item = widget.bars().at(dosha)->barPrivate()->row(row);
+    return item ? item->color : QColor();
+}
+
+} // namespace
+
+class TestDoshasWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void panels();
+    void barColoursBySignThenByRow();
+    void documentsWithoutDoshas();
+    void informationBox();
+    void pictures();
+    void legendAndReport();
+};
+
+void TestDoshasWidget::panels()
+{
+    DoshasWidget widget;
+    QCOMPARE(widget.bars().size(), 3);
+    QVERIFY(widget.isEmpty());
+    const QString name = DoshaInformation::instance()->dosha(1)->name();
+    QVERIFY(widget.bars().at(1)->title().startsWith(name + QStringLiteral(" Energy deviation, ")));
+    QCOMPARE(widget.bars().at(0)->barPrivate()->zones().size(), 5);
+    QCOMPARE(widget.bars().at(0)->barPrivate()->zones().first()->step(), 2.0);
+    QCOMPARE(widget.picture(2)->property("index").toInt(), 2);
+    QCOMPARE(widget.picture(2)->size(), QSize(64, 64));
+    QVERIFY(!widget.picture(0)->pixmap().isNull());
+}
+
+void TestDoshasWidget::barColoursBySignThenByRow()
+{
+    AnalysisPictureFiles::Documents docs;
+    DataFile *first = docs.load(doshasSection({-1.5, 2.0, 0.0}, {-30, 40, 0}));
+    DataFile *second = docs.load(doshasSection({1.0, -2.0, 3.0}, {20, -40, 60}));
+    QVERIFY(first && second);
+
+    DoshasWidget widget;
+    QVERIFY(widget.addExperiment(first, QStringLiteral("one")));
+    QVERIFY(!widget.isEmpty());
+    QCOMPARE(doshaRowColor(widget, 0, 0), QColor(0x00A14B));
+    QCOMPARE(doshaRowColor(widget, 1, 0), QColor(0x0096D6));
+    QCOMPARE(doshaRowColor(widget, 2, 0), QColor(0x0096D6));
+    QCOMPARE(widget.experiments().first().value[0], -1.5);
+    QCOMPARE(widget.experiments().first().dev[1], 40.0);
+
+    QVERIFY(widget.addExperiment(second, QStringLiteral("two")));
+    for (int d = 0; d < 3; ++d) {
+        QCOMPARE(doshaRowColor(widget, d, 0), colorByIndex(0));
+        QCOMPARE(doshaRowColor(widget, d, 1), colorByIndex(1));
+    }
+    // The scale was updated: the positions follow the values.
+    QVERIFY(widget.bars().at(2)->barPrivate()->row(1)->position > 0.5);
+
+    widget.clear();
+    QVERIFY(widget.isEmpty());
+    QCOMPARE(widget.bars().at(0)->barPrivate()->rowCount(), 0);
+}
+
+void TestDoshasWidget::documentsWithoutDoshas()
+{
+    AnalysisPictureFiles::Documents docs;
+    DataFile *none = docs.load(AnalysisPictureFiles::lifestyleSection({1, 2, 3, 4, 5, 6}));
+    DataFile *two = docs.load(doshasSection({1.0, 2.0}, {}));
+    QVERIFY(none && two);
+    DoshasWidget widget;
+    QVERIFY(!widget.addExperiment(none, QStringLiteral("none")));
+    QVERIFY(!widget.addExperiment(two, QStringLiteral("two")));
+    QVERIFY(!widget.addExperiment(nullptr, QStringLiteral("null")));
+    QVERIFY(widget.isEmpty());
+    QCOMPARE(widget.bars().at(0)->barPrivate()->rowCount(), 0);
+}
+
+void TestDoshasWidget::informationBox()
+{
+    AnalysisPictureFiles::Documents docs;
+    DataFile *first = docs.load(doshasSection({-1.5, 2.0, 0.5}, {-30, 40, 10}));
+    DataFile *second = docs.load(doshasSection({1.0, -2.0, 3.0}, {20, -40, 60}));
+    DoshasWidget widget;
+
+    // No experiment: a click on a picture does nothing.
+    DoshaBoxCatcher empty;
+    empty.arm();
+    widget.clicked(1, -1);
+    QCoreApplication::processEvents();
+    QVERIFY(!empty.shown);
+
+    widget.addExperiment(first, QStringLiteral("one"));
+    DoshaBoxCatcher picture;
+    picture.arm();
+    QTest::mouseClick(widget.picture(1), Qt::LeftButton);
+    QVERIFY(picture.shown);
+    QCOMPARE(picture.title, QStringLiteral("Dosha info"));
+    QCOMPARE(picture.text,
+             DoshaInformation::instance()->getDoshaDescriptionStr(1, 2.0, 40.0, true));
+
+    // A bar click outside its rows falls back to the first bar's current row.
+    widget.addExperiment(second, QStringLiteral("two"));
+    widget.bars().first()->currentLegendRowChanged(1);
+    DoshaBoxCatcher fallback;
+    fallback.arm();
+    widget.clicked(2, -1);
+    QVERIFY(fallback.shown);
+    QCOMPARE(fallback.text,
+             DoshaInformation::instance()->getDoshaDescriptionStr(2, 3.0, 60.0, true));
+
+    DoshaBoxCatcher outside;
+    outside.arm();
+    widget.clicked(3, 0);
+    widget.clicked(0, 2);
+    widget.clicked(-1, 0);
+    QCoreApplication::processEvents();
+    QVERIFY(!outside.shown);
+}
+
+void TestDoshasWidget::pictures()
+{
+    AnalysisPictureFiles::Documents docs;
+    DataFile *first = docs.load(doshasSection({-1.5, 2.0, 0.5}, {-30, 40, 10}));
+    DoshasWidget widget;
+    widget.addExperiment(first, QStringLiteral("one"));
+
+    // One row per bar: (1 + 1 + 1) x 30 + 20 = 110 pixels each.
+    QCOMPARE(widget.toPixmap(-1, -1, 1.0, false).size(), QSize(700, 3 * 64 + 3 * 110));
+    QCOMPARE(widget.contentHeight(), 3 * 64 + 3 * 110);
+    widget.setPicturesVisible(false);
+    QVERIFY(widget.picture(0)->isHidden());
+    QCOMPARE(widget.toPixmap(-1, -1, 1.0, false).size(), QSize(700, 330));
+    const QPixmap doubled = widget.toPixmap(400, 300, 2.0, false);
+    QCOMPARE(doubled.size(), QSize(800, 660));
+    QCOMPARE(doubled.devicePixelRatio(), 2.0);
+    QCOMPARE(widget.contentHeight(), 330);
+
+    const QString file = docs.path(QStringLiteral("doshas.png"));
+    QVERIFY(widget.saveToFile(file, -1, -1, false));
+    QCOMPARE(QImage(file).width(), 700);
+    QVERIFY(!widget.saveToFile(docs.path(QStringLiteral("no/such/dir.png")), -1, -1, false));
+
+    const QPixmap report = widget.toReportPixmap(QSize(600, 400));
+    QCOMPARE(report.width(), 1800);
+    QCOMPARE(report.devicePixelRatio(), 1.0);
+    QVERIFY(widget.toReportPixmap(QSize(600, 0)).isNull());
+}
+
+void TestDoshasWidget::legendAndReport()
+{
+    AnalysisPictureFiles::Documents docs;
+    DataFile *first = docs.load(doshasSection({-1.5, 2.0, 0.5}, {}), QStringLiteral("note one"));
+    DataFile *second = docs.load(doshasSection({1.0, -2.0, 3.0}, {}));
+    QWidget page;
+    new QVBoxLayout(&page);
+    DoshasWidget *widget = DoshasWidget::createWithLegend(&page, true);
+    QVERIFY(widget->legend());
+    QVERIFY(qobject_cast<QSplitter *>(page.layout()->itemAt(0)->widget()));
+    widget->addExperiment(first, QStringLiteral("one"));
+    widget->addExperiment(second, QStringLiteral("two"));
+    widget->fillLegend();
+    LegendWidget *legend = widget->legend();
+    QCOMPARE(legend->count(), 2);
+    QCOMPARE(legend->item(0)->toolTip(), QStringLiteral("note one"));
+    legend->setCurrentRow(1);
+    for (HZonesBarWidget *bar : widget->bars())
+        QCOMPARE(bar->currentIndex(), 1);
+
+    widget->setPicturesVisible(false);
+    const int bars = 3 * (4 * 30 + 20);
+    QCOMPARE(widget->contentHeight(), bars + legend->rowsHeight(-1, false));
+    // The legend picture is stacked under the bars.
+    QVERIFY(widget->toPixmap(-1, -1, 1.0, true).height() > bars);
+
+    QWidget plain;
+    new QVBoxLayout(&plain);
+    DoshasWidget *single = DoshasWidget::createWithLegend(&plain, false);
+    QVERIFY(!single->legend());
+    QVERIFY(qobject_cast<QScrollArea *>(plain.layout()->itemAt(0)->widget()));
+}
+
+VELMORA_TEST_MAIN(TestDoshasWidget)
+#include "tst_doshaswidget.moc"

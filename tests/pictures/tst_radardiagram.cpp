@@ -1,0 +1,197 @@
+#include "tests/support/testmain.h"
+
+#include "display/colorbyindex.h"
+#include "display/legendwidget.h"
+#include "pictures/radardiagramwidget.h"
+#include "tests/pictures/analysispicturefiles.h"
+
+#include <QPainter>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <QtMath>
+
+using AnalysisPictureFiles::enneagramSection;
+
+namespace {
+
+QImage radarPaint(RadarDiagramWidget &diagram, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    diagram.paint(&painter, image.rect(), false);
+    return image;
+}
+
+bool radarAllWhite(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestRadarDiagram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyPaintsNothing();
+    void seriesAndAxes();
+    void axesGoClockwiseFromTop();
+    void currentSeriesIsFilled();
+    void hoverAndClick();
+    void offscreenPictures();
+};
+
+void TestRadarDiagram::emptyPaintsNothing()
+{
+    RadarDiagramWidget diagram;
+    QVERIFY(radarAllWhite(radarPaint(diagram, QSize(300, 300))));
+    AnalysisPictureFiles::Documents docs;
+    QVERIFY(!diagram.addExperiment(docs.load(AnalysisPictureFiles::lifestyleSection({1, 2})),
+                                   QStringLiteral("x")));
+    QVERIFY(diagram.isEmpty());
+    QVERIFY(diagram.axes().isEmpty());
+}
+
+void TestRadarDiagram::seriesAndAxes()
+{
+    AnalysisPictureFiles::Documents docs;
+    DataFile *first
+            = docs.load(enneagramSection({49.5, 20, 30, 40, 50, 60, 70}), QStringLiteral("first"));
+    DataFile *second = docs.load(enneagramSection({10, 10, 10, 10, 10, 10, 10}));
+    RadarDiagramWidget diagram;
+    QVERIFY(diagram.addExperiment(first, QStringLiteral("one")));
+    QCOMPARE(diagram.axes().size(), 7);
+    QCOMPARE(diagram.axes().at(0).title, QStringLiteral("Reformer"));
+    QCOMPARE(diagram.axes().at(6).title, QStringLiteral("Peacemaker"));
+    QCOMPARE(diagram.axes().at(0).color, QColor(Qt::red));
+    QCOMPARE(diagram.currentIndex(), 0);
+    QCOMPARE(diagram.series().at(0).values.at(6), 70.0);
+    QCOMPARE(diagram.series().at(0).tooltip, QStringLiteral("first"));
+    QVERIFY(diagram.addExperiment(second, QStringLiteral("two")));
+    QCOMPARE(diagram.currentIndex(), 1);
+    QCOMPARE(diagram.series().at(1).color, colorByIndex(1));
+
+    LegendWidget legend;
+    diagram.setLegend(&legend);
+    diagram.fillLegend();
+    QCOMPARE(legend.count(), 2);
+    QCOMPARE(diagram.currentIndex(), 0);
+    legend.setCurrentRow(1);
+    QCOMPARE(diagram.currentIndex(), 1);
+
+    // Clearing keeps the axes: rings, axes and circles still paint.
+    diagram.clear();
+    QVERIFY(diagram.isEmpty());
+    QCOMPARE(diagram.currentIndex(), -1);
+    QCOMPARE(legend.count(), 0);
+    QCOMPARE(diagram.axes().size(), 7);
+    QVERIFY(!radarAllWhite(radarPaint(diagram, QSize(400, 400))));
+}
+
+void TestRadarDiagram::axesGoClockwiseFromTop()
+{
+    AnalysisPictureFiles::Documents docs;
+    RadarDiagramWidget diagram;
+    diagram.addExperiment(docs.load(enneagramSection({50, 50, 50, 50, 50, 50, 50})),
+                          QStringLiteral("one"));
+    radarPaint(diagram, QSize(600, 600));
+    const QPointF centre(300, 300);
+    const QPointF top = diagram.axes().at(0).rect.center();
+    QVERIFY(qAbs(top.x() - 300.0) < 1e-6);
+    QVERIFY(top.y() < 300.0);
+    for (int k = 1; k < 7; ++k) {
+        const QPointF p = diagram.axes().at(k).rect.center() - centre;
+        // Screen angle, y downwards: clockwise from straight up.
+        const double angle = std::atan2(p.y(), p.x());
+        const double expected = 2.0 * M_PI * k / 7.0 - M_PI / 2.0;
+        double difference = std::fmod(angle - expected + 4.0 * M_PI, 2.0 * M_PI);
+        if (difference > M_PI)
+            difference -= 2.0 * M_PI;
+        QVERIFY(qAbs(difference) < 1e-9);
+    }
+    // The label circles touch the outer ring from outside and do not overlap.
+    QVERIFY(!diagram.axes().at(0).rect.intersects(diagram.axes().at(1).rect));
+    QVERIFY(diagram.axes().at(0).rect.top() >= 0.0);
+}
+
+void TestRadarDiagram::currentSeriesIsFilled()
+{
+    AnalysisPictureFiles::Documents docs;
+    RadarDiagramWidget diagram;
+    diagram.addExperiment(docs.load(enneagramSection({80, 80, 80, 80, 80, 80, 80})),
+                          QStringLiteral("one"));
+    const QSize size(600, 600);
+    // A point inside the polygon, between two rings and off the axes.
+    const QPoint inside(300 + 60, 300 + 25);
+    QVERIFY(radarPaint(diagram, size).pixelColor(inside) != QColor(Qt::white));
+    diagram.setCurrentIndex(-1);
+    QCOMPARE(radarPaint(diagram, size).pixelColor(inside), QColor(Qt::white));
+    diagram.setCurrentIndex(5);
+    QCOMPARE(radarPaint(diagram, size).pixelColor(inside), QColor(Qt::white));
+
+    // Without circle labels the titles stand beside dots at the rim.
+    diagram.setCurrentIndex(0);
+    diagram.setCircleLabels(false);
+    QVERIFY(radarPaint(diagram, size).pixelColor(inside) != QColor(Qt::white));
+}
+
+void TestRadarDiagram::hoverAndClick()
+{
+    AnalysisPictureFiles::Documents docs;
+    RadarDiagramWidget diagram;
+    diagram.addExperiment(docs.load(enneagramSection({50, 50, 50, 50, 50, 50, 50})),
+                          QStringLiteral("one"));
+    diagram.resize(600, 600);
+    diagram.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&diagram));
+    diagram.grab();
+    const QPoint third = diagram.axes().at(2).rect.center().toPoint();
+
+    QTest::mouseMove(&diagram, third);
+    QVERIFY(diagram.axes().at(2).hovered);
+    QVERIFY(!diagram.axes().at(0).hovered);
+    QSignalSpy clicks(&diagram, &RadarDiagramWidget::clicked);
+    QTest::mouseClick(&diagram, Qt::RightButton, Qt::NoModifier, third);
+    QTest::mouseClick(&diagram, Qt::LeftButton, Qt::NoModifier, third);
+    QTest::mouseClick(&diagram, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QCOMPARE(TestSupport::firstArgumentInts(clicks), QList<int>{2});
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&diagram, &leave);
+    QVERIFY(!diagram.axes().at(2).hovered);
+}
+
+void TestRadarDiagram::offscreenPictures()
+{
+    RadarDiagramWidget diagram;
+    QCOMPARE(diagram.toPixmap(-1, -1, 1.0, false, false).size(), QSize(650, 650));
+    const QPixmap report = diagram.toPixmap(500, 500, 3.0, false, false);
+    QCOMPARE(report.size(), QSize(1500, 1500));
+    QCOMPARE(report.devicePixelRatio(), 3.0);
+
+    QWidget page;
+    new QVBoxLayout(&page);
+    RadarDiagramWidget *withLegend = RadarDiagramWidget::createWithLegend(&page, true);
+    QVERIFY(withLegend->legend());
+    QVERIFY(qobject_cast<QSplitter *>(page.layout()->itemAt(0)->widget()));
+    AnalysisPictureFiles::Documents docs;
+    withLegend->addExperiment(docs.load(enneagramSection({1, 2, 3, 4, 5, 6, 7})),
+                              QStringLiteral("one"));
+    withLegend->fillLegend();
+    QVERIFY(withLegend->toPixmap(-1, -1, 1.0, true, true).width() > 660);
+    const QString file = docs.path(QStringLiteral("radar.png"));
+    QVERIFY(withLegend->saveImage(file, -1, -1, false, false));
+    QCOMPARE(QImage(file).size(), QSize(650, 650));
+    QVERIFY(!withLegend->saveImage(docs.path(QStringLiteral("x/y.png")), -1, -1, false, false));
+}
+
+VELMORA_TEST_MAIN(TestRadarDiagram)
+#include "tst_radardiagram.moc"

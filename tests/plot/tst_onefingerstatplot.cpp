@@ -1,0 +1,208 @@
+#include "tests/support/testmain.h"
+
+#include "plot/onefingerstatplot.h"
+#include "plot/qplotnumericaxis.h"
+#include "plot/qplotpointsarray.h"
+#include "plot/qplotsymbolicaxis.h"
+
+namespace {
+
+QVector<double> oneFingerValues(const OneFingerStatPlot &plot)
+{
+    QVector<double> values;
+    for (const QPlotPoint &p : plot.points()->points())
+        values.append(p.value.value);
+    return values;
+}
+
+QVector<double> oneFingerRange(double from, double to)
+{
+    QVector<double> values;
+    for (double v = from; v <= to; v += 1.0)
+        values.append(v);
+    return values;
+}
+
+} // namespace
+
+class TestOneFingerStatPlot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void construction();
+    void maxPointsKeepsLatestCaptures();
+    void autoFitWidensByOneStep();
+    void autoFitOff();
+    void replaceSeries_data();
+    void replaceSeries();
+    void emptySeriesKeepsRange();
+    void zonesByParameter();
+    void resetEmpties();
+};
+
+void TestOneFingerStatPlot::construction()
+{
+    OneFingerStatPlot plot;
+    QVERIFY(plot.autoFit());
+    QCOMPARE(plot.maxPoints(), 0);
+    QCOMPARE(plot.valueAxis()->minimum(), 0.0);
+    QCOMPARE(plot.valueAxis()->maximum(), 10.0);
+    QCOMPARE(plot.valueAxis()->precision(), 2);
+    QVERIFY(plot.points()->markersVisible());
+    QVERIFY(plot.points()->valuesShown());
+}
+
+void TestOneFingerStatPlot::maxPointsKeepsLatestCaptures()
+{
+    OneFingerStatPlot plot;
+    plot.setMaxPoints(3);
+    for (double v : {1.0, 2.0, 3.0, 4.0})
+        plot.addCaptureValues(v);
+    QCOMPARE(oneFingerValues(plot), (QVector<double>{2.0, 3.0, 4.0}));
+    QCOMPARE(plot.numberAxis()->labels(), (QStringList{"2", "3", "4"}));
+    plot.addCaptureValues(5.0);
+    QCOMPARE(plot.numberAxis()->labels(), (QStringList{"3", "4", "5"}));
+}
+
+void TestOneFingerStatPlot::autoFitWidensByOneStep()
+{
+    OneFingerStatPlot plot;
+    plot.addCaptureValues(5.0);
+    QCOMPARE(plot.valueAxis()->minimum(), 4.0);
+    QCOMPARE(plot.valueAxis()->maximum(), 6.0);
+    plot.addCaptureValues(9.0);
+    QVERIFY(qFuzzyCompare(plot.valueAxis()->maximum(), 6.2));
+    plot.addCaptureValues(9.0);
+    QVERIFY(qFuzzyCompare(plot.valueAxis()->maximum(), 6.42));
+    QCOMPARE(plot.valueAxis()->minimum(), 4.0);
+    plot.addCaptureValues(5.0);
+    QVERIFY(qFuzzyCompare(plot.valueAxis()->maximum(), 6.42));
+
+    // A first value on a range of zero width still gets a range with width.
+    OneFingerStatPlot zero;
+    zero.valueAxis()->setRange(0.0, 0.0);
+    zero.addCaptureValues(0.0);
+    QVERIFY(zero.valueAxis()->maximum() > zero.valueAxis()->minimum());
+}
+
+void TestOneFingerStatPlot::autoFitOff()
+{
+    OneFingerStatPlot plot;
+    plot.setAutoFit(false);
+    plot.addCaptureValues(50.0);
+    plot.addCaptureValues(-5.0);
+    QCOMPARE(plot.valueAxis()->minimum(), 0.0);
+    QCOMPARE(plot.valueAxis()->maximum(), 10.0);
+    plot.setExperiments({20.0, 30.0}, QStringLiteral("area"));
+    QCOMPARE(plot.valueAxis()->maximum(), 10.0);
+}
+
+void TestOneFingerStatPlot::replaceSeries_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<int>("maxPoints");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("firstLabel");
+
+    QTest::newRow("single value") << QVector<double>{3.0} << 0 << 2.7 << 3.3 << 0 << "1";
+    QTest::newRow("two decimals") << QVector<double>{1.5, 2.25, 3.0} << 0 << 1.35 << 3.15 << 2
+                                  << "1";
+    QTest::newRow("whole numbers") << QVector<double>{2.0, 4.0, 6.0} << 0 << 1.6 << 6.4 << 0 << "1";
+    QTest::newRow("last 50 of 60") << oneFingerRange(1.0, 60.0) << 50 << 6.1 << 64.9 << 0 << "11";
+    QTest::newRow("single zero") << QVector<double>{0.0} << 0 << -1.0 << 1.0 << 0 << "1";
+    QTest::newRow("single negative") << QVector<double>{-3.0} << 0 << -3.3 << -2.7 << 0 << "1";
+}
+
+void TestOneFingerStatPlot::replaceSeries()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(int, maxPoints);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(int, precision);
+    QFETCH(QString, firstLabel);
+
+    OneFingerStatPlot plot;
+    plot.setMaxPoints(maxPoints);
+    plot.addCaptureValues(99.0);
+    plot.setExperiments(values, QStringLiteral("energy"));
+    const int shown = maxPoints > 0 ? qMin(maxPoints, values.size()) : values.size();
+    QCOMPARE(plot.points()->count(), shown);
+    QCOMPARE(oneFingerValues(plot).first(), values.at(values.size() - shown));
+    QCOMPARE(plot.numberAxis()->labels().size(), shown);
+    QCOMPARE(plot.numberAxis()->labels().first(), firstLabel);
+    QVERIFY2(qAbs(plot.valueAxis()->minimum() - minimum) < 1e-9,
+             qPrintable(QString::number(plot.valueAxis()->minimum())));
+    QVERIFY2(qAbs(plot.valueAxis()->maximum() - maximum) < 1e-9,
+             qPrintable(QString::number(plot.valueAxis()->maximum())));
+    QCOMPARE(plot.valueAxis()->precision(), precision);
+    QCOMPARE(plot.valueAxis()->valuePrecision(), precision);
+}
+
+void TestOneFingerStatPlot::emptySeriesKeepsRange()
+{
+    OneFingerStatPlot plot;
+    plot.setExperiments({}, QStringLiteral("energyI"));
+    QCOMPARE(plot.points()->count(), 0);
+    QCOMPARE(plot.valueAxis()->minimum(), 0.0);
+    QCOMPARE(plot.valueAxis()->maximum(), 10.0);
+    QCOMPARE(plot.valueAxis()->zones().size(), 5);
+}
+
+void TestOneFingerStatPlot::zonesByParameter()
+{
+    OneFingerStatPlot plot;
+    plot.setExperiments({1.0, 2.0}, QStringLiteral("areaC"));
+    QVector<QPlotZone> zones = plot.valueAxis()->zones();
+    QCOMPARE(zones.size(), 5);
+    QCOMPARE(zones.at(0).from(), -3.0);
+    QCOMPARE(zones.at(2).from(), -0.6);
+    QCOMPARE(zones.at(2).to(), 1.0);
+    QCOMPARE(zones.at(2).style().name(), QStringLiteral("Normal"));
+    QCOMPARE(zones.at(0).style().color(), QColor(0xE6, 0x85, 0x9F, 96));
+    QCOMPARE(zones.at(4).style().textColor(), QColor(Qt::white));
+
+    plot.setExperiments({1.0, 2.0}, QStringLiteral("energyI"));
+    zones = plot.valueAxis()->zones();
+    QCOMPARE(zones.size(), 5);
+    QCOMPARE(zones.at(0).from(), 0.0);
+    QCOMPARE(zones.at(4).to(), 10.0);
+
+    plot.setExperiments({1.0, 2.0}, QStringLiteral("area"));
+    QVERIFY(plot.valueAxis()->zones().isEmpty());
+
+    // The static form appends to another plot's numeric axis; a plot without
+    // one is left alone.
+    QPlotWidget other;
+    other.setYAxis(new QPlotNumericAxis(QString(), 0, 1, 2, 0, 0, false));
+    OneFingerStatPlot::applyLevelZones(&other, true);
+    OneFingerStatPlot::applyLevelZones(&other, false);
+    QCOMPARE(dynamic_cast<QPlotNumericAxis *>(other.yAxis())->zones().size(), 10);
+    OneFingerStatPlot::applyLevelZones(nullptr, true);
+    QPlotWidget symbolic;
+    symbolic.setYAxis(new QPlotSymbolicAxis(QString(), QStringList()));
+    OneFingerStatPlot::applyLevelZones(&symbolic, true);
+}
+
+void TestOneFingerStatPlot::resetEmpties()
+{
+    OneFingerStatPlot plot;
+    plot.setMaxPoints(5);
+    plot.setExperiments({1.5, 22.25}, QStringLiteral("energyI"));
+    plot.reset();
+    QCOMPARE(plot.points()->count(), 0);
+    QVERIFY(plot.numberAxis()->labels().isEmpty());
+    QCOMPARE(plot.valueAxis()->minimum(), 0.0);
+    QCOMPARE(plot.valueAxis()->maximum(), 10.0);
+    QVERIFY(plot.valueAxis()->zones().isEmpty());
+    QCOMPARE(plot.valueAxis()->precision(), 2);
+    QCOMPARE(plot.maxPoints(), 5);
+    plot.addCaptureValues(3.0);
+    QCOMPARE(plot.numberAxis()->labels(), QStringList{"1"});
+}
+
+VELMORA_TEST_MAIN(TestOneFingerStatPlot)
+#include "tst_onefingerstatplot.moc"

@@ -1,0 +1,357 @@
+#include "tests/support/testmain.h"
+
+#include "display/colorbyindex.h"
+#include "display/hzonesbarwidget.h"
+#include "display/legendwidget.h"
+#include "interpretation/analysiszone.h"
+#include "plot/hzonesbarwidget_p.h"
+#include "plot/hzonesbarzone.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct ZoneBarFixture
+{
+    std::vector<std::unique_ptr<HZonesBarZone>> zones;
+    HZonesBarWidgetPrivate bar;
+
+    HZonesBarZone *add(double min, double max, double percentMin, double percentMax,
+                       const QColor &color, double step)
+    {
+        auto zone = std::make_unique<HZonesBarZone>();
+        zone->setMin(min);
+        zone->setMax(max);
+        zone->setPercentMin(percentMin);
+        zone->setPercentMax(percentMax);
+        zone->setZoneColor(color);
+        zone->setName(QStringLiteral("zone %1").arg(zones.size()));
+        zone->setStep(step);
+        bar.addZone(zone.get());
+        zones.push_back(std::move(zone));
+        return zones.back().get();
+    }
+
+    // Two halves: -10..0 and 0..10, ticks every 5.
+    void symmetric()
+    {
+        add(-10, 0, 0.0, 0.5, QColor(200, 200, 255), 5.0);
+        add(0, 10, 0.5, 1.0, QColor(255, 200, 200), 5.0);
+    }
+};
+
+QVector<double> zoneBarTickValues(const HZonesBarZone *zone)
+{
+    QVector<double> values;
+    for (const HZonesBarTick &tick : zone->ticks())
+        values.append(tick.value);
+    return values;
+}
+
+QImage zoneBarPaint(HZonesBarWidgetPrivate &bar, int width, bool dark = false)
+{
+    QImage image(width, bar.sizeHint().height(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    bar.paint(&painter, image.rect(), dark);
+    return image;
+}
+
+} // namespace
+
+class TestZoneBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizeHint();
+    void rowColours();
+    void colourFromZone();
+    void scaleTicksAndZero();
+    void stepsThatCannotAdvance_data();
+    void stepsThatCannotAdvance();
+    void blankRows();
+    void pairAroundZero();
+    void offscreenPicture();
+    void hitTests();
+    void widgetForwards();
+};
+
+void TestZoneBar::sizeHint()
+{
+    ZoneBarFixture f;
+    f.symmetric();
+    QCOMPARE(f.bar.sizeHint(), QSize(-1, 80));
+    for (int i = 0; i < 3; ++i)
+        f.bar.addValue(QStringLiteral("r%1").arg(i), i, QString(), Qt::red);
+    QCOMPARE(f.bar.sizeHint().height(), 170);
+    f.bar.setZonesVisible(false);
+    QCOMPARE(f.bar.sizeHint().height(), 140);
+}
+
+void TestZoneBar::rowColours()
+{
+    ZoneBarFixture f;
+    f.symmetric();
+    f.bar.addValue(QStringLiteral("a"), 2.0, QString(), Qt::red);
+    QCOMPARE(f.bar.row(0)->color, QColor(Qt::red));
+    f.bar.addValue(QStringLiteral("b"), 3.0, QString(), Qt::green);
+    QCOMPARE(f.bar.row(0)->color, colorByIndex(0));
+    QCOMPARE(f.bar.row(1)->color, colorByIndex(1));
+    QVERIFY(!f.bar.row(2));
+    QVERIFY(!f.bar.row(-1));
+
+    f.bar.setValueSuffixes(QStringLiteral("%"), QStringLiteral("J"));
+    QCOMPARE(f.bar.row(1)->suffix, QStringLiteral("%"));
+    QCOMPARE(f.bar.row(1)->suffix2, QStringLiteral("J"));
+    f.bar.setCurrentIndex(1);
+    f.bar.clear();
+    QCOMPARE(f.bar.rowCount(), 0);
+    QCOMPARE(f.bar.currentIndex(), -1);
+    f.bar.setValueSuffixes(QStringLiteral("x"), QString());
+    QCOMPARE(f.bar.zones().size(), 2);
+}
+
+void TestZoneBar::colourFromZone()
+{
+    ZoneBarFixture f;
+    HZonesBarZone *low = f.add(0, 10, 0.0, 0.5, Qt::yellow, 2.0);
+    low->setSubZonePos(0.4);
+    low->setSubZoneWidth(0.2);
+    low->setSubZoneColor(Qt::magenta);
+    f.add(10, 20, 0.5, 1.0, Qt::cyan, 2.0);
+    f.bar.addValue(QStringLiteral("sub"), 5.0, QString(), QColor());
+    QCOMPARE(f.bar.row(0)->color, QColor(Qt::magenta));
+    f.bar.clear();
+    f.bar.addValue(QStringLiteral("edge"), 6.0, QString(), QColor());
+    QCOMPARE(f.bar.row(0)->color, QColor(Qt::magenta));
+    f.bar.clear();
+    f.bar.addValue(QStringLiteral("zone"), 8.0, QString(), QColor());
+    QCOMPARE(f.bar.row(0)->color, QColor(Qt::yellow));
+    f.bar.clear();
+    f.bar.addValue(QStringLiteral("beyond"), 50.0, QString(), QColor());
+    QCOMPARE(f.bar.row(0)->color, QColor(Qt::cyan));
+    QCOMPARE(f.bar.zoneNameForValue(50.0), QStringLiteral("zone 1"));
+    low->setValueName(QStringLiteral("low values"));
+    QCOMPARE(f.bar.zoneNameForValue(-3.0), QStringLiteral("low values"));
+}
+
+void TestZoneBar::scaleTicksAndZero()
+{
+    ZoneBarFixture f;
+    f.symmetric();
+    f.bar.addValuePair(QStringLiteral("p"), -5.0, 10.0, QString(), Qt::red, Qt::blue);
+    f.bar.updateScale();
+    QCOMPARE(zoneBarTickValues(f.zones.at(0).get()), (QVector<double>{-10, -5, 0}));
+    QCOMPARE(f.zones.at(1)->ticks().at(2).text, QStringLiteral("10"));
+    QCOMPARE(f.zones.at(0)->ticks().at(1).position, 0.25);
+    QCOMPARE(f.bar.zeroPosition(), 0.5);
+    QCOMPARE(f.bar.row(0)->position, 0.25);
+    QCOMPARE(f.bar.row(0)->position2, 1.0);
+    QCOMPARE(f.bar.scalePosition(99.0), 1.0);
+    QCOMPARE(f.bar.scalePosition(-99.0), 0.0);
+
+    f.bar.setAbsoluteTicks(true);
+    f.bar.updateScale();
+    QCOMPARE(f.zones.at(0)->ticks().at(0).text, QStringLiteral("10"));
+
+    // No zero inside the scale: bars start at its left edge.
+    ZoneBarFixture g;
+    g.add(2, 4, 0.0, 0.5, Qt::red, 1.0);
+    g.add(4, 8, 0.5, 1.0, Qt::blue, 1.0);
+    g.bar.updateScale();
+    QCOMPARE(g.bar.zeroPosition(), 0.0);
+}
+
+void TestZoneBar::stepsThatCannotAdvance_data()
+{
+    QTest::addColumn<double>("step");
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative") << -1.0;
+    QTest::newRow("not a number") << std::nan("");
+}
+
+void TestZoneBar::stepsThatCannotAdvance()
+{
+    QFETCH(double, step);
+    ZoneBarFixture f;
+    f.add(0, 10, 0.0, 0.5, Qt::red, step);
+    HZonesBarZone *flat = f.add(10, 10, 0.5, 1.0, Qt::blue, 1.0);
+    f.bar.addValue(QStringLiteral("v"), 10.0, QString(), QColor());
+    f.bar.updateScale();
+    QCOMPARE(zoneBarTickValues(f.zones.at(0).get()), QVector<double>{0.0});
+    // A zone without width maps to its start.
+    QCOMPARE(zoneBarTickValues(flat), QVector<double>{10.0});
+    QCOMPARE(flat->ticks().first().position, 0.5);
+    // The first zone whose max reaches 10 is the first one: its end.
+    QCOMPARE(f.bar.row(0)->position, 0.5);
+    QCOMPARE(flat->scalePosition(10.0), 0.5);
+    // Still paints without trouble.
+    const QImage image = zoneBarPaint(f.bar, 300);
+    QVERIFY(!image.isNull());
+}
+
+void TestZoneBar::blankRows()
+{
+    ZoneBarFixture f;
+    QVERIFY(!f.bar.isBlank());
+    f.symmetric();
+    QVERIFY(f.bar.isBlank());
+    f.bar.addValue(QStringLiteral("blank"), -10.0, QString(), Qt::red);
+    f.bar.updateScale();
+    QVERIFY(f.bar.isRowBlank(*f.bar.row(0)));
+    QVERIFY(f.bar.isBlank());
+    zoneBarPaint(f.bar, 300);
+    QVERIFY(f.bar.row(0)->rect.isNull());
+
+    f.bar.addValuePair(QStringLiteral("pair"), -10.0, 10.0, QString(), Qt::red, Qt::blue);
+    QVERIFY(f.bar.isBlank());
+    f.bar.addValuePair(QStringLiteral("pair2"), -10.0, 9.0, QString(), Qt::red, Qt::blue);
+    QVERIFY(!f.bar.isBlank());
+}
+
+void TestZoneBar::pairAroundZero()
+{
+    ZoneBarFixture f;
+    f.add(-10, 0, 0.0, 0.5, Qt::white, 5.0);
+    f.add(0, 10, 0.5, 1.0, Qt::white, 5.0);
+    const QColor first(200, 0, 0);
+    const QColor second(0, 0, 200);
+    f.bar.addValuePair(QStringLiteral("p"), -3.0, 5.0, QString(), first, second);
+    f.bar.updateScale();
+    const QImage image = zoneBarPaint(f.bar, 200);
+    // Line height (110 - 20) / 3 = 30: the row covers y 30..57.
+    const int y = 31;
+    // The first bar's end steps one pixel to the left (69 for 70), and the
+    // normalised rectangle reaches to the zero column, which the second bar
+    // paints over.
+    QCOMPARE(image.pixelColor(68, y), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(69, y), first);
+    QCOMPARE(image.pixelColor(99, y), first);
+    QCOMPARE(image.pixelColor(100, y), second);
+    QCOMPARE(image.pixelColor(150, y), second);
+    QCOMPARE(image.pixelColor(151, y), QColor(Qt::white));
+    QCOMPARE(f.bar.row(0)->rect, QRect(QPoint(69, 30), QPoint(100, 57)));
+    QCOMPARE(f.bar.row(0)->rect2, QRect(QPoint(100, 30), QPoint(150, 57)));
+
+    // Right to left: the same picture mirrored.
+    QImage mirrored(200, f.bar.sizeHint().height(), QImage::Format_ARGB32);
+    mirrored.fill(Qt::white);
+    {
+        QPainter painter(&mirrored);
+        painter.setLayoutDirection(Qt::RightToLeft);
+        f.bar.paint(&painter, mirrored.rect(), false);
+    }
+    QCOMPARE(f.bar.row(0)->rect, QRect(QPoint(99, 30), QPoint(130, 57)));
+    QCOMPARE(f.bar.row(0)->rect2, QRect(QPoint(49, 30), QPoint(99, 57)));
+    QCOMPARE(mirrored.pixelColor(131, y), QColor(Qt::white));
+    QCOMPARE(mirrored.pixelColor(130, y), first);
+    QCOMPARE(mirrored.pixelColor(100, y), first);
+    QCOMPARE(mirrored.pixelColor(99, y), second);
+    QCOMPARE(mirrored.pixelColor(49, y), second);
+    QCOMPARE(mirrored.pixelColor(48, y), QColor(Qt::white));
+}
+
+void TestZoneBar::offscreenPicture()
+{
+    ZoneBarFixture f;
+    f.symmetric();
+    f.bar.setTitle(QStringLiteral("Title"));
+    f.bar.addValue(QStringLiteral("one"), 4.0, QString(), QColor(10, 20, 30));
+    f.bar.updateScale();
+    f.bar.setCurrentIndex(0);
+    const QPixmap pixmap = f.bar.toPixmap(-1, -1, 2.0);
+    QCOMPARE(pixmap.size(), QSize(1400, 220));
+    QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+    QCOMPARE(f.bar.currentIndex(), 0);
+    // Without the current-row frame the bar is filled evenly.
+    const QImage image = pixmap.toImage();
+    const QRect bar = f.bar.row(0)->rect;
+    QCOMPARE(image.pixelColor(2 * (bar.left() + 1) + 1, 2 * (bar.top() + 1) + 1),
+             QColor(10, 20, 30));
+    QCOMPARE(f.bar.toPixmap(300, 50, 1.0).size(), QSize(300, 110));
+
+    // A rectangle too small for the font draws nothing.
+    QImage tiny(100, 30, QImage::Format_ARGB32);
+    tiny.fill(Qt::white);
+    {
+        QPainter painter(&tiny);
+        f.bar.paint(&painter, tiny.rect(), false);
+    }
+    QCOMPARE(tiny.pixelColor(50, 15), QColor(Qt::white));
+}
+
+void TestZoneBar::hitTests()
+{
+    ZoneBarFixture f;
+    f.symmetric();
+    f.bar.addValue(QStringLiteral("first"), 5.0, QString(), Qt::red);
+    f.bar.addValue(QStringLiteral("second"), -5.0, QString(), Qt::red);
+    f.bar.updateScale();
+    QCOMPARE(f.bar.rowAt(10), -1);
+    zoneBarPaint(f.bar, 400);
+    const QRect a = f.bar.row(0)->rect;
+    const QRect b = f.bar.row(1)->rect;
+    QCOMPARE(f.bar.rowAt(a.top()), 0);
+    QCOMPARE(f.bar.rowAt(b.bottom()), 1);
+    QCOMPARE(f.bar.rowAt(0), -1);
+    QCOMPARE(f.bar.toolTipAt(a.center()), QStringLiteral("first"));
+    QCOMPARE(f.bar.toolTipAt(b.topLeft()), QStringLiteral("second"));
+    QVERIFY(f.bar.toolTipAt(QPoint(a.left() - 5, a.center().y())).isEmpty());
+}
+
+void TestZoneBar::widgetForwards()
+{
+    AnalysisZone low;
+    low.setMin(-10);
+    low.setMax(0);
+    low.setPercentMin(0);
+    low.setPercentMax(0.5);
+    low.setName(QStringLiteral("Low"));
+    low.setZoneColor(Qt::yellow);
+    AnalysisZone high;
+    high.setMin(0);
+    high.setMax(10);
+    high.setPercentMin(0.5);
+    high.setPercentMax(1);
+    high.setName(QStringLiteral("High"));
+    high.setZoneColor(Qt::cyan);
+
+    HZonesBarWidget widget;
+    widget.addZone(&low, 5.0);
+    widget.addZone(&high, 5.0);
+    QCOMPARE(widget.barPrivate()->zones().size(), 2);
+    QCOMPARE(widget.barPrivate()->zones().at(1)->name(), QStringLiteral("High"));
+    QCOMPARE(widget.barPrivate()->zones().at(1)->step(), 5.0);
+    widget.addValue(QStringLiteral("a"), 3.0, QStringLiteral("desc a"), Qt::red);
+    widget.addValue(QStringLiteral("b"), -3.0, QStringLiteral("desc b"), Qt::red);
+    widget.updateScale();
+    QCOMPARE(widget.sizeHint(), QSize(-1, 140));
+    widget.resize(400, 140);
+
+    LegendWidget legend;
+    widget.setLegend(&legend);
+    widget.fillLegend();
+    QCOMPARE(legend.count(), 2);
+    QCOMPARE(legend.item(1)->toolTip(), QStringLiteral("desc b"));
+    QCOMPARE(widget.currentIndex(), 0);
+    legend.setCurrentRow(1);
+    QCOMPARE(widget.currentIndex(), 1);
+
+    widget.grab();
+    QSignalSpy clicks(&widget, &HZonesBarWidget::clicked);
+    const QRect second = widget.barPrivate()->row(1)->rect;
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, second.center());
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 2));
+    QCOMPARE(TestSupport::firstArgumentInts(clicks), (QList<int>{1, -1}));
+
+    widget.clear();
+    QCOMPARE(legend.count(), 0);
+    QCOMPARE(widget.barPrivate()->rowCount(), 0);
+}
+
+VELMORA_TEST_MAIN(TestZoneBar)
+#include "tst_zonebar.moc"
