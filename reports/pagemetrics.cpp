@@ -2,6 +2,11 @@
 
 #include "app/drawhelpers.h"
 
+double mmToInches(double mm)
+{
+    return mm / 25.4;
+}
+
 double mmToPixels(double mm, bool horizontal)
 {
     return screenDpi(!horizontal) * (mm / 25.4);
@@ -27,6 +32,96 @@ QString pageSizeName(QPageSize::PageSizeId id)
     default:
         return QString();
     }
+}
+
+QPageSize::PageSizeId pageSizeFromName(const QString &name)
+{
+    for (const QPageSize::PageSizeId id : {QPageSize::A0, QPageSize::A1, QPageSize::A2,
+                                           QPageSize::A3, QPageSize::A5, QPageSize::A6}) {
+        if (name == pageSizeName(id))
+            return id;
+    }
+    return QPageSize::A4;
+}
+
+QMarginsF defaultPageMargins()
+{
+    return QMarginsF(10, 25, 10, 10);
+}
+
+bool defaultShowPageNumbers()
+{
+    return true;
+}
+
+int defaultPageNumbersAlignment()
+{
+    return Qt::AlignRight | Qt::AlignBottom;
+}
+
+int defaultPageNumbersFontSize()
+{
+    return 9;
+}
+
+int defaultHeaderPagePosition()
+{
+    return Qt::AlignHCenter | Qt::AlignTop;
+}
+
+int defaultHeaderAlignment()
+{
+    return Qt::AlignCenter;
+}
+
+QSizeF defaultHeaderSize()
+{
+    return QSizeF(190.5, 21.16666667);
+}
+
+QImage defaultHeaderImage()
+{
+    return QImage(QStringLiteral(":/reports/header.png"));
+}
+
+int defaultFooterPagePosition()
+{
+    return Qt::AlignHCenter | Qt::AlignBottom;
+}
+
+int defaultFooterAlignment()
+{
+    return Qt::AlignCenter;
+}
+
+QSizeF defaultFooterSize()
+{
+    return QSizeF(0, 0);
+}
+
+QImage defaultFooterImage()
+{
+    return QImage();
+}
+
+int defaultLogoPagePosition()
+{
+    return Qt::AlignHCenter | Qt::AlignTop;
+}
+
+int defaultLogoAlignment()
+{
+    return Qt::AlignRight | Qt::AlignVCenter;
+}
+
+QSizeF defaultLogoSize()
+{
+    return QSizeF(14.11111111, 14.11111111);
+}
+
+QImage defaultLogoImage()
+{
+    return QImage(QStringLiteral(":/reports/logo.png"));
 }
 
 PageMetrics::PageMetrics(QPageSize::PageSizeId id, const QMarginsF &margins)

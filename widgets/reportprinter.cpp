@@ -19,15 +19,6 @@ const QString logoName = QStringLiteral("Logo");
 const QString headerName = QStringLiteral("Header");
 const QString footerName = QStringLiteral("Footer");
 
-const QString headerResource = QStringLiteral(":/reports/header.png");
-const QString logoResource = QStringLiteral(":/reports/logo.png");
-
-const int topBand = Qt::AlignHCenter | Qt::AlignTop;
-const int bottomBand = Qt::AlignHCenter | Qt::AlignBottom;
-
-const QSizeF headerSize(190.5, 21.16666667);
-const QSizeF logoSize(14.11111111, 14.11111111);
-
 bool fuzzyEqual(qreal a, qreal b)
 {
     return qFuzzyIsNull(a - b) || qFuzzyCompare(a, b);
@@ -57,23 +48,23 @@ ReportPrinter::ReportPrinter(const QString &settingsGroup, QObject *parent)
     PagePicture *footer = addPicture(footerName);
 
     // Defaults of the picture settings.
-    header->setAlignment(Qt::AlignCenter);
-    header->setSize(headerSize);
-    header->setImage(QImage(headerResource));
-    footer->setAlignment(Qt::AlignCenter);
-    footer->setSize(QSizeF(0, 0));
-    footer->setImage(QImage());
+    header->setAlignment(defaultHeaderAlignment());
+    header->setSize(defaultHeaderSize());
+    header->setImage(defaultHeaderImage());
+    footer->setAlignment(defaultFooterAlignment());
+    footer->setSize(defaultFooterSize());
+    footer->setImage(defaultFooterImage());
 
     readSettings();
 
     // The bands are fixed, and the logo is always the built-in one.
-    header->setPagePosition(topBand);
-    footer->setPagePosition(bottomBand);
+    header->setPagePosition(defaultHeaderPagePosition());
+    footer->setPagePosition(defaultFooterPagePosition());
     PagePicture *logo = pagePicture(logoName);
-    logo->setPagePosition(topBand);
-    logo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    logo->setSize(logoSize);
-    logo->setImage(QImage(logoResource));
+    logo->setPagePosition(defaultLogoPagePosition());
+    logo->setAlignment(defaultLogoAlignment());
+    logo->setSize(defaultLogoSize());
+    logo->setImage(defaultLogoImage());
 
     updateContentMargins();
 }
@@ -87,7 +78,7 @@ ReportPrinter::~ReportPrinter()
 
 void ReportPrinter::readSettings()
 {
-    const QMarginsF defaults(10, 25, 10, 10);
+    const QMarginsF defaults = defaultPageMargins();
     AppConfig *config = AppConfig::instance();
     const bool grouped = !m_settingsGroup.isEmpty();
     if (grouped)
@@ -97,10 +88,12 @@ void ReportPrinter::readSettings()
     const int right = config->intValue(QStringLiteral("pagemargin_right"), int(defaults.right()));
     const int bottom
             = config->intValue(QStringLiteral("pagemargin_bottom"), int(defaults.bottom()));
-    setShowPageNumbers(config->boolValue(QStringLiteral("showpagenumbers"), true));
+    setShowPageNumbers(
+            config->boolValue(QStringLiteral("showpagenumbers"), defaultShowPageNumbers()));
     setPageNumbersAlignment(config->intValue(QStringLiteral("pagenumbersalignment"),
-                                             Qt::AlignRight | Qt::AlignBottom));
-    setPageNumbersFontSize(config->intValue(QStringLiteral("pagenumbersfontsize"), 9));
+                                             defaultPageNumbersAlignment()));
+    setPageNumbersFontSize(
+            config->intValue(QStringLiteral("pagenumbersfontsize"), defaultPageNumbersFontSize()));
     if (grouped)
         config->endGroup();
 

@@ -61,6 +61,10 @@ private slots:
     void mmToPixels();
     void pageSizeName_data();
     void pageSizeName();
+    void pageSizeFromName_data();
+    void pageSizeFromName();
+    void mmToInches();
+    void defaults();
     void pageMetricsA4();
     void pageMetricsNewSize();
 
@@ -125,6 +129,61 @@ void TestPageMetrics::pageSizeName()
     QFETCH(int, id);
     QFETCH(QString, name);
     QCOMPARE(::pageSizeName(QPageSize::PageSizeId(id)), name);
+}
+
+void TestPageMetrics::pageSizeFromName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("id");
+    for (const char *name : {"A0", "A1", "A2", "A3", "A4", "A5", "A6"})
+        QTest::newRow(name) << QString::fromLatin1(name) << -1;
+    QTest::newRow("lower case") << "a3" << int(QPageSize::A4);
+    QTest::newRow("A7") << "A7" << int(QPageSize::A4);
+    QTest::newRow("empty") << "" << int(QPageSize::A4);
+    QTest::newRow("Letter") << "Letter" << int(QPageSize::A4);
+}
+
+void TestPageMetrics::pageSizeFromName()
+{
+    // -1: the named sizes go there and back.
+    QFETCH(QString, name);
+    QFETCH(int, id);
+    const QPageSize::PageSizeId found = ::pageSizeFromName(name);
+    if (id < 0)
+        QCOMPARE(::pageSizeName(found), name);
+    else
+        QCOMPARE(int(found), id);
+}
+
+void TestPageMetrics::mmToInches()
+{
+    QCOMPARE(::mmToInches(25.4), 1.0);
+    QCOMPARE(::mmToInches(190.5), 7.5);
+    QCOMPARE(::mmToInches(0.0), 0.0);
+}
+
+void TestPageMetrics::defaults()
+{
+    QCOMPARE(defaultPageMargins(), QMarginsF(10, 25, 10, 10));
+    QCOMPARE(defaultShowPageNumbers(), true);
+    QCOMPARE(defaultPageNumbersAlignment(), 0x42);
+    QCOMPARE(defaultPageNumbersFontSize(), 9);
+    QCOMPARE(defaultHeaderPagePosition(), 0x24);
+    QCOMPARE(defaultHeaderAlignment(), 0x84);
+    QCOMPARE(defaultHeaderSize(), QSizeF(190.5, 21.16666667));
+    QCOMPARE(defaultHeaderImage().size(), QSize(1080, 120));
+    QCOMPARE(defaultFooterPagePosition(), 0x44);
+    QCOMPARE(defaultFooterAlignment(), 0x84);
+    QCOMPARE(defaultFooterSize(), QSizeF(0, 0));
+    QVERIFY(defaultFooterImage().isNull());
+    QCOMPARE(defaultLogoPagePosition(), 0x24);
+    QCOMPARE(defaultLogoAlignment(), 0x82);
+    QCOMPARE(defaultLogoSize(), QSizeF(14.11111111, 14.11111111));
+    QCOMPARE(defaultLogoImage().size(), QSize(80, 80));
+    // At 96 dots per inch the header is 720 x 80 pixels, the shape of its
+    // picture.
+    QCOMPARE(qRound(::mmToPixels(defaultHeaderSize().width(), true)), 720);
+    QCOMPARE(qRound(::mmToPixels(defaultHeaderSize().height(), false)), 80);
 }
 
 void TestPageMetrics::pageMetricsA4()
