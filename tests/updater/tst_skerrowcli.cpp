@@ -222,6 +222,26 @@ private slots:
         QVERIFY(log().contains(":\tStart program: " + root() + "/restart.sh, Args : \n"));
     }
 
+    void streamedArchive()
+    {
+        const QString file = root() + "/streamed.zip";
+        QVERIFY(UpdaterTest::writeZip(file,
+                                      {{"a.txt", QByteArray(3000, 'a')},
+                                       {"b/c.txt", "second"},
+                                       {"__app_upd_actions.txt", "mkd===made\n"}},
+                                      true));
+        QVERIFY(TestSupport::fileBytes(file).contains("PK\x07\x08"));
+        QVERIFY(UpdaterTest::signFile(file, m_keys.path() + "/private.pem"));
+        const CliRun result = run({"-l", "-cF", "-f" + file});
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.code, 0);
+        QCOMPARE(TestSupport::fileBytes(inst() + "/a.txt"), QByteArray(3000, 'a'));
+        QCOMPARE(TestSupport::fileBytes(inst() + "/b/c.txt"), QByteArray("second"));
+        QVERIFY(QFileInfo(inst() + "/made").isDir());
+        QVERIFY2(result.out.contains("Extracted file: a.txt (size: 2.92 KB, compressed: "),
+                 qPrintable(result.out));
+    }
+
     void executableBitFromTheFilesMode()
     {
         // an archive of a maker without Unix modes keeps the replaced file's mode

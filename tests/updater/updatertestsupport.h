@@ -60,8 +60,10 @@ inline bool signFile(const QString &file, const QString &privateKey)
                     privateKey, QStringLiteral("-out"), file + ".sig", file});
 }
 
-// Writes the archive with Python's zipfile, entries in order.
-inline bool writeZip(const QString &path, const QList<ZipEntry> &entries)
+// Writes the archive with Python's zipfile, entries in order; streamed: as
+// written to a pipe, each entry's sizes and CRC in a data descriptor behind
+// its data.
+inline bool writeZip(const QString &path, const QList<ZipEntry> &entries, bool streamed = false)
 {
     QJsonArray list;
     for (const ZipEntry &entry : entries) {
@@ -73,7 +75,12 @@ inline bool writeZip(const QString &path, const QList<ZipEntry> &entries)
     const char *script = R"(
 import base64, json, sys, zipfile
 entries = json.load(sys.stdin)
-with zipfile.ZipFile(sys.argv[1], 'w') as archive:
+class Unseekable:
+    def __init__(self, f): self.f = f
+    def write(self, b): return self.f.write(b)
+    def flush(self): self.f.flush()
+target = open(sys.argv[1], 'wb')
+with zipfile.ZipFile(Unseekable(target) if sys.argv[2] == '1' else target, 'w') as archive:
     for e in entries:
         info = zipfile.ZipInfo(e['name'], date_time=(2024, 5, 6, 7, 8, 10))
         info.compress_type = zipfile.ZIP_DEFLATED if e['deflated'] else zipfile.ZIP_STORED
@@ -84,8 +91,11 @@ with zipfile.ZipFile(sys.argv[1], 'w') as archive:
             info.create_system = 0
             info.external_attr = 0
         archive.writestr(info, base64.b64decode(e['data']))
+target.close()
 )";
-    return runTool(TestSupport::python, {QStringLiteral("-c"), QString::fromUtf8(script), path},
+    return runTool(TestSupport::python,
+                   {QStringLiteral("-c"), QString::fromUtf8(script), path,
+                    streamed ? QStringLiteral("1") : QStringLiteral("0")},
                    QJsonDocument(list).toJson());
 }
 

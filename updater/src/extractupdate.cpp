@@ -414,7 +414,9 @@ void MyZipDecompress::extractFile(std::istream &zipStream, const Poco::Zip::ZipL
         out.write(buffer, got);
         written += got;
     }
-    if (data.bad() || !data.crcValid() || crc.checksum() != hdr.getCRC())
+    // an entry whose sizes follow its data has its CRC there too: the stream checks it
+    if (data.bad() || !data.crcValid()
+        || (!hdr.searchCRCAndSizesAfterData() && crc.checksum() != hdr.getCRC()))
         throw Poco::Zip::ZipException("CRC mismatch. Corrupt file: " + target);
     if (!hdr.searchCRCAndSizesAfterData() && hdr.getUncompressedSize() != written)
         throw Poco::Zip::ZipException("Filesizes do not match. Corrupt file: " + target);
@@ -429,10 +431,17 @@ void MyZipDecompress::extractFile(std::istream &zipStream, const Poco::Zip::ZipL
         m_selfUpdate = true;
     }
     out.commit(target);
-    Routes::info("Extracted file: " + name
-                 + " (size: " + sizeText(static_cast<std::uint32_t>(hdr.getUncompressedSize()))
-                 + ", compressed: " + sizeText(static_cast<std::uint32_t>(hdr.getCompressedSize()))
-                 + ")");
+    std::uint64_t size = hdr.getUncompressedSize();
+    std::uint64_t compressed = hdr.getCompressedSize();
+    if (hdr.searchCRCAndSizesAfterData()) {
+        // the header holds no sizes: what was read, less the 16-byte data descriptor
+        size = written;
+        const std::streamoff consumed
+                = static_cast<std::streamoff>(zipStream.tellg()) - hdr.getDataStartPos() - 16;
+        compressed = consumed > 0 ? static_cast<std::uint64_t>(consumed) : 0;
+    }
+    Routes::info("Extracted file: " + name + " (size: " + sizeText(static_cast<std::uint32_t>(size))
+                 + ", compressed: " + sizeText(static_cast<std::uint32_t>(compressed)) + ")");
 }
 
 void executeActionLine(const std::string &line, const std::string &homeFolder)
