@@ -1,5 +1,6 @@
 #include "updatertestsupport.h"
 
+#include "datafolder.h"
 #include "elevation.h"
 #include "invokinguser.h"
 #include "processwaiter.h"
@@ -74,6 +75,7 @@ private slots:
             QSKIP("no user nobody");
         qputenv("PKEXEC_UID", QByteArray::number(nobody->pw_uid));
         const InvokingUser user = InvokingUser::current();
+        const std::string logFolder = PocoDataFolder().dataHome();
         PosixProgramStarter starter;
         const QString script = marker("dropped");
         long pid = 0;
@@ -84,6 +86,8 @@ private slots:
         qunsetenv("PKEXEC_UID");
         QVERIFY(user.elevated);
         QCOMPARE(user.uid, nobody->pw_uid);
+        // the log goes into that user's data folder, not root's
+        QCOMPARE(logFolder, std::string(nobody->pw_dir) + "/.local/share/");
         QVERIFY(pid > 0);
         QTRY_VERIFY(QFile::exists(m_dir.path() + "/dropped.uid"));
         QCOMPARE(TestSupport::fileBytes(m_dir.path() + "/dropped.uid").trimmed(),

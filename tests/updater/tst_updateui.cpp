@@ -81,6 +81,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
+        const QPixmap icon = dialog.windowIcon().pixmap(64, 64);
+        QVERIFY(!icon.isNull());
         dialog.setPhase(QString(200, 'x'));
         QVERIFY(dialog.findChild<QLabel *>("phaseLabel")->text().endsWith(QChar(0x2026)));
     }

@@ -1,5 +1,6 @@
 #include "progressdialog.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -9,6 +10,16 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+// The dialog's resources live in the static library: registered on first use.
+static void registerSkerrowResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(skerrow);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 ProgressDialog::ProgressDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                               | Qt::MSWindowsFixedSizeDialogHint)
@@ -16,7 +27,9 @@ ProgressDialog::ProgressDialog(QWidget *parent)
     , m_progress(new QProgressBar(this))
     , m_log(new QPlainTextEdit(this))
 {
+    registerSkerrowResources();
     setWindowTitle(tr("Updater"));
+    setWindowIcon(QIcon(QStringLiteral(":/skerrow/skerrow.svg")));
     setObjectName(QStringLiteral("ProgressDialog"));
     m_phaseLabel->setObjectName(QStringLiteral("phaseLabel"));
     m_phaseLabel->setTextFormat(Qt::PlainText);
@@ -27,7 +40,7 @@ ProgressDialog::ProgressDialog(QWidget *parent)
     m_progress->setTextVisible(false);
     m_log->setObjectName(QStringLiteral("logBox"));
     m_log->setReadOnly(true);
-    m_log->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto *layout = new QVBoxLayout(this);
