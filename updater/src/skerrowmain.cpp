@@ -116,7 +116,8 @@ std::string logFilePath(SkerrowPlatform &platform, const std::string &name)
         if (::stat(current.c_str(), &info) != 0) {
             if (::mkdir(current.c_str(), 0755) != 0)
                 return std::string();
-            platform.dataFolder->handOver(current);
+            if (platform.dataFolder)
+                platform.dataFolder->handOver(current);
         }
     }
     path.setFileName("app.log");
