@@ -8,6 +8,8 @@
 
 #include <Poco/Exception.h>
 
+#include <QStandardPaths>
+
 #include <csignal>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -105,6 +107,33 @@ private slots:
         QCOMPARE(TestSupport::fileBytes(m_dir.path() + "/restart.args"), QByteArray("-w12 -cF\n"));
         QCOMPARE(elevation.restart("relative/Skerrow", {}, m_dir.path().toStdString()),
                  Elevation::Failed);
+    }
+
+    void logFolderIsWhereTheMainProgramReadsIt_data()
+    {
+        QTest::addColumn<QString>("xdgDataHome");
+        QTest::newRow("default") << QString();
+        QTest::newRow("XDG_DATA_HOME") << m_dir.path() + "/xdg";
+    }
+
+    void logFolderIsWhereTheMainProgramReadsIt()
+    {
+        QFETCH(QString, xdgDataHome);
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        if (xdgDataHome.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", xdgDataHome.toUtf8());
+        // the debug archive of the main program reads the updater's log from here
+        const QString mainProgram
+                = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/';
+        const QString updater = QString::fromStdString(PocoDataFolder().dataHome());
+        if (wasSet)
+            qputenv("XDG_DATA_HOME", saved);
+        else
+            qunsetenv("XDG_DATA_HOME");
+        QCOMPARE(updater, mainProgram);
     }
 
     void processState()
