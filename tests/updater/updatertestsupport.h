@@ -1,0 +1,125 @@
+#pragma once
+
+#include "tests/support/testmain.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+// Helpers of the updater tests: a key pair made with openssl, patch archives
+// written by Python's zipfile and signed by openssl, and snapshots of
+// installation folders.
+namespace UpdaterTest {
+
+struct ZipEntry
+{
+    QString name;
+    QByteArray data;
+    int mode = -1;        // Unix mode recorded in the archive; -1: none (a non-Unix maker)
+    bool deflated = true; // or stored
+};
+
+inline bool runTool(const QString &program, const QStringList &arguments,
+                    const QByteArray &input = QByteArray())
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return false;
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning() << program << arguments << process.readAllStandardError();
+        return false;
+    }
+    return true;
+}
+
+// An RSA key pair in the folder: "private.pem" and "public.pem".
+inline bool makeKeyPair(const QString &folder)
+{
+    return runTool(QStringLiteral("openssl"), {QStringLiteral("genrsa"), QStringLiteral("-out"),
+                                               folder + "/private.pem", QStringLiteral("2048")})
+           && runTool(QStringLiteral("openssl"),
+                      {QStringLiteral("rsa"), QStringLiteral("-in"), folder + "/private.pem",
+                       QStringLiteral("-pubout"), QStringLiteral("-out"), folder + "/public.pem"});
+}
+
+// "<file>.sig": the detached RSA-SHA256 signature of the file.
+inline bool signFile(const QString &file, const QString &privateKey)
+{
+    return runTool(QStringLiteral("openssl"),
+                   {QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-sign"),
+                    privateKey, QStringLiteral("-out"), file + ".sig", file});
+}
+
+// Writes the archive with Python's zipfile, entries in order; streamed: as
+// written to a pipe, each entry's sizes and CRC in a data descriptor behind
+// its data.
+inline bool writeZip(const QString &path, const QList<ZipEntry> &entries, bool streamed = false)
+{
+    QJsonArray list;
+    for (const ZipEntry &entry : entries) {
+        list.append(QJsonObject{{"name", entry.name},
+                                {"data", QString::fromLatin1(entry.data.toBase64())},
+                                {"mode", entry.mode},
+                                {"deflated", entry.deflated}});
+    }
+    const char *script = R"(
+import base64, json, sys, zipfile
+entries = json.load(sys.stdin)
+class Unseekable:
+    def __init__(self, f): self.f = f
+    def write(self, b): return self.f.write(b)
+    def flush(self): self.f.flush()
+target = open(sys.argv[1], 'wb')
+with zipfile.ZipFile(Unseekable(target) if sys.argv[2] == '1' else target, 'w') as archive:
+    for e in entries:
+        info = zipfile.ZipInfo(e['name'], date_time=(2024, 5, 6, 7, 8, 10))
+        info.compress_type = zipfile.ZIP_DEFLATED if e['deflated'] else zipfile.ZIP_STORED
+        if e['mode'] >= 0:
+            info.create_system = 3
+            info.external_attr = e['mode'] << 16
+        else:
+            info.create_system = 0
+            info.external_attr = 0
+        archive.writestr(info, base64.b64decode(e['data']))
+target.close()
+)";
+    return runTool(TestSupport::python,
+                   {QStringLiteral("-c"), QString::fromUtf8(script), path,
+                    streamed ? QStringLiteral("1") : QStringLiteral("0")},
+                   QJsonDocument(list).toJson());
+}
+
+// Every entry below the folder: relative path -> type, mode and content, so
+// that two snapshots are equal exactly when the trees are byte-identical.
+inline QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        const QString key = QDir(folder).relativeFilePath(path);
+        QByteArray value = QByteArray::number(int(info.permissions()), 16) + ':';
+        if (info.isSymLink())
+            value += "link:" + info.symLinkTarget().toUtf8();
+        else if (info.isDir())
+            value += "dir";
+        else
+            value += TestSupport::fileBytes(path);
+        tree.insert(key, value);
+    }
+    return tree;
+}
+
+} // namespace UpdaterTest

@@ -1,0 +1,596 @@
+#include "extractupdate.h"
+
+#include "homepaths.h"
+#include "messageroutes.h"
+#include "sizetext.h"
+
+#include <Poco/Checksum.h>
+#include <Poco/Crypto/RSADigestEngine.h>
+#include <Poco/Crypto/RSAKey.h>
+#include <Poco/Exception.h>
+#include <Poco/File.h>
+#include <Poco/FileStream.h>
+#include <Poco/NumberParser.h>
+#include <Poco/PipeStream.h>
+#include <Poco/Process.h>
+#include <Poco/String.h>
+#include <Poco/StringTokenizer.h>
+#include <Poco/Zip/ZipArchive.h>
+#include <Poco/Zip/ZipException.h>
+#include <Poco/Zip/ZipLocalFileHeader.h>
+#include <Poco/Zip/ZipStream.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char *const actionScriptName = "__app_upd_actions.txt";
+const std::size_t chunkSize = 8192;
+
+std::string readWholeFile(const std::string &path)
+{
+    Poco::FileInputStream in(path, std::ios::in | std::ios::binary);
+    std::ostringstream data;
+    data << in.rdbuf();
+    if (in.bad())
+        throw Poco::ReadFileException(path);
+    return data.str();
+}
+
+std::string trimmed(const std::string &text)
+{
+    const char *blanks = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// Every occurrence of the separator separates; adjacent ones give empty fields.
+std::vector<std::string> splitAt(const std::string &text, const std::string &separator)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string::npos) {
+            fields.push_back(text.substr(start));
+            return fields;
+        }
+        fields.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+}
+
+bool isFolderEntry(const Poco::Zip::ZipLocalFileHeader &hdr)
+{
+    const std::string &name = hdr.getFileName();
+    return !name.empty() && name.back() == '/' && hdr.getUncompressedSize() == 0
+           && hdr.getCompressionMethod() == Poco::Zip::ZipCommon::CM_STORE;
+}
+
+void skipEntryData(std::istream &zipStream, const Poco::Zip::ZipLocalFileHeader &hdr)
+{
+    if (hdr.searchCRCAndSizesAfterData())
+        return;
+    zipStream.clear();
+    zipStream.seekg(hdr.getDataEndPos(), std::ios_base::beg);
+}
+
+[[noreturn]] void throwErrno(const std::string &what)
+{
+    throw Poco::FileException(what, std::strerror(errno));
+}
+
+// Writes a new file beside the target and renames it over the target: the
+// target never holds a half-written file, and a link in its place is replaced
+// instead of followed.
+class SiblingFile
+{
+public:
+    explicit SiblingFile(const std::string &target)
+    {
+        const std::size_t slash = target.rfind('/');
+        m_path = target.substr(0, slash + 1) + '.' + target.substr(slash + 1) + ".skerrow-XXXXXX";
+        m_fd = ::mkstemp(&m_path[0]);
+        if (m_fd < 0)
+            throw Poco::CreateFileException("Failed to create output stream " + target,
+                                            std::strerror(errno));
+    }
+    ~SiblingFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_path.empty() && !m_committed)
+            ::unlink(m_path.c_str());
+    }
+    void write(const char *data, std::size_t size)
+    {
+        while (size > 0) {
+            const ssize_t written = ::write(m_fd, data, size);
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                throwErrno("Cannot write " + m_path);
+            }
+            data += written;
+            size -= static_cast<std::size_t>(written);
+        }
+    }
+    void finish(unsigned mode)
+    {
+        if (::fchmod(m_fd, mode) != 0 || ::fsync(m_fd) != 0)
+            throwErrno("Cannot write " + m_path);
+        if (::close(m_fd) != 0) {
+            m_fd = -1;
+            throwErrno("Cannot write " + m_path);
+        }
+        m_fd = -1;
+    }
+    const std::string &path() const { return m_path; }
+    void commit(const std::string &target)
+    {
+        if (::rename(m_path.c_str(), target.c_str()) != 0)
+            throwErrno("Cannot replace " + target);
+        m_committed = true;
+    }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+    bool m_committed = false;
+};
+
+unsigned targetMode(const std::string &target, const std::map<std::string, unsigned> &modes,
+                    const std::string &name)
+{
+    const auto it = modes.find(name);
+    if (it != modes.end() && (it->second & 0777) != 0)
+        return it->second & 0777;
+    struct stat info;
+    if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        return info.st_mode & 0777;
+    return 0644;
+}
+
+void copyFileContent(const std::string &source, const std::string &destination)
+{
+    const int in = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0)
+        throwErrno("Cannot open " + source);
+    struct stat info;
+    if (::fstat(in, &info) != 0) {
+        ::close(in);
+        throwErrno("Cannot open " + source);
+    }
+    try {
+        SiblingFile out(destination);
+        char buffer[chunkSize];
+        for (;;) {
+            const ssize_t got = ::read(in, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                throwErrno("Cannot read " + source);
+            if (got == 0)
+                break;
+            out.write(buffer, static_cast<std::size_t>(got));
+        }
+        out.finish(info.st_mode & 0777);
+        out.commit(destination);
+    } catch (...) {
+        ::close(in);
+        throw;
+    }
+    ::close(in);
+}
+
+// Copies a file, or a folder with its content; links inside are not followed.
+void copyTree(const std::string &source, const std::string &destination)
+{
+    struct stat info;
+    if (::lstat(source.c_str(), &info) != 0)
+        throw Poco::FileNotFoundException(source);
+    if (S_ISLNK(info.st_mode))
+        throw Poco::FileException("Symbolic link not copied", source);
+    if (!S_ISDIR(info.st_mode)) {
+        copyFileContent(source, destination);
+        return;
+    }
+    struct stat existing;
+    if (::lstat(destination.c_str(), &existing) != 0) {
+        if (::mkdir(destination.c_str(), info.st_mode & 0777) != 0)
+            throwErrno("Cannot create " + destination);
+    } else if (!S_ISDIR(existing.st_mode)) {
+        throw Poco::FileExistsException(destination);
+    }
+    DIR *folder = ::opendir(source.c_str());
+    if (!folder)
+        throwErrno("Cannot open " + source);
+    std::vector<std::string> names;
+    while (const dirent *entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(folder);
+    for (const std::string &name : names)
+        copyTree(source + '/' + name, destination + '/' + name);
+}
+
+// r, w, x digits: r and w make the file read-only (0) or writable; x sets or
+// clears the executable bits.
+void applyModeDigits(const std::string &path, int r, int w, int x)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        throw Poco::FileNotFoundException(path);
+    mode_t mode = info.st_mode & 07777;
+    for (const int digit : {r, w}) {
+        if (digit == 0)
+            mode &= ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH);
+        else
+            mode |= S_IWUSR;
+    }
+    if (x == 0) {
+        mode &= ~mode_t(S_IXUSR | S_IXGRP | S_IXOTH);
+    } else {
+        mode |= S_IXUSR;
+        if (mode & S_IRGRP)
+            mode |= S_IXGRP;
+        if (mode & S_IROTH)
+            mode |= S_IXOTH;
+    }
+    if (::chmod(path.c_str(), mode) != 0)
+        throwErrno("Cannot change mode of " + path);
+}
+
+std::uint32_t littleEndian(const std::string &data, std::size_t at, int bytes)
+{
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(data[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+// The file modes that the central directory records for entries made on a
+// Unix system (the high half of the external attributes), by entry name.
+std::map<std::string, unsigned> centralDirectoryModes(const std::string &archive)
+{
+    std::map<std::string, unsigned> modes;
+    if (archive.size() < 22)
+        return modes;
+    std::size_t end = std::string::npos;
+    const std::size_t lowest = archive.size() > 22 + 65535 ? archive.size() - 22 - 65535 : 0;
+    for (std::size_t at = archive.size() - 22 + 1; at-- > lowest;) {
+        if (littleEndian(archive, at, 4) == 0x06054b50) {
+            end = at;
+            break;
+        }
+    }
+    if (end == std::string::npos)
+        return modes;
+    const std::size_t count = littleEndian(archive, end + 10, 2);
+    std::size_t at = littleEndian(archive, end + 16, 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (at + 46 > archive.size() || littleEndian(archive, at, 4) != 0x02014b50)
+            break;
+        const unsigned host = littleEndian(archive, at + 4, 2) >> 8;
+        const std::size_t nameLength = littleEndian(archive, at + 28, 2);
+        const std::size_t extraLength = littleEndian(archive, at + 30, 2);
+        const std::size_t commentLength = littleEndian(archive, at + 32, 2);
+        const std::uint32_t attributes = littleEndian(archive, at + 38, 4);
+        if (at + 46 + nameLength > archive.size())
+            break;
+        const unsigned mode = attributes >> 16;
+        if (host == 3 && (mode & S_IFMT) == S_IFREG)
+            modes[archive.substr(at + 46, nameLength)] = mode;
+        at += 46 + nameLength + extraLength + commentLength;
+    }
+    return modes;
+}
+
+} // namespace
+
+void verifyPatchSignature(const std::string &archive, const std::string &signatureFile,
+                          const std::string &publicKeyFile)
+{
+    if (!Poco::File(signatureFile).exists())
+        throw Poco::FileNotFoundException("Missing patch signature", signatureFile);
+    const std::string signature = readWholeFile(signatureFile);
+    Poco::Crypto::RSAKey key(publicKeyFile);
+    Poco::Crypto::RSADigestEngine engine(key, "SHA256");
+    engine.update(archive.data(), archive.size());
+    if (!engine.verify(Poco::DigestEngine::Digest(signature.begin(), signature.end())))
+        throw Poco::DataException("Patch signature does not match", signatureFile);
+}
+
+std::string renameRunningExecutable(const std::string &path)
+{
+    const std::string base = path + ".oldversion";
+    std::string candidate = base;
+    struct stat info;
+    for (int n = 1; ::lstat(candidate.c_str(), &info) == 0; ++n)
+        candidate = base + std::to_string(n);
+    return candidate;
+}
+
+bool MyZipCounter::handleZipEntry(std::istream &zipStream, const Poco::Zip::ZipLocalFileHeader &hdr)
+{
+    ++m_count;
+    if (hdr.searchCRCAndSizesAfterData()) {
+        // the sizes follow the data: read through it
+        Poco::Zip::ZipInputStream data(zipStream, hdr, false);
+        char buffer[chunkSize];
+        while (data.read(buffer, sizeof buffer) || data.gcount() > 0) {
+        }
+    } else {
+        skipEntryData(zipStream, hdr);
+    }
+    return true;
+}
+
+MyZipDecompress::MyZipDecompress(std::istream &in, const std::string &homeFolder,
+                                 const std::string &ownExecutable,
+                                 std::map<std::string, unsigned> unixModes)
+    : m_in(in)
+    , m_home(homeFolder)
+    , m_ownExecutable(ownExecutable)
+    , m_unixModes(std::move(unixModes))
+{}
+
+bool MyZipDecompress::handleZipEntry(std::istream &zipStream,
+                                     const Poco::Zip::ZipLocalFileHeader &hdr)
+{
+    Routes::step(1);
+    const std::string &name = hdr.getFileName();
+    try {
+        if (!HomePaths::isValidEntryName(name))
+            throw Poco::Zip::ZipException("Illegal entry name " + name
+                                          + " containing parent directory reference");
+        if (isFolderEntry(hdr))
+            extractFolder(name);
+        else if (name == actionScriptName)
+            readActions(zipStream, hdr);
+        else
+            extractFile(zipStream, hdr);
+    } catch (const Poco::Exception &e) {
+        m_failed = true;
+        Routes::error(Routes::displayText(e));
+    } catch (...) {
+        m_failed = true;
+        Routes::error("Unknown Exception");
+    }
+    skipEntryData(zipStream, hdr);
+    return true;
+}
+
+void MyZipDecompress::extractFolder(const std::string &name)
+{
+    const std::string folder = HomePaths::resolve(m_home, name, true, true);
+    struct stat info;
+    if (::lstat(folder.c_str(), &info) != 0 && ::mkdir(folder.c_str(), 0755) != 0)
+        throwErrno("Failed to create/open directory: " + folder);
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        throw Poco::CreateFileException("Failed to create/open directory: " + folder);
+}
+
+void MyZipDecompress::readActions(std::istream &zipStream, const Poco::Zip::ZipLocalFileHeader &hdr)
+{
+    Routes::log("Parsing commands file.");
+    m_actionLines.clear();
+    Poco::Zip::ZipInputStream data(zipStream, hdr, false);
+    std::string line;
+    while (std::getline(data, line))
+        m_actionLines.push_back(trimmed(line));
+    if (!data.crcValid())
+        throw Poco::Zip::ZipException("CRC mismatch. Corrupt file: " + hdr.getFileName());
+}
+
+void MyZipDecompress::extractFile(std::istream &zipStream, const Poco::Zip::ZipLocalFileHeader &hdr)
+{
+    const std::string &name = hdr.getFileName();
+    const std::string target = HomePaths::resolve(m_home, name, false, true);
+    struct stat info;
+    if (::lstat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        throw Poco::CreateFileException("Failed to create output stream " + target);
+
+    SiblingFile out(target);
+    Poco::Zip::ZipInputStream data(zipStream, hdr, false);
+    Poco::Checksum crc(Poco::Checksum::TYPE_CRC32);
+    std::uint64_t written = 0;
+    char buffer[chunkSize];
+    while (data.read(buffer, sizeof buffer) || data.gcount() > 0) {
+        const std::size_t got = static_cast<std::size_t>(data.gcount());
+        crc.update(buffer, static_cast<unsigned>(got));
+        out.write(buffer, got);
+        written += got;
+    }
+    // an entry whose sizes follow its data has its CRC there too: the stream checks it
+    if (data.bad() || !data.crcValid()
+        || (!hdr.searchCRCAndSizesAfterData() && crc.checksum() != hdr.getCRC()))
+        throw Poco::Zip::ZipException("CRC mismatch. Corrupt file: " + target);
+    if (!hdr.searchCRCAndSizesAfterData() && hdr.getUncompressedSize() != written)
+        throw Poco::Zip::ZipException("Filesizes do not match. Corrupt file: " + target);
+    out.finish(targetMode(target, m_unixModes, name));
+    Poco::File(out.path()).setLastModified(hdr.lastModifiedAt().timestamp());
+
+    if (target == m_ownExecutable) {
+        Routes::log("Overwrite myself: " + target);
+        const std::string oldVersion = renameRunningExecutable(m_ownExecutable);
+        if (::rename(m_ownExecutable.c_str(), oldVersion.c_str()) != 0)
+            throwErrno("Cannot rename " + m_ownExecutable);
+        m_selfUpdate = true;
+    }
+    out.commit(target);
+    std::uint64_t size = hdr.getUncompressedSize();
+    std::uint64_t compressed = hdr.getCompressedSize();
+    if (hdr.searchCRCAndSizesAfterData()) {
+        // the header holds no sizes: what was read, less the 16-byte data descriptor
+        size = written;
+        const std::streamoff consumed
+                = static_cast<std::streamoff>(zipStream.tellg()) - hdr.getDataStartPos() - 16;
+        compressed = consumed > 0 ? static_cast<std::uint64_t>(consumed) : 0;
+    }
+    Routes::info("Extracted file: " + name + " (size: " + sizeText(static_cast<std::uint32_t>(size))
+                 + ", compressed: " + sizeText(static_cast<std::uint32_t>(compressed)) + ")");
+}
+
+void executeActionLine(const std::string &line, const std::string &homeFolder)
+{
+    if (line.empty() || line[0] == ';')
+        return;
+    Routes::info(line);
+    const std::vector<std::string> fields = splitAt(line, "===");
+    const std::string &command = fields[0];
+    if (fields.size() == 3) {
+        if (command == "sh") {
+            Poco::Pipe outPipe;
+            const Poco::ProcessHandle process = Poco::Process::launch(
+                    fields[1], splitAt(fields[2], "|||||"), nullptr, &outPipe, nullptr);
+            Poco::PipeInputStream output(outPipe);
+            std::string collected;
+            char buffer[chunkSize];
+            while (output.read(buffer, sizeof buffer) || output.gcount() > 0)
+                collected.append(buffer, static_cast<std::size_t>(output.gcount()));
+            const int exitCode = process.wait();
+            Routes::info(collected + "\nExit code: " + std::to_string(exitCode) + "\n");
+            return;
+        }
+        if (command == "cp") {
+            copyTree(HomePaths::resolve(homeFolder, fields[1], true),
+                     HomePaths::resolve(homeFolder, fields[2], false));
+            return;
+        }
+        if (command == "mv") {
+            const std::string source = HomePaths::resolve(homeFolder, fields[1], false);
+            const std::string destination = HomePaths::resolve(homeFolder, fields[2], false);
+            struct stat info;
+            if (::lstat(source.c_str(), &info) != 0)
+                throw Poco::FileNotFoundException(source);
+            if (::rename(source.c_str(), destination.c_str()) != 0)
+                throwErrno("Cannot move " + source);
+            return;
+        }
+        if (command == "chmod") {
+            const std::string path = HomePaths::resolve(homeFolder, fields[1], true);
+            const char *digits = fields[2].c_str();
+            char *end = nullptr;
+            errno = 0;
+            const long n = std::strtol(digits, &end, 10);
+            if (fields[2].size() != 3 || end == digits || errno == ERANGE)
+                throw Poco::InvalidArgumentException("Invalid command " + line);
+            applyModeDigits(path, int(n / 100), int((n % 100) / 10), int(n % 10));
+            return;
+        }
+        if (command == "symlink") {
+            HomePaths::resolve(homeFolder, fields[1], false);
+            return;
+        }
+    } else if (fields.size() == 2) {
+        if (command == "rm") {
+            const std::string path = HomePaths::resolve(homeFolder, fields[1], false);
+            Poco::File file(path);
+            struct stat info;
+            if (::lstat(path.c_str(), &info) != 0)
+                throw Poco::FileNotFoundException(path);
+            file.remove(true);
+            return;
+        }
+        if (command == "mkf") {
+            const std::string path = HomePaths::resolve(homeFolder, fields[1], false);
+            const int fd = ::open(path.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd >= 0)
+                ::close(fd);
+            else if (errno != EEXIST)
+                throwErrno("Cannot create " + path);
+            return;
+        }
+        if (command == "mkd") {
+            const std::string path = HomePaths::resolve(homeFolder, fields[1], true, true);
+            struct stat info;
+            if (::lstat(path.c_str(), &info) != 0 && ::mkdir(path.c_str(), 0755) != 0)
+                throwErrno("Cannot create " + path);
+            return;
+        }
+    }
+    throw Poco::InvalidArgumentException("Invalid command " + line);
+}
+
+bool applyPatchArchive(const std::string &patchFile, const std::string &homeFolder,
+                       const std::string &ownExecutable, const std::string &publicKeyFile,
+                       bool &selfUpdate)
+{
+    selfUpdate = false;
+    try {
+        if (!Poco::File(patchFile).exists())
+            throw Poco::FileNotFoundException(patchFile);
+        // the bytes that are checked are the bytes that are applied
+        const std::string archive = readWholeFile(patchFile);
+        verifyPatchSignature(archive, patchFile + ".sig", publicKeyFile);
+
+        Routes::phase("Extracting patch archive");
+        Routes::info("Start extracting patch archive...");
+
+        Routes::log("Count files in archive");
+        std::istringstream in(archive, std::ios::in | std::ios::binary);
+        MyZipCounter counter;
+        {
+            Poco::Zip::ZipArchive listing(in, counter);
+        }
+        const std::map<std::string, unsigned> unixModes = centralDirectoryModes(archive);
+        Routes::log("Num entries: " + std::to_string(counter.count()));
+        Routes::setTotal(counter.count());
+
+        Poco::Path homePath(homeFolder);
+        homePath.makeDirectory();
+        homePath.makeAbsolute();
+        const std::string home = homePath.toString();
+        Poco::File homeDir(home);
+        if (!homeDir.exists())
+            homeDir.createDirectories();
+        if (!homeDir.isDirectory())
+            throw Poco::CreateFileException("Failed to create/open directory: " + home);
+
+        in.clear();
+        in.seekg(0);
+        MyZipDecompress decompress(in, home, ownExecutable, unixModes);
+        Poco::Zip::ZipArchive extracted(in, decompress);
+        Routes::info("End extracting patch archive.");
+
+        Routes::phase("Executing commands");
+        Routes::info("Start executing commands...");
+        Routes::setTotal(static_cast<int>(decompress.actionLines().size()));
+        for (const std::string &line : decompress.actionLines()) {
+            try {
+                executeActionLine(line, home);
+                Routes::step(1);
+            } catch (const Poco::Exception &e) {
+                Routes::error(Routes::displayText(e));
+            } catch (...) {
+                Routes::error("Unknown Exception");
+            }
+        }
+        Routes::info("End executing commands.");
+        Routes::info("End pathing.");
+        if (decompress.selfUpdate()) {
+            selfUpdate = true;
+            Routes::info("Need restart updater.");
+        }
+        return !decompress.failed();
+    } catch (const Poco::Exception &e) {
+        Routes::error(Routes::displayText(e));
+    } catch (const std::exception &e) {
+        Routes::error(e.what());
+    }
+    return false;
+}

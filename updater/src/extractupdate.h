@@ -1,0 +1,67 @@
+#pragma once
+
+#include <Poco/Zip/ParseCallback.h>
+
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+// Applying one patch archive to the installation (home) folder.
+
+// Checks the archive's bytes against its detached RSA-SHA256 signature (PKCS#1
+// v1.5, as "openssl dgst -sha256 -sign" writes it) with the public key (PEM).
+// Throws when the signature or the key cannot be read or does not match.
+void verifyPatchSignature(const std::string &archive, const std::string &signatureFile,
+                          const std::string &publicKeyFile);
+
+// Verifies "<patchFile>.sig", extracts every entry and runs the action script.
+// selfUpdate tells whether the archive replaced the running updater.
+bool applyPatchArchive(const std::string &patchFile, const std::string &homeFolder,
+                       const std::string &ownExecutable, const std::string &publicKeyFile,
+                       bool &selfUpdate);
+
+// One trimmed line of "__app_upd_actions.txt"; throws on failure.
+void executeActionLine(const std::string &line, const std::string &homeFolder);
+
+// The first free name among path + ".oldversion", + ".oldversion1", ...
+std::string renameRunningExecutable(const std::string &path);
+
+// Counts the entries of an archive.
+class MyZipCounter : public Poco::Zip::ParseCallback
+{
+public:
+    bool handleZipEntry(std::istream &zipStream, const Poco::Zip::ZipLocalFileHeader &hdr) override;
+    int count() const { return m_count; }
+
+private:
+    int m_count = 0;
+};
+
+// Extracts the entries below the home folder; keeps the action lines.
+class MyZipDecompress : public Poco::Zip::ParseCallback
+{
+public:
+    // unixModes: the file modes the central directory records, by entry name
+    MyZipDecompress(std::istream &in, const std::string &homeFolder,
+                    const std::string &ownExecutable, std::map<std::string, unsigned> unixModes);
+
+    bool handleZipEntry(std::istream &zipStream, const Poco::Zip::ZipLocalFileHeader &hdr) override;
+
+    bool selfUpdate() const { return m_selfUpdate; }
+    bool failed() const { return m_failed; }
+    const std::vector<std::string> &actionLines() const { return m_actionLines; }
+
+private:
+    void extractFolder(const std::string &name);
+    void readActions(std::istream &zipStream, const Poco::Zip::ZipLocalFileHeader &hdr);
+    void extractFile(std::istream &zipStream, const Poco::Zip::ZipLocalFileHeader &hdr);
+
+    std::istream &m_in;
+    std::string m_home;
+    std::string m_ownExecutable;
+    std::map<std::string, unsigned> m_unixModes;
+    bool m_selfUpdate = false;
+    bool m_failed = false;
+    std::vector<std::string> m_actionLines;
+};

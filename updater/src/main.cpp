@@ -1,0 +1,35 @@
+#include "datafolder.h"
+#include "elevation.h"
+#include "ownexecutable.h"
+#include "processwaiter.h"
+#include "programstarter.h"
+#include "skerrowmain.h"
+#include "updateuiconsole.h"
+#include "updateuidialog.h"
+
+#include <Poco/Crypto/Crypto.h>
+
+int main(int argc, char **argv)
+{
+    Poco::Crypto::initializeCrypto();
+    PocoDataFolder dataFolder;
+    ProcProcessWaiter waiter;
+    PkexecElevation elevation;
+    PosixProgramStarter starter;
+    SkerrowPlatform platform;
+    platform.ownExecutable = readOwnExecutablePath();
+    platform.dataFolder = &dataFolder;
+    platform.waiter = &waiter;
+    platform.elevation = &elevation;
+    platform.starter = &starter;
+    platform.makeUI = [](bool console, const std::string &caption) -> std::unique_ptr<UpdateUI> {
+        if (console)
+            return std::make_unique<UpdateUIConsole>();
+        return std::make_unique<UpdateUIDialog>(caption);
+    };
+    // arguments arrive as the system passes them: UTF-8 bytes
+    const std::vector<std::string> arguments(argv, argv + argc);
+    const int code = skerrowMain(arguments, platform);
+    Poco::Crypto::uninitializeCrypto();
+    return code;
+}

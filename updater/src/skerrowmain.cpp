@@ -1,0 +1,397 @@
+#include "skerrowmain.h"
+
+#include "commandline.h"
+#include "datafolder.h"
+#include "elevation.h"
+#include "messageroutes.h"
+#include "processwaiter.h"
+#include "programstarter.h"
+#include "updatebaserunnable.h"
+#include "updatelog.h"
+#include "updateui.h"
+#include "version.h"
+
+#include <Poco/Exception.h>
+#include <Poco/File.h>
+#include <Poco/Path.h>
+#include <Poco/Thread.h>
+#include <Poco/Timestamp.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string baseNameOf(const std::string &path)
+{
+    return Poco::Path(path).getBaseName();
+}
+
+std::string usageText(const std::string &name)
+{
+    const std::string q = "\"";
+    const std::vector<std::string> lines = {
+            name + " version " + skerrowVersion,
+            "",
+            "usage: " + name + " -c<command> <command params>",
+            "",
+            "",
+            "   -cC -p<prev version directory (optional)> -d<current version directory> "
+            "-o<output archive file name>",
+            "       Create patch update based on previous (optional) and current release.",
+            "",
+            "       Example:",
+            "       " + name
+                    + " -cC -pcompile/Release1100 -dcompile/Release1200 -omyprog_1.2.0.0.zip",
+            "",
+            "",
+            "   -cU -u" + q + "<url with version template[version]>" + q + " -v<version X.X.X.X>",
+            "       Make update from url. Download update files and make updates.",
+            "",
+            "       Example:",
+            "       " + name + " -cU -u" + q
+                    + "http://www.example.com/update/?product=myprog&platform=win&version=[version]"
+                    + q + " -v1.0.0.0",
+            "",
+            "       Optional parameters:",
+            "        -w<processid> Wait process with processid to close.",
+            "        -h<home directory> Target home directory.",
+            "",
+            "",
+            "   -cF -f<file> Make update from local file.",
+            "",
+            "       Example:",
+            "       " + name + " -cF -fDownloads/myprog_1.2.0.0.zip",
+            "",
+            "       Optional parameters:",
+            "        -h<home directory> Target home directory.",
+            "",
+            "",
+            "  Common optional parameters:",
+            "   -l Force console output (not use gui).",
+            "   -a Restart program with admin rights.",
+            "   -r" + q + "<program full path>" + q + " Run program after update.",
+    };
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + '\n';
+    return text;
+}
+
+// A decimal integer behind optional blanks and a sign; trailing characters
+// are ignored.
+bool parseLeadingInt(const std::string &text, long &value)
+{
+    const char *start = text.c_str();
+    char *end = nullptr;
+    errno = 0;
+    value = std::strtol(start, &end, 10);
+    return end != start && errno != ERANGE && value >= INT_MIN && value <= INT_MAX;
+}
+
+std::string logFilePath(SkerrowPlatform &platform, const std::string &name)
+{
+    std::string base = platform.dataFolder ? platform.dataFolder->dataHome() : std::string();
+    if (base.empty()) {
+        base = Poco::Path::home();
+        if (base.empty())
+            return std::string();
+    }
+    Poco::Path path(base);
+    path.makeDirectory();
+    std::string current = path.toString();
+    try {
+        Poco::File(current).createDirectories();
+    } catch (const Poco::Exception &) {
+        return std::string();
+    }
+    for (const std::string &folder : {std::string("trevlo"), name}) {
+        path.pushDirectory(folder);
+        current = path.toString();
+        struct stat info;
+        if (::stat(current.c_str(), &info) != 0) {
+            if (::mkdir(current.c_str(), 0755) != 0)
+                return std::string();
+            if (platform.dataFolder)
+                platform.dataFolder->handOver(current);
+        }
+    }
+    path.setFileName("app.log");
+    return path.toString();
+}
+
+bool waitForProcess(SkerrowPlatform &platform, long pid)
+{
+    const Poco::Timestamp start;
+    for (;;) {
+        if (!platform.waiter->isRunning(pid))
+            return true;
+        if (start.elapsed() > platform.waitTimeoutMicroseconds)
+            return false;
+        Poco::Thread::sleep(platform.waitIntervalMilliseconds);
+    }
+}
+
+void startProgram(SkerrowPlatform &platform, const std::string &path,
+                  const std::vector<std::string> &arguments)
+{
+    std::string joined;
+    for (const std::string &argument : arguments)
+        joined += (joined.empty() ? "" : " ") + argument;
+    Routes::log("Start program: " + path + ", Args : " + joined);
+    try {
+        const long pid = platform.starter->start(path, arguments);
+        Routes::log("Process started: " + std::to_string(pid));
+    } catch (const Poco::Exception &e) {
+        UpdateLog::instance().errorLine(Routes::displayText(e));
+    }
+}
+
+// The home folder with a trailing separator; empty on failure.
+std::string homeFolder(const SkerrowPlatform &platform)
+{
+    try {
+        Poco::Path home;
+        const CommandLine &commandLine = CommandLine::instance();
+        if (commandLine.hasOption('h')) {
+            home = Poco::Path(commandLine.option('h'));
+            home.makeDirectory();
+        } else {
+            home = Poco::Path(platform.ownExecutable).parent();
+        }
+        home.makeAbsolute();
+        return home.toString();
+    } catch (const Poco::Exception &e) {
+        Routes::error(Routes::displayText(e));
+        return std::string();
+    }
+}
+
+bool checkWriteAccess(const std::string &home)
+{
+    Poco::File testFile(home + "t-installer-test-file.tst");
+    try {
+        if (testFile.exists())
+            testFile.remove();
+    } catch (const Poco::Exception &e) {
+        UpdateLog::instance().errorLine("Removing existing access check file failed "
+                                        + Routes::displayText(e));
+    }
+    try {
+        testFile.createFile();
+        testFile.remove();
+        return true;
+    } catch (const Poco::Exception &e) {
+        Routes::error("Check access to destination directory failed " + Routes::displayText(e));
+        return false;
+    }
+}
+
+void removeOldVersions(const std::string &ownExecutable)
+{
+    const std::string mask = ownExecutable + ".oldversion";
+    Routes::log("Remove old updater files. File mask: " + mask);
+    try {
+        Poco::Path maskPath(mask);
+        maskPath.makeAbsolute();
+        const std::string maskName = maskPath.getFileName();
+        Poco::Path folder = maskPath.parent();
+        Routes::log("Dir: " + folder.toString());
+        Poco::File folderFile(folder);
+        if (folderFile.exists()) {
+            std::vector<std::string> names;
+            folderFile.list(names);
+            for (const std::string &name : names) {
+                if (name.compare(0, maskName.size(), maskName) != 0)
+                    continue;
+                Poco::File file(Poco::Path(folder, name));
+                if (!file.exists())
+                    continue;
+                Routes::log("Remove file: " + file.path());
+                file.remove();
+            }
+        }
+    } catch (const Poco::Exception &e) {
+        Routes::error(Routes::displayText(e));
+    }
+    Routes::log("End remove.");
+}
+
+int runMode(UpdateBaseRunnable &runnable, UpdateUI &ui)
+{
+    Poco::Thread worker;
+    worker.start(runnable);
+    ui.run();
+    worker.join();
+    return runnable.success() ? 0 : -1;
+}
+
+std::unique_ptr<UpdateUI> makeUI(SkerrowPlatform &platform, bool console, const std::string &name)
+{
+    std::string caption = name;
+    if (!caption.empty())
+        caption[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(caption[0])));
+    return platform.makeUI(console, caption);
+}
+
+// Runs the main sequence from step 6 on with the progress interface.
+int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name)
+{
+    CommandLine &commandLine = CommandLine::instance();
+    if (commandLine.empty()) {
+        Routes::log("Call help.");
+        ui.message(usageText(name));
+        return 1;
+    }
+    removeOldVersions(platform.ownExecutable);
+
+    const std::string mode = commandLine.option('c');
+    const std::string publicKey
+            = platform.publicKeyFile.empty()
+                      ? Poco::Path(platform.ownExecutable).parent().toString() + publicKeyFileName
+                      : platform.publicKeyFile;
+    if (mode == "C") {
+        if (!commandLine.hasOption('d')) {
+            Routes::fatal("Error: missing current version directory.");
+            return 1;
+        }
+        if (!commandLine.hasOption('o')) {
+            Routes::fatal("Error: missing arhive file name.");
+            return 1;
+        }
+        CreateUpdateRunnable runnable(commandLine.option('p'), commandLine.option('d'),
+                                      commandLine.option('o'), commandLine.hasOption('p'));
+        return runMode(runnable, ui);
+    }
+    if (mode == "F" || mode == "U") {
+        if (mode == "F" && !commandLine.hasOption('f')) {
+            Routes::fatal("Error: missing patch file name.");
+            return 1;
+        }
+        Version version;
+        if (mode == "U") {
+            if (!commandLine.hasOption('u')) {
+                Routes::fatal("Error: missing url.");
+                return 1;
+            }
+            if (!commandLine.hasOption('v')) {
+                Routes::fatal("Error: missing version string.");
+                return 1;
+            }
+            if (!version.parse(commandLine.option('v'))) {
+                Routes::fatal("Error: wrong version string.");
+                return 1;
+            }
+        }
+        const std::string home = homeFolder(platform);
+        if (home.empty()) {
+            ui.message("Error in extract path.");
+            return 255;
+        }
+        if (!checkWriteAccess(home)) {
+            ui.message("Error check access to destination folder.");
+            return 255;
+        }
+        if (mode == "F") {
+            ExtractUpdateRunnable runnable(commandLine.option('f'), home, platform.ownExecutable,
+                                           publicKey);
+            const int code = runMode(runnable, ui);
+            if (code == 0 && commandLine.hasOption('r'))
+                startProgram(platform, commandLine.option('r'), {});
+            return code;
+        }
+        MakeUpdateRunnable runnable(commandLine.option('u'), version.text(), home,
+                                    platform.ownExecutable);
+        const int code = runMode(runnable, ui);
+        if (code == 0 && runnable.selfUpdate()) {
+            commandLine.setOption('v', runnable.reachedVersion());
+            commandLine.setOption('w', std::to_string(::getpid()));
+            startProgram(platform, platform.ownExecutable, commandLine.optionItems());
+        } else if (code == 0 && commandLine.hasOption('r')) {
+            startProgram(platform, commandLine.option('r'), {});
+        }
+        return code;
+    }
+    Routes::fatal("Error: invalid command or arguments. Type: \"" + name + "\" to get help.");
+    return 1;
+}
+
+} // namespace
+
+int skerrowMain(const std::vector<std::string> &arguments, SkerrowPlatform &platform)
+{
+    CommandLine &commandLine = CommandLine::instance();
+    commandLine.parse(arguments);
+    const std::string name = baseNameOf(platform.ownExecutable);
+
+    UpdateLog &log = UpdateLog::instance();
+    const std::string logPath = logFilePath(platform, name);
+    if (!logPath.empty()) {
+        const bool existed = Poco::File(logPath).exists();
+        log.open(logPath);
+        if (!existed && platform.dataFolder)
+            platform.dataFolder->handOver(logPath);
+    }
+    log.line(std::string("Start program: ") + skerrowVersion);
+    log.line(std::to_string(::getpid()) + ": " + commandLine.rebuiltCommandLine());
+
+    int code = 0;
+    std::unique_ptr<UpdateUI> ui;
+    if (commandLine.hasOption('a')) {
+        commandLine.removeOption('a');
+        log.line("Start program as Admin: " + platform.ownExecutable
+                 + ", Args : " + commandLine.rebuiltOptions());
+        log.line("Attempting to execute " + CommandLine::quoted(platform.ownExecutable)
+                 + " with administrator priviledges");
+        const std::string home = homeFolder(platform);
+        const Elevation::Result result = platform.elevation->restart(
+                platform.ownExecutable, commandLine.optionItems(), home);
+        if (result != Elevation::Started) {
+            log.errorLine("Failed to start with admin priviledges using pkexec");
+            log.errorLine("Failed to start program.");
+            ui = makeUI(platform, commandLine.hasOption('l'), name);
+            if (ui->init()) {
+                UpdateUI::setCurrent(ui.get());
+                ui->message("Failed to start with admin priviledges.");
+            }
+            if (commandLine.hasOption('r'))
+                startProgram(platform, commandLine.option('r'), {});
+            code = 255;
+        }
+    } else {
+        bool waited = true;
+        if (commandLine.hasOption('w')) {
+            long pid = 0;
+            if (!parseLeadingInt(commandLine.option('w'), pid)) {
+                log.errorLine("error parsing pid.");
+                code = 1;
+                waited = false;
+            } else {
+                log.line("Wait process to finish: " + commandLine.option('w'));
+                if (!waitForProcess(platform, pid)) {
+                    log.errorLine("timout waiting to process terminate.");
+                    code = 1;
+                    waited = false;
+                }
+            }
+        }
+        if (waited) {
+            ui = makeUI(platform, commandLine.hasOption('l'), name);
+            if (!ui->init()) {
+                log.line("Can't init update ui.");
+                code = 255;
+            } else {
+                UpdateUI::setCurrent(ui.get());
+                code = runWithUI(platform, *ui, name);
+            }
+        }
+    }
+    UpdateUI::setCurrent(nullptr);
+    ui.reset();
+    log.close();
+    return code;
+}
