@@ -37,8 +37,9 @@ QMap<QString, QString> namedPaths()
     // A transport names its icon file without the folder.
     const QRegularExpression iconName(
             QStringLiteral("setIconName\\(QStringLiteral\\(\"([\\w@.\\-]+)\"\\)\\)"));
-    const QStringList skipped
-            = {QStringLiteral("build"), QStringLiteral("tests"), QStringLiteral(".git")};
+    // The updater is a program of its own with its own resources.
+    const QStringList skipped = {QStringLiteral("build"), QStringLiteral("tests"),
+                                 QStringLiteral(".git"), QStringLiteral("updater")};
     QDirIterator it(sourceDir,
                     {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui"),
                      QStringLiteral("*.qml"), QStringLiteral("*.css"), QStringLiteral("*.in")},
