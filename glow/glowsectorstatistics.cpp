@@ -18,11 +18,31 @@ namespace {
 using GlowAngles::FourPi;
 using GlowAngles::TwoPi;
 
+// One row span of a sector triangle: the pixels x .. x + count - 1 of row y
+// belong to the triangle of the sector with the index sector.
+struct SectorSpan
+{
+    int y;
+    int x;
+    int count;
+    int sector;
+};
+
+// The triangles of one sector list as row spans, sorted by row; within a
+// row the spans keep the order of the list.
+struct SectorSpans
+{
+    std::vector<SectorSpan> collected; // in the order of the list
+    std::vector<SectorSpan> byRow;
+    std::vector<int> rowStart; // height + 1 offsets into byRow
+};
+
 // Working storage of the pixel passes, kept per thread.
 struct StatisticsScratch
 {
-    std::vector<unsigned char> mask;       // 0 free, 1 claimed
-    std::vector<unsigned char> innerCache; // 0 unknown, 1 outside, 2 inside the inner contour
+    std::vector<unsigned char> mask; // 0 free, 1 claimed (the one-sector pass)
+    SectorSpans lists[2];            // the organ or equal sectors; the two halves
+    std::vector<unsigned char> owners[2]; // one row: the first sector that covers each pixel
 };
 
 thread_local StatisticsScratch statisticsScratch;
@@ -228,39 +248,77 @@ private:
     bool m_standardRays = false;
 };
 
-void sectorStatistics(GlowSector &sector, const GlowResult &result, const unsigned char *image,
-                      unsigned char *mask, int width, int height, int cx, int cy, double R,
-                      bool halfPlane, int direction, const InnerContourTest &innerTest)
+// The measures of the sector's stretch of the contour.
+void sectorContourMeasures(GlowSector &sector, const GlowResult &result, int cx, int cy)
 {
     const double a0 = sector.startAngle + result.theta;
     const double a1 = sector.endAngle + result.theta;
-    const double c = std::fabs(std::cos((a1 - a0) / 2.0));
-    const double reach = c > 1e-6 ? R / c : R;
-
     const int count = std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity));
     const GlowContourPoint *contour = result.contour;
     int first = -1;
     int last = -1;
     contourIndexRange(contour, count, a0, a1, first, last);
-    if (first >= 0) {
-        sector.startContourIndex = first;
-        sector.endContourIndex = last;
-        sector.innerArea = contourPolygonArea(contour, count, first, last, cx, cy, true, true);
-        sector.innerContourLength = contourPolygonLength(contour, count, first, last, true);
-        sector.outerContourLength = contourPolygonLength(contour, count, first, last, false);
-        sector.outerContourArea
-                = contourPolygonArea(contour, count, first, last, cx, cy, false, true);
-        sector.innerContourRadius = contourMeanRadius(contour, count, first, last, true);
-        sector.outerContourRadius = contourMeanRadius(contour, count, first, last, false);
-        sector.outerFormCoeff = sector.outerContourArea >= 1
-                                        ? sector.outerContourLength * sector.outerContourLength
-                                                  / (sector.outerContourArea * FourPi)
-                                        : 0.0;
-        sector.coeffEntropy = sector.innerContourLength > 0.0
-                                      ? sector.outerContourLength / sector.innerContourLength
-                                      : 0.0;
-    }
+    if (first < 0)
+        return;
+    sector.startContourIndex = first;
+    sector.endContourIndex = last;
+    sector.innerArea = contourPolygonArea(contour, count, first, last, cx, cy, true, true);
+    sector.innerContourLength = contourPolygonLength(contour, count, first, last, true);
+    sector.outerContourLength = contourPolygonLength(contour, count, first, last, false);
+    sector.outerContourArea = contourPolygonArea(contour, count, first, last, cx, cy, false, true);
+    sector.innerContourRadius = contourMeanRadius(contour, count, first, last, true);
+    sector.outerContourRadius = contourMeanRadius(contour, count, first, last, false);
+    sector.outerFormCoeff = sector.outerContourArea >= 1
+                                    ? sector.outerContourLength * sector.outerContourLength
+                                              / (sector.outerContourArea * FourPi)
+                                    : 0.0;
+    sector.coeffEntropy = sector.innerContourLength > 0.0
+                                  ? sector.outerContourLength / sector.innerContourLength
+                                  : 0.0;
+}
 
+// Hands the row spans of the sector's triangle (or half plane) to span.
+template <typename Span>
+void sectorTriangleSpans(const GlowSector &sector, const GlowResult &result, int width, int height,
+                         int cx, int cy, double R, bool halfPlane, int direction, Span &&span)
+{
+    if (halfPlane) {
+        fillTriangleSpans(cx - 2 * width, cy, cx, cy + 2 * height * direction, cx + 2 * width, cy,
+                          width, height, span);
+        return;
+    }
+    const double a0 = sector.startAngle + result.theta;
+    const double a1 = sector.endAngle + result.theta;
+    const double c = std::fabs(std::cos((a1 - a0) / 2.0));
+    const double reach = c > 1e-6 ? R / c : R;
+    fillTriangleSpans(cx, cy, cx + truncVertex(reach * std::cos(a0)),
+                      cy + truncVertex(reach * std::sin(a0)), cx + truncVertex(reach * std::cos(a1)),
+                      cy + truncVertex(reach * std::sin(a1)), width, height, span);
+}
+
+// Adds the pixel counts of the sector and derives its shares.
+void finishSector(GlowSector &sector, int area, int intensity, int innerNoise)
+{
+    sector.area += area;
+    sector.intensity += intensity;
+    sector.innerNoiseArea += innerNoise;
+
+    if (sector.area > 0)
+        sector.midIntensity = static_cast<double>(sector.intensity) / sector.area;
+    if (sector.innerArea < 1) {
+        sector.innerNoiseAreaPercent = 0.0;
+        return;
+    }
+    sector.normArea = static_cast<double>(sector.area) / sector.innerArea;
+    sector.innerNoiseAreaPercent
+            = std::min(100.0, sector.innerNoiseArea * 100.0 / sector.innerArea);
+}
+
+void sectorStatistics(GlowSector &sector, const GlowResult &result, const unsigned char *image,
+                      unsigned char *mask, int width, int height, int cx, int cy, double R,
+                      bool halfPlane, int direction, const InnerContourTest &innerTest)
+{
+    sectorContourMeasures(sector, result, cx, cy);
     int area = 0;
     int intensity = 0;
     int innerNoise = 0;
@@ -280,28 +338,112 @@ void sectorStatistics(GlowSector &sector, const GlowResult &result, const unsign
                 ++innerNoise;
         }
     };
-    if (halfPlane) {
-        fillTriangleSpans(cx - 2 * width, cy, cx, cy + 2 * height * direction, cx + 2 * width, cy,
-                          width, height, span);
-    } else {
-        fillTriangleSpans(cx, cy, cx + truncVertex(reach * std::cos(a0)),
-                          cy + truncVertex(reach * std::sin(a0)),
-                          cx + truncVertex(reach * std::cos(a1)),
-                          cy + truncVertex(reach * std::sin(a1)), width, height, span);
-    }
-    sector.area += area;
-    sector.intensity += intensity;
-    sector.innerNoiseArea += innerNoise;
+    sectorTriangleSpans(sector, result, width, height, cx, cy, R, halfPlane, direction, span);
+    finishSector(sector, area, intensity, innerNoise);
+}
 
-    if (sector.area > 0)
-        sector.midIntensity = static_cast<double>(sector.intensity) / sector.area;
-    if (sector.innerArea < 1) {
-        sector.innerNoiseAreaPercent = 0.0;
-        return;
+// The largest index below end whose pixel is not 0, or begin - 1 when there
+// is none.
+inline int lastGlowPixel(const unsigned char *pixels, int begin, int end)
+{
+    int i = end;
+    while (i - 8 >= begin) {
+        std::uint64_t word;
+        std::memcpy(&word, pixels + i - 8, sizeof(word));
+        if (word)
+            break;
+        i -= 8;
     }
-    sector.normArea = static_cast<double>(sector.area) / sector.innerArea;
-    sector.innerNoiseAreaPercent
-            = std::min(100.0, sector.innerNoiseArea * 100.0 / sector.innerArea);
+    while (i > begin && pixels[i - 1] == 0)
+        --i;
+    return i - 1;
+}
+
+// The row spans of the triangles of n sectors (sector(k) names the k-th),
+// sorted by row with the list order kept within each row.
+template <typename Triangles>
+void collectSectorSpans(SectorSpans &spans, int n, int height, Triangles &&triangles)
+{
+    spans.collected.clear();
+    for (int k = 0; k < n; ++k)
+        triangles(k, [&](int x, int y, int count) {
+            spans.collected.push_back(SectorSpan{y, x, count, k});
+        });
+    spans.rowStart.assign(static_cast<std::size_t>(height) + 1, 0);
+    for (const SectorSpan &span : spans.collected)
+        ++spans.rowStart[span.y + 1];
+    for (int y = 0; y < height; ++y)
+        spans.rowStart[y + 1] += spans.rowStart[y];
+    spans.byRow.resize(spans.collected.size());
+    // Row starts move forward as the spans are placed, then back.
+    for (const SectorSpan &span : spans.collected)
+        spans.byRow[spans.rowStart[span.y]++] = span;
+    for (int y = height; y > 0; --y)
+        spans.rowStart[y] = spans.rowStart[y - 1];
+    spans.rowStart[0] = 0;
+}
+
+constexpr unsigned char NoSector = 255;
+
+// Writes into owners[first .. last] the first sector of the row's spans that
+// covers each pixel, NoSector where none does.
+inline void paintRowOwners(const SectorSpans &spans, int y, int first, int last,
+                           unsigned char *owners)
+{
+    std::memset(owners + first, NoSector, last - first + 1);
+    // Later sectors first, so that the earlier ones keep what they share.
+    for (int k = spans.rowStart[y + 1] - 1; k >= spans.rowStart[y]; --k) {
+        const SectorSpan &span = spans.byRow[k];
+        const int from = std::max(span.x, first);
+        const int to = std::min(span.x + span.count - 1, last);
+        if (from <= to)
+            std::memset(owners + from, span.sector, to - from + 1);
+    }
+}
+
+struct SectorCounts
+{
+    int area = 0;
+    int intensity = 0;
+    int innerNoise = 0;
+};
+
+// The pixel counts of one or two sector lists in one pass over the glow:
+// each glow pixel counts for the first sector of each list whose triangle
+// covers it. counts[l] has room for the sectors of list l.
+void countSectorPixels(const unsigned char *image, int width, int height, const SectorSpans *lists,
+                       int listCount, unsigned char *const *owners,
+                       SectorCounts *const *counts, const InnerContourTest &innerTest)
+{
+    for (int y = 0; y < height; ++y) {
+        bool covered = false;
+        for (int l = 0; l < listCount; ++l)
+            covered = covered || lists[l].rowStart[y + 1] > lists[l].rowStart[y];
+        if (!covered)
+            continue;
+        const unsigned char *row = image + static_cast<long long>(y) * width;
+        const int first = static_cast<int>(nextGlowPixel(row, 0, width));
+        if (first >= width)
+            continue;
+        const int last = lastGlowPixel(row, first, width);
+        for (int l = 0; l < listCount; ++l)
+            paintRowOwners(lists[l], y, first, last, owners[l]);
+        for (int x = first; x <= last; x = static_cast<int>(nextGlowPixel(row, x + 1, last + 1))) {
+            const int v = row[x];
+            int inside = -1;
+            for (int l = 0; l < listCount; ++l) {
+                const unsigned char owner = owners[l][x];
+                if (owner == NoSector)
+                    continue;
+                if (inside < 0)
+                    inside = innerTest(x, y) ? 1 : 0;
+                SectorCounts &c = counts[l][owner];
+                ++c.area;
+                c.intensity += v;
+                c.innerNoise += inside;
+            }
+        }
+    }
 }
 
 // Radius of the sector triangles: a little beyond the outer contour, or the
@@ -330,35 +472,66 @@ void computeSectorStatistics(const unsigned char *image, int width, int height, 
     int cy = 0;
     glowCentre(result, cx, cy);
     const double R = triangleRadius(result, width, height, cx, cy);
-
-    const std::size_t n = static_cast<std::size_t>(width) * height;
+    const InnerContourTest innerTest(result, cx, cy, width, nullptr);
     StatisticsScratch &s = statisticsScratch;
-    if (s.mask.size() < n)
-        s.mask.resize(n);
-    unsigned char *mask = s.mask.data();
-    // The organ sectors and the two halves test the same pixels against the
-    // same contour: their answers are kept for the second pass.
-    unsigned char *cache = nullptr;
-    if (!useStats) {
-        if (s.innerCache.size() < n)
-            s.innerCache.resize(n);
-        std::memset(s.innerCache.data(), 0, n);
-        cache = s.innerCache.data();
-    }
-    const InnerContourTest innerTest(result, cx, cy, width, cache);
 
-    std::memset(mask, 0, n);
-    for (GlowSector &sector : list)
-        sectorStatistics(sector, result, image, mask, width, height, cx, cy, R, false, 0,
-                         innerTest);
-
-    if (!useStats) {
-        std::memset(mask, 0, n);
-        sectorStatistics(result.sectorTop, result, image, mask, width, height, cx, cy, R, true, -1,
-                         innerTest);
-        sectorStatistics(result.sectorBottom, result, image, mask, width, height, cx, cy, R, true,
-                         1, innerTest);
+    const int n = static_cast<int>(list.size());
+    if (n >= NoSector) {
+        // More sectors than a row of owners can name: sector by sector over
+        // a mask of the claimed pixels.
+        const std::size_t pixels = static_cast<std::size_t>(width) * height;
+        if (s.mask.size() < pixels)
+            s.mask.resize(pixels);
+        unsigned char *mask = s.mask.data();
+        std::memset(mask, 0, pixels);
+        for (GlowSector &sector : list)
+            sectorStatistics(sector, result, image, mask, width, height, cx, cy, R, false, 0,
+                             innerTest);
+        if (!useStats) {
+            std::memset(mask, 0, pixels);
+            sectorStatistics(result.sectorTop, result, image, mask, width, height, cx, cy, R, true,
+                             -1, innerTest);
+            sectorStatistics(result.sectorBottom, result, image, mask, width, height, cx, cy, R,
+                             true, 1, innerTest);
+        }
+        return;
     }
+
+    // The triangles of the sectors (and the two half planes) as row spans;
+    // then one pass over the glow counts each pixel for the first sector of
+    // each list that covers it.
+    const int listCount = useStats ? 1 : 2;
+    collectSectorSpans(s.lists[0], n, height, [&](int k, auto &&span) {
+        sectorTriangleSpans(list[k], result, width, height, cx, cy, R, false, 0, span);
+    });
+    GlowSector *halves[2] = {&result.sectorTop, &result.sectorBottom};
+    if (!useStats)
+        collectSectorSpans(s.lists[1], 2, height, [&](int k, auto &&span) {
+            sectorTriangleSpans(*halves[k], result, width, height, cx, cy, R, true,
+                                k == 0 ? -1 : 1, span);
+        });
+    unsigned char *owners[2];
+    for (int l = 0; l < listCount; ++l) {
+        if (static_cast<int>(s.owners[l].size()) < width)
+            s.owners[l].resize(width);
+        owners[l] = s.owners[l].data();
+    }
+    SectorCounts listCounts[NoSector];
+    SectorCounts halfCounts[2];
+    SectorCounts *counts[2] = {listCounts, halfCounts};
+    countSectorPixels(image, width, height, s.lists, listCount, owners, counts, innerTest);
+
+    for (int k = 0; k < n; ++k) {
+        sectorContourMeasures(list[k], result, cx, cy);
+        finishSector(list[k], listCounts[k].area, listCounts[k].intensity,
+                     listCounts[k].innerNoise);
+    }
+    if (!useStats)
+        for (int k = 0; k < 2; ++k) {
+            sectorContourMeasures(*halves[k], result, cx, cy);
+            finishSector(*halves[k], halfCounts[k].area, halfCounts[k].intensity,
+                         halfCounts[k].innerNoise);
+        }
 }
 
 void computeOneSectorStatistics(GlowSector &sector, const GlowResult &result,
