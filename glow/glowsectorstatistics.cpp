@@ -4,6 +4,7 @@
 #include "glow/glowfastangle.h"
 #include "glow/glowmath.h"
 #include "glow/glowpixelscan.h"
+#include "glow/glowraybins.h"
 #include "glow/glowresult.h"
 #include "glow/glowsectortables.h"
 
@@ -37,12 +38,20 @@ struct SectorSpans
     std::vector<int> rowStart; // height + 1 offsets into byRow
 };
 
+struct SectorCounts
+{
+    int area = 0;
+    int intensity = 0;
+    int innerNoise = 0;
+};
+
 // Working storage of the pixel passes, kept per thread.
 struct StatisticsScratch
 {
-    std::vector<unsigned char> mask; // 0 free, 1 claimed (the one-sector pass)
-    SectorSpans lists[2];            // the organ or equal sectors; the two halves
-    std::vector<unsigned char> owners[2]; // one row: the first sector that covers each pixel
+    std::vector<unsigned char> mask;  // 0 free, 1 claimed (the one-sector pass)
+    SectorSpans lists[2];             // the organ or equal sectors; the two halves
+    std::vector<int> cuts;            // where one row is cut into pieces
+    std::vector<SectorCounts> counts; // the pixel counts of the sectors of a list
 };
 
 thread_local StatisticsScratch statisticsScratch;
@@ -162,20 +171,19 @@ void fillTriangleSpans(int x0, int y0, int x1, int y1, int x2, int y2, int width
 // insideContourAt on the inner contour of one record, with the cheap answers
 // first: beyond the largest inner radius nothing is inside, within the
 // smallest everything is (the contour's angles start at 0 and cover the
-// circle, so every angle finds its interval). Between the two, a fast angle
-// estimate names the interval wherever it lies clear of the interval's
-// bounds; only pixels close to a ray's direction take the exact way. The
-// answers are cached per pixel when a cache is given.
+// circle, so every angle finds its interval). Between the two, the ray
+// interval of the pixel (found by GlowRayBins, or else from a fast angle
+// estimate clear of the interval's bounds) gives the answer; only pixels
+// close to a ray's direction take the exact way. hint carries the ray
+// interval from one pixel to the next along a row.
 class InnerContourTest
 {
 public:
-    InnerContourTest(const GlowResult &result, int cx, int cy, int width, unsigned char *cache)
+    InnerContourTest(const GlowResult &result, int cx, int cy)
         : m_contour(result.contour)
         , m_count(std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity)))
         , m_cx(cx)
         , m_cy(cy)
-        , m_width(width)
-        , m_cache(cache)
     {
         if (m_count <= 0)
             return;
@@ -192,9 +200,34 @@ public:
         m_standardRays = m_count == GlowResult::ContourCapacity;
         for (int i = 0; m_standardRays && i < m_count; ++i)
             m_standardRays = m_contour[i].angle == i * TwoPi / 360.0;
+        if (m_standardRays) {
+            GlowRayBinTable &table = GlowRayBinTable::local();
+            if (rMax >= 0 && table.cover(rMax))
+                m_table = &table;
+        }
+        if (m_standardRays)
+            for (int k = 0; k < m_count; ++k) {
+                // Half the sum of the radii of the interval's rays (the last
+                // closes back to ray 0), squared; -1 when it is negative.
+                const int next = k + 1 == m_count ? 0 : k + 1;
+                const double reach = (m_contour[k].innerRadius + m_contour[next].innerRadius) * 0.5;
+                m_reach2[k] = reach >= 0.0 ? reach * reach : -1.0;
+            }
     }
 
+    // Squares of the smallest and the largest inner radius as the quick
+    // answers use them: within the first everything is inside, beyond the
+    // second nothing is (-1: no such answer).
+    long long innerRadius2() const { return m_count > 0 ? m_rMin2 : -1; }
+    long long outerRadius2() const { return m_count > 0 ? m_rMax2 : -1; }
+
     bool operator()(int x, int y) const
+    {
+        int hint = -1;
+        return at(x, y, hint);
+    }
+
+    bool at(int x, int y, int &hint) const
     {
         if (m_count <= 0)
             return false;
@@ -205,34 +238,35 @@ public:
             return false;
         if (r2 <= m_rMin2)
             return true;
-        if (!m_cache)
-            return decide(x, y, dx, dy, r2);
-        unsigned char &known = m_cache[static_cast<long long>(y) * m_width + x];
-        if (!known)
-            known = decide(x, y, dx, dy, r2) ? 2 : 1;
-        return known == 2;
+        if (m_table) {
+            // Within the largest radius: inside the table's square.
+            const unsigned k = m_table->row(static_cast<int>(dy))[dx + m_table->reach()];
+            if (k != GlowRayBinTable::Undecided)
+                return m_reach2[k] >= static_cast<double>(r2);
+        }
+        return decide(x, y, dx, dy, r2, hint);
     }
 
 private:
-    bool decide(int x, int y, long long dx, long long dy, long long r2) const
+    bool decide(int x, int y, long long dx, long long dy, long long r2, int &hint) const
     {
         constexpr double StepsPerRadian = 360.0 / TwoPi;
         constexpr double Margin = FastAtan2Tolerance * StepsPerRadian * 2.0;
         if (m_standardRays && r2 < (1LL << 40)) {
+            // r2 and the squared reach (a multiple of 1/4) compare as the
+            // distance and the reach do.
+            const int k = GlowRayBins::table().locate(static_cast<double>(dx),
+                                                      static_cast<double>(dy), hint);
+            if (k >= 0)
+                return m_reach2[k] >= static_cast<double>(r2);
             double a = fastAtan2(static_cast<double>(dy), static_cast<double>(dx));
             if (a < 0.0)
                 a += TwoPi;
             const double q = a * StepsPerRadian;
-            const int k = static_cast<int>(q);
-            const double f = q - k;
-            if (k >= 0 && k < m_count && f > Margin && f < 1.0 - Margin) {
-                // Within the interval of rays k and k + 1 (the last closes
-                // back to ray 0): half the sum of their radii against the
-                // distance, compared in squares.
-                const int next = k + 1 == m_count ? 0 : k + 1;
-                const double reach = (m_contour[k].innerRadius + m_contour[next].innerRadius) * 0.5;
-                return reach >= 0.0 && reach * reach >= static_cast<double>(r2);
-            }
+            const int j = static_cast<int>(q);
+            const double f = q - j;
+            if (j >= 0 && j < m_count && f > Margin && f < 1.0 - Margin)
+                return m_reach2[j] >= static_cast<double>(r2);
         }
         return insideContourAt(m_contour, m_count, m_cx, m_cy, x, y, true);
     }
@@ -241,11 +275,11 @@ private:
     int m_count;
     int m_cx;
     int m_cy;
-    int m_width;
-    unsigned char *m_cache;
     long long m_rMax2 = -1;
     long long m_rMin2 = -1;
     bool m_standardRays = false;
+    const GlowRayBinTable *m_table = nullptr;
+    double m_reach2[GlowResult::ContourCapacity] = {};
 };
 
 // The measures of the sector's stretch of the contour.
@@ -292,7 +326,8 @@ void sectorTriangleSpans(const GlowSector &sector, const GlowResult &result, int
     const double c = std::fabs(std::cos((a1 - a0) / 2.0));
     const double reach = c > 1e-6 ? R / c : R;
     fillTriangleSpans(cx, cy, cx + truncVertex(reach * std::cos(a0)),
-                      cy + truncVertex(reach * std::sin(a0)), cx + truncVertex(reach * std::cos(a1)),
+                      cy + truncVertex(reach * std::sin(a0)),
+                      cx + truncVertex(reach * std::cos(a1)),
                       cy + truncVertex(reach * std::sin(a1)), width, height, span);
 }
 
@@ -383,38 +418,91 @@ void collectSectorSpans(SectorSpans &spans, int n, int height, Triangles &&trian
     spans.rowStart[0] = 0;
 }
 
-constexpr unsigned char NoSector = 255;
+constexpr int NoSector = -1;
 
-// Writes into owners[first .. last] the first sector of the row's spans that
-// covers each pixel, NoSector where none does.
-inline void paintRowOwners(const SectorSpans &spans, int y, int first, int last,
-                           unsigned char *owners)
+// The first sector of the row's spans that covers the pixel x, NoSector
+// when none does.
+inline int rowOwner(const SectorSpans &spans, int y, int x)
 {
-    std::memset(owners + first, NoSector, last - first + 1);
-    // Later sectors first, so that the earlier ones keep what they share.
-    for (int k = spans.rowStart[y + 1] - 1; k >= spans.rowStart[y]; --k) {
+    for (int k = spans.rowStart[y]; k < spans.rowStart[y + 1]; ++k) {
         const SectorSpan &span = spans.byRow[k];
-        const int from = std::max(span.x, first);
-        const int to = std::min(span.x + span.count - 1, last);
-        if (from <= to)
-            std::memset(owners + from, span.sector, to - from + 1);
+        if (x >= span.x && x < span.x + span.count)
+            return span.sector;
     }
+    return NoSector;
 }
 
-struct SectorCounts
+// The glow pixels of p[0 .. n - 1]: their number and the sum of their values.
+// Bytes up to limit may be read (but are not counted) beyond the last one.
+inline void sumGlowPixels(const unsigned char *p, int n, const unsigned char *limit, int &count,
+                          int &sum)
 {
-    int area = 0;
-    int intensity = 0;
-    int innerNoise = 0;
-};
+    int i = 0;
+    int c = 0;
+    long long total = 0;
+#if defined(__SSE2__)
+    // 16 bytes of 0xff, then 16 of 0: a load at 16 - k keeps the first k bytes.
+    alignas(16) static const unsigned char keep[32]
+            = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+               0xff, 0xff, 0xff, 0xff, 0xff, 0,    0,    0,    0,    0,    0};
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi8(1);
+    __m128i sums = _mm_setzero_si128();
+    __m128i counts = _mm_setzero_si128();
+    auto add = [&](__m128i v) {
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(v, zero));
+        // 1 for every glow pixel, summed by the same instruction.
+        const __m128i glow = _mm_andnot_si128(_mm_cmpeq_epi8(v, zero), one);
+        counts = _mm_add_epi64(counts, _mm_sad_epu8(glow, zero));
+    };
+    for (; i + 16 <= n; i += 16)
+        add(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i)));
+    if (i < n && p + i + 16 <= limit) {
+        const __m128i mask
+                = _mm_loadu_si128(reinterpret_cast<const __m128i *>(keep + 16 - (n - i)));
+        add(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i)), mask));
+        i = n;
+    }
+    long long parts[2];
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(parts), sums);
+    total = parts[0] + parts[1];
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(parts), counts);
+    c = static_cast<int>(parts[0] + parts[1]);
+#else
+    (void)limit;
+#endif
+    for (; i < n; ++i) {
+        c += p[i] != 0;
+        total += p[i];
+    }
+    count = c;
+    sum = static_cast<int>(total);
+}
+
+inline int floorSqrt(long long s)
+{
+    long long d = static_cast<long long>(std::sqrt(static_cast<double>(s)));
+    while (d * d > s)
+        --d;
+    while ((d + 1) * (d + 1) <= s)
+        ++d;
+    return static_cast<int>(d);
+}
 
 // The pixel counts of one or two sector lists in one pass over the glow:
 // each glow pixel counts for the first sector of each list whose triangle
-// covers it. counts[l] has room for the sectors of list l.
+// covers it. Each row is cut where a span begins or ends and where the
+// distance from the centre crosses the smallest or the largest inner radius:
+// within a piece the sectors are the same, and only a piece between the two
+// radii tests its pixels against the inner contour one by one.
 void countSectorPixels(const unsigned char *image, int width, int height, const SectorSpans *lists,
-                       int listCount, unsigned char *const *owners,
-                       SectorCounts *const *counts, const InnerContourTest &innerTest)
+                       int listCount, SectorCounts *const *counts,
+                       const InnerContourTest &innerTest, int cx, int cy)
 {
+    std::vector<int> &cuts = statisticsScratch.cuts;
+    const unsigned char *imageEnd = image + static_cast<long long>(width) * height;
+    const long long rMin2 = innerTest.innerRadius2();
+    const long long rMax2 = innerTest.outerRadius2();
     for (int y = 0; y < height; ++y) {
         bool covered = false;
         for (int l = 0; l < listCount; ++l)
@@ -425,22 +513,73 @@ void countSectorPixels(const unsigned char *image, int width, int height, const 
         const int first = static_cast<int>(nextGlowPixel(row, 0, width));
         if (first >= width)
             continue;
-        const int last = lastGlowPixel(row, first, width);
+        const int end = lastGlowPixel(row, first, width) + 1;
+
+        cuts.clear();
+        auto cut = [&](long long x) {
+            if (x > first && x < end)
+                cuts.push_back(static_cast<int>(x));
+        };
+        cuts.push_back(first);
+        cuts.push_back(end);
         for (int l = 0; l < listCount; ++l)
-            paintRowOwners(lists[l], y, first, last, owners[l]);
-        for (int x = first; x <= last; x = static_cast<int>(nextGlowPixel(row, x + 1, last + 1))) {
-            const int v = row[x];
-            int inside = -1;
+            for (int k = lists[l].rowStart[y]; k < lists[l].rowStart[y + 1]; ++k) {
+                const SectorSpan &span = lists[l].byRow[k];
+                cut(span.x);
+                cut(static_cast<long long>(span.x) + span.count);
+            }
+        const long long dy = y - cy;
+        const long long dy2 = dy * dy;
+        // |dx| <= inner: within the smallest radius; |dx| <= outer: within the largest.
+        const int inner = rMin2 >= dy2 ? floorSqrt(rMin2 - dy2) : -1;
+        const int outer = rMax2 >= dy2 ? floorSqrt(rMax2 - dy2) : -1;
+        cut(static_cast<long long>(cx) - outer);
+        cut(static_cast<long long>(cx) - inner);
+        cut(static_cast<long long>(cx) + inner + 1);
+        cut(static_cast<long long>(cx) + outer + 1);
+        // A handful of cuts: insertion sort.
+        for (std::size_t i = 1; i < cuts.size(); ++i) {
+            const int v = cuts[i];
+            std::size_t j = i;
+            for (; j > 0 && cuts[j - 1] > v; --j)
+                cuts[j] = cuts[j - 1];
+            cuts[j] = v;
+        }
+
+        int hint = -1;
+        for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+            const int from = cuts[c];
+            const int to = cuts[c + 1];
+            if (from >= to)
+                continue;
+            const long long dx = from - cx;
+            const long long r2 = dx * dx + dy2;
+            int area = 0;
+            int intensity = 0;
+            int noise = 0;
+            if (r2 <= rMin2 || r2 > rMax2) {
+                sumGlowPixels(row + from, to - from, imageEnd, area, intensity);
+                noise = r2 <= rMin2 ? area : 0;
+            } else {
+                for (int x = static_cast<int>(nextGlowPixel(row, from, to)); x < to;
+                     x = static_cast<int>(nextGlowPixel(row, x + 1, to))) {
+                    ++area;
+                    intensity += row[x];
+                    noise += innerTest.at(x, y, hint) ? 1 : 0;
+                }
+            }
+            if (area == 0)
+                continue;
+            int owners[2] = {NoSector, NoSector};
+            for (int l = 0; l < listCount; ++l)
+                owners[l] = rowOwner(lists[l], y, from);
             for (int l = 0; l < listCount; ++l) {
-                const unsigned char owner = owners[l][x];
-                if (owner == NoSector)
+                if (owners[l] == NoSector)
                     continue;
-                if (inside < 0)
-                    inside = innerTest(x, y) ? 1 : 0;
-                SectorCounts &c = counts[l][owner];
-                ++c.area;
-                c.intensity += v;
-                c.innerNoise += inside;
+                SectorCounts &sc = counts[l][owners[l]];
+                sc.area += area;
+                sc.intensity += intensity;
+                sc.innerNoise += noise;
             }
         }
     }
@@ -472,31 +611,10 @@ void computeSectorStatistics(const unsigned char *image, int width, int height, 
     int cy = 0;
     glowCentre(result, cx, cy);
     const double R = triangleRadius(result, width, height, cx, cy);
-    const InnerContourTest innerTest(result, cx, cy, width, nullptr);
+    const InnerContourTest innerTest(result, cx, cy);
     StatisticsScratch &s = statisticsScratch;
 
     const int n = static_cast<int>(list.size());
-    if (n >= NoSector) {
-        // More sectors than a row of owners can name: sector by sector over
-        // a mask of the claimed pixels.
-        const std::size_t pixels = static_cast<std::size_t>(width) * height;
-        if (s.mask.size() < pixels)
-            s.mask.resize(pixels);
-        unsigned char *mask = s.mask.data();
-        std::memset(mask, 0, pixels);
-        for (GlowSector &sector : list)
-            sectorStatistics(sector, result, image, mask, width, height, cx, cy, R, false, 0,
-                             innerTest);
-        if (!useStats) {
-            std::memset(mask, 0, pixels);
-            sectorStatistics(result.sectorTop, result, image, mask, width, height, cx, cy, R, true,
-                             -1, innerTest);
-            sectorStatistics(result.sectorBottom, result, image, mask, width, height, cx, cy, R,
-                             true, 1, innerTest);
-        }
-        return;
-    }
-
     // The triangles of the sectors (and the two half planes) as row spans;
     // then one pass over the glow counts each pixel for the first sector of
     // each list that covers it.
@@ -507,19 +625,14 @@ void computeSectorStatistics(const unsigned char *image, int width, int height, 
     GlowSector *halves[2] = {&result.sectorTop, &result.sectorBottom};
     if (!useStats)
         collectSectorSpans(s.lists[1], 2, height, [&](int k, auto &&span) {
-            sectorTriangleSpans(*halves[k], result, width, height, cx, cy, R, true,
-                                k == 0 ? -1 : 1, span);
+            sectorTriangleSpans(*halves[k], result, width, height, cx, cy, R, true, k == 0 ? -1 : 1,
+                                span);
         });
-    unsigned char *owners[2];
-    for (int l = 0; l < listCount; ++l) {
-        if (static_cast<int>(s.owners[l].size()) < width)
-            s.owners[l].resize(width);
-        owners[l] = s.owners[l].data();
-    }
-    SectorCounts listCounts[NoSector];
+    std::vector<SectorCounts> &listCounts = s.counts;
+    listCounts.assign(n, SectorCounts());
     SectorCounts halfCounts[2];
-    SectorCounts *counts[2] = {listCounts, halfCounts};
-    countSectorPixels(image, width, height, s.lists, listCount, owners, counts, innerTest);
+    SectorCounts *counts[2] = {listCounts.data(), halfCounts};
+    countSectorPixels(image, width, height, s.lists, listCount, counts, innerTest, cx, cy);
 
     for (int k = 0; k < n; ++k) {
         sectorContourMeasures(list[k], result, cx, cy);
@@ -540,7 +653,7 @@ void computeOneSectorStatistics(GlowSector &sector, const GlowResult &result,
 {
     if (!image || !mask || width < 1 || height < 1)
         return;
-    const InnerContourTest innerTest(result, cx, cy, width, nullptr);
+    const InnerContourTest innerTest(result, cx, cy);
     sectorStatistics(sector, result, image, mask, width, height, cx, cy, R, halfPlane, direction,
                      innerTest);
 }
