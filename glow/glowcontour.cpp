@@ -4,11 +4,14 @@
 #include "glow/glowhistogram.h"
 #include "glow/glowmath.h"
 #include "glow/glowpixelscan.h"
+#include "glow/glowraybins.h"
 #include "glow/glowresult.h"
 #include "glow/glowsectorstatistics.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -449,20 +452,74 @@ void clearOutsideGlowBounds(unsigned char *image, int width, int height, const G
     const long long rMax2 = static_cast<long long>(rMax) * rMax;
     const OuterContourTest outerTest(contour, count);
 
+    // Within a ray interval (the table names it for most offsets) the outer
+    // radius lies between those of its two rays: nearer than both keeps a
+    // pixel, farther than both clears it; only the pixels between the two
+    // take the test.
+    const GlowRayBinTable *table = nullptr;
+    long long near2[Rays];
+    long long far2[Rays];
+    if (count == Rays && rMax >= 0) {
+        GlowRayBinTable &bins = GlowRayBinTable::local();
+        if (bins.cover(rMax)) {
+            table = &bins;
+            for (int k = 0; k < Rays; ++k) {
+                const int a = contour[k].outerRadius;
+                const int b = contour[k + 1 == Rays ? 0 : k + 1].outerRadius;
+                const long long lo = std::min(a, b);
+                const long long hi = std::max(a, b);
+                near2[k] = lo >= 0 ? lo * lo : -1;
+                far2[k] = hi >= 0 ? hi * hi : -1;
+            }
+        }
+    }
+
     std::memset(image, 0, static_cast<std::size_t>(minY) * width);
     for (int y = minY; y < maxY; ++y) {
         unsigned char *row = image + static_cast<long long>(y) * width;
         std::memset(row, 0, minX);
         const long long dy = y - cy;
-        // Dark pixels stay dark either way: only the glow is looked at.
-        for (int x = static_cast<int>(nextGlowPixel(row, minX, maxX)); x < maxX;
-             x = static_cast<int>(nextGlowPixel(row, x + 1, maxX))) {
-            const long long dx = x - cx;
-            const long long r2 = dx * dx + dy * dy;
-            if (r2 < rMin2)
-                continue;
-            if (r2 > rMax2 || !outerTest(static_cast<int>(dx), static_cast<int>(dy)))
-                row[x] = 0;
+        const bool tableRow = table && std::llabs(dy) <= table->reach();
+        const std::uint16_t *bins
+                = tableRow ? table->row(static_cast<int>(dy)) + table->reach() : nullptr;
+        // Nearer than the smallest outer radius (|dx| <= inner) everything
+        // stays, beyond the largest (|dx| > outer) everything goes; dark
+        // pixels stay dark either way, so only the glow between is looked at.
+        const long long dy2 = dy * dy;
+        const long long inner = rMin2 - 1 - dy2 >= 0 ? integerSqrt(rMin2 - 1 - dy2) : -1;
+        const long long outer = rMax2 - dy2 >= 0 ? integerSqrt(rMax2 - dy2) : -1;
+        const long long clearLeft = std::clamp<long long>(cx - outer, minX, maxX);
+        const long long clearRight = std::clamp<long long>(cx + outer + 1, minX, maxX);
+        std::memset(row + minX, 0, clearLeft - minX);
+        std::memset(row + clearRight, 0, maxX - clearRight);
+        auto test = [&](long long from, long long to) {
+            for (int x = static_cast<int>(nextGlowPixel(row, from, to)); x < to;
+                 x = static_cast<int>(nextGlowPixel(row, x + 1, to))) {
+                const long long dx = x - cx;
+                const long long r2 = dx * dx + dy2;
+                if (bins) {
+                    // r2 <= rMax2: the offset lies within the table's square.
+                    const unsigned k = bins[dx];
+                    if (k != GlowRayBinTable::Undecided) {
+                        if (r2 < near2[k])
+                            continue;
+                        if (r2 > far2[k]) {
+                            row[x] = 0;
+                            continue;
+                        }
+                    }
+                }
+                if (r2 >= rMin2 && !outerTest(static_cast<int>(dx), static_cast<int>(dy)))
+                    row[x] = 0;
+            }
+        };
+        if (outer < 0) {
+            // The whole row lies beyond the largest radius: cleared above.
+        } else if (inner < 0) {
+            test(clearLeft, clearRight);
+        } else {
+            test(clearLeft, std::clamp<long long>(cx - inner, clearLeft, clearRight));
+            test(std::clamp<long long>(cx + inner + 1, clearLeft, clearRight), clearRight);
         }
         std::memset(row + maxX, 0, width - maxX);
     }
