@@ -133,6 +133,30 @@ inline void walkRay(const unsigned char *image, int width, int height, int x0, i
     }
 }
 
+// The largest k such that every pixel (x, y) with |x - cx| <= k and
+// |y - cy| <= k lies in the picture and is at most level; -1 when C itself
+// is not such a pixel.
+int darkSquareAround(const unsigned char *image, int width, int height, int cx, int cy, int level)
+{
+    auto dark = [&](int x, int y) { return image[static_cast<long long>(y) * width + x] <= level; };
+    if (!dark(cx, cy))
+        return -1;
+    const int limit = std::min(std::min(cx, width - 1 - cx), std::min(cy, height - 1 - cy));
+    int k = 0;
+    while (k < limit) {
+        const int n = k + 1;
+        bool clear = true;
+        for (int x = cx - n; clear && x <= cx + n; ++x)
+            clear = dark(x, cy - n) && dark(x, cy + n);
+        for (int y = cy - k; clear && y <= cy + k; ++y)
+            clear = dark(cx - n, y) && dark(cx + n, y);
+        if (!clear)
+            break;
+        k = n;
+    }
+    return k;
+}
+
 // Valid range of a contour of count points: both ends inside.
 inline bool validRange(int count, int first, int last)
 {
@@ -247,6 +271,9 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
     const RayTable &rays = rayTable();
     GlowContourPoint *contour = result.contour;
     const int reach = width + height;
+    // The walks from C first cross a square around it without any pixel
+    // above the level: they can begin beyond it.
+    const int darkSquare = darkSquareAround(image, width, height, cx, cy, level);
 
     // Inner edges: the first pixel above the mean level at least rMin from C.
     for (int i = 0; i < Rays; ++i) {
@@ -277,6 +304,10 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
             // the steps before r / sqrt(2) cannot reach rMin.
             firstStep = std::max(0, static_cast<int>(r / 1.4142135623730951) - 1);
         }
+        // The pixel k steps along the ray lies k pixels from C in one
+        // direction and at most k in the other: within the dark square for k
+        // up to its half width, where the walk would only pass on.
+        firstStep = std::max(firstStep, darkSquare + 1);
         walkRay(image, width, height, cx, cy, ex, ey, firstStep, [&](int x, int y, int v) {
             if (v <= level)
                 return true;
@@ -387,6 +418,10 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
             const long long dx = x - sx;
             const long long dy = y - sy;
             const long long s = dx * dx + dy * dy;
+            // One step moves at most sqrt(2) farther: d grows by 0, 1 or 2,
+            // counted without branches.
+            d += (d + 1) * (d + 1) <= s;
+            d += (d + 1) * (d + 1) <= s;
             while ((d + 1) * (d + 1) <= s)
                 ++d;
             if (v == 0) {

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 void computeHistogram(const unsigned char *image, int width, int height, int *histogram)
 {
@@ -16,6 +19,37 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
     const long long n = static_cast<long long>(width) * height;
     long long darkWords = 0;
     long long i = 0;
+#if defined(__SSE2__)
+    // Dark stretches of 64 pixels are passed over whole.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 64 <= n; i += 64) {
+        const __m128i *p = reinterpret_cast<const __m128i *>(image + i);
+        const __m128i any
+                = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                               _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xffff) {
+            darkWords += 8;
+            continue;
+        }
+        for (long long j = i; j < i + 64; j += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, image + j, sizeof(word));
+            if (!word) {
+                ++darkWords;
+                continue;
+            }
+            const unsigned char *q = image + j;
+            ++parts[0][q[0]];
+            ++parts[1][q[1]];
+            ++parts[2][q[2]];
+            ++parts[3][q[3]];
+            ++parts[0][q[4]];
+            ++parts[1][q[5]];
+            ++parts[2][q[6]];
+            ++parts[3][q[7]];
+        }
+    }
+#endif
     for (; i + 8 <= n; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, image + i, sizeof(word));
