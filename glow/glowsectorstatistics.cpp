@@ -48,10 +48,11 @@ struct SectorCounts
 // Working storage of the pixel passes, kept per thread.
 struct StatisticsScratch
 {
-    std::vector<unsigned char> mask;  // 0 free, 1 claimed (the one-sector pass)
-    SectorSpans lists[2];             // the organ or equal sectors; the two halves
-    std::vector<int> cuts;            // where one row is cut into pieces
-    std::vector<SectorCounts> counts; // the pixel counts of the sectors of a list
+    std::vector<unsigned char> mask;      // 0 free, 1 claimed (the one-sector pass)
+    SectorSpans lists[2];                 // the organ or equal sectors; the two halves
+    std::vector<int> cuts;                // where one row is cut into pieces
+    std::vector<SectorCounts> counts;     // the pixel counts of the sectors of a list
+    std::vector<unsigned char> owners[2]; // one row: the first sector covering each pixel
 };
 
 thread_local StatisticsScratch statisticsScratch;
@@ -585,6 +586,123 @@ void countSectorPixels(const unsigned char *image, int width, int height, const 
     }
 }
 
+constexpr unsigned char NoOwner = 0xff;
+
+// Writes into owners[first .. end - 1] the first sector of the row's spans
+// that covers each pixel, NoOwner where none does.
+inline void paintRowOwners(const SectorSpans &spans, int y, int first, int end,
+                           unsigned char *owners)
+{
+    std::memset(owners + first, NoOwner, end - first);
+    // Later sectors first, so that the earlier ones keep what they share.
+    for (int k = spans.rowStart[y + 1] - 1; k >= spans.rowStart[y]; --k) {
+        const SectorSpan &span = spans.byRow[k];
+        const int from = std::max(span.x, first);
+        const int to = std::min(span.x + span.count, end);
+        if (from < to)
+            std::memset(owners + from, span.sector, to - from);
+    }
+}
+
+// The counts of one list's sectors, summed while consecutive pixels belong to
+// one sector and added to that sector's counts when the sector changes.
+class SectorRun
+{
+public:
+    explicit SectorRun(SectorCounts *counts)
+        : m_counts(counts)
+    {}
+    void add(unsigned char owner, int v, int inside)
+    {
+        if (owner != m_owner) {
+            flush();
+            m_owner = owner;
+        }
+        ++m_area;
+        m_intensity += v;
+        m_noise += inside;
+    }
+    void flush()
+    {
+        if (m_owner != NoOwner) {
+            SectorCounts &c = m_counts[m_owner];
+            c.area += m_area;
+            c.intensity += m_intensity;
+            c.innerNoise += m_noise;
+        }
+        m_area = m_intensity = m_noise = 0;
+        m_owner = NoOwner;
+    }
+
+private:
+    SectorCounts *m_counts;
+    int m_area = 0;
+    int m_intensity = 0;
+    int m_noise = 0;
+    unsigned char m_owner = NoOwner;
+};
+
+// countSectorPixels for lists of fewer than 255 sectors, pixel by pixel over
+// the runs of glow: the owners of a row are painted from its spans, the
+// inner test is taken only between the smallest and the largest inner radius.
+void countSectorPixelsByOwner(const unsigned char *image, int width, int height,
+                              const SectorSpans *lists, int listCount, SectorCounts *const *counts,
+                              const InnerContourTest &innerTest, int cx, int cy)
+{
+    StatisticsScratch &scratch = statisticsScratch;
+    unsigned char *owners[2];
+    for (int l = 0; l < listCount; ++l) {
+        if (static_cast<int>(scratch.owners[l].size()) < width)
+            scratch.owners[l].resize(width);
+        owners[l] = scratch.owners[l].data();
+    }
+    SectorRun runA(counts[0]);
+    SectorRun runB(counts[listCount > 1 ? 1 : 0]);
+    const long long rMin2 = innerTest.innerRadius2();
+    const long long rMax2 = innerTest.outerRadius2();
+    for (int y = 0; y < height; ++y) {
+        bool covered = false;
+        for (int l = 0; l < listCount; ++l)
+            covered = covered || lists[l].rowStart[y + 1] > lists[l].rowStart[y];
+        if (!covered)
+            continue;
+        const unsigned char *row = image + static_cast<long long>(y) * width;
+        const int first = static_cast<int>(nextGlowPixel(row, 0, width));
+        if (first >= width)
+            continue;
+        const int end = lastGlowPixel(row, first, width) + 1;
+        for (int l = 0; l < listCount; ++l)
+            paintRowOwners(lists[l], y, first, end, owners[l]);
+        const long long dy = y - cy;
+        const long long dy2 = dy * dy;
+        // |dx| <= inner: within the smallest radius; |dx| > outer: beyond the largest.
+        const long long inner = rMin2 >= dy2 ? floorSqrt(rMin2 - dy2) : -1;
+        const long long outer = rMax2 >= dy2 ? floorSqrt(rMax2 - dy2) : -1;
+        int hint = -1;
+        for (int a = first; a < end;) {
+            const int e = nextDarkPixel(row, a, end);
+            for (int x = a; x < e; ++x) {
+                const long long dx = x - cx;
+                const long long adx = dx < 0 ? -dx : dx;
+                const int inside
+                        = adx <= inner ? 1 : (adx > outer ? 0 : (innerTest.at(x, y, hint) ? 1 : 0));
+                const int v = row[x];
+                const unsigned char oa = owners[0][x];
+                if (oa != NoOwner)
+                    runA.add(oa, v, inside);
+                if (listCount > 1) {
+                    const unsigned char ob = owners[1][x];
+                    if (ob != NoOwner)
+                        runB.add(ob, v, inside);
+                }
+            }
+            a = e < end ? static_cast<int>(nextGlowPixel(row, e, end)) : end;
+        }
+    }
+    runA.flush();
+    runB.flush();
+}
+
 // Radius of the sector triangles: a little beyond the outer contour, or the
 // distance to the farthest picture corner without contour.
 double triangleRadius(const GlowResult &result, int width, int height, int cx, int cy)
@@ -632,7 +750,11 @@ void computeSectorStatistics(const unsigned char *image, int width, int height, 
     listCounts.assign(n, SectorCounts());
     SectorCounts halfCounts[2];
     SectorCounts *counts[2] = {listCounts.data(), halfCounts};
-    countSectorPixels(image, width, height, s.lists, listCount, counts, innerTest, cx, cy);
+    if (n < NoOwner)
+        countSectorPixelsByOwner(image, width, height, s.lists, listCount, counts, innerTest, cx,
+                                 cy);
+    else
+        countSectorPixels(image, width, height, s.lists, listCount, counts, innerTest, cx, cy);
 
     for (int k = 0; k < n; ++k) {
         sectorContourMeasures(list[k], result, cx, cy);
@@ -718,15 +840,22 @@ int computeSectorUniformity(const unsigned char *image, int width, int height, G
     double deviation = 0.0;
 
     const int sectorCount = static_cast<int>(result.stats.size());
-    std::vector<double> sectorValues(sectorCount);
+    // The 16 sectors fit on the stack; more take the heap.
+    double stackValues[32];
+    std::vector<double> heapValues;
+    double *sectorValues = stackValues;
+    if (sectorCount > 32) {
+        heapValues.resize(sectorCount);
+        sectorValues = heapValues.data();
+    }
     for (int i = 0; i < sectorCount; ++i)
         sectorValues[i] = result.stats[i].area;
-    meanAndDeviation(sectorValues.data(), sectorCount, deviation, mean);
+    meanAndDeviation(sectorValues, sectorCount, deviation, mean);
     result.varS = percentOf(mean, deviation);
 
     for (int i = 0; i < sectorCount; ++i)
         sectorValues[i] = result.stats[i].midIntensity;
-    meanAndDeviation(sectorValues.data(), sectorCount, deviation, mean);
+    meanAndDeviation(sectorValues, sectorCount, deviation, mean);
     result.varI = percentOf(mean, deviation);
 
     const int count
