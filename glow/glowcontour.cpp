@@ -418,12 +418,14 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
             const long long dx = x - sx;
             const long long dy = y - sy;
             const long long s = dx * dx + dy * dy;
-            // One step moves at most sqrt(2) farther: d grows by 0, 1 or 2,
-            // counted without branches.
-            d += (d + 1) * (d + 1) <= s;
-            d += (d + 1) * (d + 1) <= s;
-            while ((d + 1) * (d + 1) <= s)
-                ++d;
+            // s grows along the walk, so d is the integer square root of s:
+            // from the double square root, exact for these magnitudes (and
+            // free of the chain from one step's d to the next).
+            if (s < (1LL << 40))
+                d = static_cast<long long>(std::sqrt(static_cast<double>(s)));
+            else
+                while ((d + 1) * (d + 1) <= s)
+                    ++d;
             if (v == 0) {
                 ++zeroRun;
                 return !(d > gapFree && zeroRun > params.maxGap);

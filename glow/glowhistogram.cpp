@@ -11,10 +11,10 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
     std::memset(histogram, 0, 256 * sizeof(int));
     if (width < 1 || height < 1 || !image)
         return;
-    // Four partial histograms break the store-to-load chain of runs of equal
-    // pixels; stretches of eight dark pixels (most of a cleaned frame) are
-    // only counted.
-    int parts[4][256];
+    // Eight partial histograms, one per byte of a word, break the
+    // store-to-load chain of runs of equal pixels; stretches of eight dark
+    // pixels (most of a cleaned frame) are only counted.
+    int parts[8][256];
     std::memset(parts, 0, sizeof(parts));
     const long long n = static_cast<long long>(width) * height;
     long long darkWords = 0;
@@ -43,10 +43,10 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
             ++parts[1][q[1]];
             ++parts[2][q[2]];
             ++parts[3][q[3]];
-            ++parts[0][q[4]];
-            ++parts[1][q[5]];
-            ++parts[2][q[6]];
-            ++parts[3][q[7]];
+            ++parts[4][q[4]];
+            ++parts[5][q[5]];
+            ++parts[6][q[6]];
+            ++parts[7][q[7]];
         }
     }
 #endif
@@ -62,15 +62,16 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
         ++parts[1][p[1]];
         ++parts[2][p[2]];
         ++parts[3][p[3]];
-        ++parts[0][p[4]];
-        ++parts[1][p[5]];
-        ++parts[2][p[6]];
-        ++parts[3][p[7]];
+        ++parts[4][p[4]];
+        ++parts[5][p[5]];
+        ++parts[6][p[6]];
+        ++parts[7][p[7]];
     }
     for (; i < n; ++i)
         ++parts[0][image[i]];
     for (int level = 0; level < 256; ++level)
-        histogram[level] = parts[0][level] + parts[1][level] + parts[2][level] + parts[3][level];
+        histogram[level] = parts[0][level] + parts[1][level] + parts[2][level] + parts[3][level]
+                           + parts[4][level] + parts[5][level] + parts[6][level] + parts[7][level];
     histogram[0] += static_cast<int>(darkWords * 8);
 }
 
