@@ -65,6 +65,16 @@ inline int integerSqrt(long long s)
     return static_cast<int>(d);
 }
 
+// a / b truncated toward zero (b != 0), by a 32-bit division where both fit
+// (the same quotient, a fraction of the time).
+inline long long divideTruncated(long long a, long long b)
+{
+    constexpr long long Small = 1LL << 30;
+    if (a > -Small && a < Small && b > -Small && b < Small)
+        return static_cast<int>(a) / static_cast<int>(b);
+    return a / b;
+}
+
 // Bresenham walk from (x0, y0) toward (x1, y1), which lies within
 // 0..width x 0..height: visits the start pixel and the following pixels of the
 // line but not the last two positions. visit(x, y, value) returns false to stop
@@ -92,7 +102,8 @@ inline void walkRay(const unsigned char *image, int width, int height, int x0, i
     // minor step taken, and lies in (-2 major, 0].
     const int first = std::clamp(firstStep, 0, std::max(major - 1, 0));
     const long long raw = -static_cast<long long>(major) + 2LL * first * minor;
-    const int minorSteps = raw > 0 ? static_cast<int>((raw + 2LL * major - 1) / (2LL * major)) : 0;
+    const int minorSteps
+            = raw > 0 ? static_cast<int>(divideTruncated(raw + 2LL * major - 1, 2LL * major)) : 0;
     int err = static_cast<int>(raw - 2LL * major * minorSteps);
     int x = x0 + sx * (dx >= dy ? first : minorSteps);
     int y = y0 + sy * (dx >= dy ? minorSteps : first);
@@ -155,6 +166,32 @@ int darkSquareAround(const unsigned char *image, int width, int height, int cx, 
         k = n;
     }
     return k;
+}
+
+// A first step for the walk from (x0, y0) toward (x1, y1) before which every
+// step lies nearer than sqrt(r2) to the start: the walk's distance grows with
+// each step, so the step found from the line's slope is checked on the step
+// before it. fallback (such a step too) when the check fails or gains nothing.
+int firstStepBeyond(int x0, int y0, int x1, int y1, long long r2, int fallback)
+{
+    const long long dx = std::llabs(static_cast<long long>(x1) - x0);
+    const long long dy = std::llabs(static_cast<long long>(y1) - y0);
+    const long long major = std::max(dx, dy);
+    const long long minor = std::min(dx, dy);
+    if (major == 0 || r2 <= 0 || major > (1LL << 24))
+        return fallback;
+    // The position of step k as the walk computes it.
+    auto distance2 = [&](long long k) {
+        const long long raw = -major + 2 * k * minor;
+        const long long m = raw > 0 ? divideTruncated(raw + 2 * major - 1, 2 * major) : 0;
+        return k * k + m * m;
+    };
+    const double length = std::sqrt(static_cast<double>(major * major + minor * minor));
+    long long k = static_cast<long long>(std::sqrt(static_cast<double>(r2)) * major / length) - 1;
+    k = std::min(k, major);
+    if (k <= fallback || distance2(k - 1) >= r2)
+        return fallback;
+    return static_cast<int>(k);
 }
 
 // Valid range of a contour of count points: both ends inside.
@@ -232,16 +269,16 @@ void clipRayEnd(int x0, int y0, int &x1, int &y1, int width, int height)
         const long long dx = static_cast<long long>(x1) - x0;
         const long long dy = static_cast<long long>(y1) - y0;
         if (y1 > height && dy != 0) {
-            x1 = static_cast<int>(x0 + dx * (height - y0) / dy);
+            x1 = static_cast<int>(x0 + divideTruncated(dx * (height - y0), dy));
             y1 = height;
         } else if (y1 < 0 && dy != 0) {
-            x1 = static_cast<int>(x0 + dx * (0 - y0) / dy);
+            x1 = static_cast<int>(x0 + divideTruncated(dx * (0 - y0), dy));
             y1 = 0;
         } else if (x1 > width && dx != 0) {
-            y1 = static_cast<int>(y0 + dy * (width - x0) / dx);
+            y1 = static_cast<int>(y0 + divideTruncated(dy * (width - x0), dx));
             x1 = width;
         } else if (x1 < 0 && dx != 0) {
-            y1 = static_cast<int>(y0 + dy * (0 - x0) / dx);
+            y1 = static_cast<int>(y0 + divideTruncated(dy * (0 - x0), dx));
             x1 = 0;
         } else {
             break;
@@ -303,6 +340,9 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
             // A pixel k steps along the ray lies at most k * sqrt(2) from C:
             // the steps before r / sqrt(2) cannot reach rMin.
             firstStep = std::max(0, static_cast<int>(r / 1.4142135623730951) - 1);
+            // The steps before the one that reaches rMin along this very
+            // line are passed over as well (the walk would pass on).
+            firstStep = firstStepBeyond(cx, cy, ex, ey, rMin2, firstStep);
         }
         // The pixel k steps along the ray lies k pixels from C in one
         // direction and at most k in the other: within the dark square for k
@@ -405,6 +445,14 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
 
     // Outer edges: from the inner edge outward across small gaps.
     const long long gapFree = params.gapFreeDistance;
+    // d <= gapFree exactly when s < nearGapFree2 (d is the integer root of s).
+    const long long nearGapFree2 = gapFree >= 0 ? (gapFree + 1) * (gapFree + 1) : 0;
+    // The integer square root: from the double square root, exact for these
+    // magnitudes.
+    auto rootOf = [](long long s) -> long long {
+        return s < (1LL << 40) ? static_cast<long long>(std::sqrt(static_cast<double>(s)))
+                               : integerSqrt(s);
+    };
     for (int i = 0; i < Rays; ++i) {
         GlowContourPoint &p = contour[i];
         const int sx = p.innerX;
@@ -413,19 +461,30 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
         int oy = sy;
         int zeroRun = 0;
         long long lastD = 0;
-        long long d = 0; // trunc of the distance from S, growing along the walk
+        long long lastS = -1; // s of the last glow pixel within gapFree, until its d is needed
         walkRay(image, width, height, sx, sy, p.outerX, p.outerY, 0, [&](int x, int y, int v) {
             const long long dx = x - sx;
             const long long dy = y - sy;
             const long long s = dx * dx + dy * dy;
-            // s grows along the walk, so d is the integer square root of s:
-            // from the double square root, exact for these magnitudes (and
-            // free of the chain from one step's d to the next).
-            if (s < (1LL << 40))
-                d = static_cast<long long>(std::sqrt(static_cast<double>(s)));
-            else
-                while ((d + 1) * (d + 1) <= s)
-                    ++d;
+            if (s < nearGapFree2) {
+                // Within gapFree nothing ends the walk: only the last glow
+                // pixel and the zeros after it are kept.
+                if (v == 0) {
+                    ++zeroRun;
+                } else {
+                    ox = x;
+                    oy = y;
+                    zeroRun = 0;
+                    lastS = s;
+                }
+                return true;
+            }
+            if (lastS >= 0) {
+                lastD = rootOf(lastS);
+                lastS = -1;
+            }
+            // d: the distance from S, truncated.
+            const long long d = rootOf(s);
             if (v == 0) {
                 ++zeroRun;
                 return !(d > gapFree && zeroRun > params.maxGap);
