@@ -222,6 +222,20 @@ public:
     long long innerRadius2() const { return m_count > 0 ? m_rMin2 : -1; }
     long long outerRadius2() const { return m_count > 0 ? m_rMax2 : -1; }
 
+    // The table row of the offsets dy, indexed by dx (within the largest
+    // inner radius); null without table.
+    const std::uint16_t *tableRow(long long dy) const
+    {
+        if (!m_table || dy < -m_table->reach() || dy > m_table->reach())
+            return nullptr;
+        return m_table->row(static_cast<int>(dy)) + m_table->reach();
+    }
+    // Inside the ray interval k (from the table): the squared reach against r2.
+    bool insideInterval(unsigned k, long long r2) const
+    {
+        return m_reach2[k] >= static_cast<double>(r2);
+    }
+
     bool operator()(int x, int y) const
     {
         int hint = -1;
@@ -284,7 +298,66 @@ private:
 };
 
 // The measures of the sector's stretch of the contour.
-void sectorContourMeasures(GlowSector &sector, const GlowResult &result, int cx, int cy)
+// Whether the contour's angles increase strictly from point to point.
+bool anglesAscending(const GlowContourPoint *contour, int count)
+{
+    for (int i = 1; i < count; ++i)
+        if (!(contour[i - 1].angle < contour[i].angle))
+            return false;
+    return true;
+}
+
+// The first index from `from` on whose angle is not below a (the angles
+// ascending).
+inline int firstAngleFrom(const GlowContourPoint *contour, int count, double a)
+{
+    int lo = 0;
+    int hi = count;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (contour[mid].angle < a)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+// contourIndexRange for a contour whose angles ascend: the points within
+// (or, for a wrapping sector, outside) the sector are one stretch, found by
+// binary search.
+void ascendingIndexRange(const GlowContourPoint *contour, int count, double startAngle,
+                         double endAngle, int &first, int &last)
+{
+    const double start = normalizeAngle(startAngle);
+    const double end = normalizeAngle(endAngle);
+    if (count < 1 || std::isnan(start) || std::isnan(end)) {
+        contourIndexRange(contour, count, startAngle, endAngle, first, last);
+        return;
+    }
+    first = -1;
+    last = -1;
+    if (start <= end) {
+        // start <= angle < end
+        const int lo = firstAngleFrom(contour, count, start);
+        const int hi = firstAngleFrom(contour, count, end);
+        if (lo < hi) {
+            first = lo;
+            last = hi - 1;
+        }
+        return;
+    }
+    // The points outside are those with end <= angle < start.
+    const int p = firstAngleFrom(contour, count, end);
+    const int q = firstAngleFrom(contour, count, start) - 1;
+    if (p > q)
+        return;
+    first = (q + 1) % count;
+    last = (p - 1 + count) % count;
+}
+
+void sectorContourMeasures(GlowSector &sector, const GlowResult &result, int cx, int cy,
+                           bool ascending = false)
 {
     const double a0 = sector.startAngle + result.theta;
     const double a1 = sector.endAngle + result.theta;
@@ -292,7 +365,10 @@ void sectorContourMeasures(GlowSector &sector, const GlowResult &result, int cx,
     const GlowContourPoint *contour = result.contour;
     int first = -1;
     int last = -1;
-    contourIndexRange(contour, count, a0, a1, first, last);
+    if (ascending)
+        ascendingIndexRange(contour, count, a0, a1, first, last);
+    else
+        contourIndexRange(contour, count, a0, a1, first, last);
     if (first < 0)
         return;
     sector.startContourIndex = first;
@@ -678,14 +754,26 @@ void countSectorPixelsByOwner(const unsigned char *image, int width, int height,
         // |dx| <= inner: within the smallest radius; |dx| > outer: beyond the largest.
         const long long inner = rMin2 >= dy2 ? floorSqrt(rMin2 - dy2) : -1;
         const long long outer = rMax2 >= dy2 ? floorSqrt(rMax2 - dy2) : -1;
+        const std::uint16_t *bins = innerTest.tableRow(dy);
         int hint = -1;
         for (int a = first; a < end;) {
             const int e = nextDarkPixel(row, a, end);
             for (int x = a; x < e; ++x) {
                 const long long dx = x - cx;
                 const long long adx = dx < 0 ? -dx : dx;
-                const int inside
-                        = adx <= inner ? 1 : (adx > outer ? 0 : (innerTest.at(x, y, hint) ? 1 : 0));
+                int inside;
+                if (adx <= inner) {
+                    inside = 1;
+                } else if (adx > outer) {
+                    inside = 0;
+                } else {
+                    // Between the smallest and the largest inner radius.
+                    const unsigned k = bins ? bins[dx] : GlowRayBinTable::Undecided;
+                    if (k != GlowRayBinTable::Undecided)
+                        inside = innerTest.insideInterval(k, dx * dx + dy2) ? 1 : 0;
+                    else
+                        inside = innerTest.at(x, y, hint) ? 1 : 0;
+                }
                 const int v = row[x];
                 const unsigned char oa = owners[0][x];
                 if (oa != NoOwner)
@@ -756,14 +844,17 @@ void computeSectorStatistics(const unsigned char *image, int width, int height, 
     else
         countSectorPixels(image, width, height, s.lists, listCount, counts, innerTest, cx, cy);
 
+    const bool ascending = anglesAscending(
+            result.contour,
+            std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity)));
     for (int k = 0; k < n; ++k) {
-        sectorContourMeasures(list[k], result, cx, cy);
+        sectorContourMeasures(list[k], result, cx, cy, ascending);
         finishSector(list[k], listCounts[k].area, listCounts[k].intensity,
                      listCounts[k].innerNoise);
     }
     if (!useStats)
         for (int k = 0; k < 2; ++k) {
-            sectorContourMeasures(*halves[k], result, cx, cy);
+            sectorContourMeasures(*halves[k], result, cx, cy, ascending);
             finishSector(*halves[k], halfCounts[k].area, halfCounts[k].intensity,
                          halfCounts[k].innerNoise);
         }
