@@ -589,24 +589,31 @@ void clearOutsideGlowBounds(unsigned char *image, int width, int height, const G
         std::memset(row + minX, 0, clearLeft - minX);
         std::memset(row + clearRight, 0, maxX - clearRight);
         auto test = [&](long long from, long long to) {
-            for (int x = static_cast<int>(nextGlowPixel(row, from, to)); x < to;
-                 x = static_cast<int>(nextGlowPixel(row, x + 1, to))) {
-                const long long dx = x - cx;
-                const long long r2 = dx * dx + dy2;
-                if (bins) {
-                    // r2 <= rMax2: the offset lies within the table's square.
-                    const unsigned k = bins[dx];
-                    if (k != GlowRayBinTable::Undecided) {
-                        if (r2 < near2[k])
-                            continue;
-                        if (r2 > far2[k]) {
-                            row[x] = 0;
-                            continue;
+            const int stop = static_cast<int>(to);
+            for (int a = static_cast<int>(nextGlowPixel(row, from, to)); a < stop;
+                 a = static_cast<int>(nextGlowPixel(row, a, to))) {
+                // One run of glow pixels; pixels cleared in it are not
+                // looked at again.
+                const int e = nextDarkPixel(row, a, stop);
+                for (int x = a; x < e; ++x) {
+                    const long long dx = x - cx;
+                    const long long r2 = dx * dx + dy2;
+                    if (bins) {
+                        // r2 <= rMax2: the offset lies within the table's square.
+                        const unsigned k = bins[dx];
+                        if (k != GlowRayBinTable::Undecided) {
+                            if (r2 < near2[k])
+                                continue;
+                            if (r2 > far2[k]) {
+                                row[x] = 0;
+                                continue;
+                            }
                         }
                     }
+                    if (r2 >= rMin2 && !outerTest(static_cast<int>(dx), static_cast<int>(dy)))
+                        row[x] = 0;
                 }
-                if (r2 >= rMin2 && !outerTest(static_cast<int>(dx), static_cast<int>(dy)))
-                    row[x] = 0;
+                a = e;
             }
         };
         if (outer < 0) {
