@@ -311,6 +311,14 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
     // The walks from C first cross a square around it without any pixel
     // above the level: they can begin beyond it.
     const int darkSquare = darkSquareAround(image, width, height, cx, cy, level);
+    // The ellipse radius of each ray from the ray table where the ellipse is
+    // of a size and turn for which that is safe.
+    const double margin = params.ellipseMargin;
+    const bool quickEllipse = params.useEllipse && std::fabs(result.theta) <= 100.0
+                              && std::fabs(result.axisA - margin) <= 1e5
+                              && std::fabs(result.axisB - margin) <= 1e5;
+    const double cosTheta = quickEllipse ? std::cos(result.theta) : 0.0;
+    const double sinTheta = quickEllipse ? std::sin(result.theta) : 0.0;
 
     // Inner edges: the first pixel above the mean level at least rMin from C.
     for (int i = 0; i < Rays; ++i) {
@@ -331,11 +339,26 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
         int firstStep = 0;
         if (params.useEllipse) {
             const double m = params.ellipseMargin;
-            const double u = (result.axisA - m) * std::cos(a - result.theta);
-            const double v = (result.axisB - m) * std::sin(a - result.theta);
-            const double rMin = std::sqrt(u * u + v * v);
-            const long long r
-                    = std::isfinite(rMin) ? static_cast<long long>(std::min(rMin, 1e9)) : 0;
+            long long r = -1;
+            if (quickEllipse) {
+                // cos and sin of a - theta from those of a and theta: off by
+                // far less than 1e-6 in the radius, which decides its integer
+                // part wherever the radius is not that close to an integer.
+                const double c = rays.cosA[i] * cosTheta + rays.sinA[i] * sinTheta;
+                const double s = rays.sinA[i] * cosTheta - rays.cosA[i] * sinTheta;
+                const double u = (result.axisA - m) * c;
+                const double v = (result.axisB - m) * s;
+                const double estimate = std::sqrt(u * u + v * v);
+                const double f = estimate - std::floor(estimate);
+                if (f > 1e-6 && f < 1.0 - 1e-6)
+                    r = static_cast<long long>(estimate);
+            }
+            if (r < 0) {
+                const double u = (result.axisA - m) * std::cos(a - result.theta);
+                const double v = (result.axisB - m) * std::sin(a - result.theta);
+                const double rMin = std::sqrt(u * u + v * v);
+                r = std::isfinite(rMin) ? static_cast<long long>(std::min(rMin, 1e9)) : 0;
+            }
             rMin2 = r * r;
             // A pixel k steps along the ray lies at most k * sqrt(2) from C:
             // the steps before r / sqrt(2) cannot reach rMin.
@@ -436,8 +459,12 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
                     p.innerY = cy + static_cast<int>(rays.sinA[i] * mean);
                 }
                 if (running) {
-                    sum -= contour[wrap(i - h)].innerRadius;
-                    sum += contour[wrap(i + h + 1)].innerRadius;
+                    // -h <= i - h and i + h + 1 <= Rays + h with h < Rays: one
+                    // turn brings either into the circle.
+                    const int leaving = i - h < 0 ? i - h + Rays : i - h;
+                    const int entering = i + h + 1 >= Rays ? i + h + 1 - Rays : i + h + 1;
+                    sum -= contour[leaving].innerRadius;
+                    sum += contour[entering].innerRadius;
                 }
             }
         }
