@@ -718,6 +718,33 @@ private:
     unsigned char m_owner = NoOwner;
 };
 
+// The first index from j on (below t) whose owners differ from oa and ob
+// (ob ignored without ownersB); the owner rows have room for width bytes.
+inline int ownerStretchEnd(const unsigned char *ownersA, const unsigned char *ownersB,
+                           unsigned char oa, unsigned char ob, int j, int t, int width)
+{
+    int i = j + 1;
+#if defined(__SSE2__)
+    const __m128i wantA = _mm_set1_epi8(static_cast<char>(oa));
+    const __m128i wantB = _mm_set1_epi8(static_cast<char>(ob));
+    for (; i < t && i + 16 <= width; i += 16) {
+        __m128i same = _mm_cmpeq_epi8(
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(ownersA + i)), wantA);
+        if (ownersB)
+            same = _mm_and_si128(
+                    same,
+                    _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(ownersB + i)),
+                                   wantB));
+        const int mask = _mm_movemask_epi8(same);
+        if (mask != 0xffff)
+            return std::min(t, i + __builtin_ctz(~mask & 0xffff));
+    }
+#endif
+    while (i < t && ownersA[i] == oa && (!ownersB || ownersB[i] == ob))
+        ++i;
+    return std::min(i, t);
+}
+
 // countSectorPixels for lists of fewer than 255 sectors, pixel by pixel over
 // the runs of glow: the owners of a row are painted from its spans, the
 // inner test is taken only between the smallest and the largest inner radius.
@@ -734,6 +761,7 @@ void countSectorPixelsByOwner(const unsigned char *image, int width, int height,
     }
     SectorRun runA(counts[0]);
     SectorRun runB(counts[listCount > 1 ? 1 : 0]);
+    const unsigned char *imageEnd = image + static_cast<long long>(width) * height;
     const long long rMin2 = innerTest.innerRadius2();
     const long long rMax2 = innerTest.outerRadius2();
     for (int y = 0; y < height; ++y) {
@@ -756,32 +784,77 @@ void countSectorPixelsByOwner(const unsigned char *image, int width, int height,
         const long long outer = rMax2 >= dy2 ? floorSqrt(rMax2 - dy2) : -1;
         const std::uint16_t *bins = innerTest.tableRow(dy);
         int hint = -1;
+        // The distance classes change at these columns: within the smallest
+        // radius, between the two, beyond the largest.
+        long long cuts[4];
+        int cutCount = 0;
+        if (outer >= 0) {
+            cuts[cutCount++] = cx - outer;
+            if (inner >= 0) {
+                cuts[cutCount++] = cx - inner;
+                cuts[cutCount++] = cx + inner + 1;
+            }
+            cuts[cutCount++] = cx + outer + 1;
+        }
+        const unsigned char *ownersA = owners[0];
+        const unsigned char *ownersB = listCount > 1 ? owners[1] : nullptr;
         for (int a = first; a < end;) {
             const int e = nextDarkPixel(row, a, end);
-            for (int x = a; x < e; ++x) {
+            for (int x = a; x < e;) {
+                int next = e;
+                for (int c = 0; c < cutCount; ++c)
+                    if (cuts[c] > x && cuts[c] < next)
+                        next = static_cast<int>(cuts[c]);
                 const long long dx = x - cx;
                 const long long adx = dx < 0 ? -dx : dx;
-                int inside;
-                if (adx <= inner) {
-                    inside = 1;
-                } else if (adx > outer) {
-                    inside = 0;
-                } else {
+                if (adx <= inner || adx > outer) {
+                    // One class throughout: whole stretches of one owner
+                    // pair are summed at once.
+                    const int inside = adx <= inner ? 1 : 0;
+                    for (int j = x; j < next;) {
+                        const unsigned char oa = ownersA[j];
+                        const unsigned char ob = ownersB ? ownersB[j] : NoOwner;
+                        const int k = ownerStretchEnd(ownersA, ownersB, oa, ob, j, next, width);
+                        if (oa != NoOwner || ob != NoOwner) {
+                            int n = 0;
+                            int sum = 0;
+                            sumGlowPixels(row + j, k - j, imageEnd, n, sum);
+                            if (oa != NoOwner) {
+                                SectorCounts &sc = counts[0][oa];
+                                sc.area += n;
+                                sc.intensity += sum;
+                                sc.innerNoise += inside * n;
+                            }
+                            if (ob != NoOwner) {
+                                SectorCounts &sc = counts[1][ob];
+                                sc.area += n;
+                                sc.intensity += sum;
+                                sc.innerNoise += inside * n;
+                            }
+                        }
+                        j = k;
+                    }
+                    x = next;
+                    continue;
+                }
+                for (; x < next; ++x) {
+                    const long long px = x - cx;
                     // Between the smallest and the largest inner radius.
-                    const unsigned k = bins ? bins[dx] : GlowRayBinTable::Undecided;
+                    const unsigned k = bins ? bins[px] : GlowRayBinTable::Undecided;
+                    int inside;
                     if (k != GlowRayBinTable::Undecided)
-                        inside = innerTest.insideInterval(k, dx * dx + dy2) ? 1 : 0;
+                        inside = innerTest.insideInterval(k, px * px + dy2) ? 1 : 0;
                     else
                         inside = innerTest.at(x, y, hint) ? 1 : 0;
-                }
-                const int v = row[x];
-                const unsigned char oa = owners[0][x];
-                if (oa != NoOwner)
-                    runA.add(oa, v, inside);
-                if (listCount > 1) {
-                    const unsigned char ob = owners[1][x];
-                    if (ob != NoOwner)
-                        runB.add(ob, v, inside);
+                    const int v = row[x];
+                    const unsigned char oa = ownersA[x];
+                    if (oa != NoOwner)
+                        runA.add(oa, v, inside);
+                    if (ownersB) {
+                        const unsigned char ob = ownersB[x];
+                        if (ob != NoOwner)
+                            runB.add(ob, v, inside);
+                    }
                 }
             }
             a = e < end ? static_cast<int>(nextGlowPixel(row, e, end)) : end;
