@@ -144,7 +144,11 @@ void fillTriangleSpans(int x0, int y0, int x1, int y1, int x2, int y2, int width
         int y;
     };
     Vertex v[3] = {{x0, y0}, {x1, y1}, {x2, y2}};
-    std::stable_sort(v, v + 3, [](const Vertex &a, const Vertex &b) { return a.y < b.y; });
+    // By row, vertices of one row in their given order (a stable insertion
+    // sort, which needs no buffer).
+    for (int i = 1; i < 3; ++i)
+        for (int j = i; j > 0 && v[j].y < v[j - 1].y; --j)
+            std::swap(v[j], v[j - 1]);
     const Vertex &top = v[0];
     const Vertex &mid = v[1];
     const Vertex &bottom = v[2];

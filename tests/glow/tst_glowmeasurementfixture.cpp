@@ -407,6 +407,18 @@ bool sameFixtureValue(const FixtureValue &now, const QByteArray &recorded)
     return false;
 }
 
+// Every field of two sectors, compared exactly.
+QString fixtureSectorDifference(const GlowSector &a, const GlowSector &b)
+{
+    FixtureRecorder ra("a");
+    FixtureRecorder rb("b");
+    recordFixtureSector(ra, "s", a);
+    recordFixtureSector(rb, "s", b);
+    const QByteArray ta = formatFixtureLine(ra.lines().first()).mid(4);
+    const QByteArray tb = formatFixtureLine(rb.lines().first()).mid(4);
+    return ta == tb ? QString() : QString("%1\n  vs %2").arg(QString(ta), QString(tb));
+}
+
 } // namespace
 
 class TestGlowMeasurementFixture : public QObject
@@ -416,6 +428,8 @@ class TestGlowMeasurementFixture : public QObject
 private slots:
     void initTestCase();
     void resultsMatchTheRecordedOnes();
+    void sectorPassMatchesSectorBySector_data();
+    void sectorPassMatchesSectorBySector();
 };
 
 void TestGlowMeasurementFixture::initTestCase()
@@ -482,6 +496,78 @@ void TestGlowMeasurementFixture::resultsMatchTheRecordedOnes()
         }
     }
     QVERIFY2(differences.isEmpty(), qPrintable(differences.mid(0, 40).join('\n')));
+}
+
+void TestGlowMeasurementFixture::sectorPassMatchesSectorBySector_data()
+{
+    QTest::addColumn<int>("sectors"); // equal sectors; 0 for the organ sectors and the halves
+    QTest::addColumn<int>("frame");
+    QTest::newRow("organ sectors and halves, camera") << 0 << 0;
+    QTest::newRow("organ sectors and halves, tilted") << 0 << 1;
+    QTest::newRow("16 equal sectors, camera") << 16 << 0;
+    QTest::newRow("16 equal sectors, tilted") << 16 << 1;
+    // More sectors than a row of owners can name.
+    QTest::newRow("300 equal sectors, camera") << 300 << 0;
+    QTest::newRow("300 equal sectors, tilted") << 300 << 1;
+}
+
+// The statistics of a whole list in one pass are those of the sectors
+// counted one after the other over a shared mask of claimed pixels.
+void TestGlowMeasurementFixture::sectorPassMatchesSectorBySector()
+{
+    QFETCH(int, sectors);
+    QFETCH(int, frame);
+    Frame f = frame == 0 ? GlowTest::cameraLikeFrame(370, 285) : tiltedFrame();
+    GlowResult measured;
+    GlowTest::PipelineSettings settings;
+    settings.eraseRadius = std::max(f.width, f.height);
+    GlowTest::measureFrame(f.data(), f.width, f.height, 3, measured, settings);
+    QVERIFY(measured.maxDistance >= 1);
+
+    GlowResult base = measured;
+    buildOrganSectors(base.sectors, 3);
+    base.sectorTop = GlowResult().sectorTop;
+    base.sectorBottom = GlowResult().sectorBottom;
+    if (sectors > 0)
+        buildEqualSectors(base.stats, sectors);
+
+    GlowResult pass = base;
+    computeSectorStatistics(f.data(), f.width, f.height, pass, sectors > 0);
+
+    GlowResult single = base;
+    int cx = 0;
+    int cy = 0;
+    glowCentre(single, cx, cy);
+    const double R = single.maxDistance * 1.1;
+    std::vector<unsigned char> mask(f.pixels.size(), 0);
+    GlowSectorList &list = sectors > 0 ? single.stats : single.sectors;
+    for (GlowSector &sector : list)
+        computeOneSectorStatistics(sector, single, f.data(), mask.data(), f.width, f.height, cx, cy,
+                                   R, false, 0);
+    if (sectors == 0) {
+        std::fill(mask.begin(), mask.end(), 0);
+        computeOneSectorStatistics(single.sectorTop, single, f.data(), mask.data(), f.width,
+                                   f.height, cx, cy, R, true, -1);
+        computeOneSectorStatistics(single.sectorBottom, single, f.data(), mask.data(), f.width,
+                                   f.height, cx, cy, R, true, 1);
+    }
+
+    const GlowSectorList &passList = sectors > 0 ? pass.stats : pass.sectors;
+    QCOMPARE(passList.size(), list.size());
+    int area = 0;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const QString difference = fixtureSectorDifference(passList[k], list[k]);
+        QVERIFY2(difference.isEmpty(), qPrintable(QString("sector %1: %2").arg(k).arg(difference)));
+        area += list[k].area;
+    }
+    QVERIFY(area > 0);
+    if (sectors == 0) {
+        QVERIFY2(fixtureSectorDifference(pass.sectorTop, single.sectorTop).isEmpty(), "top");
+        QVERIFY2(fixtureSectorDifference(pass.sectorBottom, single.sectorBottom).isEmpty(),
+                 "bottom");
+        // The halves share every glow pixel of the (cleaned) frame.
+        QCOMPARE(pass.sectorTop.area + pass.sectorBottom.area, f.nonZero());
+    }
 }
 
 VELMORA_TEST_MAIN(TestGlowMeasurementFixture)
