@@ -14,6 +14,54 @@ using GlowAngles::TwoPi;
 // 0.9 * 12000 * 4 / pi: the reference of the first device generation.
 constexpr double FirstGenerationReference = 13750.987083139758;
 
+// The cos and sin of the vertex angles of a sector polygon: t from start in
+// steps of step while below end, at most room - 1 of them.
+struct SectorAngles
+{
+    double start = 0.0;
+    double end = 0.0;
+    double step = 0.0;
+    std::size_t room = 0;
+    std::vector<double> cosT;
+    std::vector<double> sinT;
+};
+
+// The angles of the sectors measured lately, kept per thread: every frame
+// measures the same few sectors (the organ sectors of the finger and the
+// equal sectors), whose angles need the cos and sin of a few hundred angles
+// each.
+const SectorAngles &sectorAngles(double start, double end, double step, std::size_t room)
+{
+    constexpr std::size_t Kept = 64;
+    thread_local std::vector<SectorAngles> kept;
+    thread_local std::size_t next = 0;
+    for (const SectorAngles &a : kept)
+        if (a.start == start && a.end == end && a.step == step && a.room == room)
+            return a;
+    SectorAngles *slot;
+    if (kept.size() < Kept) {
+        kept.reserve(Kept);
+        kept.emplace_back();
+        slot = &kept.back();
+    } else {
+        // Full: the oldest entry makes room.
+        slot = &kept[next];
+        next = (next + 1) % Kept;
+    }
+    SectorAngles &a = *slot;
+    a.start = start;
+    a.end = end;
+    a.step = step;
+    a.room = room;
+    a.cosT.clear();
+    a.sinT.clear();
+    for (double t = start; t < end && a.cosT.size() + 1 < room; t += step) {
+        a.cosT.push_back(std::cos(t));
+        a.sinT.push_back(std::sin(t));
+    }
+    return a;
+}
+
 // The polygon areas of ellipseSectorArea for two ellipses (a1, b1) and
 // (a2, b2) over the same angles, sharing the cos and sin of each angle.
 void ellipseSectorAreas(double a1, double b1, double a2, double b2, double startAngle,
@@ -49,19 +97,32 @@ void ellipseSectorAreas(double a1, double b1, double a2, double b2, double start
         y2 = x2 + room;
     }
     std::size_t n = 0;
-    for (double t = start; t < end && n + 1 < room; t += step) {
-        const double c = std::cos(t);
-        const double s = std::sin(t);
-        x1[n] = static_cast<int>(c * a1);
-        y1[n] = static_cast<int>(s * b1);
-        x2[n] = static_cast<int>(c * a2);
-        y2[n] = static_cast<int>(s * b2);
-        ++n;
+    if (room <= StackRoom) {
+        // The usual sectors: their angles are kept.
+        const SectorAngles &angles = sectorAngles(start, end, step, room);
+        n = angles.cosT.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const double c = angles.cosT[k];
+            const double s = angles.sinT[k];
+            x1[k] = static_cast<int>(c * a1);
+            y1[k] = static_cast<int>(s * b1);
+            x2[k] = static_cast<int>(c * a2);
+            y2[k] = static_cast<int>(s * b2);
+        }
+    } else {
+        for (double t = start; t < end && n + 1 < room; t += step) {
+            const double c = std::cos(t);
+            const double s = std::sin(t);
+            x1[n] = static_cast<int>(c * a1);
+            y1[n] = static_cast<int>(s * b1);
+            x2[n] = static_cast<int>(c * a2);
+            y2[n] = static_cast<int>(s * b2);
+            ++n;
+        }
     }
     x1[n] = y1[n] = x2[n] = y2[n] = 0;
-    ++n;
-    area1 = polygonArea(x1, y1, static_cast<int>(n));
-    area2 = polygonArea(x2, y2, static_cast<int>(n));
+    area1 = polygonArea(x1, y1, static_cast<int>(n + 1));
+    area2 = polygonArea(x2, y2, static_cast<int>(n + 1));
 }
 
 } // namespace

@@ -4,11 +4,14 @@
 #include "glow/glowhistogram.h"
 #include "glow/glowmath.h"
 #include "glow/glowpixelscan.h"
+#include "glow/glowraybins.h"
 #include "glow/glowresult.h"
 #include "glow/glowsectorstatistics.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -62,6 +65,16 @@ inline int integerSqrt(long long s)
     return static_cast<int>(d);
 }
 
+// a / b truncated toward zero (b != 0), by a 32-bit division where both fit
+// (the same quotient, a fraction of the time).
+inline long long divideTruncated(long long a, long long b)
+{
+    constexpr long long Small = 1LL << 30;
+    if (a > -Small && a < Small && b > -Small && b < Small)
+        return static_cast<int>(a) / static_cast<int>(b);
+    return a / b;
+}
+
 // Bresenham walk from (x0, y0) toward (x1, y1), which lies within
 // 0..width x 0..height: visits the start pixel and the following pixels of the
 // line but not the last two positions. visit(x, y, value) returns false to stop
@@ -89,7 +102,8 @@ inline void walkRay(const unsigned char *image, int width, int height, int x0, i
     // minor step taken, and lies in (-2 major, 0].
     const int first = std::clamp(firstStep, 0, std::max(major - 1, 0));
     const long long raw = -static_cast<long long>(major) + 2LL * first * minor;
-    const int minorSteps = raw > 0 ? static_cast<int>((raw + 2LL * major - 1) / (2LL * major)) : 0;
+    const int minorSteps
+            = raw > 0 ? static_cast<int>(divideTruncated(raw + 2LL * major - 1, 2LL * major)) : 0;
     int err = static_cast<int>(raw - 2LL * major * minorSteps);
     int x = x0 + sx * (dx >= dy ? first : minorSteps);
     int y = y0 + sy * (dx >= dy ? minorSteps : first);
@@ -128,6 +142,56 @@ inline void walkRay(const unsigned char *image, int width, int height, int x0, i
             }
         }
     }
+}
+
+// The largest k such that every pixel (x, y) with |x - cx| <= k and
+// |y - cy| <= k lies in the picture and is at most level; -1 when C itself
+// is not such a pixel.
+int darkSquareAround(const unsigned char *image, int width, int height, int cx, int cy, int level)
+{
+    auto dark = [&](int x, int y) { return image[static_cast<long long>(y) * width + x] <= level; };
+    if (!dark(cx, cy))
+        return -1;
+    const int limit = std::min(std::min(cx, width - 1 - cx), std::min(cy, height - 1 - cy));
+    int k = 0;
+    while (k < limit) {
+        const int n = k + 1;
+        bool clear = true;
+        for (int x = cx - n; clear && x <= cx + n; ++x)
+            clear = dark(x, cy - n) && dark(x, cy + n);
+        for (int y = cy - k; clear && y <= cy + k; ++y)
+            clear = dark(cx - n, y) && dark(cx + n, y);
+        if (!clear)
+            break;
+        k = n;
+    }
+    return k;
+}
+
+// A first step for the walk from (x0, y0) toward (x1, y1) before which every
+// step lies nearer than sqrt(r2) to the start: the walk's distance grows with
+// each step, so the step found from the line's slope is checked on the step
+// before it. fallback (such a step too) when the check fails or gains nothing.
+int firstStepBeyond(int x0, int y0, int x1, int y1, long long r2, int fallback)
+{
+    const long long dx = std::llabs(static_cast<long long>(x1) - x0);
+    const long long dy = std::llabs(static_cast<long long>(y1) - y0);
+    const long long major = std::max(dx, dy);
+    const long long minor = std::min(dx, dy);
+    if (major == 0 || r2 <= 0 || major > (1LL << 24))
+        return fallback;
+    // The position of step k as the walk computes it.
+    auto distance2 = [&](long long k) {
+        const long long raw = -major + 2 * k * minor;
+        const long long m = raw > 0 ? divideTruncated(raw + 2 * major - 1, 2 * major) : 0;
+        return k * k + m * m;
+    };
+    const double length = std::sqrt(static_cast<double>(major * major + minor * minor));
+    long long k = static_cast<long long>(std::sqrt(static_cast<double>(r2)) * major / length) - 1;
+    k = std::min(k, major);
+    if (k <= fallback || distance2(k - 1) >= r2)
+        return fallback;
+    return static_cast<int>(k);
 }
 
 // Valid range of a contour of count points: both ends inside.
@@ -205,16 +269,16 @@ void clipRayEnd(int x0, int y0, int &x1, int &y1, int width, int height)
         const long long dx = static_cast<long long>(x1) - x0;
         const long long dy = static_cast<long long>(y1) - y0;
         if (y1 > height && dy != 0) {
-            x1 = static_cast<int>(x0 + dx * (height - y0) / dy);
+            x1 = static_cast<int>(x0 + divideTruncated(dx * (height - y0), dy));
             y1 = height;
         } else if (y1 < 0 && dy != 0) {
-            x1 = static_cast<int>(x0 + dx * (0 - y0) / dy);
+            x1 = static_cast<int>(x0 + divideTruncated(dx * (0 - y0), dy));
             y1 = 0;
         } else if (x1 > width && dx != 0) {
-            y1 = static_cast<int>(y0 + dy * (width - x0) / dx);
+            y1 = static_cast<int>(y0 + divideTruncated(dy * (width - x0), dx));
             x1 = width;
         } else if (x1 < 0 && dx != 0) {
-            y1 = static_cast<int>(y0 + dy * (0 - x0) / dx);
+            y1 = static_cast<int>(y0 + divideTruncated(dy * (0 - x0), dx));
             x1 = 0;
         } else {
             break;
@@ -244,6 +308,17 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
     const RayTable &rays = rayTable();
     GlowContourPoint *contour = result.contour;
     const int reach = width + height;
+    // The walks from C first cross a square around it without any pixel
+    // above the level: they can begin beyond it.
+    const int darkSquare = darkSquareAround(image, width, height, cx, cy, level);
+    // The ellipse radius of each ray from the ray table where the ellipse is
+    // of a size and turn for which that is safe.
+    const double margin = params.ellipseMargin;
+    const bool quickEllipse = params.useEllipse && std::fabs(result.theta) <= 100.0
+                              && std::fabs(result.axisA - margin) <= 1e5
+                              && std::fabs(result.axisB - margin) <= 1e5;
+    const double cosTheta = quickEllipse ? std::cos(result.theta) : 0.0;
+    const double sinTheta = quickEllipse ? std::sin(result.theta) : 0.0;
 
     // Inner edges: the first pixel above the mean level at least rMin from C.
     for (int i = 0; i < Rays; ++i) {
@@ -264,16 +339,38 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
         int firstStep = 0;
         if (params.useEllipse) {
             const double m = params.ellipseMargin;
-            const double u = (result.axisA - m) * std::cos(a - result.theta);
-            const double v = (result.axisB - m) * std::sin(a - result.theta);
-            const double rMin = std::sqrt(u * u + v * v);
-            const long long r
-                    = std::isfinite(rMin) ? static_cast<long long>(std::min(rMin, 1e9)) : 0;
+            long long r = -1;
+            if (quickEllipse) {
+                // cos and sin of a - theta from those of a and theta: off by
+                // far less than 1e-6 in the radius, which decides its integer
+                // part wherever the radius is not that close to an integer.
+                const double c = rays.cosA[i] * cosTheta + rays.sinA[i] * sinTheta;
+                const double s = rays.sinA[i] * cosTheta - rays.cosA[i] * sinTheta;
+                const double u = (result.axisA - m) * c;
+                const double v = (result.axisB - m) * s;
+                const double estimate = std::sqrt(u * u + v * v);
+                const double f = estimate - std::floor(estimate);
+                if (f > 1e-6 && f < 1.0 - 1e-6)
+                    r = static_cast<long long>(estimate);
+            }
+            if (r < 0) {
+                const double u = (result.axisA - m) * std::cos(a - result.theta);
+                const double v = (result.axisB - m) * std::sin(a - result.theta);
+                const double rMin = std::sqrt(u * u + v * v);
+                r = std::isfinite(rMin) ? static_cast<long long>(std::min(rMin, 1e9)) : 0;
+            }
             rMin2 = r * r;
             // A pixel k steps along the ray lies at most k * sqrt(2) from C:
             // the steps before r / sqrt(2) cannot reach rMin.
             firstStep = std::max(0, static_cast<int>(r / 1.4142135623730951) - 1);
+            // The steps before the one that reaches rMin along this very
+            // line are passed over as well (the walk would pass on).
+            firstStep = firstStepBeyond(cx, cy, ex, ey, rMin2, firstStep);
         }
+        // The pixel k steps along the ray lies k pixels from C in one
+        // direction and at most k in the other: within the dark square for k
+        // up to its half width, where the walk would only pass on.
+        firstStep = std::max(firstStep, darkSquare + 1);
         walkRay(image, width, height, cx, cy, ex, ey, firstStep, [&](int x, int y, int v) {
             if (v <= level)
                 return true;
@@ -362,8 +459,12 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
                     p.innerY = cy + static_cast<int>(rays.sinA[i] * mean);
                 }
                 if (running) {
-                    sum -= contour[wrap(i - h)].innerRadius;
-                    sum += contour[wrap(i + h + 1)].innerRadius;
+                    // -h <= i - h and i + h + 1 <= Rays + h with h < Rays: one
+                    // turn brings either into the circle.
+                    const int leaving = i - h < 0 ? i - h + Rays : i - h;
+                    const int entering = i + h + 1 >= Rays ? i + h + 1 - Rays : i + h + 1;
+                    sum -= contour[leaving].innerRadius;
+                    sum += contour[entering].innerRadius;
                 }
             }
         }
@@ -371,6 +472,14 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
 
     // Outer edges: from the inner edge outward across small gaps.
     const long long gapFree = params.gapFreeDistance;
+    // d <= gapFree exactly when s < nearGapFree2 (d is the integer root of s).
+    const long long nearGapFree2 = gapFree >= 0 ? (gapFree + 1) * (gapFree + 1) : 0;
+    // The integer square root: from the double square root, exact for these
+    // magnitudes.
+    auto rootOf = [](long long s) -> long long {
+        return s < (1LL << 40) ? static_cast<long long>(std::sqrt(static_cast<double>(s)))
+                               : integerSqrt(s);
+    };
     for (int i = 0; i < Rays; ++i) {
         GlowContourPoint &p = contour[i];
         const int sx = p.innerX;
@@ -379,13 +488,30 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
         int oy = sy;
         int zeroRun = 0;
         long long lastD = 0;
-        long long d = 0; // trunc of the distance from S, growing along the walk
+        long long lastS = -1; // s of the last glow pixel within gapFree, until its d is needed
         walkRay(image, width, height, sx, sy, p.outerX, p.outerY, 0, [&](int x, int y, int v) {
             const long long dx = x - sx;
             const long long dy = y - sy;
             const long long s = dx * dx + dy * dy;
-            while ((d + 1) * (d + 1) <= s)
-                ++d;
+            if (s < nearGapFree2) {
+                // Within gapFree nothing ends the walk: only the last glow
+                // pixel and the zeros after it are kept.
+                if (v == 0) {
+                    ++zeroRun;
+                } else {
+                    ox = x;
+                    oy = y;
+                    zeroRun = 0;
+                    lastS = s;
+                }
+                return true;
+            }
+            if (lastS >= 0) {
+                lastD = rootOf(lastS);
+                lastS = -1;
+            }
+            // d: the distance from S, truncated.
+            const long long d = rootOf(s);
             if (v == 0) {
                 ++zeroRun;
                 return !(d > gapFree && zeroRun > params.maxGap);
@@ -449,20 +575,81 @@ void clearOutsideGlowBounds(unsigned char *image, int width, int height, const G
     const long long rMax2 = static_cast<long long>(rMax) * rMax;
     const OuterContourTest outerTest(contour, count);
 
+    // Within a ray interval (the table names it for most offsets) the outer
+    // radius lies between those of its two rays: nearer than both keeps a
+    // pixel, farther than both clears it; only the pixels between the two
+    // take the test.
+    const GlowRayBinTable *table = nullptr;
+    long long near2[Rays];
+    long long far2[Rays];
+    if (count == Rays && rMax >= 0) {
+        GlowRayBinTable &bins = GlowRayBinTable::local();
+        if (bins.cover(rMax)) {
+            table = &bins;
+            for (int k = 0; k < Rays; ++k) {
+                const int a = contour[k].outerRadius;
+                const int b = contour[k + 1 == Rays ? 0 : k + 1].outerRadius;
+                const long long lo = std::min(a, b);
+                const long long hi = std::max(a, b);
+                near2[k] = lo >= 0 ? lo * lo : -1;
+                far2[k] = hi >= 0 ? hi * hi : -1;
+            }
+        }
+    }
+
     std::memset(image, 0, static_cast<std::size_t>(minY) * width);
     for (int y = minY; y < maxY; ++y) {
         unsigned char *row = image + static_cast<long long>(y) * width;
         std::memset(row, 0, minX);
         const long long dy = y - cy;
-        // Dark pixels stay dark either way: only the glow is looked at.
-        for (int x = static_cast<int>(nextGlowPixel(row, minX, maxX)); x < maxX;
-             x = static_cast<int>(nextGlowPixel(row, x + 1, maxX))) {
-            const long long dx = x - cx;
-            const long long r2 = dx * dx + dy * dy;
-            if (r2 < rMin2)
-                continue;
-            if (r2 > rMax2 || !outerTest(static_cast<int>(dx), static_cast<int>(dy)))
-                row[x] = 0;
+        const bool tableRow = table && std::llabs(dy) <= table->reach();
+        const std::uint16_t *bins
+                = tableRow ? table->row(static_cast<int>(dy)) + table->reach() : nullptr;
+        // Nearer than the smallest outer radius (|dx| <= inner) everything
+        // stays, beyond the largest (|dx| > outer) everything goes; dark
+        // pixels stay dark either way, so only the glow between is looked at.
+        const long long dy2 = dy * dy;
+        const long long inner = rMin2 - 1 - dy2 >= 0 ? integerSqrt(rMin2 - 1 - dy2) : -1;
+        const long long outer = rMax2 - dy2 >= 0 ? integerSqrt(rMax2 - dy2) : -1;
+        const long long clearLeft = std::clamp<long long>(cx - outer, minX, maxX);
+        const long long clearRight = std::clamp<long long>(cx + outer + 1, minX, maxX);
+        std::memset(row + minX, 0, clearLeft - minX);
+        std::memset(row + clearRight, 0, maxX - clearRight);
+        auto test = [&](long long from, long long to) {
+            const int stop = static_cast<int>(to);
+            for (int a = static_cast<int>(nextGlowPixel(row, from, to)); a < stop;
+                 a = static_cast<int>(nextGlowPixel(row, a, to))) {
+                // One run of glow pixels; pixels cleared in it are not
+                // looked at again.
+                const int e = nextDarkPixel(row, a, stop);
+                for (int x = a; x < e; ++x) {
+                    const long long dx = x - cx;
+                    const long long r2 = dx * dx + dy2;
+                    if (bins) {
+                        // r2 <= rMax2: the offset lies within the table's square.
+                        const unsigned k = bins[dx];
+                        if (k != GlowRayBinTable::Undecided) {
+                            if (r2 < near2[k])
+                                continue;
+                            if (r2 > far2[k]) {
+                                row[x] = 0;
+                                continue;
+                            }
+                        }
+                    }
+                    if (r2 >= rMin2 && !outerTest(static_cast<int>(dx), static_cast<int>(dy)))
+                        row[x] = 0;
+                }
+                a = e;
+            }
+        };
+        if (outer < 0) {
+            // The whole row lies beyond the largest radius: cleared above.
+        } else if (inner < 0) {
+            test(clearLeft, clearRight);
+        } else {
+            test(clearLeft, std::clamp<long long>(cx - inner, clearLeft, clearRight));
+            test(std::clamp<long long>(cx + inner + 1, clearLeft, clearRight), clearRight);
         }
         std::memset(row + maxX, 0, width - maxX);
     }

@@ -2,20 +2,54 @@
 
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 void computeHistogram(const unsigned char *image, int width, int height, int *histogram)
 {
     std::memset(histogram, 0, 256 * sizeof(int));
     if (width < 1 || height < 1 || !image)
         return;
-    // Four partial histograms break the store-to-load chain of runs of equal
-    // pixels; stretches of eight dark pixels (most of a cleaned frame) are
-    // only counted.
-    int parts[4][256];
+    // Eight partial histograms, one per byte of a word, break the
+    // store-to-load chain of runs of equal pixels; stretches of eight dark
+    // pixels (most of a cleaned frame) are only counted.
+    int parts[8][256];
     std::memset(parts, 0, sizeof(parts));
     const long long n = static_cast<long long>(width) * height;
     long long darkWords = 0;
     long long i = 0;
+#if defined(__SSE2__)
+    // Dark stretches of 64 pixels are passed over whole.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 64 <= n; i += 64) {
+        const __m128i *p = reinterpret_cast<const __m128i *>(image + i);
+        const __m128i any
+                = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                               _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xffff) {
+            darkWords += 8;
+            continue;
+        }
+        for (long long j = i; j < i + 64; j += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, image + j, sizeof(word));
+            if (!word) {
+                ++darkWords;
+                continue;
+            }
+            const unsigned char *q = image + j;
+            ++parts[0][q[0]];
+            ++parts[1][q[1]];
+            ++parts[2][q[2]];
+            ++parts[3][q[3]];
+            ++parts[4][q[4]];
+            ++parts[5][q[5]];
+            ++parts[6][q[6]];
+            ++parts[7][q[7]];
+        }
+    }
+#endif
     for (; i + 8 <= n; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, image + i, sizeof(word));
@@ -28,15 +62,16 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
         ++parts[1][p[1]];
         ++parts[2][p[2]];
         ++parts[3][p[3]];
-        ++parts[0][p[4]];
-        ++parts[1][p[5]];
-        ++parts[2][p[6]];
-        ++parts[3][p[7]];
+        ++parts[4][p[4]];
+        ++parts[5][p[5]];
+        ++parts[6][p[6]];
+        ++parts[7][p[7]];
     }
     for (; i < n; ++i)
         ++parts[0][image[i]];
     for (int level = 0; level < 256; ++level)
-        histogram[level] = parts[0][level] + parts[1][level] + parts[2][level] + parts[3][level];
+        histogram[level] = parts[0][level] + parts[1][level] + parts[2][level] + parts[3][level]
+                           + parts[4][level] + parts[5][level] + parts[6][level] + parts[7][level];
     histogram[0] += static_cast<int>(darkWords * 8);
 }
 

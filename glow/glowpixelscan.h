@@ -32,3 +32,22 @@ inline long long nextGlowPixel(const unsigned char *pixels, long long from, long
         ++i;
     return i;
 }
+
+// The first index from `from` on whose pixel is 0, or `end` when there is
+// none: the end of a run of glow pixels.
+inline int nextDarkPixel(const unsigned char *pixels, int from, int end)
+{
+    int i = from;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= end; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + i));
+        const int dark = _mm_movemask_epi8(_mm_cmpeq_epi8(v, zero));
+        if (dark)
+            return i + __builtin_ctz(dark);
+    }
+#endif
+    while (i < end && pixels[i] != 0)
+        ++i;
+    return i;
+}

@@ -18,8 +18,18 @@ GlowResult::GlowResult(int fingerIndex)
 
 void GlowResult::reset(int fingerIndex)
 {
+    // The lists keep their storage for the next image.
+    std::vector<GlowBlob> keptBlobs = std::move(blobs);
+    GlowSectorList keptSectors = std::move(sectors);
+    GlowSectorList keptStats = std::move(stats);
     GlowResult fresh(fingerIndex);
     *this = std::move(fresh);
+    keptBlobs.clear();
+    keptSectors.clear();
+    keptStats.clear();
+    blobs = std::move(keptBlobs);
+    sectors = std::move(keptSectors);
+    stats = std::move(keptStats);
 }
 
 void GlowResult::release()

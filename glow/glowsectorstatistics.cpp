@@ -4,6 +4,7 @@
 #include "glow/glowfastangle.h"
 #include "glow/glowmath.h"
 #include "glow/glowpixelscan.h"
+#include "glow/glowraybins.h"
 #include "glow/glowresult.h"
 #include "glow/glowsectortables.h"
 
@@ -18,11 +19,40 @@ namespace {
 using GlowAngles::FourPi;
 using GlowAngles::TwoPi;
 
+// One row span of a sector triangle: the pixels x .. x + count - 1 of row y
+// belong to the triangle of the sector with the index sector.
+struct SectorSpan
+{
+    int y;
+    int x;
+    int count;
+    int sector;
+};
+
+// The triangles of one sector list as row spans, sorted by row; within a
+// row the spans keep the order of the list.
+struct SectorSpans
+{
+    std::vector<SectorSpan> collected; // in the order of the list
+    std::vector<SectorSpan> byRow;
+    std::vector<int> rowStart; // height + 1 offsets into byRow
+};
+
+struct SectorCounts
+{
+    int area = 0;
+    int intensity = 0;
+    int innerNoise = 0;
+};
+
 // Working storage of the pixel passes, kept per thread.
 struct StatisticsScratch
 {
-    std::vector<unsigned char> mask;       // 0 free, 1 claimed
-    std::vector<unsigned char> innerCache; // 0 unknown, 1 outside, 2 inside the inner contour
+    std::vector<unsigned char> mask;      // 0 free, 1 claimed (the one-sector pass)
+    SectorSpans lists[2];                 // the organ or equal sectors; the two halves
+    std::vector<int> cuts;                // where one row is cut into pieces
+    std::vector<SectorCounts> counts;     // the pixel counts of the sectors of a list
+    std::vector<unsigned char> owners[2]; // one row: the first sector covering each pixel
 };
 
 thread_local StatisticsScratch statisticsScratch;
@@ -114,7 +144,11 @@ void fillTriangleSpans(int x0, int y0, int x1, int y1, int x2, int y2, int width
         int y;
     };
     Vertex v[3] = {{x0, y0}, {x1, y1}, {x2, y2}};
-    std::stable_sort(v, v + 3, [](const Vertex &a, const Vertex &b) { return a.y < b.y; });
+    // By row, vertices of one row in their given order (a stable insertion
+    // sort, which needs no buffer).
+    for (int i = 1; i < 3; ++i)
+        for (int j = i; j > 0 && v[j].y < v[j - 1].y; --j)
+            std::swap(v[j], v[j - 1]);
     const Vertex &top = v[0];
     const Vertex &mid = v[1];
     const Vertex &bottom = v[2];
@@ -142,20 +176,19 @@ void fillTriangleSpans(int x0, int y0, int x1, int y1, int x2, int y2, int width
 // insideContourAt on the inner contour of one record, with the cheap answers
 // first: beyond the largest inner radius nothing is inside, within the
 // smallest everything is (the contour's angles start at 0 and cover the
-// circle, so every angle finds its interval). Between the two, a fast angle
-// estimate names the interval wherever it lies clear of the interval's
-// bounds; only pixels close to a ray's direction take the exact way. The
-// answers are cached per pixel when a cache is given.
+// circle, so every angle finds its interval). Between the two, the ray
+// interval of the pixel (found by GlowRayBins, or else from a fast angle
+// estimate clear of the interval's bounds) gives the answer; only pixels
+// close to a ray's direction take the exact way. hint carries the ray
+// interval from one pixel to the next along a row.
 class InnerContourTest
 {
 public:
-    InnerContourTest(const GlowResult &result, int cx, int cy, int width, unsigned char *cache)
+    InnerContourTest(const GlowResult &result, int cx, int cy)
         : m_contour(result.contour)
         , m_count(std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity)))
         , m_cx(cx)
         , m_cy(cy)
-        , m_width(width)
-        , m_cache(cache)
     {
         if (m_count <= 0)
             return;
@@ -172,9 +205,48 @@ public:
         m_standardRays = m_count == GlowResult::ContourCapacity;
         for (int i = 0; m_standardRays && i < m_count; ++i)
             m_standardRays = m_contour[i].angle == i * TwoPi / 360.0;
+        if (m_standardRays) {
+            GlowRayBinTable &table = GlowRayBinTable::local();
+            if (rMax >= 0 && table.cover(rMax))
+                m_table = &table;
+        }
+        if (m_standardRays)
+            for (int k = 0; k < m_count; ++k) {
+                // Half the sum of the radii of the interval's rays (the last
+                // closes back to ray 0), squared; -1 when it is negative.
+                const int next = k + 1 == m_count ? 0 : k + 1;
+                const double reach = (m_contour[k].innerRadius + m_contour[next].innerRadius) * 0.5;
+                m_reach2[k] = reach >= 0.0 ? reach * reach : -1.0;
+            }
+    }
+
+    // Squares of the smallest and the largest inner radius as the quick
+    // answers use them: within the first everything is inside, beyond the
+    // second nothing is (-1: no such answer).
+    long long innerRadius2() const { return m_count > 0 ? m_rMin2 : -1; }
+    long long outerRadius2() const { return m_count > 0 ? m_rMax2 : -1; }
+
+    // The table row of the offsets dy, indexed by dx (within the largest
+    // inner radius); null without table.
+    const std::uint16_t *tableRow(long long dy) const
+    {
+        if (!m_table || dy < -m_table->reach() || dy > m_table->reach())
+            return nullptr;
+        return m_table->row(static_cast<int>(dy)) + m_table->reach();
+    }
+    // Inside the ray interval k (from the table): the squared reach against r2.
+    bool insideInterval(unsigned k, long long r2) const
+    {
+        return m_reach2[k] >= static_cast<double>(r2);
     }
 
     bool operator()(int x, int y) const
+    {
+        int hint = -1;
+        return at(x, y, hint);
+    }
+
+    bool at(int x, int y, int &hint) const
     {
         if (m_count <= 0)
             return false;
@@ -185,34 +257,35 @@ public:
             return false;
         if (r2 <= m_rMin2)
             return true;
-        if (!m_cache)
-            return decide(x, y, dx, dy, r2);
-        unsigned char &known = m_cache[static_cast<long long>(y) * m_width + x];
-        if (!known)
-            known = decide(x, y, dx, dy, r2) ? 2 : 1;
-        return known == 2;
+        if (m_table) {
+            // Within the largest radius: inside the table's square.
+            const unsigned k = m_table->row(static_cast<int>(dy))[dx + m_table->reach()];
+            if (k != GlowRayBinTable::Undecided)
+                return m_reach2[k] >= static_cast<double>(r2);
+        }
+        return decide(x, y, dx, dy, r2, hint);
     }
 
 private:
-    bool decide(int x, int y, long long dx, long long dy, long long r2) const
+    bool decide(int x, int y, long long dx, long long dy, long long r2, int &hint) const
     {
         constexpr double StepsPerRadian = 360.0 / TwoPi;
         constexpr double Margin = FastAtan2Tolerance * StepsPerRadian * 2.0;
         if (m_standardRays && r2 < (1LL << 40)) {
+            // r2 and the squared reach (a multiple of 1/4) compare as the
+            // distance and the reach do.
+            const int k = GlowRayBins::table().locate(static_cast<double>(dx),
+                                                      static_cast<double>(dy), hint);
+            if (k >= 0)
+                return m_reach2[k] >= static_cast<double>(r2);
             double a = fastAtan2(static_cast<double>(dy), static_cast<double>(dx));
             if (a < 0.0)
                 a += TwoPi;
             const double q = a * StepsPerRadian;
-            const int k = static_cast<int>(q);
-            const double f = q - k;
-            if (k >= 0 && k < m_count && f > Margin && f < 1.0 - Margin) {
-                // Within the interval of rays k and k + 1 (the last closes
-                // back to ray 0): half the sum of their radii against the
-                // distance, compared in squares.
-                const int next = k + 1 == m_count ? 0 : k + 1;
-                const double reach = (m_contour[k].innerRadius + m_contour[next].innerRadius) * 0.5;
-                return reach >= 0.0 && reach * reach >= static_cast<double>(r2);
-            }
+            const int j = static_cast<int>(q);
+            const double f = q - j;
+            if (j >= 0 && j < m_count && f > Margin && f < 1.0 - Margin)
+                return m_reach2[j] >= static_cast<double>(r2);
         }
         return insideContourAt(m_contour, m_count, m_cx, m_cy, x, y, true);
     }
@@ -221,46 +294,147 @@ private:
     int m_count;
     int m_cx;
     int m_cy;
-    int m_width;
-    unsigned char *m_cache;
     long long m_rMax2 = -1;
     long long m_rMin2 = -1;
     bool m_standardRays = false;
+    const GlowRayBinTable *m_table = nullptr;
+    double m_reach2[GlowResult::ContourCapacity] = {};
 };
+
+// The measures of the sector's stretch of the contour.
+// Whether the contour's angles increase strictly from point to point.
+bool anglesAscending(const GlowContourPoint *contour, int count)
+{
+    for (int i = 1; i < count; ++i)
+        if (!(contour[i - 1].angle < contour[i].angle))
+            return false;
+    return true;
+}
+
+// The first index from `from` on whose angle is not below a (the angles
+// ascending).
+inline int firstAngleFrom(const GlowContourPoint *contour, int count, double a)
+{
+    int lo = 0;
+    int hi = count;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (contour[mid].angle < a)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+// contourIndexRange for a contour whose angles ascend: the points within
+// (or, for a wrapping sector, outside) the sector are one stretch, found by
+// binary search.
+void ascendingIndexRange(const GlowContourPoint *contour, int count, double startAngle,
+                         double endAngle, int &first, int &last)
+{
+    const double start = normalizeAngle(startAngle);
+    const double end = normalizeAngle(endAngle);
+    if (count < 1 || std::isnan(start) || std::isnan(end)) {
+        contourIndexRange(contour, count, startAngle, endAngle, first, last);
+        return;
+    }
+    first = -1;
+    last = -1;
+    if (start <= end) {
+        // start <= angle < end
+        const int lo = firstAngleFrom(contour, count, start);
+        const int hi = firstAngleFrom(contour, count, end);
+        if (lo < hi) {
+            first = lo;
+            last = hi - 1;
+        }
+        return;
+    }
+    // The points outside are those with end <= angle < start.
+    const int p = firstAngleFrom(contour, count, end);
+    const int q = firstAngleFrom(contour, count, start) - 1;
+    if (p > q)
+        return;
+    first = (q + 1) % count;
+    last = (p - 1 + count) % count;
+}
+
+void sectorContourMeasures(GlowSector &sector, const GlowResult &result, int cx, int cy,
+                           bool ascending = false)
+{
+    const double a0 = sector.startAngle + result.theta;
+    const double a1 = sector.endAngle + result.theta;
+    const int count = std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity));
+    const GlowContourPoint *contour = result.contour;
+    int first = -1;
+    int last = -1;
+    if (ascending)
+        ascendingIndexRange(contour, count, a0, a1, first, last);
+    else
+        contourIndexRange(contour, count, a0, a1, first, last);
+    if (first < 0)
+        return;
+    sector.startContourIndex = first;
+    sector.endContourIndex = last;
+    sector.innerArea = contourPolygonArea(contour, count, first, last, cx, cy, true, true);
+    sector.innerContourLength = contourPolygonLength(contour, count, first, last, true);
+    sector.outerContourLength = contourPolygonLength(contour, count, first, last, false);
+    sector.outerContourArea = contourPolygonArea(contour, count, first, last, cx, cy, false, true);
+    sector.innerContourRadius = contourMeanRadius(contour, count, first, last, true);
+    sector.outerContourRadius = contourMeanRadius(contour, count, first, last, false);
+    sector.outerFormCoeff = sector.outerContourArea >= 1
+                                    ? sector.outerContourLength * sector.outerContourLength
+                                              / (sector.outerContourArea * FourPi)
+                                    : 0.0;
+    sector.coeffEntropy = sector.innerContourLength > 0.0
+                                  ? sector.outerContourLength / sector.innerContourLength
+                                  : 0.0;
+}
+
+// Hands the row spans of the sector's triangle (or half plane) to span.
+template <typename Span>
+void sectorTriangleSpans(const GlowSector &sector, const GlowResult &result, int width, int height,
+                         int cx, int cy, double R, bool halfPlane, int direction, Span &&span)
+{
+    if (halfPlane) {
+        fillTriangleSpans(cx - 2 * width, cy, cx, cy + 2 * height * direction, cx + 2 * width, cy,
+                          width, height, span);
+        return;
+    }
+    const double a0 = sector.startAngle + result.theta;
+    const double a1 = sector.endAngle + result.theta;
+    const double c = std::fabs(std::cos((a1 - a0) / 2.0));
+    const double reach = c > 1e-6 ? R / c : R;
+    fillTriangleSpans(cx, cy, cx + truncVertex(reach * std::cos(a0)),
+                      cy + truncVertex(reach * std::sin(a0)),
+                      cx + truncVertex(reach * std::cos(a1)),
+                      cy + truncVertex(reach * std::sin(a1)), width, height, span);
+}
+
+// Adds the pixel counts of the sector and derives its shares.
+void finishSector(GlowSector &sector, int area, int intensity, int innerNoise)
+{
+    sector.area += area;
+    sector.intensity += intensity;
+    sector.innerNoiseArea += innerNoise;
+
+    if (sector.area > 0)
+        sector.midIntensity = static_cast<double>(sector.intensity) / sector.area;
+    if (sector.innerArea < 1) {
+        sector.innerNoiseAreaPercent = 0.0;
+        return;
+    }
+    sector.normArea = static_cast<double>(sector.area) / sector.innerArea;
+    sector.innerNoiseAreaPercent
+            = std::min(100.0, sector.innerNoiseArea * 100.0 / sector.innerArea);
+}
 
 void sectorStatistics(GlowSector &sector, const GlowResult &result, const unsigned char *image,
                       unsigned char *mask, int width, int height, int cx, int cy, double R,
                       bool halfPlane, int direction, const InnerContourTest &innerTest)
 {
-    const double a0 = sector.startAngle + result.theta;
-    const double a1 = sector.endAngle + result.theta;
-    const double c = std::fabs(std::cos((a1 - a0) / 2.0));
-    const double reach = c > 1e-6 ? R / c : R;
-
-    const int count = std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity));
-    const GlowContourPoint *contour = result.contour;
-    int first = -1;
-    int last = -1;
-    contourIndexRange(contour, count, a0, a1, first, last);
-    if (first >= 0) {
-        sector.startContourIndex = first;
-        sector.endContourIndex = last;
-        sector.innerArea = contourPolygonArea(contour, count, first, last, cx, cy, true, true);
-        sector.innerContourLength = contourPolygonLength(contour, count, first, last, true);
-        sector.outerContourLength = contourPolygonLength(contour, count, first, last, false);
-        sector.outerContourArea
-                = contourPolygonArea(contour, count, first, last, cx, cy, false, true);
-        sector.innerContourRadius = contourMeanRadius(contour, count, first, last, true);
-        sector.outerContourRadius = contourMeanRadius(contour, count, first, last, false);
-        sector.outerFormCoeff = sector.outerContourArea >= 1
-                                        ? sector.outerContourLength * sector.outerContourLength
-                                                  / (sector.outerContourArea * FourPi)
-                                        : 0.0;
-        sector.coeffEntropy = sector.innerContourLength > 0.0
-                                      ? sector.outerContourLength / sector.innerContourLength
-                                      : 0.0;
-    }
-
+    sectorContourMeasures(sector, result, cx, cy);
     int area = 0;
     int intensity = 0;
     int innerNoise = 0;
@@ -280,28 +454,418 @@ void sectorStatistics(GlowSector &sector, const GlowResult &result, const unsign
                 ++innerNoise;
         }
     };
-    if (halfPlane) {
-        fillTriangleSpans(cx - 2 * width, cy, cx, cy + 2 * height * direction, cx + 2 * width, cy,
-                          width, height, span);
-    } else {
-        fillTriangleSpans(cx, cy, cx + truncVertex(reach * std::cos(a0)),
-                          cy + truncVertex(reach * std::sin(a0)),
-                          cx + truncVertex(reach * std::cos(a1)),
-                          cy + truncVertex(reach * std::sin(a1)), width, height, span);
-    }
-    sector.area += area;
-    sector.intensity += intensity;
-    sector.innerNoiseArea += innerNoise;
+    sectorTriangleSpans(sector, result, width, height, cx, cy, R, halfPlane, direction, span);
+    finishSector(sector, area, intensity, innerNoise);
+}
 
-    if (sector.area > 0)
-        sector.midIntensity = static_cast<double>(sector.intensity) / sector.area;
-    if (sector.innerArea < 1) {
-        sector.innerNoiseAreaPercent = 0.0;
-        return;
+// The largest index below end whose pixel is not 0, or begin - 1 when there
+// is none.
+inline int lastGlowPixel(const unsigned char *pixels, int begin, int end)
+{
+    int i = end;
+    while (i - 8 >= begin) {
+        std::uint64_t word;
+        std::memcpy(&word, pixels + i - 8, sizeof(word));
+        if (word)
+            break;
+        i -= 8;
     }
-    sector.normArea = static_cast<double>(sector.area) / sector.innerArea;
-    sector.innerNoiseAreaPercent
-            = std::min(100.0, sector.innerNoiseArea * 100.0 / sector.innerArea);
+    while (i > begin && pixels[i - 1] == 0)
+        --i;
+    return i - 1;
+}
+
+// The row spans of the triangles of n sectors (sector(k) names the k-th),
+// sorted by row with the list order kept within each row.
+template <typename Triangles>
+void collectSectorSpans(SectorSpans &spans, int n, int height, Triangles &&triangles)
+{
+    spans.collected.clear();
+    for (int k = 0; k < n; ++k)
+        triangles(k, [&](int x, int y, int count) {
+            spans.collected.push_back(SectorSpan{y, x, count, k});
+        });
+    spans.rowStart.assign(static_cast<std::size_t>(height) + 1, 0);
+    for (const SectorSpan &span : spans.collected)
+        ++spans.rowStart[span.y + 1];
+    for (int y = 0; y < height; ++y)
+        spans.rowStart[y + 1] += spans.rowStart[y];
+    spans.byRow.resize(spans.collected.size());
+    // Row starts move forward as the spans are placed, then back.
+    for (const SectorSpan &span : spans.collected)
+        spans.byRow[spans.rowStart[span.y]++] = span;
+    for (int y = height; y > 0; --y)
+        spans.rowStart[y] = spans.rowStart[y - 1];
+    spans.rowStart[0] = 0;
+}
+
+constexpr int NoSector = -1;
+
+// The first sector of the row's spans that covers the pixel x, NoSector
+// when none does.
+inline int rowOwner(const SectorSpans &spans, int y, int x)
+{
+    for (int k = spans.rowStart[y]; k < spans.rowStart[y + 1]; ++k) {
+        const SectorSpan &span = spans.byRow[k];
+        if (x >= span.x && x < span.x + span.count)
+            return span.sector;
+    }
+    return NoSector;
+}
+
+// The glow pixels of p[0 .. n - 1]: their number and the sum of their values.
+// Bytes up to limit may be read (but are not counted) beyond the last one.
+inline void sumGlowPixels(const unsigned char *p, int n, const unsigned char *limit, int &count,
+                          int &sum)
+{
+    int i = 0;
+    int c = 0;
+    long long total = 0;
+#if defined(__SSE2__)
+    // 16 bytes of 0xff, then 16 of 0: a load at 16 - k keeps the first k bytes.
+    alignas(16) static const unsigned char keep[32]
+            = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+               0xff, 0xff, 0xff, 0xff, 0xff, 0,    0,    0,    0,    0,    0};
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi8(1);
+    __m128i sums = _mm_setzero_si128();
+    __m128i counts = _mm_setzero_si128();
+    auto add = [&](__m128i v) {
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(v, zero));
+        // 1 for every glow pixel, summed by the same instruction.
+        const __m128i glow = _mm_andnot_si128(_mm_cmpeq_epi8(v, zero), one);
+        counts = _mm_add_epi64(counts, _mm_sad_epu8(glow, zero));
+    };
+    for (; i + 16 <= n; i += 16)
+        add(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i)));
+    if (i < n && p + i + 16 <= limit) {
+        const __m128i mask
+                = _mm_loadu_si128(reinterpret_cast<const __m128i *>(keep + 16 - (n - i)));
+        add(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i)), mask));
+        i = n;
+    }
+    long long parts[2];
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(parts), sums);
+    total = parts[0] + parts[1];
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(parts), counts);
+    c = static_cast<int>(parts[0] + parts[1]);
+#else
+    (void)limit;
+#endif
+    for (; i < n; ++i) {
+        c += p[i] != 0;
+        total += p[i];
+    }
+    count = c;
+    sum = static_cast<int>(total);
+}
+
+inline int floorSqrt(long long s)
+{
+    long long d = static_cast<long long>(std::sqrt(static_cast<double>(s)));
+    while (d * d > s)
+        --d;
+    while ((d + 1) * (d + 1) <= s)
+        ++d;
+    return static_cast<int>(d);
+}
+
+// The pixel counts of one or two sector lists in one pass over the glow:
+// each glow pixel counts for the first sector of each list whose triangle
+// covers it. Each row is cut where a span begins or ends and where the
+// distance from the centre crosses the smallest or the largest inner radius:
+// within a piece the sectors are the same, and only a piece between the two
+// radii tests its pixels against the inner contour one by one.
+void countSectorPixels(const unsigned char *image, int width, int height, const SectorSpans *lists,
+                       int listCount, SectorCounts *const *counts,
+                       const InnerContourTest &innerTest, int cx, int cy)
+{
+    std::vector<int> &cuts = statisticsScratch.cuts;
+    const unsigned char *imageEnd = image + static_cast<long long>(width) * height;
+    const long long rMin2 = innerTest.innerRadius2();
+    const long long rMax2 = innerTest.outerRadius2();
+    for (int y = 0; y < height; ++y) {
+        bool covered = false;
+        for (int l = 0; l < listCount; ++l)
+            covered = covered || lists[l].rowStart[y + 1] > lists[l].rowStart[y];
+        if (!covered)
+            continue;
+        const unsigned char *row = image + static_cast<long long>(y) * width;
+        const int first = static_cast<int>(nextGlowPixel(row, 0, width));
+        if (first >= width)
+            continue;
+        const int end = lastGlowPixel(row, first, width) + 1;
+
+        cuts.clear();
+        auto cut = [&](long long x) {
+            if (x > first && x < end)
+                cuts.push_back(static_cast<int>(x));
+        };
+        cuts.push_back(first);
+        cuts.push_back(end);
+        for (int l = 0; l < listCount; ++l)
+            for (int k = lists[l].rowStart[y]; k < lists[l].rowStart[y + 1]; ++k) {
+                const SectorSpan &span = lists[l].byRow[k];
+                cut(span.x);
+                cut(static_cast<long long>(span.x) + span.count);
+            }
+        const long long dy = y - cy;
+        const long long dy2 = dy * dy;
+        // |dx| <= inner: within the smallest radius; |dx| <= outer: within the largest.
+        const int inner = rMin2 >= dy2 ? floorSqrt(rMin2 - dy2) : -1;
+        const int outer = rMax2 >= dy2 ? floorSqrt(rMax2 - dy2) : -1;
+        cut(static_cast<long long>(cx) - outer);
+        cut(static_cast<long long>(cx) - inner);
+        cut(static_cast<long long>(cx) + inner + 1);
+        cut(static_cast<long long>(cx) + outer + 1);
+        // A handful of cuts: insertion sort.
+        for (std::size_t i = 1; i < cuts.size(); ++i) {
+            const int v = cuts[i];
+            std::size_t j = i;
+            for (; j > 0 && cuts[j - 1] > v; --j)
+                cuts[j] = cuts[j - 1];
+            cuts[j] = v;
+        }
+
+        int hint = -1;
+        for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+            const int from = cuts[c];
+            const int to = cuts[c + 1];
+            if (from >= to)
+                continue;
+            const long long dx = from - cx;
+            const long long r2 = dx * dx + dy2;
+            int area = 0;
+            int intensity = 0;
+            int noise = 0;
+            if (r2 <= rMin2 || r2 > rMax2) {
+                sumGlowPixels(row + from, to - from, imageEnd, area, intensity);
+                noise = r2 <= rMin2 ? area : 0;
+            } else {
+                for (int x = static_cast<int>(nextGlowPixel(row, from, to)); x < to;
+                     x = static_cast<int>(nextGlowPixel(row, x + 1, to))) {
+                    ++area;
+                    intensity += row[x];
+                    noise += innerTest.at(x, y, hint) ? 1 : 0;
+                }
+            }
+            if (area == 0)
+                continue;
+            int owners[2] = {NoSector, NoSector};
+            for (int l = 0; l < listCount; ++l)
+                owners[l] = rowOwner(lists[l], y, from);
+            for (int l = 0; l < listCount; ++l) {
+                if (owners[l] == NoSector)
+                    continue;
+                SectorCounts &sc = counts[l][owners[l]];
+                sc.area += area;
+                sc.intensity += intensity;
+                sc.innerNoise += noise;
+            }
+        }
+    }
+}
+
+constexpr unsigned char NoOwner = 0xff;
+
+// Writes into owners[first .. end - 1] the first sector of the row's spans
+// that covers each pixel, NoOwner where none does.
+inline void paintRowOwners(const SectorSpans &spans, int y, int first, int end,
+                           unsigned char *owners)
+{
+    std::memset(owners + first, NoOwner, end - first);
+    // Later sectors first, so that the earlier ones keep what they share.
+    for (int k = spans.rowStart[y + 1] - 1; k >= spans.rowStart[y]; --k) {
+        const SectorSpan &span = spans.byRow[k];
+        const int from = std::max(span.x, first);
+        const int to = std::min(span.x + span.count, end);
+        if (from < to)
+            std::memset(owners + from, span.sector, to - from);
+    }
+}
+
+// The counts of one list's sectors, summed while consecutive pixels belong to
+// one sector and added to that sector's counts when the sector changes.
+class SectorRun
+{
+public:
+    explicit SectorRun(SectorCounts *counts)
+        : m_counts(counts)
+    {}
+    void add(unsigned char owner, int v, int inside)
+    {
+        if (owner != m_owner) {
+            flush();
+            m_owner = owner;
+        }
+        ++m_area;
+        m_intensity += v;
+        m_noise += inside;
+    }
+    void flush()
+    {
+        if (m_owner != NoOwner) {
+            SectorCounts &c = m_counts[m_owner];
+            c.area += m_area;
+            c.intensity += m_intensity;
+            c.innerNoise += m_noise;
+        }
+        m_area = m_intensity = m_noise = 0;
+        m_owner = NoOwner;
+    }
+
+private:
+    SectorCounts *m_counts;
+    int m_area = 0;
+    int m_intensity = 0;
+    int m_noise = 0;
+    unsigned char m_owner = NoOwner;
+};
+
+// The first index from j on (below t) whose owners differ from oa and ob
+// (ob ignored without ownersB); the owner rows have room for width bytes.
+inline int ownerStretchEnd(const unsigned char *ownersA, const unsigned char *ownersB,
+                           unsigned char oa, unsigned char ob, int j, int t, int width)
+{
+    int i = j + 1;
+#if defined(__SSE2__)
+    const __m128i wantA = _mm_set1_epi8(static_cast<char>(oa));
+    const __m128i wantB = _mm_set1_epi8(static_cast<char>(ob));
+    for (; i < t && i + 16 <= width; i += 16) {
+        __m128i same = _mm_cmpeq_epi8(
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(ownersA + i)), wantA);
+        if (ownersB)
+            same = _mm_and_si128(
+                    same,
+                    _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(ownersB + i)),
+                                   wantB));
+        const int mask = _mm_movemask_epi8(same);
+        if (mask != 0xffff)
+            return std::min(t, i + __builtin_ctz(~mask & 0xffff));
+    }
+#endif
+    while (i < t && ownersA[i] == oa && (!ownersB || ownersB[i] == ob))
+        ++i;
+    return std::min(i, t);
+}
+
+// countSectorPixels for lists of fewer than 255 sectors, pixel by pixel over
+// the runs of glow: the owners of a row are painted from its spans, the
+// inner test is taken only between the smallest and the largest inner radius.
+void countSectorPixelsByOwner(const unsigned char *image, int width, int height,
+                              const SectorSpans *lists, int listCount, SectorCounts *const *counts,
+                              const InnerContourTest &innerTest, int cx, int cy)
+{
+    StatisticsScratch &scratch = statisticsScratch;
+    unsigned char *owners[2];
+    for (int l = 0; l < listCount; ++l) {
+        if (static_cast<int>(scratch.owners[l].size()) < width)
+            scratch.owners[l].resize(width);
+        owners[l] = scratch.owners[l].data();
+    }
+    SectorRun runA(counts[0]);
+    SectorRun runB(counts[listCount > 1 ? 1 : 0]);
+    const unsigned char *imageEnd = image + static_cast<long long>(width) * height;
+    const long long rMin2 = innerTest.innerRadius2();
+    const long long rMax2 = innerTest.outerRadius2();
+    for (int y = 0; y < height; ++y) {
+        bool covered = false;
+        for (int l = 0; l < listCount; ++l)
+            covered = covered || lists[l].rowStart[y + 1] > lists[l].rowStart[y];
+        if (!covered)
+            continue;
+        const unsigned char *row = image + static_cast<long long>(y) * width;
+        const int first = static_cast<int>(nextGlowPixel(row, 0, width));
+        if (first >= width)
+            continue;
+        const int end = lastGlowPixel(row, first, width) + 1;
+        for (int l = 0; l < listCount; ++l)
+            paintRowOwners(lists[l], y, first, end, owners[l]);
+        const long long dy = y - cy;
+        const long long dy2 = dy * dy;
+        // |dx| <= inner: within the smallest radius; |dx| > outer: beyond the largest.
+        const long long inner = rMin2 >= dy2 ? floorSqrt(rMin2 - dy2) : -1;
+        const long long outer = rMax2 >= dy2 ? floorSqrt(rMax2 - dy2) : -1;
+        const std::uint16_t *bins = innerTest.tableRow(dy);
+        int hint = -1;
+        // The distance classes change at these columns: within the smallest
+        // radius, between the two, beyond the largest.
+        long long cuts[4];
+        int cutCount = 0;
+        if (outer >= 0) {
+            cuts[cutCount++] = cx - outer;
+            if (inner >= 0) {
+                cuts[cutCount++] = cx - inner;
+                cuts[cutCount++] = cx + inner + 1;
+            }
+            cuts[cutCount++] = cx + outer + 1;
+        }
+        const unsigned char *ownersA = owners[0];
+        const unsigned char *ownersB = listCount > 1 ? owners[1] : nullptr;
+        for (int a = first; a < end;) {
+            const int e = nextDarkPixel(row, a, end);
+            for (int x = a; x < e;) {
+                int next = e;
+                for (int c = 0; c < cutCount; ++c)
+                    if (cuts[c] > x && cuts[c] < next)
+                        next = static_cast<int>(cuts[c]);
+                const long long dx = x - cx;
+                const long long adx = dx < 0 ? -dx : dx;
+                if (adx <= inner || adx > outer) {
+                    // One class throughout: whole stretches of one owner
+                    // pair are summed at once.
+                    const int inside = adx <= inner ? 1 : 0;
+                    for (int j = x; j < next;) {
+                        const unsigned char oa = ownersA[j];
+                        const unsigned char ob = ownersB ? ownersB[j] : NoOwner;
+                        const int k = ownerStretchEnd(ownersA, ownersB, oa, ob, j, next, width);
+                        if (oa != NoOwner || ob != NoOwner) {
+                            int n = 0;
+                            int sum = 0;
+                            sumGlowPixels(row + j, k - j, imageEnd, n, sum);
+                            if (oa != NoOwner) {
+                                SectorCounts &sc = counts[0][oa];
+                                sc.area += n;
+                                sc.intensity += sum;
+                                sc.innerNoise += inside * n;
+                            }
+                            if (ob != NoOwner) {
+                                SectorCounts &sc = counts[1][ob];
+                                sc.area += n;
+                                sc.intensity += sum;
+                                sc.innerNoise += inside * n;
+                            }
+                        }
+                        j = k;
+                    }
+                    x = next;
+                    continue;
+                }
+                for (; x < next; ++x) {
+                    const long long px = x - cx;
+                    // Between the smallest and the largest inner radius.
+                    const unsigned k = bins ? bins[px] : GlowRayBinTable::Undecided;
+                    int inside;
+                    if (k != GlowRayBinTable::Undecided)
+                        inside = innerTest.insideInterval(k, px * px + dy2) ? 1 : 0;
+                    else
+                        inside = innerTest.at(x, y, hint) ? 1 : 0;
+                    const int v = row[x];
+                    const unsigned char oa = ownersA[x];
+                    if (oa != NoOwner)
+                        runA.add(oa, v, inside);
+                    if (ownersB) {
+                        const unsigned char ob = ownersB[x];
+                        if (ob != NoOwner)
+                            runB.add(ob, v, inside);
+                    }
+                }
+            }
+            a = e < end ? static_cast<int>(nextGlowPixel(row, e, end)) : end;
+        }
+    }
+    runA.flush();
+    runB.flush();
 }
 
 // Radius of the sector triangles: a little beyond the outer contour, or the
@@ -330,35 +894,47 @@ void computeSectorStatistics(const unsigned char *image, int width, int height, 
     int cy = 0;
     glowCentre(result, cx, cy);
     const double R = triangleRadius(result, width, height, cx, cy);
-
-    const std::size_t n = static_cast<std::size_t>(width) * height;
+    const InnerContourTest innerTest(result, cx, cy);
     StatisticsScratch &s = statisticsScratch;
-    if (s.mask.size() < n)
-        s.mask.resize(n);
-    unsigned char *mask = s.mask.data();
-    // The organ sectors and the two halves test the same pixels against the
-    // same contour: their answers are kept for the second pass.
-    unsigned char *cache = nullptr;
-    if (!useStats) {
-        if (s.innerCache.size() < n)
-            s.innerCache.resize(n);
-        std::memset(s.innerCache.data(), 0, n);
-        cache = s.innerCache.data();
-    }
-    const InnerContourTest innerTest(result, cx, cy, width, cache);
 
-    std::memset(mask, 0, n);
-    for (GlowSector &sector : list)
-        sectorStatistics(sector, result, image, mask, width, height, cx, cy, R, false, 0,
-                         innerTest);
+    const int n = static_cast<int>(list.size());
+    // The triangles of the sectors (and the two half planes) as row spans;
+    // then one pass over the glow counts each pixel for the first sector of
+    // each list that covers it.
+    const int listCount = useStats ? 1 : 2;
+    collectSectorSpans(s.lists[0], n, height, [&](int k, auto &&span) {
+        sectorTriangleSpans(list[k], result, width, height, cx, cy, R, false, 0, span);
+    });
+    GlowSector *halves[2] = {&result.sectorTop, &result.sectorBottom};
+    if (!useStats)
+        collectSectorSpans(s.lists[1], 2, height, [&](int k, auto &&span) {
+            sectorTriangleSpans(*halves[k], result, width, height, cx, cy, R, true, k == 0 ? -1 : 1,
+                                span);
+        });
+    std::vector<SectorCounts> &listCounts = s.counts;
+    listCounts.assign(n, SectorCounts());
+    SectorCounts halfCounts[2];
+    SectorCounts *counts[2] = {listCounts.data(), halfCounts};
+    if (n < NoOwner)
+        countSectorPixelsByOwner(image, width, height, s.lists, listCount, counts, innerTest, cx,
+                                 cy);
+    else
+        countSectorPixels(image, width, height, s.lists, listCount, counts, innerTest, cx, cy);
 
-    if (!useStats) {
-        std::memset(mask, 0, n);
-        sectorStatistics(result.sectorTop, result, image, mask, width, height, cx, cy, R, true, -1,
-                         innerTest);
-        sectorStatistics(result.sectorBottom, result, image, mask, width, height, cx, cy, R, true,
-                         1, innerTest);
+    const bool ascending = anglesAscending(
+            result.contour,
+            std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity)));
+    for (int k = 0; k < n; ++k) {
+        sectorContourMeasures(list[k], result, cx, cy, ascending);
+        finishSector(list[k], listCounts[k].area, listCounts[k].intensity,
+                     listCounts[k].innerNoise);
     }
+    if (!useStats)
+        for (int k = 0; k < 2; ++k) {
+            sectorContourMeasures(*halves[k], result, cx, cy, ascending);
+            finishSector(*halves[k], halfCounts[k].area, halfCounts[k].intensity,
+                         halfCounts[k].innerNoise);
+        }
 }
 
 void computeOneSectorStatistics(GlowSector &sector, const GlowResult &result,
@@ -367,7 +943,7 @@ void computeOneSectorStatistics(GlowSector &sector, const GlowResult &result,
 {
     if (!image || !mask || width < 1 || height < 1)
         return;
-    const InnerContourTest innerTest(result, cx, cy, width, nullptr);
+    const InnerContourTest innerTest(result, cx, cy);
     sectorStatistics(sector, result, image, mask, width, height, cx, cy, R, halfPlane, direction,
                      innerTest);
 }
@@ -432,15 +1008,22 @@ int computeSectorUniformity(const unsigned char *image, int width, int height, G
     double deviation = 0.0;
 
     const int sectorCount = static_cast<int>(result.stats.size());
-    std::vector<double> sectorValues(sectorCount);
+    // The 16 sectors fit on the stack; more take the heap.
+    double stackValues[32];
+    std::vector<double> heapValues;
+    double *sectorValues = stackValues;
+    if (sectorCount > 32) {
+        heapValues.resize(sectorCount);
+        sectorValues = heapValues.data();
+    }
     for (int i = 0; i < sectorCount; ++i)
         sectorValues[i] = result.stats[i].area;
-    meanAndDeviation(sectorValues.data(), sectorCount, deviation, mean);
+    meanAndDeviation(sectorValues, sectorCount, deviation, mean);
     result.varS = percentOf(mean, deviation);
 
     for (int i = 0; i < sectorCount; ++i)
         sectorValues[i] = result.stats[i].midIntensity;
-    meanAndDeviation(sectorValues.data(), sectorCount, deviation, mean);
+    meanAndDeviation(sectorValues, sectorCount, deviation, mean);
     result.varI = percentOf(mean, deviation);
 
     const int count

@@ -17,9 +17,19 @@ namespace {
 
 // Working storage of the labelling, kept per thread so that a frame costs no
 // allocation once the buffers have grown to the frame size.
+// A run of glow pixels x0 .. x1 - 1 of one row, with a blob id of its pixels
+// (resolved to the surviving blob through the merge forest).
+struct GlowRun
+{
+    int x0;
+    int x1;
+    int id;
+};
+
 struct SegmentationScratch
 {
-    std::vector<int> labels;            // one blob id per pixel, 0 for background
+    std::vector<GlowRun> runs;          // the runs of the frame, row by row
+    std::vector<int> rowStart;          // height + 1 offsets into runs
     std::vector<GlowBlob> blobs;        // blob statistics by id (entry 0 unused)
     std::vector<int> parents;           // merge forest: the surviving blob of each id
     std::vector<unsigned char> removed; // per id: its blob was removed as too small
@@ -46,6 +56,33 @@ inline void clearBackground(unsigned char *image, int n, unsigned char threshold
         image[i] = image[i] > threshold ? image[i] : 0;
 }
 
+// The pixels x0 .. x1 - 1 of row y added to the blob at once, as addPixel
+// would add them one by one.
+inline void addPixels(GlowBlob &blob, const unsigned char *row, int x0, int x1, int y, int width)
+{
+    if (x0 >= x1)
+        return;
+    int sum = 0;
+    for (int x = x0; x < x1; ++x)
+        sum += row[x];
+    const int n = x1 - x0;
+    blob.area += n;
+    blob.intensity += sum;
+    if (x0 < blob.minX)
+        blob.minX = x0;
+    if (x1 - 1 > blob.maxX)
+        blob.maxX = x1 - 1;
+    if (y < blob.minY)
+        blob.minY = y;
+    if (y > blob.maxY)
+        blob.maxY = y;
+    blob.sumX += static_cast<int>((static_cast<long long>(x0) + x1 - 1) * n / 2);
+    blob.sumY += y * n;
+    const int index = y * width + x1 - 1;
+    if (index > blob.lastIndex)
+        blob.lastIndex = index;
+}
+
 inline int findBlob(int *parents, int id)
 {
     while (parents[id] != id) {
@@ -53,24 +90,6 @@ inline int findBlob(int *parents, int id)
         id = parents[id];
     }
     return id;
-}
-
-inline void addPixel(GlowBlob &blob, int x, int y, int value, int index)
-{
-    ++blob.area;
-    blob.intensity += value;
-    if (x < blob.minX)
-        blob.minX = x;
-    if (x > blob.maxX)
-        blob.maxX = x;
-    if (y < blob.minY)
-        blob.minY = y;
-    if (y > blob.maxY)
-        blob.maxY = y;
-    blob.sumX += x;
-    blob.sumY += y;
-    if (index > blob.lastIndex)
-        blob.lastIndex = index;
 }
 
 // The surviving blob takes in the statistics of the absorbed one.
@@ -122,63 +141,69 @@ void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, G
     const int listCapacity = n / 4;
 
     SegmentationScratch &s = segmentationScratch;
-    if (static_cast<int>(s.labels.size()) < n)
-        s.labels.resize(n);
     s.blobs.clear();
     s.parents.clear();
+    s.runs.clear();
+    s.rowStart.assign(static_cast<std::size_t>(height) + 1, 0);
     // The storage grows with the blobs found (kept for the next frame); a
     // frame of many isolated pixels grows it instead of writing past it.
     s.blobs.emplace_back();
     s.parents.push_back(0);
 
-    int *labels = s.labels.data();
-
     // Background first: pixels at or below the threshold become 0. From here
     // on a pixel is glow exactly when it is not 0.
     clearBackground(image, n, threshold);
 
-    // One raster pass over the glow pixels. A label is written for every
-    // glow pixel and read only where the neighbour is glow, so the label
-    // buffer needs no clearing. Two touching blobs are merged into the larger
-    // one (the upper one on equal areas).
-    GlowBlob *blobs = s.blobs.data();
-    int *parents = s.parents.data();
+    // One raster pass over the runs of glow pixels, with the decisions a
+    // pass pixel by pixel would take: a run whose first pixel has glow above
+    // joins that blob, otherwise it starts a new one; wherever the pixel above
+    // belongs to another blob, the two touching blobs are merged into the
+    // larger one as counted up to that pixel (the upper one on equal areas).
+    // A run's pixels are added in pieces between those points.
     for (int y = 0; y < height; ++y) {
         const unsigned char *row = image + static_cast<long long>(y) * width;
-        const unsigned char *upperPixels = y > 0 ? row - width : nullptr;
-        int *labelRow = labels + static_cast<long long>(y) * width;
-        const int *upperRow = y > 0 ? labelRow - width : nullptr;
-        for (int x = static_cast<int>(nextGlowPixel(row, 0, width)); x < width;
-             x = static_cast<int>(nextGlowPixel(row, x + 1, width))) {
-            const int v = row[x];
-            // The left label was stored as a surviving blob by the previous
-            // pixel; the upper one may have been absorbed since.
-            const int left = (x > 0 && row[x - 1]) ? labelRow[x - 1] : 0;
-            int upper = (upperPixels && upperPixels[x]) ? upperRow[x] : 0;
-            if (upper)
-                upper = findBlob(parents, upper);
-            int id;
-            if (!left && !upper) {
-                id = static_cast<int>(s.blobs.size());
-                s.blobs.emplace_back();
-                s.parents.push_back(id);
-                blobs = s.blobs.data();
-                parents = s.parents.data();
-            } else if (!upper || left == upper) {
-                id = left;
-            } else if (!left) {
-                id = upper;
+        const int prevBegin = y > 0 ? s.rowStart[y - 1] : 0;
+        const int prevEnd = static_cast<int>(s.runs.size());
+        s.rowStart[y] = prevEnd;
+        int u = prevBegin; // the first run above that may touch the current run
+        for (int a = static_cast<int>(nextGlowPixel(row, 0, width)); a < width;) {
+            const int e = nextDarkPixel(row, a, width);
+            while (u < prevEnd && s.runs[u].x1 <= a)
+                ++u;
+            int *parents = s.parents.data();
+            int c;
+            int k = u;
+            if (k < prevEnd && s.runs[k].x0 <= a) {
+                c = findBlob(parents, s.runs[k].id);
+                ++k;
             } else {
-                const bool leftSurvives = blobs[left].area > blobs[upper].area;
-                id = leftSurvives ? left : upper;
-                const int other = leftSurvives ? upper : left;
+                c = static_cast<int>(s.blobs.size());
+                s.blobs.emplace_back();
+                s.parents.push_back(c);
+                parents = s.parents.data();
+            }
+            GlowBlob *blobs = s.blobs.data();
+            int from = a;
+            for (; k < prevEnd && s.runs[k].x0 < e; ++k) {
+                const int at = s.runs[k].x0;
+                const int upper = findBlob(parents, s.runs[k].id);
+                if (upper == c)
+                    continue;
+                addPixels(blobs[c], row, from, at, y, width);
+                from = at;
+                const bool leftSurvives = blobs[c].area > blobs[upper].area;
+                const int id = leftSurvives ? c : upper;
+                const int other = leftSurvives ? upper : c;
                 absorb(blobs[id], blobs[other]);
                 parents[other] = id;
+                c = id;
             }
-            addPixel(blobs[id], x, y, v, y * width + x);
-            labelRow[x] = id;
+            addPixels(blobs[c], row, from, e, y, width);
+            s.runs.push_back(GlowRun{a, e, c});
+            a = e < width ? static_cast<int>(nextGlowPixel(row, e, width)) : width;
         }
     }
+    s.rowStart[height] = static_cast<int>(s.runs.size());
 
     // Noise removal, in list order (the order in which the surviving blobs
     // were created).
@@ -205,13 +230,14 @@ void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, G
     result.blobCount = static_cast<int>(result.blobs.size());
 
     if (anyRemoved) {
-        // Resolve every id to its surviving blob once, then clear the pixels
-        // of the removed blobs in one pass over the glow.
-        for (int id = 1; id < blobIds; ++id)
-            s.removed[id] = s.removed[findBlob(s.parents.data(), id)];
-        for (long long i = nextGlowPixel(image, 0, n); i < n; i = nextGlowPixel(image, i + 1, n)) {
-            if (s.removed[labels[i]])
-                image[i] = 0;
+        // The runs of the removed blobs become dark.
+        for (int y = 0; y < height; ++y) {
+            unsigned char *row = image + static_cast<long long>(y) * width;
+            for (int k = s.rowStart[y]; k < s.rowStart[y + 1]; ++k) {
+                const GlowRun &run = s.runs[k];
+                if (s.removed[findBlob(s.parents.data(), run.id)])
+                    std::memset(row + run.x0, 0, run.x1 - run.x0);
+            }
         }
     }
 

@@ -153,6 +153,17 @@ inline Frame cameraLikeFrame(int width, int height, std::uint32_t seed = 7)
     return f;
 }
 
+// A ring frame with about twice the glow pixels of the camera-like frame of
+// the same size: a wide ring, brightest inside, over the background noise.
+inline Frame wideRingFrame(int width, int height, std::uint32_t seed = 11)
+{
+    Frame f(width, height);
+    const double scale = std::min(width, height) / 285.0;
+    drawRing(f, width / 2.0 + 3.0, height / 2.0 - 2.0, 50.0 * scale, 110.0 * scale, 210, 40);
+    addBackgroundNoise(f, seed);
+    return f;
+}
+
 // The settings the capture pipeline uses for one frame.
 struct PipelineSettings
 {
@@ -163,19 +174,47 @@ struct PipelineSettings
     double multiplier = 1.0;
 };
 
+// The stages of the measurement of one frame, in their order.
+enum class Stage {
+    Segment,
+    Erase,
+    Contour,
+    Sectors,
+    EllipseFit,
+    EllipseContour,
+    Clear,
+    Histogram,
+    Uniformity,
+    Energy,
+    Count
+};
+
+inline const char *stageName(Stage stage)
+{
+    static const char *const names[] = {"segment",  "erase", "contour",   "sectors",    "fit",
+                                        "contour2", "clear", "histogram", "uniformity", "energy"};
+    return names[static_cast<int>(stage)];
+}
+
 // The measurement of one frame in the capture pipeline's order, with the
-// automatic finger ellipse. The frame is changed (it becomes the cleaned image).
-inline void measureFrame(unsigned char *frame, int width, int height, int finger,
-                         GlowResult &result, const PipelineSettings &settings = PipelineSettings())
+// automatic finger ellipse. The frame is changed (it becomes the cleaned
+// image). done(stage) is called after each stage.
+template <typename StageDone>
+void measureFrameStages(unsigned char *frame, int width, int height, int finger, GlowResult &result,
+                        const PipelineSettings &settings, StageDone &&done)
 {
     result.reset(finger);
     buildOrganSectors(result.sectors, finger);
     segmentGlow(frame, width, height, settings.minBlobArea, result, settings.threshold);
+    done(Stage::Segment);
     eraseOutsideRadius(frame, width, height, static_cast<int>(result.cx),
                        static_cast<int>(result.cy), settings.eraseRadius);
+    done(Stage::Erase);
     GlowContourParams params;
     analyzeGlowContour(frame, width, height, result, params);
+    done(Stage::Contour);
     computeSectorStatistics(frame, width, height, result, false);
+    done(Stage::Sectors);
     fitContourEllipse(result);
     if (result.axisA < 0 || result.axisB < 0 || result.cx < 1 || result.cy < 1
         || result.cx >= width - 1 || result.cy >= height - 1) {
@@ -185,12 +224,17 @@ inline void measureFrame(unsigned char *frame, int width, int height, int finger
         result.axisB = 0;
         result.theta = 4.71238898038469;
     }
+    done(Stage::EllipseFit);
     params.useEllipse = true;
     analyzeGlowContour(frame, width, height, result, params);
+    done(Stage::EllipseContour);
     if (settings.clean)
         clearOutsideGlowBounds(frame, width, height, result);
+    done(Stage::Clear);
     computeHistogram(frame, width, height, result.filtered);
+    done(Stage::Histogram);
     computeSectorUniformity(frame, width, height, result);
+    done(Stage::Uniformity);
     GlowCalibration calibration;
     calibration.setMultiplier(settings.multiplier);
     calibration.computeEnergy(result);
@@ -198,6 +242,13 @@ inline void measureFrame(unsigned char *frame, int width, int height, int finger
         calibration.computeSectorEnergy(result, sector, 3.0);
     for (GlowSector &sector : result.stats)
         calibration.computeSectorEnergy(result, sector, 3.0);
+    done(Stage::Energy);
+}
+
+inline void measureFrame(unsigned char *frame, int width, int height, int finger,
+                         GlowResult &result, const PipelineSettings &settings = PipelineSettings())
+{
+    measureFrameStages(frame, width, height, finger, result, settings, [](Stage) {});
 }
 
 } // namespace GlowTest
