@@ -17,6 +17,8 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolBar>
@@ -489,4 +491,11 @@ void applyActionOrder(QWidget *bar, const QList<QPair<QString, bool>> &order)
         bar->removeAction(action);
         bar->insertAction(before, action);
     }
+}
+
+void paintStyleBackground(QWidget *widget, QPainter *painter)
+{
+    QStyleOption option;
+    option.initFrom(widget);
+    widget->style()->drawPrimitive(QStyle::PE_Widget, &option, painter, widget);
 }

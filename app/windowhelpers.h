@@ -30,6 +30,9 @@ QScreen *widgetScreen(QWidget *widget);
 // A null rectangle when the widget has no screen yet.
 QRect availableScreenGeometry(QWidget *widget);
 void centerWindow(QWidget *widget);
+// Paints the widget's style sheet background, which a plain QWidget subclass
+// that paints itself does not get otherwise.
+void paintStyleBackground(QWidget *widget, QPainter *painter);
 QPoint positionInsideScreen(QWidget *widget);
 QSize screenSizeLessMargin(QWidget *widget, int margin);
 

@@ -1,11 +1,11 @@
 #include "display/aurawidget.h"
 
 #include "app/thememanager.h"
+#include "app/windowhelpers.h"
 #include "pictures/aurawidget_p.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOption>
 
 AuraWidget::AuraWidget(QWidget *parent)
     : QWidget(parent)
@@ -43,9 +43,7 @@ void AuraWidget::paintEvent(QPaintEvent *event)
     if (m_d->displayMode() == 0) {
         painter.fillRect(contentsRect(), Qt::black);
     } else {
-        QStyleOption option;
-        option.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+        paintStyleBackground(this, &painter);
     }
     m_d->paint(&painter, contentsRect(), ThemeManager::instance()->isDark(), true,
                m_d->displayMode());

@@ -1,11 +1,11 @@
 #include "display/chakrawidget.h"
 
 #include "app/thememanager.h"
+#include "app/windowhelpers.h"
 #include "pictures/chakrawidget_p.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOption>
 
 ChakraWidget::ChakraWidget(QWidget *parent)
     : QWidget(parent)
@@ -40,9 +40,7 @@ void ChakraWidget::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    paintStyleBackground(this, &painter);
     m_d->paint(&painter, contentsRect(), ThemeManager::instance()->isDark());
 }
 

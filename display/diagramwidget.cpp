@@ -1,12 +1,12 @@
 #include "display/diagramwidget.h"
 
 #include "app/thememanager.h"
+#include "app/windowhelpers.h"
 #include "pictures/diagramwidget_p.h"
 
 #include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOption>
 #include <QToolTip>
 
 DiagramWidget::DiagramWidget(Kind kind, QWidget *parent)
@@ -64,9 +64,7 @@ void DiagramWidget::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    paintStyleBackground(this, &painter);
     m_d->paint(&painter, contentsRect(), ThemeManager::instance()->isDark());
 }
 

@@ -1,13 +1,13 @@
 #include "display/hzonesbarwidget.h"
 
 #include "app/thememanager.h"
+#include "app/windowhelpers.h"
 #include "display/legendwidget.h"
 #include "plot/hzonesbarwidget_p.h"
 #include "plot/hzonesbarzone.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOption>
 #include <QToolTip>
 
 HZonesBarWidget::HZonesBarWidget(QWidget *parent)
@@ -139,9 +139,7 @@ void HZonesBarWidget::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    paintStyleBackground(this, &painter);
     m_d->paint(&painter, contentsRect(), ThemeManager::instance()->isDark());
 }
 

@@ -12,7 +12,6 @@
 #include <QLayout>
 #include <QPainter>
 #include <QSplitter>
-#include <QStyleOption>
 
 #include <cmath>
 
@@ -346,8 +345,6 @@ void BallChart::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    paintStyleBackground(this, &painter);
     m_d->paint(&painter, contentsRect(), ThemeManager::instance()->isDark());
 }

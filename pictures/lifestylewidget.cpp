@@ -2,12 +2,12 @@
 
 #include "app/sharedcolors.h"
 #include "app/thememanager.h"
+#include "app/windowhelpers.h"
 #include "document/datafile.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QStyleOption>
 
 namespace {
 
@@ -259,8 +259,6 @@ void LifeStyleWidget::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    paintStyleBackground(this, &painter);
     paint(&painter, contentsRect(), ThemeManager::instance()->isDark());
 }

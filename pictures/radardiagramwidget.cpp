@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSplitter>
-#include <QStyleOption>
 #include <QtMath>
 
 #include <cmath>
@@ -369,8 +368,6 @@ void RadarDiagramWidget::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    paintStyleBackground(this, &painter);
     paint(&painter, contentsRect(), ThemeManager::instance()->isDark());
 }

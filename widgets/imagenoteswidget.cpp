@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOption>
 
 ImageNotesWidget::ImageNotesWidget(QWidget *parent)
     : QWidget(parent)
@@ -181,9 +180,7 @@ void ImageNotesWidget::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    paintStyleBackground(this, &painter);
     paintContent(&painter, contentsRect());
 }
 
