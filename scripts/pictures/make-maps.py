@@ -83,12 +83,15 @@ UPPER_CENTRE = (80.0, 118.0)
 LOWER_CENTRE = (80.0, 138.0)
 
 
-def rounded_shape(curves, box, centre, start_turn, squareness):
-    """A closed outline of `curves` cubic curves round an ellipse inscribed in
-    box, turned so that its long side faces the arch centre."""
+def rounded_shape(curves, box, centre, start_turn, squareness, slimness):
+    """A closed outline of `curves` cubic curves round an ellipse centred in
+    box, its long axis turned towards the arch centre."""
     x0, y0, x1, y1 = box
     cx, cy = (x0 + x1) / 2.0, (y0 + y1) / 2.0
-    a, b = (x1 - x0) / 2.0, (y1 - y0) / 2.0
+    # Long along the radius of the arch, narrow along it, so that
+    # neighbours whose boxes overlap at a corner do not overlap.
+    a = max(x1 - x0, y1 - y0) / 2.0
+    b = a * slimness
     tilt = math.atan2(cy - centre[1], cx - centre[0])
     step = 2.0 * math.pi / curves
     kappa = 4.0 / 3.0 * math.tan(step / 4.0) * squareness
@@ -169,7 +172,8 @@ def teeth_outlines():
         centre = UPPER_CENTRE if upper else LOWER_CENTRE
         position = index % 8
         squareness = 1.18 if position >= 3 else 1.08
-        shape = rounded_shape(curves, box, centre, -math.pi / 2.0 + 0.35, squareness)
+        slimness = 0.62 if position < 5 else 0.8
+        shape = rounded_shape(curves, box, centre, -math.pi / 2.0 + 0.35, squareness, slimness)
         outlines[index] = round3(fitted(shape, box))
     for index in range(8, 24):
         if outlines[index] is None:
