@@ -280,7 +280,7 @@ def write_teeth_svg(all_steps):
         "</g>",
         '<g fill="none" stroke="#E89A96" stroke-width="1.2" stroke-linecap="round" '
         'stroke-linejoin="round">',
-        '<path d="%s" transform="translate(0 0)"/>' % gum(upper),
+        '<path d="%s"/>' % gum(upper),
         '<path d="%s"/>' % gum(lower),
         "</g>",
         '<g fill="#FFFDF7" stroke="#808284" stroke-width="0.8" stroke-linejoin="round">',
