@@ -1,23 +1,33 @@
 #pragma once
 
+#include "cloud/qjsonrpcmessage.h"
+
 #include <QDialog>
+#include <QString>
+
+class ContentSource;
 
 namespace Ui {
 class DeviceInfoDialog;
 }
 
-// The device-information dialog. For now it builds its form, shows it and
-// re-applies its texts when the language changes; the form's widgets are
-// reached through form().
+// "Device info": what the cloud service records about the connected device
+// (first start, last capture and calibration, counts of scans and captures),
+// asked with one "dev_getDeviceInfo" call; the dialog only reads.
 class DeviceInfoDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit DeviceInfoDialog(QWidget *parent = nullptr);
+    // The request goes out 100 ms later, so the caller may run the dialog at
+    // once.
+    DeviceInfoDialog(const QString &chipId, const QString &serialNumber, QWidget *parent = nullptr);
     ~DeviceInfoDialog() override;
 
     Ui::DeviceInfoDialog *form() const { return m_form; }
+
+public slots:
+    void readDeviceResponse(const QJsonRpcMessage &response);
 
 protected:
     // A language switch re-applies the form's texts.
@@ -25,4 +35,6 @@ protected:
 
 private:
     Ui::DeviceInfoDialog *m_form;
+    QString m_chipId;
+    ContentSource *m_source = nullptr;
 };

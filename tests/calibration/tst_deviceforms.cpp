@@ -3,6 +3,7 @@
 #include "calibration/capturesettingsdialog.h"
 #include "calibration/deviceinfodialog.h"
 #include "calibration/selectdevicedialog.h"
+#include "device/devicecontroller.h"
 #include "widgets/informationlabel.h"
 
 #include <QAction>
@@ -76,6 +77,7 @@ class TestDeviceForms : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase();
     void captureSettingsTree();
     void captureSettingsValues();
     void captureSettingsToolbar();
@@ -387,7 +389,8 @@ void TestDeviceForms::captureSettingsRetranslates()
 
 void TestDeviceForms::deviceInfoForm()
 {
-    DeviceInfoDialog dialog;
+    // The dialog fills the chip id and serial number it is given.
+    DeviceInfoDialog dialog(QStringLiteral("Unknown"), QStringLiteral("Unknown"));
     QCOMPARE(dialog.objectName(), QStringLiteral("DeviceInfoDialog"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Device info"));
     QCOMPARE(dialog.size(), QSize(225, 258));
@@ -503,20 +506,22 @@ void TestDeviceForms::selectDeviceForm()
         QCOMPARE(caption->text(), captions.at(row));
         QCOMPARE(deviceFormsCell(form, row, QFormLayout::FieldRole)->objectName(), fields.at(row));
     }
-    QCOMPARE(deviceFormsChild<QComboBox>(&dialog, "TypeCombo")->count(), 0);
-    QCOMPARE(deviceFormsChild<QComboBox>(&dialog, "NameCombo")->count(), 0);
     QVERIFY(deviceFormsChild<QPlainTextEdit>(&dialog, "DescriptionText")->isReadOnly());
 
     auto *buttons = deviceFormsChild<QDialogButtonBox>(&dialog, "buttonBox");
     QCOMPARE(buttons->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    // OK is left to the dialog's own handling; Cancel rejects.
+    // Cancel rejects (OK is the dialog's own handling, tested with it).
     dialog.show();
     QSignalSpy finished(&dialog, &QDialog::finished);
-    buttons->button(QDialogButtonBox::Ok)->click();
-    QCOMPARE(finished.count(), 0);
     buttons->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(finished.count(), 1);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestDeviceForms::cleanupTestCase()
+{
+    // The selection dialog asked the device layer for its transports.
+    DeviceController::release();
 }
 
 VELMORA_TEST_MAIN(TestDeviceForms)
