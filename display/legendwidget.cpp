@@ -218,11 +218,15 @@ QPixmap LegendWidget::paintLegend(const LegendWidget *legend, double scale, bool
 {
     if (!legend || legend->count() == 0)
         return QPixmap();
-    const QFontMetrics metrics(legend->font());
+    // Measured on a picture like the ones the rows are drawn on: the screen's
+    // metrics may differ from a pixmap's.
+    QPixmap probe(1, 1);
+    const QFontMetricsF metrics(legend->font(), &probe);
     QList<QPixmap> rows;
     for (int row = 0; row < legend->count(); ++row) {
         const QStandardItem *entry = legend->item(row);
-        int w = metrics.horizontalAdvance(entry->text());
+        // Rounded up, so that eliding at that width keeps the whole title.
+        int w = int(std::ceil(metrics.horizontalAdvance(entry->text())));
         if (wrap)
             w *= 3;
         const int h = wrap ? descriptionHeight(entry, w) + legendLineHeight : legendLineHeight;

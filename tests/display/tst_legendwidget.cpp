@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 QString legendTallDescription()
@@ -171,8 +173,9 @@ void TestLegendWidget::paintLegendSizes()
     const QString title = QStringLiteral("A rather long entry title that would be elided");
     legend.addRow(QColor(0x00ff00), title, QString());
     legend.addRow(QColor(0x0000ff), QStringLiteral("x"), QStringLiteral("short note"));
-    const QFontMetrics metrics(legend.font());
-    const int titleWidth = metrics.horizontalAdvance(title);
+    QPixmap probe(1, 1);
+    const QFontMetricsF metrics(legend.font(), &probe);
+    const int titleWidth = int(std::ceil(metrics.horizontalAdvance(title)));
     const QPixmap plain = LegendWidget::paintLegend(&legend, 1.0, false);
     // Rows 16 px high, 4 px apart; wide enough for the whole title.
     QCOMPARE(plain.size(), QSize(titleWidth + 20, 16 + 4 + 16));
@@ -193,7 +196,7 @@ void TestLegendWidget::paintLegendSizes()
     const QPixmap wrapped = LegendWidget::paintLegend(&legend, 1.0, true);
     QCOMPARE(wrapped.width(), 3 * titleWidth + 20);
     const int noteHeight = LegendWidget::descriptionHeight(
-            legend.item(1), 3 * metrics.horizontalAdvance(QStringLiteral("x")));
+            legend.item(1), 3 * int(std::ceil(metrics.horizontalAdvance(QStringLiteral("x")))));
     QVERIFY(noteHeight > 0);
     QCOMPARE(wrapped.height(), 16 + 4 + 16 + noteHeight);
 
