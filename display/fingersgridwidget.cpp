@@ -421,11 +421,24 @@ QPixmap FingersGridWidget::renderGrid(bool legendOnFirstOnly)
     if (m_panels.isEmpty())
         return QPixmap();
     const int columns = qMax(1, m_layout->columnCount());
-    QList<QPixmap> rows;
-    QList<QPixmap> row;
+    QList<QPixmap> pictures;
+    QSize largest;
     for (int i = 0; i < m_panels.size(); ++i) {
         const bool names = legendOnFirstOnly ? i == 0 : true;
-        row.append(m_panels.at(i)->renderPixmap(names));
+        pictures.append(m_panels.at(i)->renderPixmap(names));
+        largest = largest.expandedTo(pictures.last().size());
+    }
+    // A panel without picture keeps its place as a white square, so that the
+    // pictures stay under the columns of their fingers.
+    for (QPixmap &picture : pictures)
+        if (picture.isNull() && !largest.isEmpty()) {
+            picture = QPixmap(largest);
+            picture.fill(Qt::white);
+        }
+    QList<QPixmap> rows;
+    QList<QPixmap> row;
+    for (int i = 0; i < pictures.size(); ++i) {
+        row.append(pictures.at(i));
         if (row.size() == columns || i == m_panels.size() - 1) {
             rows.append(joinPixmaps(row, false, 10, Qt::white, Qt::AlignLeft | Qt::AlignTop));
             row.clear();

@@ -22,6 +22,13 @@ constexpr int legendRowInset = 2;
 constexpr int legendPictureSpacing = 4;
 const QColor legendPictureText(0x555555);
 
+// The title line: 16 px, or the font's height when the style gives a taller
+// font, so that the title is not cut.
+int legendTitleHeight(const QFontMetrics &metrics)
+{
+    return qMax(legendLineHeight, metrics.height());
+}
+
 } // namespace
 
 void LegendDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -60,8 +67,9 @@ QSize LegendDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelI
         return QSize(-1, -1);
     const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
     const int width = view ? view->viewport()->width() : option.rect.width();
-    return QSize(width,
-                 LegendWidget::descriptionHeight(model->item(index.row(), 0), width - 24) + 20);
+    const QFontMetrics metrics(option.font);
+    return QSize(width, LegendWidget::descriptionHeight(model->item(index.row(), 0), width - 24)
+                                + legendTitleHeight(metrics) + 2 * legendRowInset);
 }
 
 LegendWidget::LegendWidget(QWidget *parent)
@@ -176,7 +184,7 @@ int LegendWidget::rowsHeight(int width, bool wrap) const
         width = viewport()->width();
     int height = 0;
     for (int row = 0; row < m_model->rowCount(); ++row)
-        height += legendLineHeight
+        height += legendTitleHeight(fontMetrics())
                   + (wrap ? descriptionHeight(m_model->item(row, 0), width - legendTextIndent) : 0);
     return height;
 }
@@ -194,12 +202,13 @@ void LegendWidget::drawRow(QPainter *painter, const QStandardItem *item, QRect r
         return;
     const QString title
             = painter->fontMetrics().elidedText(item->text(), Qt::ElideRight, rect.width());
-    painter->drawText(QRect(rect.left(), rect.top(), rect.width(), legendLineHeight),
+    const int line = legendTitleHeight(painter->fontMetrics());
+    painter->drawText(QRect(rect.left(), rect.top(), rect.width(), line),
                       Qt::AlignLeft | Qt::AlignVCenter, title);
     const QString description = item->data(DescriptionRole).toString();
     if (!withDescription || description.isEmpty())
         return;
-    rect.setTop(rect.top() + legendLineHeight);
+    rect.setTop(rect.top() + line);
     if (rect.isEmpty())
         return;
     QTextDocument document;
@@ -229,7 +238,8 @@ QPixmap LegendWidget::paintLegend(const LegendWidget *legend, double scale, bool
         int w = int(std::ceil(metrics.horizontalAdvance(entry->text())));
         if (wrap)
             w *= 3;
-        const int h = wrap ? descriptionHeight(entry, w) + legendLineHeight : legendLineHeight;
+        const int line = qMax(legendLineHeight, int(std::ceil(metrics.height())));
+        const int h = wrap ? descriptionHeight(entry, w) + line : line;
         QPixmap pixmap(qRound((w + legendTextIndent) * scale), qRound(h * scale));
         pixmap.fill(Qt::transparent);
         pixmap.setDevicePixelRatio(scale);

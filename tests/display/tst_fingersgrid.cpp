@@ -331,6 +331,21 @@ void TestFingersGrid::renderGrid()
              QColor(Qt::white));
     if (qEnvironmentVariableIsSet("FINGERPANEL_SHOTS"))
         all.save(QStringLiteral("/tmp/wt32-grid.png"));
+
+    // A finger without picture keeps its place: the next picture stays in its column.
+    grid.panel(6)->clearImage(QString());
+    const QImage gap = grid.renderGrid(false).toImage();
+    QCOMPARE(gap.size(), all.size());
+    QCOMPARE(gap.pixelColor(90 + 40, named.height() + 10 + 30), QColor(Qt::white));
+    QCOMPARE(gap.copy(2 * 90, named.height() + 10, 80, plain.height()),
+             grid.panel(7)
+                     ->renderPixmap(true)
+                     .toImage()
+                     .copy(0, 0, 80, plain.height())
+                     .convertToFormat(gap.format()));
+    // An empty grid of panels without pictures gives a null picture.
+    grid.clearImages();
+    QVERIFY(grid.renderGrid(false).isNull());
 }
 
 void TestFingersGrid::saveAsPng()

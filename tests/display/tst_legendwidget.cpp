@@ -18,6 +18,14 @@ QString legendTallDescription()
     return text;
 }
 
+// A font whose lines fit the 16-pixel title line.
+QFont legendSmallFont()
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    return font;
+}
+
 } // namespace
 
 class TestLegendWidget : public QObject
@@ -150,6 +158,7 @@ void TestLegendWidget::copyFrom()
 void TestLegendWidget::rowHeights()
 {
     LegendWidget legend;
+    legend.setFont(legendSmallFont());
     legend.resize(300, 400);
     legend.addRow(Qt::red, QStringLiteral("plain"), QString());
     legend.addRow(Qt::red, QStringLiteral("tall"), legendTallDescription());
@@ -163,11 +172,22 @@ void TestLegendWidget::rowHeights()
     QVERIFY(QTest::qWaitForWindowExposed(&legend));
     QCOMPARE(legend.visualRect(legend.legendModel()->index(0, 0)).height(), 20);
     QCOMPARE(legend.visualRect(legend.legendModel()->index(1, 0)).height(), 220);
+
+    // A font taller than 16 px gets its own height, so the title is not cut.
+    QFont large = legend.font();
+    large.setPixelSize(30);
+    legend.setFont(large);
+    const int line = QFontMetrics(large).height();
+    QVERIFY(line > 16);
+    QCOMPARE(legend.rowsHeight(280, false), 2 * line);
+    legend.doItemsLayout();
+    QCOMPARE(legend.visualRect(legend.legendModel()->index(0, 0)).height(), line + 4);
 }
 
 void TestLegendWidget::paintLegendSizes()
 {
     LegendWidget legend;
+    legend.setFont(legendSmallFont());
     QVERIFY(LegendWidget::paintLegend(&legend, 1.0, false).isNull());
     QVERIFY(LegendWidget::paintLegend(nullptr, 1.0, false).isNull());
     const QString title = QStringLiteral("A rather long entry title that would be elided");
