@@ -261,8 +261,10 @@ void TestMultiPlotWidget::visibilitySettings()
     QCOMPARE(other.entries().at(4)->plot->graduation(), 6);
 
     // Loading may hide every plot.
-    for (const QString &name : {"plots", "plote", "ploten", "plotdev", "plotm"})
-        config->setValue(QStringLiteral("allhidden/") + name + QStringLiteral("_visible"), false);
+    for (const char *name : {"plots", "plote", "ploten", "plotdev", "plotm"})
+        config->setValue(QStringLiteral("allhidden/") + QLatin1String(name)
+                                 + QStringLiteral("_visible"),
+                         false);
     MultiPlotWidget hidden;
     hidden.loadSettings(QStringLiteral("allhidden"));
     QCOMPARE(hidden.firstVisiblePlot(), nullptr);
