@@ -79,6 +79,7 @@ private slots:
     void renderGrid();
     void saveAsPng();
     void scrollAreaPanels();
+    void scrollAreaColumn();
 };
 
 void TestFingersGrid::allFingers()
@@ -395,6 +396,35 @@ void TestFingersGrid::scrollAreaPanels()
     const int w = (620 - 3 * 4 - 2) / 4;
     QCOMPARE(grid->panel(0)->size(), QSize(w, (3 * w) / 4));
     QCOMPARE(area->height(), (3 * w) / 4 + area->verticalScrollBar()->height() + 2);
+    delete area;
+}
+
+void TestFingersGrid::scrollAreaColumn()
+{
+    auto *grid = new FingersGridWidget;
+    QScrollArea *area = grid->createScrollArea();
+    area->resize(500, 300);
+    area->show();
+    QVERIFY(QTest::qWaitForWindowExposed(area));
+    const int column = (500 - 5 * 4) / 3;
+    FingerPanel *first = nullptr;
+    for (int i = 0; i < 5; ++i) {
+        FingerPanel *panel = grid->addPanelInColumn(1, FingerType::FINGER_3L, nullptr, nullptr,
+                                                    nullptr, nullptr);
+        if (!first)
+            first = panel;
+        QCOMPARE(panel->maximumWidth(), column);
+        QCOMPARE(panel->minimumHeight(), (3 * column) / 4);
+        QCOMPARE(gridNumber(panel), i);
+    }
+    // One panel per new row, all in the given column.
+    int row = -1, col = -1, rowSpan = 0, colSpan = 0;
+    const int at = grid->gridLayout()->indexOf(grid->panel(4));
+    grid->gridLayout()->getItemPosition(at, &row, &col, &rowSpan, &colSpan);
+    QCOMPARE(col, 1);
+    QCOMPARE(row, grid->gridLayout()->rowCount() - 1);
+    QVERIFY(grid->height() > area->viewport()->height());
+    QCOMPARE(first->finger(), FingerType::FINGER_3L);
     delete area;
 }
 
