@@ -2,34 +2,90 @@
 
 #include "app/drawhelpers.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
-constexpr int legendIconSize = 16;
-constexpr int legendSpacing = 4;
-constexpr int legendWrapWidth = 200;
-constexpr int legendTextWidth = 400;
+constexpr int legendSquare = 16;
+constexpr int legendTextIndent = 20;
+constexpr int legendLineHeight = 16;
+constexpr int legendMaxDescription = 200;
+constexpr int legendRowInset = 2;
+constexpr int legendPictureSpacing = 4;
+const QColor legendPictureText(0x555555);
 
-int legendRowHeight(const QFontMetrics &metrics, const QString &text, int textWidth, bool wrap)
+// The title line: 16 px, or the font's height when the style gives a taller
+// font, so that the title is not cut.
+int legendTitleHeight(const QFontMetrics &metrics)
 {
-    const int lineHeight = qMax(legendIconSize, metrics.height());
-    if (!wrap)
-        return lineHeight + legendSpacing;
-    const QRect box = metrics.boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, text);
-    return qMax(lineHeight, box.height()) + legendSpacing;
+    return qMax(legendLineHeight, metrics.height());
 }
 
 } // namespace
 
-LegendWidget::LegendWidget(QWidget *parent)
-    : QListWidget(parent)
+void LegendDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                           const QModelIndex &index) const
 {
-    setIconSize(QSize(legendIconSize, legendIconSize));
+    const auto *model = qobject_cast<const QStandardItemModel *>(index.model());
+    if (!model)
+        return;
+    QStyleOptionViewItem opt = option;
+    opt.state &= ~QStyle::State_HasFocus;
+    initStyleOption(&opt, index);
+    const QPalette::ColorGroup group
+            = (opt.state & QStyle::State_Enabled)
+                      ? ((opt.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive)
+                      : QPalette::Disabled;
+    QColor textColor;
+    if (opt.state & QStyle::State_Selected) {
+        painter->fillRect(opt.rect, opt.palette.color(group, QPalette::Highlight));
+        textColor = opt.palette.color(group, QPalette::HighlightedText);
+    } else {
+        textColor = opt.palette.color(group, QPalette::WindowText);
+    }
+    painter->save();
+    painter->setFont(opt.font);
+    LegendWidget::drawRow(
+            painter, model->item(index.row(), 0),
+            opt.rect.adjusted(legendRowInset, legendRowInset, -legendRowInset, -legendRowInset),
+            textColor, true);
+    painter->restore();
+}
+
+QSize LegendDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const QStandardItemModel *>(index.model());
+    if (!model)
+        return QSize(-1, -1);
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    const int width = view ? view->viewport()->width() : option.rect.width();
+    const QFontMetrics metrics(option.font);
+    return QSize(width, LegendWidget::descriptionHeight(model->item(index.row(), 0), width - 24)
+                                + legendTitleHeight(metrics) + 2 * legendRowInset);
+}
+
+LegendWidget::LegendWidget(QWidget *parent)
+    : QListView(parent)
+    , m_model(new QStandardItemModel(0, 1, this))
+    , m_delegate(new LegendDelegate(this))
+{
+    setModel(m_model);
+    setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setWordWrap(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setResizeMode(QListView::Adjust);
+    setFrameStyle(0);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &LegendWidget::emitCurrentItemChanged);
 }
 
 QWidget *LegendWidget::createPanel(LegendWidget **legend, QWidget *parent)
@@ -42,86 +98,172 @@ QWidget *LegendWidget::createPanel(LegendWidget **legend, QWidget *parent)
     caption->setProperty("class", QStringLiteral("panellabel"));
     layout->addWidget(caption);
     auto *list = new LegendWidget(panel);
-    list->setProperty("class", QStringLiteral("panelwidget"));
     list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    list->setProperty("class", QStringLiteral("panelwidget"));
     layout->addWidget(list);
     if (legend)
         *legend = list;
     return panel;
 }
 
-void LegendWidget::addRow(const QColor &color, const QString &text, const QString &toolTip)
+void LegendWidget::clear()
 {
-    auto *row = new QListWidgetItem(colorSwatchIcon(color, legendIconSize), text, this);
-    row->setData(Qt::UserRole, color);
-    row->setToolTip(toolTip.trimmed());
+    // Resetting the model clears the current index without currentChanged.
+    const QSignalBlocker blocker(selectionModel());
+    m_model->removeRows(0, m_model->rowCount());
+    selectionModel()->clear();
+}
+
+int LegendWidget::currentRow() const
+{
+    const QModelIndex index = currentIndex();
+    return index.isValid() ? index.row() : -1;
 }
 
 void LegendWidget::setCurrentRow(int row)
 {
-    if (row < 0 || row >= count())
+    const QModelIndex index = m_model->index(row, 0);
+    if (!index.isValid())
         return;
-    QListWidget::setCurrentRow(row);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::SelectCurrent);
+}
+
+void LegendWidget::addRow(const QColor &color, const QString &title, const QString &description)
+{
+    auto *item = new QStandardItem(title);
+    item->setData(QIcon(colorDotPixmap(color, legendSquare, true)), Qt::DecorationRole);
+    item->setData(color, ColorRole);
+    const QString text = description.trimmed();
+    item->setData(text, DescriptionRole);
+    item->setToolTip(text);
+    m_model->appendRow(item);
+}
+
+void LegendWidget::copyFrom(const LegendWidget *other)
+{
+    clear();
+    if (!other)
+        return;
+    for (int row = 0; row < other->m_model->rowCount(); ++row)
+        if (const QStandardItem *source = other->m_model->item(row, 0))
+            m_model->appendRow(source->clone());
+}
+
+int LegendWidget::count() const
+{
+    return m_model->rowCount();
+}
+
+QStandardItem *LegendWidget::item(int row) const
+{
+    return m_model->item(row, 0);
 }
 
 QColor LegendWidget::rowColor(int row) const
 {
-    const QListWidgetItem *entry = item(row);
-    return entry ? entry->data(Qt::UserRole).value<QColor>() : QColor();
+    const QStandardItem *entry = item(row);
+    return entry ? entry->data(ColorRole).value<QColor>() : QColor();
+}
+
+int LegendWidget::descriptionHeight(const QStandardItem *item, int width)
+{
+    if (!item)
+        return 0;
+    const QString description = item->data(DescriptionRole).toString();
+    if (description.isEmpty())
+        return 0;
+    QTextDocument document;
+    document.setHtml(description);
+    document.setTextWidth(width);
+    return qMin(legendMaxDescription, int(std::ceil(document.size().height())));
 }
 
 int LegendWidget::rowsHeight(int width, bool wrap) const
 {
-    const int textWidth
-            = (width < 0 ? viewport()->width() : width) - legendIconSize - 3 * legendSpacing;
-    const QFontMetrics metrics(font());
+    if (width < 0)
+        width = viewport()->width();
     int height = 0;
-    for (int i = 0; i < count(); ++i)
-        height += legendRowHeight(metrics, item(i)->text(), qMax(1, textWidth), wrap);
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        height += legendTitleHeight(fontMetrics())
+                  + (wrap ? descriptionHeight(m_model->item(row, 0), width - legendTextIndent) : 0);
     return height;
 }
 
-QPixmap LegendWidget::paintLegend(const LegendWidget *legend, double pixelRatio, bool wrap)
+void LegendWidget::drawRow(QPainter *painter, const QStandardItem *item, QRect rect,
+                           const QColor &textColor, bool withDescription)
+{
+    if (!item)
+        return;
+    painter->setPen(textColor);
+    painter->fillRect(QRect(rect.topLeft(), QSize(legendSquare, legendSquare)),
+                      item->data(ColorRole).value<QColor>());
+    rect.setLeft(rect.left() + legendTextIndent);
+    if (rect.isEmpty())
+        return;
+    const QString title
+            = painter->fontMetrics().elidedText(item->text(), Qt::ElideRight, rect.width());
+    const int line = legendTitleHeight(painter->fontMetrics());
+    painter->drawText(QRect(rect.left(), rect.top(), rect.width(), line),
+                      Qt::AlignLeft | Qt::AlignVCenter, title);
+    const QString description = item->data(DescriptionRole).toString();
+    if (!withDescription || description.isEmpty())
+        return;
+    rect.setTop(rect.top() + line);
+    if (rect.isEmpty())
+        return;
+    QTextDocument document;
+    document.setDefaultFont(painter->font());
+    document.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(textColor.name()));
+    document.setHtml(QStringLiteral("<body>") + description + QStringLiteral("</body>"));
+    document.setTextWidth(rect.width());
+    painter->save();
+    painter->setClipRect(rect);
+    painter->translate(rect.topLeft());
+    document.drawContents(painter);
+    painter->restore();
+}
+
+QPixmap LegendWidget::paintLegend(const LegendWidget *legend, double scale, bool wrap)
 {
     if (!legend || legend->count() == 0)
         return QPixmap();
-    // Measured on a picture, where the text is drawn, not on the screen.
+    // Measured on a picture like the ones the rows are drawn on: the screen's
+    // metrics may differ from a pixmap's.
     QPixmap probe(1, 1);
-    probe.setDevicePixelRatio(pixelRatio);
-    const QFontMetrics metrics(legend->font(), &probe);
-    int textWidth = 0;
-    for (int i = 0; i < legend->count(); ++i)
-        textWidth = qMax(textWidth, metrics.horizontalAdvance(legend->item(i)->text()) + 2);
-    textWidth = qMin(textWidth, wrap ? legendWrapWidth : legendTextWidth);
-    const int width = legendIconSize + 3 * legendSpacing + qMax(1, textWidth);
-    int height = legendSpacing;
-    for (int i = 0; i < legend->count(); ++i)
-        height += legendRowHeight(metrics, legend->item(i)->text(), textWidth, wrap);
-
-    QPixmap pixmap(qRound(width * pixelRatio), qRound(height * pixelRatio));
-    pixmap.fill(Qt::white);
-    pixmap.setDevicePixelRatio(pixelRatio);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(legend->font());
-    int y = legendSpacing;
-    for (int i = 0; i < legend->count(); ++i) {
-        const QString text = legend->item(i)->text();
-        const int rowHeight = legendRowHeight(metrics, text, textWidth, wrap);
-        const int lineHeight = qMax(legendIconSize, metrics.height());
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(legend->rowColor(i));
-        painter.drawRect(legendSpacing, y + (lineHeight - legendIconSize) / 2, legendIconSize,
-                         legendIconSize);
-        painter.setPen(Qt::black);
-        const QRect box(legendIconSize + 2 * legendSpacing, y, textWidth,
-                        rowHeight - legendSpacing);
-        painter.drawText(box,
-                         Qt::AlignLeft | Qt::AlignVCenter
-                                 | (wrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine)),
-                         wrap ? text : metrics.elidedText(text, Qt::ElideRight, textWidth));
-        y += rowHeight;
+    const QFontMetricsF metrics(legend->font(), &probe);
+    QList<QPixmap> rows;
+    for (int row = 0; row < legend->count(); ++row) {
+        const QStandardItem *entry = legend->item(row);
+        // Rounded up, so that eliding at that width keeps the whole title.
+        int w = int(std::ceil(metrics.horizontalAdvance(entry->text())));
+        if (wrap)
+            w *= 3;
+        const int line = qMax(legendLineHeight, int(std::ceil(metrics.height())));
+        const int h = wrap ? descriptionHeight(entry, w) + line : line;
+        QPixmap pixmap(qRound((w + legendTextIndent) * scale), qRound(h * scale));
+        pixmap.fill(Qt::transparent);
+        pixmap.setDevicePixelRatio(scale);
+        {
+            QPainter painter(&pixmap);
+            painter.setFont(legend->font());
+            drawRow(&painter, entry, QRect(QPoint(0, 0), QPoint(w + 19, h - 1)), legendPictureText,
+                    wrap);
+        }
+        pixmap.setDevicePixelRatio(1.0);
+        rows.append(pixmap);
     }
-    return pixmap;
+    return joinPixmaps(rows, true, legendPictureSpacing, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+}
+
+void LegendWidget::emitCurrentItemChanged(const QModelIndex &current, const QModelIndex &)
+{
+    emit currentRowChanged(current.row());
+}
+
+void LegendWidget::resizeEvent(QResizeEvent *event)
+{
+    const int row = currentRow();
+    if (row >= 0)
+        setCurrentRow(row);
+    QListView::resizeEvent(event);
 }

@@ -1,9 +1,13 @@
 #include "display/qplotwidget.h"
 
 #include "app/thememanager.h"
+#include "display/loneplotscaledialog.h"
 #include "plot/plotrange.h"
+#include "plot/qplotnumericaxis.h"
 #include "plot/qplotwidget_p.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,8 +17,136 @@ QPlotWidget::QPlotWidget(const QString &title, QWidget *parent)
     : QFrame(parent)
     , m_d(new QPlotWidgetPrivate)
 {
+    setFrameShape(QFrame::NoFrame);
+    setAttribute(Qt::WA_MouseTracking);
     m_d->setTitle(title);
-    setMouseTracking(true);
+}
+
+void QPlotWidget::setFontPointSize(int size)
+{
+    m_d->setFontPointSize(size);
+    update();
+}
+
+QString QPlotWidget::title() const
+{
+    return m_d->title();
+}
+
+bool QPlotWidget::legendShown() const
+{
+    return m_d->legendVisible();
+}
+
+void QPlotWidget::setBarsOverlaid(bool overlaid)
+{
+    m_d->setBarsOverlaid(overlaid);
+    update();
+}
+
+bool QPlotWidget::barsOverlaid() const
+{
+    return m_d->barsOverlaid();
+}
+
+void QPlotWidget::setSelectedXTick(int index)
+{
+    m_d->setXBaseTick(index);
+    update();
+}
+
+int QPlotWidget::selectedXTick() const
+{
+    return m_d->xBaseTick();
+}
+
+void QPlotWidget::setSelectedYTick(int index)
+{
+    m_d->setYBaseTick(index);
+    update();
+}
+
+int QPlotWidget::selectedYTick() const
+{
+    return m_d->yBaseTick();
+}
+
+void QPlotWidget::removePlot(QPlotBase *plot)
+{
+    if (plot && plot == m_lastPlot)
+        m_lastPlot = nullptr;
+    m_d->removePlot(plot);
+    update();
+}
+
+int QPlotWidget::plotCount() const
+{
+    return m_d->plotCount();
+}
+
+int QPlotWidget::visiblePlotCount() const
+{
+    return m_d->visiblePlotCount();
+}
+
+QPlotBase *QPlotWidget::plot(int index) const
+{
+    return m_d->plot(index);
+}
+
+double QPlotWidget::dataMinX() const
+{
+    return m_d->minX();
+}
+
+double QPlotWidget::dataMaxX() const
+{
+    return m_d->maxX();
+}
+
+double QPlotWidget::dataMinY() const
+{
+    return m_d->minY();
+}
+
+double QPlotWidget::dataMaxY() const
+{
+    return m_d->maxY();
+}
+
+void QPlotWidget::render(QPainter *painter, const QRect &rect, bool dark)
+{
+    if (painter)
+        m_d->paint(painter, rect, dark);
+}
+
+bool QPlotWidget::saveImage(const QString &file, int width, int height) const
+{
+    return renderPixmap(width, height, 1.0).save(file, "PNG");
+}
+
+void QPlotWidget::niceTickCount(double minimum, double maximum, int *count)
+{
+    qplotNiceTickCount(minimum, maximum, count);
+}
+
+void QPlotWidget::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    auto *axis = dynamic_cast<QPlotNumericAxis *>(m_d->yAxis());
+    if (!axis || event->button() != Qt::LeftButton)
+        return;
+    if (qRound(event->localPos().x()) >= m_d->plotRect().left())
+        return;
+    LonePlotScaleDialog dialog(this);
+    dialog.manualScaleCheck()->hide();
+    dialog.yMinEdit()->setValue(axis->minimum());
+    dialog.yMaxEdit()->setValue(axis->maximum());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    axis->setRange(dialog.yMinEdit()->value(), dialog.yMaxEdit()->value());
+    m_d->invalidateLayout();
+    update();
 }
 
 QPlotWidget::~QPlotWidget()
@@ -118,8 +250,8 @@ void QPlotWidget::mouseMoveEvent(QMouseEvent *event)
     const QPlotBase *plot = nullptr;
     if (!m_d->plotAt(position.x(), position.y(), &value, &plot))
         return;
-    const double scale = qMax(std::fabs(value.value), std::fabs(m_lastValue.value));
-    const bool sameValue = std::fabs(value.value - m_lastValue.value) <= 1e-12 * scale;
+    const bool sameValue = std::fabs(value.value - m_lastValue.value) * 1e12
+                           <= qMin(std::fabs(value.value), std::fabs(m_lastValue.value));
     if (plot == m_lastPlot && value.rect == m_lastValue.rect && sameValue)
         return;
     m_lastValue = value;
