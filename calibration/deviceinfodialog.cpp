@@ -1,6 +1,7 @@
 #include "calibration/deviceinfodialog.h"
 
 #include "app/debuglogger.h"
+#include "app/jsonhelpers.h"
 #include "app/texthelpers.h"
 #include "app/windowhelpers.h"
 #include "cloud/contentsource.h"
@@ -11,22 +12,6 @@
 #include <QEvent>
 #include <QJsonObject>
 #include <QTimer>
-
-namespace {
-
-// A member as a 32-bit integer; missing or not integral counts as 0.
-int deviceInfoInt(const QJsonObject &object, const char *key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (number != double(qint64(number)) || number < INT_MIN || number > INT_MAX)
-        return 0;
-    return int(number);
-}
-
-} // namespace
 
 DeviceInfoDialog::DeviceInfoDialog(const QString &chipId, const QString &serialNumber,
                                    QWidget *parent)
@@ -77,7 +62,7 @@ void DeviceInfoDialog::readDeviceResponse(const QJsonRpcMessage &response)
         failed = true;
     } else {
         const QJsonObject result = response.result().toObject();
-        const int errorCode = deviceInfoInt(result, "errorcode");
+        const int errorCode = jsonInt32(result, "errorcode");
         if (errorCode != 0) {
             DebugLogger::instance()->write(QStringLiteral("Err: %1 (%2) errcode: %3")
                                                    .arg(response.errorMessage())
@@ -86,18 +71,18 @@ void DeviceInfoDialog::readDeviceResponse(const QJsonRpcMessage &response)
             failed = true;
         } else {
             const QJsonObject info = result.value(QStringLiteral("deviceinfo")).toObject();
-            const int firstStart = deviceInfoInt(info, "firststart");
+            const int firstStart = jsonInt32(info, "firststart");
             if (firstStart > 0) {
                 const auto showDate = [&info](QLabel *label, const char *key) {
-                    const int secs = deviceInfoInt(info, key);
+                    const int secs = jsonInt32(info, key);
                     if (secs != 0)
                         label->setText(formatDateTimeWithDuration(quint32(secs), 0, false));
                 };
                 showDate(m_form->InitDateLabel, "firststart");
                 showDate(m_form->LastCaptureLabel, "laststart");
                 showDate(m_form->LastCalLabel, "lastcalibration");
-                m_form->ExpCountLabel->setText(QString::number(deviceInfoInt(info, "expcount")));
-                m_form->ScansCountLabel->setText(QString::number(deviceInfoInt(info, "scancount")));
+                m_form->ExpCountLabel->setText(QString::number(jsonInt32(info, "expcount")));
+                m_form->ScansCountLabel->setText(QString::number(jsonInt32(info, "scancount")));
             }
         }
     }

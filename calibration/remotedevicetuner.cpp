@@ -1,5 +1,6 @@
 #include "calibration/remotedevicetuner.h"
 
+#include "app/jsonhelpers.h"
 #include "app/logstream.h"
 #include "cloud/networkmanager.h"
 #include "cloud/userdata.h"
@@ -11,18 +12,6 @@
 #include <QUrlQuery>
 
 namespace {
-
-// An integer member; 0 when missing, not whole or outside 32 bits.
-int tunerInt(const QJsonObject &object, const char *key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (number != double(qint64(number)) || number < INT_MIN || number > INT_MAX)
-        return 0;
-    return int(number);
-}
 
 // The image-processing settings of a "setparams" request, when every key it
 // names has a usable value: a boolean switch and levels 0..255.
@@ -144,9 +133,9 @@ void RemoteDeviceTuner::onTextMessageReceived(const QString &message)
 
     if (command == QLatin1String("send")) {
         const QString action = request.value(QStringLiteral("action")).toString();
-        const int resourceId = tunerInt(request, "resourceId");
+        const int resourceId = jsonInt32(request, "resourceId");
         if (action == QLatin1String("r")) {
-            const int n = tunerInt(request, "value");
+            const int n = jsonInt32(request, "value");
             logEvent(tr("Read bytes... %1").arg(n));
             const int wanted = qBound(0, n, MaxTransferBytes);
             const QByteArray bytes = wanted > 0 ? controller->readBytes(wanted) : QByteArray();
