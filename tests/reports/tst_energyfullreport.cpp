@@ -264,7 +264,9 @@ void TestEnergyFullReport::offerOfCentres()
     QVERIFY(report.chakraCenters());
     QCOMPARE(energyReportTitleOf(report, "chakras"), QStringLiteral("Nervous centers"));
     QCOMPARE(energyReportTitleOf(report, "chakrasdescr"), QStringLiteral("Nervous centers"));
-    QVERIFY(!report.availableModules().first().icon.isNull());
+    // Every entry has its icon.
+    for (const ReportOptionItem &item : report.availableModules())
+        QVERIFY2(!item.icon.pixmap(16, 16).isNull(), qPrintable(item.id));
 }
 
 void TestEnergyFullReport::identity()
