@@ -149,6 +149,7 @@ private slots:
     void identity();
     void templateBlocks_data();
     void templateBlocks();
+    void compiledInPictures();
     void valuesOfChosenModules();
     void onlyChosenModulesAreFilled();
     void energyReserve_data();
@@ -402,6 +403,33 @@ void TestEnergyFullReport::templateBlocks()
     }
     for (const QString &name : placeholders)
         QVERIFY2(block.contains("[%" + name + "%]"), qPrintable(name));
+}
+
+void TestEnergyFullReport::compiledInPictures()
+{
+    // Every picture that the template takes from the program's resources is
+    // there, at least as large as shown and in the shown proportions.
+    EnergyFullReport report(false, true, true, true, true);
+    const QString text = report.templateText();
+    static const QRegularExpression tag(
+            QStringLiteral("<img src=\"(:/[^\"]+)\" width=\"(\\d+)\" height=\"(\\d+)\""));
+    int found = 0;
+    for (QRegularExpressionMatchIterator it = tag.globalMatch(text); it.hasNext(); ++found) {
+        const QRegularExpressionMatch match = it.next();
+        const QImage picture(match.captured(1));
+        QVERIFY2(!picture.isNull(), qPrintable(match.captured(1)));
+        const QSize shown(match.captured(2).toInt(), match.captured(3).toInt());
+        QVERIFY2(picture.width() >= shown.width() && picture.height() >= shown.height(),
+                 qPrintable(match.captured(1)));
+        const double ratio = double(picture.width()) / picture.height();
+        const double shownRatio = double(shown.width()) / shown.height();
+        QVERIFY2(qAbs(ratio - shownRatio) < 0.06 * shownRatio, qPrintable(match.captured(1)));
+    }
+    // hr, logo_small, device, infoaura and the seven chakras
+    QCOMPARE(found, 11);
+    for (const char *badge : {"LifeStyleGuru.png", "LifeStyleMaster.png", "LifeStyleExpert.png"})
+        QCOMPARE(QImage(QStringLiteral(":/reports/reports/images/") + QLatin1String(badge)).size(),
+                 QSize(540, 540));
 }
 
 void TestEnergyFullReport::valuesOfChosenModules()
