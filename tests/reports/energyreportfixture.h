@@ -38,15 +38,18 @@ inline QStringList allRights()
 }
 
 // The account holds exactly these view rights, with the account's titles of
-// the analysis and vertebrae modules.
+// the analysis and vertebrae modules and the site's address.
 inline void grantViewRights(const QStringList &rights)
 {
     QJsonObject view{{QStringLiteral("analysis_name"), QStringLiteral("Analysis of stress")},
                      {QStringLiteral("vertebras_name"), QStringLiteral("Spine")}};
     for (const QString &right : rights)
         view.insert(right, true);
+    const QJsonObject urls{{QStringLiteral("site"), QStringLiteral("https://velmora.example/")},
+                           {QStringLiteral("site_name"), QStringLiteral("velmora.example")}};
     UserData::instance()->loadFunctions(QJsonObject{
-            {QStringLiteral("functions"), QJsonObject{{QStringLiteral("view"), view}}}});
+            {QStringLiteral("functions"),
+             QJsonObject{{QStringLiteral("view"), view}, {QStringLiteral("urls"), urls}}}});
 }
 
 struct Meridian

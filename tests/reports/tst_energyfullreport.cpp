@@ -805,7 +805,7 @@ void TestEnergyFullReport::pdfAndPages()
           "Area diagram", "Energy diagram", "Energy balance", "Chakras", "Doshas", "Spine", "Teeth",
           "Enneagram", "Biorhythms", "Yin - Yang meridians",
           "Functional/energetic condition of organs and systems", "Energy reserve 45%",
-          "This Report is Powered by Velmora."})
+          "This Report is Powered by Velmora. Learn more at velmora.example"})
         QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
     QVERIFY(!text.contains("[%"));
 
