@@ -34,6 +34,26 @@ int energyFullReportRounded(double value)
     return int(std::floor(value + 0.5));
 }
 
+// The table cells hold the document's names as plain text: escaped before
+// the report's cell rule adds its markup.
+void energyFullReportEscapeCell(QVariant *value)
+{
+    if (value->userType() == QMetaType::QString)
+        *value = value->toString().toHtmlEscaped();
+}
+
+void energyFullReportOrgansCell(int row, int column, QString *attributes, QVariant *value)
+{
+    energyFullReportEscapeCell(value);
+    organsCellFormat(row, column, attributes, value);
+}
+
+void energyFullReportEnergyColumnCell(int row, int column, QString *attributes, QVariant *value)
+{
+    energyFullReportEscapeCell(value);
+    energyColumnCellFormat(row, column, attributes, value);
+}
+
 const QString energyFullReportTableAttributes = QStringLiteral(
         " border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" cellpadding=\"3\"");
 
@@ -168,7 +188,7 @@ void EnergyFullReport::fillValues()
         setReportValue(
                 QStringLiteral("PARAMSLIST"),
                 table.toHtml(energyFullReportTableAttributes + QStringLiteral(" width=\"540\""),
-                             organsCellFormat));
+                             energyFullReportOrgansCell));
     }
 
     const OrgansParams *organs = file->organsParams();
@@ -195,15 +215,17 @@ void EnergyFullReport::fillValues()
     if (hasModule(QStringLiteral("vertebra"))) {
         HtmlTable table;
         DataFile::vertebraeTable(DataFileList{file}, table, false);
-        setReportValue(QStringLiteral("VERTEBRAETABLE"),
-                       table.toHtml(energyFullReportTableAttributes, energyColumnCellFormat));
+        setReportValue(
+                QStringLiteral("VERTEBRAETABLE"),
+                table.toHtml(energyFullReportTableAttributes, energyFullReportEnergyColumnCell));
     }
 
     if (hasModule(QStringLiteral("teeth"))) {
         HtmlTable table;
         DataFile::teethTable(DataFileList{file}, table, false);
-        setReportValue(QStringLiteral("TEETHTABLE"),
-                       table.toHtml(energyFullReportTableAttributes, energyColumnCellFormat));
+        setReportValue(
+                QStringLiteral("TEETHTABLE"),
+                table.toHtml(energyFullReportTableAttributes, energyFullReportEnergyColumnCell));
     }
 
     if (hasModule(QStringLiteral("lifestyle")))

@@ -64,6 +64,9 @@ struct Options
 {
     QByteArray name = "Anna";
     QByteArray birthday = "1980-02-03";
+    // As written in the file (XML text).
+    QByteArray organName = "Heart";
+    QByteArray vertebraName = "Coccyx";
     double energy = 44.4;
     double hs = 44.5;
     // physical, nutrition, environment, psychology, sleeping, hormonal
@@ -119,11 +122,12 @@ inline QByteArray documentText(const Options &options)
               + item("hs", QByteArray::number(options.hs)) + "</common></diagram>"
               + "<lifestyle><common>" + lifestyle + "</common></lifestyle>" + "<enneagram><common>"
               + item("reformer", "10") + item("loyalist", "40") + "</common></enneagram>"
-              + "<organs>" + group("organs", entry(0, "Heart", 5, 5) + entry(1, "Liver", 6, 4))
+              + "<organs>"
+              + group("organs", entry(0, options.organName, 5, 5) + entry(1, "Liver", 6, 4))
               + group("systems", entry(0, "Cardiovascular system", 5, 5, item("Organs0", "0|1"))
                                          + entry(1, "Digestive system", 6, 4, item("Organs1", "1")))
               + group("meridians", meridians)
-              + group("vertebras", entry(0, "Coccyx", 5, 5) + entry(1, "Sacrum", 6, 6))
+              + group("vertebras", entry(0, options.vertebraName, 5, 5) + entry(1, "Sacrum", 6, 6))
               + group("doshas", entry(0, "Vata", 6, 6, item("dev0", "0.5"))
                                         + entry(1, "Pitta", 7, 7, item("dev1", "1.25"))
                                         + entry(2, "Kapha", 8, 8, item("dev2", "-2.5")))

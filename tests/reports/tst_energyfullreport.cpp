@@ -152,6 +152,7 @@ private slots:
     void compiledInPictures();
     void valuesOfChosenModules();
     void onlyChosenModulesAreFilled();
+    void documentNamesArePlainText();
     void energyReserve_data();
     void energyReserve();
     void meridians();
@@ -496,6 +497,29 @@ void TestEnergyFullReport::onlyChosenModulesAreFilled()
     const QString region = energyReportModuleRegion(content);
     QVERIFY(region.indexOf("<!--module_efield-->") < region.indexOf("<!--module_about-->"));
     QCOMPARE(region.count(QLatin1String("subhead pagebreak")), 2);
+}
+
+void TestEnergyFullReport::documentNamesArePlainText()
+{
+    EnergyReportFixture::Options options;
+    options.organName = "Heart &lt;b&gt;";
+    options.vertebraName = "C1 &amp; C2";
+    options.meridians = {{"Lungs &lt;i&gt;", 5.0, true, 0}};
+    auto file = load(options);
+    QVERIFY(file);
+    EnergyFullReport report(false, true, true, true, true);
+    report.setDataFile(file.get());
+    report.setModules({"organs", "vertebra", "yinyang"});
+    energyReportFillAsCreator(report);
+    const QString content = report.content();
+    QVERIFY(content.contains(QLatin1String(">Heart &lt;b&gt;</td>")));
+    QVERIFY(content.contains(QLatin1String(">C1 &amp; C2</td>")));
+    QVERIFY(content.contains(QLatin1String(">Lungs &lt;i&gt;</p>")));
+    QVERIFY(!content.contains(QLatin1String("<b></td>")));
+    QVERIFY(!content.contains(QLatin1String("<i></p>")));
+    // The cell rules still add their markup.
+    QVERIFY(content.contains(QLatin1String("<sup>")));
+    QVERIFY(content.contains(QLatin1String("bgcolor=")));
 }
 
 void TestEnergyFullReport::energyReserve_data()
