@@ -75,47 +75,74 @@ EnergyFullReport::EnergyFullReport(bool chakraCenters, bool withLifestyle, bool 
         items.append({title, QString::fromLatin1(id),
                       QIcon(QStringLiteral(":/images/icons/") + QString::fromLatin1(icon))});
     };
-    const QString centersTitle = energyFullReportOptionTitle("Nervous centers");
+    const QString centersTitle = energyFullReportOptionTitle(
+            QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Nervous centers"));
 
-    offer(energyFullReportOptionTitle("About Velmora"), "about", "information_blue.svg");
+    offer(energyFullReportOptionTitle(
+                  QT_TRANSLATE_NOOP("FullReportOptionsDialog", "About Velmora")),
+          "about", "information_blue.svg");
     if (withLifestyle && right("lifestyle"))
-        offer(energyFullReportOptionTitle("Lifestyle"), "lifestyle", "lifestyle.svg");
+        offer(energyFullReportOptionTitle(
+                      QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Lifestyle")),
+              "lifestyle", "lifestyle.svg");
     if (right("efield"))
-        offer(energyFullReportOptionTitle("Energy Field"), "efield", "aura.svg");
+        offer(energyFullReportOptionTitle(
+                      QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Energy Field")),
+              "efield", "aura.svg");
     if (right("analysis"))
         offer(user->getTranslated(QStringLiteral("view"), QStringLiteral("analysis_name")),
               "analysis", "analysis.svg");
     if (right("diagram")) {
-        offer(energyFullReportOptionTitle("Area diagram"), "areadiagram", "diagram.svg");
-        offer(energyFullReportOptionTitle("Energy diagram"), "energydiagram", "diagram.svg");
+        offer(energyFullReportOptionTitle(
+                      QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Area diagram")),
+              "areadiagram", "diagram.svg");
+        offer(energyFullReportOptionTitle(
+                      QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Energy diagram")),
+              "energydiagram", "diagram.svg");
     }
     if (right("organs_balance"))
-        offer(energyFullReportOptionTitle("Energy balance"), "energybalance", "balance.svg");
+        offer(energyFullReportOptionTitle(
+                      QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Energy balance")),
+              "energybalance", "balance.svg");
     if (right("chakras")) {
-        offer(chakraCenters ? centersTitle : energyFullReportOptionTitle("Chakras"), "chakras",
-              "chakras.svg");
+        offer(chakraCenters ? centersTitle
+                            : energyFullReportOptionTitle(
+                                    QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Chakras")),
+              "chakras", "chakras.svg");
         if (right("chakras_description"))
             offer(chakraCenters ? centersTitle
-                                : energyFullReportOptionTitle("Chakras") + QLatin1Char(' ')
-                                          + energyFullReportOptionTitle("description"),
+                                : energyFullReportOptionTitle(
+                                          QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Chakras"))
+                                          + QLatin1Char(' ')
+                                          + energyFullReportOptionTitle(QT_TRANSLATE_NOOP(
+                                                  "FullReportOptionsDialog", "description")),
                   "chakrasdescr", "chakras.svg");
     }
     if (withDoshas && right("doshas"))
-        offer(energyFullReportOptionTitle("Doshas"), "doshas", "ayurveda.svg");
+        offer(energyFullReportOptionTitle(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Doshas")),
+              "doshas", "ayurveda.svg");
     if (withVertebrae && right("vertebras"))
         offer(user->getTranslated(QStringLiteral("view"), QStringLiteral("vertebras_name")),
               "vertebra", "vertebra.svg");
     if (withTeeth && right("teeth"))
-        offer(energyFullReportOptionTitle("Teeth"), "teeth", "teeth.svg");
+        offer(energyFullReportOptionTitle(QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Teeth")),
+              "teeth", "teeth.svg");
     if (right("enneagram"))
-        offer(energyFullReportOptionTitle("Enneagram"), "enneagram", "enneagram.svg");
+        offer(energyFullReportOptionTitle(
+                      QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Enneagram")),
+              "enneagram", "enneagram.svg");
     if (right("biorthytms"))
-        offer(energyFullReportOptionTitle("Biorhythms"), "biorhythms", "biorthythms.svg");
+        offer(energyFullReportOptionTitle(
+                      QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Biorhythms")),
+              "biorhythms", "biorthythms.svg");
     if (right("yin_yang"))
-        offer(energyFullReportOptionTitle("Yin - Yang meridians"), "yinyang", "yin-yang.svg");
+        offer(energyFullReportOptionTitle(
+                      QT_TRANSLATE_NOOP("FullReportOptionsDialog", "Yin - Yang meridians")),
+              "yinyang", "yin-yang.svg");
     if (right("organs_energy"))
-        offer(energyFullReportOptionTitle("Functional condition of organs and systems"), "organs",
-              "organs_energy.svg");
+        offer(energyFullReportOptionTitle(QT_TRANSLATE_NOOP(
+                      "FullReportOptionsDialog", "Functional condition of organs and systems")),
+              "organs", "organs_energy.svg");
     setAvailableModules(items);
 
     // Until the creator chooses, the report holds what the account offers,
