@@ -181,7 +181,6 @@ bool applyServerPatch(const Version &version, const std::string &patchAddress,
     selfUpdate = false;
     Routes::phase("Updating to version " + version.text());
     Routes::info("Start updating to version: " + version.text());
-    std::string archive;
     try {
         PrivateTempFile file;
         if (!downloadToTempFile(patchAddress, file))
@@ -191,14 +190,15 @@ bool applyServerPatch(const Version &version, const std::string &patchAddress,
         if (!httpGet(signatureAddress, signature))
             return false;
         // the bytes that are checked are the bytes that are applied
-        archive = file.readAll();
+        const std::string archive = file.readAll();
         verifySignedData(serverPatchSignedData(version, archive), signature.str(), signatureAddress,
                          publicKeyFile);
+        // the file goes when its patch has been applied
+        return applyVerifiedPatch(archive, homeFolder, ownExecutable, selfUpdate);
     } catch (const Poco::Exception &e) {
         Routes::error(Routes::displayText(e));
-        return false;
     }
-    return applyVerifiedPatch(archive, homeFolder, ownExecutable, selfUpdate);
+    return false;
 }
 
 bool updateFromServer(const std::string &addressTemplate, Version &current,
