@@ -75,14 +75,14 @@ bool sameFile(const ReleaseEntry &previous, const ReleaseEntry &current)
     return sameContent(previous.path, current.path);
 }
 
-std::string accessText(const std::string &key, const std::string &path)
+// "rwx": readable always, writable unless read-only, executable by the file's
+// mode (here the name does not make a file executable)
+std::string accessText(const std::string &path)
 {
     struct stat info;
     const bool known = ::stat(path.c_str(), &info) == 0;
     const bool writable = known && (info.st_mode & S_IWUSR);
-    const std::string extension
-            = Poco::toLower(Poco::Path(key, Poco::Path::PATH_UNIX).getExtension());
-    const bool executable = extension == "exe" || (known && (info.st_mode & S_IXUSR));
+    const bool executable = known && (info.st_mode & S_IXUSR);
     return std::string("1") + (writable ? "1" : "0") + (executable ? "1" : "0");
 }
 
@@ -163,7 +163,10 @@ bool diffReleaseTrees(const std::string &previousFolder, const std::string &curr
                 continue;
             }
             diff.changedFiles.push_back(key);
-            diff.modes[key] = accessText(key, entry.path);
+            diff.modes[key] = accessText(entry.path);
+            struct stat info;
+            if (::stat(entry.path.c_str(), &info) == 0)
+                diff.unixModes[key] = info.st_mode & 07777;
         }
         for (const auto &[key, entry] : current) {
             if (entry.kind != ReleaseEntry::Folder || previous.count(key))
@@ -260,6 +263,57 @@ void writeSignature(const std::string &data, const std::string &privateKeyFile,
     Routes::info("Signature: " + path);
 }
 
+std::uint32_t readLittle(const std::string &data, std::size_t at, int bytes)
+{
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(data[at + std::size_t(i)]);
+    return value;
+}
+
+void writeLittle(std::string &data, std::size_t at, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        data[at + std::size_t(i)] = static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+// The archive writer records no file modes: the central directory gets each
+// carried file's mode as a Unix maker records it, so that extraction gives
+// the file its mode (the action script's chmod lines then agree with it).
+std::string withUnixModes(std::string archive, const std::map<std::string, unsigned> &modes)
+{
+    if (archive.size() < 22)
+        return archive;
+    std::size_t end = std::string::npos;
+    const std::size_t lowest = archive.size() > 22 + 65535 ? archive.size() - 22 - 65535 : 0;
+    for (std::size_t at = archive.size() - 22 + 1; at-- > lowest;) {
+        if (readLittle(archive, at, 4) == 0x06054b50) {
+            end = at;
+            break;
+        }
+    }
+    if (end == std::string::npos)
+        return archive;
+    const std::size_t count = readLittle(archive, end + 10, 2);
+    std::size_t at = readLittle(archive, end + 16, 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (at + 46 > archive.size() || readLittle(archive, at, 4) != 0x02014b50)
+            break;
+        const std::size_t nameLength = readLittle(archive, at + 28, 2);
+        const std::size_t extraLength = readLittle(archive, at + 30, 2);
+        const std::size_t commentLength = readLittle(archive, at + 32, 2);
+        if (at + 46 + nameLength > archive.size())
+            break;
+        const auto mode = modes.find(archive.substr(at + 46, nameLength));
+        if (mode != modes.end()) {
+            archive[at + 5] = 3; // made on Unix
+            writeLittle(archive, at + 38, std::uint32_t(S_IFREG | (mode->second & 07777)) << 16, 4);
+        }
+        at += 46 + nameLength + extraLength + commentLength;
+    }
+    return archive;
+}
+
 } // namespace
 
 bool createDiffPatch(const std::string &previousFolder, const std::string &currentFolder,
@@ -325,10 +379,18 @@ bool createDiffPatch(const std::string &previousFolder, const std::string &curre
             if (!out)
                 throw Poco::WriteFileException(outputFile);
         }
+        const std::string archive = withUnixModes(readFileBytes(outputFile), diff.unixModes);
+        {
+            Poco::FileOutputStream out(outputFile,
+                                       std::ios::out | std::ios::binary | std::ios::trunc);
+            out.write(archive.data(), std::streamsize(archive.size()));
+            out.close();
+            if (!out)
+                throw Poco::WriteFileException(outputFile);
+        }
         Routes::info("End creating patch archive...");
 
         if (!privateKeyFile.empty()) {
-            const std::string archive = readFileBytes(outputFile);
             writeSignature(archive, privateKeyFile, outputFile + ".sig");
             if (!version.empty())
                 writeSignature(serverPatchSignedData(target, archive), privateKeyFile,

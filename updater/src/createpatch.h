@@ -23,11 +23,12 @@ using ReleaseTree = std::map<std::string, ReleaseEntry>;
 // What the comparison found.
 struct ReleaseDiff
 {
-    std::vector<std::string> changedFiles;    // keys of the current tree, in key order
-    std::vector<std::string> removed;         // files in key order, then folders deepest first
-    std::vector<std::string> newFolders;      // new folders that no carried file creates
-    std::vector<std::string> links;           // new or changed links of the current tree
-    std::map<std::string, std::string> modes; // changed file -> access text "rwx"
+    std::vector<std::string> changedFiles;     // keys of the current tree, in key order
+    std::vector<std::string> removed;          // files in key order, then folders deepest first
+    std::vector<std::string> newFolders;       // new folders that no carried file creates
+    std::vector<std::string> links;            // new or changed links of the current tree
+    std::map<std::string, std::string> modes;  // changed file -> access text "rwx"
+    std::map<std::string, unsigned> unixModes; // changed file -> its permission bits
 };
 
 // Adds every entry below the folder; throws for a path that is not a folder.
