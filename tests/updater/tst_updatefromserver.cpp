@@ -308,6 +308,62 @@ private slots:
         QVERIFY2(result.err.startsWith(error + '\n'), qPrintable(result.err));
     }
 
+    void httpsChecksTheCertificate_data()
+    {
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("trusted certificate") << true << "127.0.0.1"
+                                             << ""
+                                             << "";
+        QTest::newRow("unknown certificate") << false << "127.0.0.1"
+                                             << "SSL Exception: "
+                                             << "certificate verify failed";
+        QTest::newRow("certificate of another host") << true << "other.invalid"
+                                                     << "Certificate validation error: "
+                                                     << "Unacceptable certificate from 127.0.0.1";
+    }
+
+    void httpsChecksTheCertificate()
+    {
+        QFETCH(bool, trusted);
+        QFETCH(QString, name);
+        QFETCH(QString, prefix);
+        QFETCH(QString, failure);
+        const QString certificate = root() + "/server.pem";
+        const QString key = root() + "/server.key";
+        QVERIFY(UpdaterTest::runTool(
+                "openssl",
+                {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out",
+                 certificate, "-days", "2", "-subj", "/CN=" + name, "-addext",
+                 (name == "127.0.0.1" ? "subjectAltName=IP:" : "subjectAltName=DNS:") + name}));
+        UpdaterTest::UpdateHttpServer tls;
+        if (!tls.listenTls(certificate, key))
+            QSKIP("no TLS in this Qt build");
+        const QByteArray archive = zip({{"tls.txt", "over tls", 0100644}});
+        tls.set("/p/tls.zip", archive);
+        tls.set("/p/tls.zip.1.0.0.7.sig", sign(serverSignedText("1.0.0.7", archive)));
+        tls.set("/list", "1\n1.0.0.7=" + tls.base().toUtf8() + "/p/tls.zip\n");
+        // the certificate authorities the system's TLS library trusts
+        QMap<QString, QString> variables{{"SSL_CERT_DIR", root() + "/no-cas"}};
+        variables.insert("SSL_CERT_FILE", trusted ? certificate : root() + "/no-cas.pem");
+        const UpdaterTest::ProgramRun result = UpdaterTest::runServing(
+                exe(), {"-l", "-cU", "-u" + tls.base() + "/list?v=[version]", "-v1.0.0.6"},
+                root() + "/home", root(), variables);
+        if (failure.isEmpty()) {
+            QCOMPARE(result.err, QString());
+            QCOMPARE(result.code, 0);
+            QCOMPARE(TestSupport::fileBytes(inst() + "/tls.txt"), QByteArray("over tls"));
+        } else {
+            QCOMPARE(result.code, 255);
+            QVERIFY2(result.err.startsWith(prefix) && result.err.contains(failure),
+                     qPrintable(result.err));
+            QVERIFY(tls.requests.isEmpty());
+            QVERIFY(!QFile::exists(inst() + "/tls.txt"));
+        }
+    }
+
     void privateDownloadFile()
     {
         // the archive is written with mode 0600 into a folder of mode 0700; an

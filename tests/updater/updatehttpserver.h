@@ -6,6 +6,9 @@
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -15,6 +18,33 @@
 // downloads: each path (without its query) answers with a fixed status and
 // body; one request per connection, closed after the answer.
 namespace UpdaterTest {
+
+// Accepts connections as TLS server sockets when a certificate is set.
+class UpdateTcpServer : public QTcpServer
+{
+public:
+    QSslCertificate certificate;
+    QSslKey key;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        if (certificate.isNull()) {
+            QTcpServer::incomingConnection(descriptor);
+            return;
+        }
+        auto *socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setLocalCertificate(certificate);
+        socket->setPrivateKey(key);
+        socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+        addPendingConnection(socket);
+        socket->startServerEncryption();
+    }
+};
 
 struct HttpAnswer
 {
@@ -39,7 +69,24 @@ public:
     }
 
     bool listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
-    QString base() const { return "http://127.0.0.1:" + QString::number(m_server.serverPort()); }
+    // TLS with the certificate and key (PEM files)
+    bool listenTls(const QString &certificateFile, const QString &keyFile)
+    {
+        QFile certificate(certificateFile);
+        QFile key(keyFile);
+        if (!QSslSocket::supportsSsl() || !certificate.open(QIODevice::ReadOnly)
+            || !key.open(QIODevice::ReadOnly))
+            return false;
+        m_server.certificate = QSslCertificate(&certificate, QSsl::Pem);
+        m_server.key = QSslKey(&key, QSsl::Rsa, QSsl::Pem);
+        m_tls = true;
+        return !m_server.certificate.isNull() && !m_server.key.isNull() && listen();
+    }
+    QString base() const
+    {
+        return QString(m_tls ? "https" : "http")
+               + "://127.0.0.1:" + QString::number(m_server.serverPort());
+    }
 
     void set(const QString &path, const QByteArray &body)
     {
@@ -74,7 +121,8 @@ private:
         socket->disconnectFromHost();
     }
 
-    QTcpServer m_server;
+    UpdateTcpServer m_server;
+    bool m_tls = false;
     QMap<QString, HttpAnswer> m_answers;
     QMap<QTcpSocket *, QByteArray> m_pending;
 };
@@ -89,10 +137,13 @@ struct ProgramRun
 // Runs the program while the event loop goes on (the server answers from it);
 // bounded to two minutes.
 inline ProgramRun runServing(const QString &program, const QStringList &arguments,
-                             const QString &home, const QString &folder)
+                             const QString &home, const QString &folder,
+                             const QMap<QString, QString> &variables = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (auto it = variables.begin(); it != variables.end(); ++it)
+        environment.insert(it.key(), it.value());
     environment.insert("HOME", home);
     environment.remove("XDG_DATA_HOME");
     process.setProcessEnvironment(environment);
