@@ -195,8 +195,6 @@ private slots:
         QVERIFY(result.out.indexOf("Start updating to version: 1.0.0.8\n")
                 > result.out.indexOf("End pathing."));
         // the status line is replaced in place and closed by an empty line
-        const QByteArray seven = m_server->requests.isEmpty() ? QByteArray() : QByteArray();
-        Q_UNUSED(seven);
         QVERIFY2(result.out.contains(QRegularExpression(
                          "Start download file: [^\\n]*/p/seven.zip\\n(Downloading [0-9.,]+ [KB]+ / "
                          "[0-9.,]+ [KB]+        \\r)+\\nDownload complete.\\n")),
@@ -410,11 +408,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(root() + "/restarted"), 60000);
         QCOMPARE(TestSupport::fileBytes(inst() + "/f.txt"), QByteArray("after restart"));
         QVERIFY(m_server->requests.contains("/list?v=1.0.0.7"));
-        QVERIFY(!m_server->requests.contains("/p/self.zip.1.0.0.7.sig")
-                || m_server->requests.count("/p/self.zip") == 1);
+        // the first run fetched the updater's patch once; the second only the rest
+        QCOMPARE(m_server->requests.count("/p/self.zip"), 1);
+        QCOMPARE(m_server->requests.count("/p/next.zip"), 1);
         QVERIFY(!QFile::exists(exe() + ".oldversion"));
         QVERIFY(log().contains(":\tRemove file: " + exe() + ".oldversion\n"));
         QVERIFY(log().contains(":\tSkip old version: 1.0.0.7\n"));
+        // both runs have ended before the folder goes
+        QTRY_COMPARE_WITH_TIMEOUT(log().count("---------- End program ----------"), 2, 60000);
     }
 };
 

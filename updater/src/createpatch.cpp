@@ -13,7 +13,6 @@
 #include <Poco/File.h>
 #include <Poco/FileStream.h>
 #include <Poco/Path.h>
-#include <Poco/String.h>
 #include <Poco/Timestamp.h>
 #include <Poco/Zip/Compress.h>
 
