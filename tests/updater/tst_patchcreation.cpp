@@ -238,6 +238,23 @@ private slots:
         QVERIFY(!QFile::exists(out()));
     }
 
+    void linksAreListedNotCarried()
+    {
+        creationFile(prev() + "/a.txt", "a");
+        creationFile(cur() + "/a.txt", "a");
+        creationFile(root() + "/outside.txt", "outside");
+        QVERIFY(QFile::link(root() + "/outside.txt", cur() + "/link"));
+        QVERIFY(QFile::link(root(), cur() + "/folderlink"));
+        const UpdaterTest::ProgramRun result
+                = skerrow({"-cC", "-p" + prev(), "-d" + cur(), "-o" + out()});
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.code, 0);
+        const QMap<QString, QByteArray> entries = creationZipEntries(out());
+        QCOMPARE(entries.keys(), QStringList{"__app_upd_actions.txt"});
+        QCOMPARE(entries.value("__app_upd_actions.txt"),
+                 creationScriptHead + ";Sym links\nsymlink===folderlink===\nsymlink===link===\n");
+    }
+
     void longerOutputIsReplaced()
     {
         creationFile(cur() + "/a.txt", "a");

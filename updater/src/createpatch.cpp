@@ -21,6 +21,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -337,7 +338,20 @@ bool createDiffPatch(const std::string &previousFolder, const std::string &curre
             Routes::info("Nothing to add.");
             return true;
         }
-        Routes::setTotal(static_cast<int>(diff.changedFiles.size() + diff.newFolders.size()) + 1);
+        // the writer adds the folders of each entry before it, each once
+        std::set<std::string> folders(diff.newFolders.begin(), diff.newFolders.end());
+        for (const std::string &key : diff.changedFiles)
+            folders.insert(key);
+        std::set<std::string> entryFolders;
+        for (const std::string &key : folders) {
+            for (std::size_t slash = key.find('/');
+                 slash != std::string::npos && slash + 1 < key.size();
+                 slash = key.find('/', slash + 1))
+                entryFolders.insert(key.substr(0, slash + 1));
+            if (key.back() == '/')
+                entryFolders.insert(key);
+        }
+        Routes::setTotal(static_cast<int>(diff.changedFiles.size() + entryFolders.size()) + 1);
 
         const std::string current = currentFolder.empty() || currentFolder.back() == '/'
                                             ? currentFolder
