@@ -1,4 +1,6 @@
+#include "createpatch.h"
 #include "updatehttpserver.h"
+#include "updaterfakes.h"
 #include "updatertestsupport.h"
 
 #include <QCryptographicHash>
@@ -253,6 +255,22 @@ private slots:
         QCOMPARE(entries.keys(), QStringList{"__app_upd_actions.txt"});
         QCOMPARE(entries.value("__app_upd_actions.txt"),
                  creationScriptHead + ";Sym links\nsymlink===folderlink===\nsymlink===link===\n");
+    }
+
+    void progressCountsEveryEntry()
+    {
+        buildReleases();
+        UpdaterFakes::RecordingUI ui;
+        UpdateUI::setCurrent(&ui);
+        const bool made = createDiffPatch(prev().toStdString(), cur().toStdString(),
+                                          out().toStdString(), true);
+        UpdateUI::setCurrent(nullptr);
+        QVERIFY(made);
+        QCOMPARE(ui.phases, std::vector<std::string>{"Creating diff patch archive"});
+        // the carried files, the folders written before them and the script
+        QCOMPARE(ui.maximum(), 9 + 4 + 1);
+        QCOMPARE(ui.position(), ui.maximum());
+        QVERIFY(ui.errors().empty());
     }
 
     void longerOutputIsReplaced()

@@ -338,7 +338,8 @@ bool createDiffPatch(const std::string &previousFolder, const std::string &curre
             Routes::info("Nothing to add.");
             return true;
         }
-        // the writer adds the folders of each entry before it, each once
+        // a folder entry for each new empty folder and for each folder of a
+        // carried file
         std::set<std::string> folders(diff.newFolders.begin(), diff.newFolders.end());
         for (const std::string &key : diff.changedFiles)
             folders.insert(key);
@@ -364,7 +365,8 @@ bool createDiffPatch(const std::string &previousFolder, const std::string &curre
             CompressFileDoneClass done;
             compress.EDone += Poco::delegate(&done, &CompressFileDoneClass::onDone);
             try {
-                for (const std::string &key : diff.newFolders)
+                // the folders first, each once, so that the count above holds
+                for (const std::string &key : entryFolders)
                     compress.addDirectory(
                             Poco::Path(key, Poco::Path::PATH_UNIX),
                             Poco::DateTime(Poco::File(current + key).getLastModified()));
