@@ -300,17 +300,22 @@ std::map<std::string, unsigned> centralDirectoryModes(const std::string &archive
 
 } // namespace
 
+void verifySignedData(const std::string &data, const std::string &signature,
+                      const std::string &signatureName, const std::string &publicKeyFile)
+{
+    Poco::Crypto::RSAKey key(publicKeyFile);
+    Poco::Crypto::RSADigestEngine engine(key, "SHA256");
+    engine.update(data.data(), data.size());
+    if (!engine.verify(Poco::DigestEngine::Digest(signature.begin(), signature.end())))
+        throw Poco::DataException("Patch signature does not match", signatureName);
+}
+
 void verifyPatchSignature(const std::string &archive, const std::string &signatureFile,
                           const std::string &publicKeyFile)
 {
     if (!Poco::File(signatureFile).exists())
         throw Poco::FileNotFoundException("Missing patch signature", signatureFile);
-    const std::string signature = readWholeFile(signatureFile);
-    Poco::Crypto::RSAKey key(publicKeyFile);
-    Poco::Crypto::RSADigestEngine engine(key, "SHA256");
-    engine.update(archive.data(), archive.size());
-    if (!engine.verify(Poco::DigestEngine::Digest(signature.begin(), signature.end())))
-        throw Poco::DataException("Patch signature does not match", signatureFile);
+    verifySignedData(archive, readWholeFile(signatureFile), signatureFile, publicKeyFile);
 }
 
 std::string renameRunningExecutable(const std::string &path)
@@ -531,13 +536,28 @@ bool applyPatchArchive(const std::string &patchFile, const std::string &homeFold
                        bool &selfUpdate)
 {
     selfUpdate = false;
+    std::string archive;
     try {
         if (!Poco::File(patchFile).exists())
             throw Poco::FileNotFoundException(patchFile);
         // the bytes that are checked are the bytes that are applied
-        const std::string archive = readWholeFile(patchFile);
+        archive = readWholeFile(patchFile);
         verifyPatchSignature(archive, patchFile + ".sig", publicKeyFile);
+    } catch (const Poco::Exception &e) {
+        Routes::error(Routes::displayText(e));
+        return false;
+    } catch (const std::exception &e) {
+        Routes::error(e.what());
+        return false;
+    }
+    return applyVerifiedPatch(archive, homeFolder, ownExecutable, selfUpdate);
+}
 
+bool applyVerifiedPatch(const std::string &archive, const std::string &homeFolder,
+                        const std::string &ownExecutable, bool &selfUpdate)
+{
+    selfUpdate = false;
+    try {
         Routes::phase("Extracting patch archive");
         Routes::info("Start extracting patch archive...");
 

@@ -15,6 +15,15 @@
 void verifyPatchSignature(const std::string &archive, const std::string &signatureFile,
                           const std::string &publicKeyFile);
 
+// Checks data against a detached RSA-SHA256 signature (PKCS#1 v1.5) with the
+// public key (PEM); signatureName names the signature in the failure.
+void verifySignedData(const std::string &data, const std::string &signature,
+                      const std::string &signatureName, const std::string &publicKeyFile);
+
+// Extracts the archive's bytes, already checked, and runs the action script.
+bool applyVerifiedPatch(const std::string &archive, const std::string &homeFolder,
+                        const std::string &ownExecutable, bool &selfUpdate);
+
 // Verifies "<patchFile>.sig", extracts every entry and runs the action script.
 // selfUpdate tells whether the archive replaced the running updater.
 bool applyPatchArchive(const std::string &patchFile, const std::string &homeFolder,

@@ -263,8 +263,15 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name)
             Routes::fatal("Error: missing arhive file name.");
             return 1;
         }
+        Version target;
+        if (commandLine.hasOption('v') && !target.parse(commandLine.option('v'))) {
+            Routes::fatal("Error: wrong version string.");
+            return 1;
+        }
         CreateUpdateRunnable runnable(commandLine.option('p'), commandLine.option('d'),
-                                      commandLine.option('o'), commandLine.hasOption('p'));
+                                      commandLine.option('o'), commandLine.hasOption('p'),
+                                      commandLine.option('k'),
+                                      commandLine.hasOption('v') ? target.text() : std::string());
         return runMode(runnable, ui);
     }
     if (mode == "F" || mode == "U") {
@@ -304,8 +311,8 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name)
                 startProgram(platform, commandLine.option('r'), {});
             return code;
         }
-        MakeUpdateRunnable runnable(commandLine.option('u'), version.text(), home,
-                                    platform.ownExecutable);
+        MakeUpdateRunnable runnable(commandLine.option('u'), version, home, platform.ownExecutable,
+                                    publicKey);
         const int code = runMode(runnable, ui);
         if (code == 0 && runnable.selfUpdate()) {
             commandLine.setOption('v', runnable.reachedVersion());

@@ -1,7 +1,8 @@
 #include "updatebaserunnable.h"
 
+#include "createpatch.h"
 #include "extractupdate.h"
-#include "messageroutes.h"
+#include "updatefromserver.h"
 #include "updatelog.h"
 #include "updateui.h"
 
@@ -37,30 +38,36 @@ bool ExtractUpdateRunnable::runMode()
 
 CreateUpdateRunnable::CreateUpdateRunnable(const std::string &previousFolder,
                                            const std::string &currentFolder,
-                                           const std::string &outputArchive, bool previousGiven)
+                                           const std::string &outputArchive, bool previousGiven,
+                                           const std::string &privateKeyFile,
+                                           const std::string &version)
     : m_previousFolder(previousFolder)
     , m_currentFolder(currentFolder)
     , m_outputArchive(outputArchive)
     , m_previousGiven(previousGiven)
+    , m_privateKeyFile(privateKeyFile)
+    , m_version(version)
 {}
 
 bool CreateUpdateRunnable::runMode()
 {
-    Routes::error("Patch creation is not available in this build.");
-    return false;
+    return createDiffPatch(m_previousFolder, m_currentFolder, m_outputArchive, m_previousGiven,
+                           m_privateKeyFile, m_version);
 }
 
-MakeUpdateRunnable::MakeUpdateRunnable(const std::string &url, const std::string &version,
+MakeUpdateRunnable::MakeUpdateRunnable(const std::string &url, const Version &version,
                                        const std::string &homeFolder,
-                                       const std::string &ownExecutable)
+                                       const std::string &ownExecutable,
+                                       const std::string &publicKeyFile)
     : m_url(url)
     , m_version(version)
     , m_homeFolder(homeFolder)
     , m_ownExecutable(ownExecutable)
+    , m_publicKeyFile(publicKeyFile)
 {}
 
 bool MakeUpdateRunnable::runMode()
 {
-    Routes::error("Update from the server is not available in this build.");
-    return false;
+    return updateFromServer(m_url, m_version, m_homeFolder, m_ownExecutable, m_publicKeyFile,
+                            m_selfUpdate);
 }

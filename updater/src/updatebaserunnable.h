@@ -1,5 +1,7 @@
 #pragma once
 
+#include "version.h"
+
 #include <Poco/Runnable.h>
 
 #include <string>
@@ -38,12 +40,16 @@ private:
     bool m_selfUpdate = false;
 };
 
-// Mode -cC: patch creation. Not built yet: the run reports that and fails.
+// Mode -cC: patch creation from two release folders; with a private key the
+// archive is signed ("<archive>.sig"), and with a version as well the
+// signature of the server's form is written too.
 class CreateUpdateRunnable : public UpdateBaseRunnable
 {
 public:
     CreateUpdateRunnable(const std::string &previousFolder, const std::string &currentFolder,
-                         const std::string &outputArchive, bool previousGiven);
+                         const std::string &outputArchive, bool previousGiven,
+                         const std::string &privateKeyFile = std::string(),
+                         const std::string &version = std::string());
 
 protected:
     bool runMode() override;
@@ -53,24 +59,30 @@ private:
     std::string m_currentFolder;
     std::string m_outputArchive;
     bool m_previousGiven;
+    std::string m_privateKeyFile;
+    std::string m_version;
 };
 
-// Mode -cU: update from the server. Not built yet: the run reports that and
-// fails.
+// Mode -cU: update from the server.
 class MakeUpdateRunnable : public UpdateBaseRunnable
 {
 public:
-    MakeUpdateRunnable(const std::string &url, const std::string &version,
-                       const std::string &homeFolder, const std::string &ownExecutable);
-    bool selfUpdate() const { return false; }
-    std::string reachedVersion() const { return m_version; }
+    MakeUpdateRunnable(const std::string &url, const Version &version,
+                       const std::string &homeFolder, const std::string &ownExecutable,
+                       const std::string &publicKeyFile);
+    bool selfUpdate() const { return m_selfUpdate; }
+    // the version the run reached (the installed one unless a patch replaced
+    // the updater)
+    std::string reachedVersion() const { return m_version.text(); }
 
 protected:
     bool runMode() override;
 
 private:
     std::string m_url;
-    std::string m_version;
+    Version m_version;
     std::string m_homeFolder;
     std::string m_ownExecutable;
+    std::string m_publicKeyFile;
+    bool m_selfUpdate = false;
 };

@@ -1,0 +1,323 @@
+#include "createpatch.h"
+#include "updatehttpserver.h"
+#include "updaterfakes.h"
+#include "updatertestsupport.h"
+
+#include <QCryptographicHash>
+
+#include <sys/stat.h>
+
+namespace {
+
+// name -> data of every entry of a zip archive, read back by Python's zipfile.
+QMap<QString, QByteArray> creationZipEntries(const QString &path)
+{
+    QProcess process;
+    process.start(TestSupport::python,
+                  {"-c",
+                   "import base64, json, sys, zipfile\n"
+                   "z = zipfile.ZipFile(sys.argv[1])\n"
+                   "print(json.dumps({n: base64.b64encode(z.read(n)).decode() for n in "
+                   "z.namelist()}))\n",
+                   path});
+    process.waitForFinished(60000);
+    QMap<QString, QByteArray> entries;
+    const QJsonObject object = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        entries.insert(it.key(), QByteArray::fromBase64(it.value().toString().toLatin1()));
+    return entries;
+}
+
+void creationFile(const QString &path, const QByteArray &data, int mode = 0644)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    TestSupport::writeFile(path, data);
+    ::chmod(QFile::encodeName(path).constData(), mode_t(mode));
+}
+
+bool creationVerifies(const QString &publicKey, const QString &signature, const QString &data)
+{
+    return UpdaterTest::runTool(
+            "openssl", {"dgst", "-sha256", "-verify", publicKey, "-signature", signature, data});
+}
+
+const QByteArray creationScriptHead = ";Example:\n"
+                                      ";sh===<command>===<arguments delimited by ||||| string>\n"
+                                      ";rm===<remove file name>\n"
+                                      ";cp===<copy file name>===<dest file name>\n"
+                                      ";mv===<move file name>===<dest file name>\n"
+                                      ";mkd===<make directory>\n"
+                                      ";mkf===<make file>\n"
+                                      ";chmod===<file name>===rwx flags (ex 110)\n"
+                                      ";symlink===<file name>===<dest file name>\n"
+                                      "\n";
+
+} // namespace
+
+// Mode -cC on real release folders, and the round trip through -cF and -cU.
+class TestPatchCreation : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_keys;
+    QTemporaryDir *m_root = nullptr;
+
+    QString root() const { return m_root->path(); }
+    QString prev() const { return root() + "/prev"; }
+    QString cur() const { return root() + "/cur"; }
+    QString inst() const { return root() + "/inst"; }
+    QString exe() const { return inst() + "/Skerrow"; }
+    QString out() const { return root() + "/patch.zip"; }
+
+    UpdaterTest::ProgramRun skerrow(const QStringList &arguments)
+    {
+        return UpdaterTest::runServing(exe(), QStringList{"-l"} + arguments, root() + "/home",
+                                       root());
+    }
+
+    // Two releases that differ in every way the comparison knows.
+    void buildReleases()
+    {
+        creationFile(prev() + "/same.txt", "same");
+        creationFile(cur() + "/same.txt", "same");
+        creationFile(prev() + "/lastbyte.bin", "abcdef1");
+        creationFile(cur() + "/lastbyte.bin", "abcdef2");
+        creationFile(prev() + "/grown.txt", "short");
+        creationFile(cur() + "/grown.txt", "longer now");
+        creationFile(prev() + "/run.sh", "#!/bin/sh\n", 0644);
+        creationFile(cur() + "/run.sh", "#!/bin/sh\n", 0755); // the mode alone changed
+        creationFile(cur() + "/bin/tool", "tool", 0755);
+        creationFile(cur() + "/bin/locked-tool", "locked", 0555);
+        creationFile(cur() + "/readonly.txt", "ro", 0444);
+        creationFile(cur() + "/secret.txt", "mine", 0600);
+        creationFile(cur() + "/App.exe", "not executable here", 0644);
+        creationFile(cur() + "/newdir/deep/n.txt", "new");
+        QDir().mkpath(cur() + "/emptydir");
+        creationFile(prev() + "/gone.txt", "gone");
+        creationFile(prev() + "/gonedir/inner/x", "x");
+        creationFile(prev() + "/gonedir/y", "y");
+        creationFile(prev() + "/sub/kept.txt", "kept");
+        creationFile(cur() + "/sub/kept.txt", "kept");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_keys.isValid());
+        QVERIFY(UpdaterTest::makeKeyPair(m_keys.path()));
+    }
+
+    void init()
+    {
+        m_root = new QTemporaryDir;
+        QVERIFY(m_root->isValid());
+        QVERIFY(QDir().mkpath(inst()));
+        QVERIFY(QDir().mkpath(root() + "/home"));
+        QVERIFY(QDir().mkpath(prev()));
+        QVERIFY(QDir().mkpath(cur()));
+        QVERIFY(QFile::copy(SKERROW_EXECUTABLE, exe()));
+        QVERIFY(QFile::copy(m_keys.path() + "/public.pem", inst() + "/skerrow-update.pem"));
+    }
+
+    void cleanup()
+    {
+        delete m_root;
+        m_root = nullptr;
+    }
+
+    void roundTripMakesTheCopyEqual()
+    {
+        buildReleases();
+        const UpdaterTest::ProgramRun made
+                = skerrow({"-cC", "-p" + prev(), "-d" + cur(), "-o" + out(),
+                           "-k" + m_keys.path() + "/private.pem"});
+        QCOMPARE(made.err, QString());
+        QCOMPARE(made.code, 0);
+        QVERIFY(made.out.startsWith("Start creating diff patch archive...\n"));
+        QVERIFY(made.out.contains("File: lastbyte.bin (size: 7 B, compressed: "));
+        QVERIFY(made.out.contains("Directory: emptydir/\n"));
+        QVERIFY(made.out.contains("End creating patch archive...\nSignature: " + out() + ".sig\n"));
+
+        QMap<QString, QByteArray> entries = creationZipEntries(out());
+        const QByteArray script = entries.take("__app_upd_actions.txt");
+        for (const QString &name : entries.keys()) {
+            if (name.endsWith('/') && name != "emptydir/")
+                entries.remove(name); // the folders of carried files
+        }
+        QCOMPARE(entries.keys(), QStringList({"App.exe", "bin/locked-tool", "bin/tool", "emptydir/",
+                                              "grown.txt", "lastbyte.bin", "newdir/deep/n.txt",
+                                              "readonly.txt", "run.sh", "secret.txt"}));
+        QCOMPARE(entries.value("lastbyte.bin"), QByteArray("abcdef2"));
+        QCOMPARE(script, creationScriptHead
+                                 + "rm===gone.txt\n"
+                                   "rm===gonedir/inner/x\n"
+                                   "rm===gonedir/y\n"
+                                   "rm===gonedir/inner/\n"
+                                   "rm===gonedir/\n"
+                                   ";File modes\n"
+                                   "chmod===App.exe===110\n"
+                                   "chmod===bin/locked-tool===101\n"
+                                   "chmod===bin/tool===111\n"
+                                   "chmod===grown.txt===110\n"
+                                   "chmod===lastbyte.bin===110\n"
+                                   "chmod===newdir/deep/n.txt===110\n"
+                                   "chmod===readonly.txt===100\n"
+                                   "chmod===run.sh===111\n"
+                                   "chmod===secret.txt===110\n");
+
+        // applied to a copy of the previous release, it gives the current one
+        const QString copy = root() + "/copy";
+        QVERIFY(UpdaterTest::runTool("cp", {"-a", prev(), copy}));
+        const UpdaterTest::ProgramRun applied = skerrow({"-cF", "-f" + out(), "-h" + copy});
+        QCOMPARE(applied.err, QString());
+        QCOMPARE(applied.code, 0);
+        QCOMPARE(UpdaterTest::snapshot(copy), UpdaterTest::snapshot(cur()));
+    }
+
+    void equalReleasesGiveNothing()
+    {
+        creationFile(prev() + "/a.txt", "a");
+        creationFile(cur() + "/a.txt", "a");
+        creationFile(prev() + "/sub/b", "b", 0755);
+        creationFile(cur() + "/sub/b", "b", 0755);
+        const UpdaterTest::ProgramRun result
+                = skerrow({"-cC", "-p" + prev(), "-d" + cur(), "-o" + out(),
+                           "-k" + m_keys.path() + "/private.pem"});
+        QCOMPARE(result.code, 0);
+        QCOMPARE(result.out, QString("Start creating diff patch archive...\nNothing to add.\n"));
+        QVERIFY(!QFile::exists(out()));
+        QVERIFY(!QFile::exists(out() + ".sig"));
+    }
+
+    void withoutPreviousEverythingIsCarried()
+    {
+        creationFile(cur() + "/a.txt", "a");
+        creationFile(cur() + "/sub/tool", "t", 0755);
+        const UpdaterTest::ProgramRun result = skerrow({"-cC", "-d" + cur(), "-o" + out()});
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.code, 0);
+        QVERIFY(!QFile::exists(out() + ".sig"));
+        const QMap<QString, QByteArray> entries = creationZipEntries(out());
+        QCOMPARE(entries.value("a.txt"), QByteArray("a"));
+        QCOMPARE(entries.value("sub/tool"), QByteArray("t"));
+        QCOMPARE(entries.value("__app_upd_actions.txt"),
+                 creationScriptHead + ";File modes\nchmod===a.txt===110\nchmod===sub/tool===111\n");
+    }
+
+    void refusedFolders_data()
+    {
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("current missing") << ""
+                                         << "/missing"
+                                         << "Path not found: %1/missing";
+        QTest::newRow("previous missing") << "/missing"
+                                          << "/cur"
+                                          << "Path not found: %1/missing";
+        QTest::newRow("previous a file") << "/file"
+                                         << "/cur"
+                                         << "Invalid argument: not a directory: %1/file";
+        QTest::newRow("current a file") << "/prev"
+                                        << "/file"
+                                        << "Invalid argument: not a directory: %1/file";
+    }
+
+    void refusedFolders()
+    {
+        QFETCH(QString, previous);
+        QFETCH(QString, current);
+        QFETCH(QString, error);
+        creationFile(root() + "/file", "f");
+        creationFile(cur() + "/a.txt", "a");
+        QStringList arguments{"-cC", "-d" + root() + current, "-o" + out()};
+        if (!previous.isEmpty())
+            arguments << "-p" + root() + previous;
+        const UpdaterTest::ProgramRun result = skerrow(arguments);
+        QCOMPARE(result.code, 255); // -1
+        QVERIFY2(result.err.startsWith(error.arg(root()) + '\n'), qPrintable(result.err));
+        QVERIFY(!QFile::exists(out()));
+    }
+
+    void linksAreListedNotCarried()
+    {
+        creationFile(prev() + "/a.txt", "a");
+        creationFile(cur() + "/a.txt", "a");
+        creationFile(root() + "/outside.txt", "outside");
+        QVERIFY(QFile::link(root() + "/outside.txt", cur() + "/link"));
+        QVERIFY(QFile::link(root(), cur() + "/folderlink"));
+        const UpdaterTest::ProgramRun result
+                = skerrow({"-cC", "-p" + prev(), "-d" + cur(), "-o" + out()});
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.code, 0);
+        const QMap<QString, QByteArray> entries = creationZipEntries(out());
+        QCOMPARE(entries.keys(), QStringList{"__app_upd_actions.txt"});
+        QCOMPARE(entries.value("__app_upd_actions.txt"),
+                 creationScriptHead + ";Sym links\nsymlink===folderlink===\nsymlink===link===\n");
+    }
+
+    void progressCountsEveryEntry()
+    {
+        buildReleases();
+        UpdaterFakes::RecordingUI ui;
+        UpdateUI::setCurrent(&ui);
+        const bool made = createDiffPatch(prev().toStdString(), cur().toStdString(),
+                                          out().toStdString(), true);
+        UpdateUI::setCurrent(nullptr);
+        QVERIFY(made);
+        QCOMPARE(ui.phases, std::vector<std::string>{"Creating diff patch archive"});
+        // the carried files, the folders written before them and the script
+        QCOMPARE(ui.maximum(), 9 + 4 + 1);
+        QCOMPARE(ui.position(), ui.maximum());
+        QVERIFY(ui.errors().empty());
+    }
+
+    void longerOutputIsReplaced()
+    {
+        creationFile(cur() + "/a.txt", "a");
+        TestSupport::writeFile(out(), QByteArray(200000, 'x'));
+        const UpdaterTest::ProgramRun result = skerrow({"-cC", "-d" + cur(), "-o" + out()});
+        QCOMPARE(result.code, 0);
+        QVERIFY(QFileInfo(out()).size() < 1000);
+        QCOMPARE(creationZipEntries(out()).value("a.txt"), QByteArray("a"));
+    }
+
+    void signedForTheServerAndAppliedFromIt()
+    {
+        creationFile(prev() + "/a.txt", "old");
+        creationFile(cur() + "/a.txt", "new");
+        creationFile(cur() + "/b.txt", "added");
+        const UpdaterTest::ProgramRun made
+                = skerrow({"-cC", "-p" + prev(), "-d" + cur(), "-o" + out(),
+                           "-k" + m_keys.path() + "/private.pem", "-v1.2.0.5"});
+        QCOMPARE(made.err, QString());
+        QCOMPARE(made.code, 0);
+        const QString publicKey = m_keys.path() + "/public.pem";
+        QVERIFY(creationVerifies(publicKey, out() + ".sig", out()));
+        const QByteArray archive = TestSupport::fileBytes(out());
+        TestSupport::writeFile(
+                root() + "/signed.txt",
+                "Skerrow update patch\nversion=1.2.0.5\nsha256="
+                        + QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex()
+                        + "\n");
+        QVERIFY(creationVerifies(publicKey, out() + ".1.2.0.5.sig", root() + "/signed.txt"));
+
+        // the maker's three files served as they are
+        UpdaterTest::UpdateHttpServer server;
+        QVERIFY(server.listen());
+        server.set("/r/patch.zip", archive);
+        server.set("/r/patch.zip.1.2.0.5.sig", TestSupport::fileBytes(out() + ".1.2.0.5.sig"));
+        server.set("/list", "1\n1.2.0.5=" + server.base().toUtf8() + "/r/patch.zip\n");
+        const QString home = root() + "/installed";
+        QVERIFY(UpdaterTest::runTool("cp", {"-a", prev(), home}));
+        const UpdaterTest::ProgramRun applied = skerrow(
+                {"-cU", "-u" + server.base() + "/list?v=[version]", "-v1.2.0.0", "-h" + home});
+        QCOMPARE(applied.err, QString());
+        QCOMPARE(applied.code, 0);
+        QCOMPARE(UpdaterTest::snapshot(home), UpdaterTest::snapshot(cur()));
+    }
+};
+
+VELMORA_TEST_MAIN(TestPatchCreation)
+#include "tst_patchcreation.moc"
