@@ -3,6 +3,7 @@
 
 #include "app/appconfig.h"
 #include "app/iconsource.h"
+#include "app/thememanager.h"
 #include "app/windowhelpers.h"
 #include "document/datafile.h"
 #include "document/vdfdocumentmodel.h"
@@ -277,6 +278,31 @@ double bindingListNumber(const QString &part)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
+// The editor's own colours are made for a light background; the dark theme
+// gets a matching set.
+void scriptWindowDarkEditorColors(JSEdit *editor)
+{
+    const QList<QPair<JSEdit::ColorRole, QColor>> colors{
+            {JSEdit::EditorBackground, QColor(0x1e, 0x1e, 0x1e)},
+            {JSEdit::NormalText, QColor(0xeb, 0xeb, 0xeb)},
+            {JSEdit::CommentText, QColor(0x8a, 0x8a, 0x8a)},
+            {JSEdit::NumberText, QColor(0x8f, 0xd4, 0x8f)},
+            {JSEdit::StringText, QColor(0xe8, 0xa0, 0x80)},
+            {JSEdit::OperatorText, QColor(0xd8, 0xd0, 0x8a)},
+            {JSEdit::IdentifierText, QColor(0xc8, 0xd8, 0xf0)},
+            {JSEdit::KeywordText, QColor(0x7a, 0xb4, 0xf0)},
+            {JSEdit::BuiltInText, QColor(0x6c, 0xd0, 0xd0)},
+            {JSEdit::SidebarBackground, QColor(0x29, 0x29, 0x29)},
+            {JSEdit::LineNumberText, QColor(0x9a, 0x9a, 0x9a)},
+            {JSEdit::CurrentLine, QColor(0x2e, 0x2e, 0x26)},
+            {JSEdit::SearchMark, QColor(0x80, 0x70, 0x10)},
+            {JSEdit::BraceMatch, QColor(0x2e, 0x5e, 0x2e)},
+            {JSEdit::BraceMismatch, QColor(0x7a, 0x2a, 0x2a)},
+            {JSEdit::FoldArrow, QColor(0x6a, 0x6a, 0x6a)}};
+    for (const auto &color : colors)
+        editor->setColor(color.first, color.second);
+}
+
 } // namespace
 
 CalcScriptWindow::CalcScriptWindow(const QStringList &files, QWidget *parent)
@@ -294,6 +320,8 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &files, QWidget *parent)
     editor->setTabStopDistance(4.0);
     editor->setObjectName(QStringLiteral("JSEditor"));
     editor->setStyleSheet(QStringLiteral("#JSEditor{ border: 0; padding: 0; }"));
+    if (ThemeManager::isDarkApplied())
+        scriptWindowDarkEditorColors(editor);
     ui->EditorContainerLayout->addWidget(editor);
     ui->EditorLogSplitter->setSizes({300, 100});
 
@@ -377,6 +405,15 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &files, QWidget *parent)
         ui->DataCombo->setCurrentIndex(0);
     }
 
+    // With large fonts the tool bar may need more than the form's width; the
+    // window then grows (within its screen) so that no command is cut off.
+    const int barWidth = ui->toolBar->sizeHint().width();
+    if (barWidth > width()) {
+        const QRect screen = availableScreenGeometry(this);
+        resize(screen.isNull() ? barWidth : qMin(barWidth, screen.width()), height());
+        centerWindow(this);
+    }
+
     const QString stored = AppConfig::instance()->stringValue(scriptWindowFileKey, QString());
     if (stored.isEmpty() || !QFileInfo::exists(stored) || !loadFile(stored))
         setCurrentFile(QString());
@@ -399,6 +436,9 @@ void CalcScriptWindow::setCurrentFile(const QString &fileName)
         shownName = QStringLiteral("untitled.js");
     }
     editor->document()->setModified(false);
+    // Clearing the editor may have announced a change that setModified does
+    // not take back; Save follows the document's state.
+    ui->actionSave->setEnabled(false);
     setWindowTitle(tr("%1[*] - %2").arg(shownName, QCoreApplication::applicationName()));
     setWindowModified(false);
 }
