@@ -44,10 +44,10 @@ DoshasWidget::DoshasWidget(QWidget *parent)
     for (int d = 0; d < 3; ++d) {
         auto *panel = new SimpleImagePanel(this);
         panel->setProperty("index", d);
-        panel->setFixedSize(pictureSize, pictureSize);
         panel->setAttribute(Qt::WA_OpaquePaintEvent, false);
         panel->setPixmap(SVGCache::pixmap(QStringLiteral(":/images/dosha%1.svg").arg(d + 1),
                                           QSize(side, side), Qt::KeepAspectRatio));
+        panel->setFixedSize(pictureSize, pictureSize);
         layout->addWidget(panel, 0, Qt::AlignHCenter);
         connect(panel, &SimpleImagePanel::clicked, this,
                 [this, panel]() { clicked(panel->property("index").toInt(), -1); });
@@ -169,7 +169,7 @@ int DoshasWidget::contentHeight() const
         height += bar->sizeHint().height();
     if (m_picturesVisible) {
         for (const SimpleImagePanel *panel : m_pictures)
-            height += panel->sizeHint().height();
+            height += panel->minimumHeight();
     }
     if (const LegendWidget *list = legend())
         height += list->rowsHeight(-1, false);
