@@ -16,7 +16,20 @@ void SimpleLabel::setText(const QString &text)
         return;
     m_text = text;
     emit textChanged();
+    updateGeometry();
     update();
+}
+
+QSize SimpleLabel::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int frame = 2 * frameWidth();
+    return QSize(metrics.horizontalAdvance(m_text) + frame, metrics.height() + frame);
+}
+
+QSize SimpleLabel::minimumSizeHint() const
+{
+    return QSize(2 * frameWidth(), fontMetrics().height() + 2 * frameWidth());
 }
 
 void SimpleLabel::paintEvent(QPaintEvent *event)

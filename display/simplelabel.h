@@ -14,6 +14,9 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString &text);
+    // Room for the text in the widget's font inside the frame.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void textChanged();

@@ -130,6 +130,9 @@ void TestImagePanels::simpleLabelText()
     QVERIFY(label.setProperty("text", QStringLiteral("Energy")));
     QCOMPARE(label.text(), QStringLiteral("Energy"));
     QCOMPARE(changed.count(), 2);
+    // Laid out, the label keeps a line of its font.
+    QCOMPARE(label.sizeHint().height(), label.fontMetrics().height());
+    QCOMPARE(label.sizeHint().width(), label.fontMetrics().horizontalAdvance(label.text()));
 }
 
 void TestImagePanels::simpleLabelDisabledColours()
