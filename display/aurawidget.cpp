@@ -182,6 +182,9 @@ void AuraWidget::setLegendWidget(LegendWidget *legend)
 QPixmap AuraWidget::renderPixmap(int width, int height, bool captions, double scale,
                                  bool withLegend, bool wrap, int palette)
 {
+    // An empty picture has nothing to paint on.
+    if ((width == 0 || height == 0) && width >= 0 && height >= 0)
+        return QPixmap();
     const QPixmap picture = m_d->toPixmap(width, height, captions, scale, palette);
     return withLegend ? PictureLegend::join(picture, m_legend, scale, wrap) : picture;
 }

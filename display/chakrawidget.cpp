@@ -148,6 +148,9 @@ void ChakraWidget::setLegendWidget(LegendWidget *legend)
 
 QPixmap ChakraWidget::renderPixmap(int width, int height, double scale, bool withLegend, bool wrap)
 {
+    // An empty picture has nothing to paint on.
+    if ((width == 0 || height == 0) && width >= 0 && height >= 0)
+        return QPixmap();
     const QPixmap picture = m_d->toPixmap(width, height, scale);
     return withLegend ? PictureLegend::join(picture, m_legend, scale, wrap) : picture;
 }

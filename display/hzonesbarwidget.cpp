@@ -168,6 +168,9 @@ int HZonesBarWidget::currentRow() const
 
 QPixmap HZonesBarWidget::renderPixmap(int width, int height, double ratio)
 {
+    // A zero width leaves nothing to paint on.
+    if (width == 0 && height >= 0)
+        return QPixmap();
     return m_d->toPixmap(width, height, ratio);
 }
 

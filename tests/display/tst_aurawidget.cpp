@@ -225,6 +225,7 @@ void TestAuraWidget::legendAndPictures()
     QCOMPARE(widget->selectedIndex(), 1);
 
     QCOMPARE(widget->renderPixmap(-1, 5, true, 1.0, false, false, 1).size(), QSize(1800, 900));
+    QVERIFY(widget->renderPixmap(300, 0, true, 1.0, false, false, 1).isNull());
     const QPixmap rows = LegendWidget::paintLegend(widget->legendWidget(), 1.0, false);
     QCOMPARE(widget->renderPixmap(-1, -1, true, 1.0, true, false, 1).width(),
              1800 + 10 + rows.width());

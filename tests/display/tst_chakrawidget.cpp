@@ -178,6 +178,7 @@ void TestChakraWidget::legendAndPictures()
 
     QCOMPARE(widget->renderPixmap(-1, 10, 1.0, false, false).size(), QSize(900, 650));
     QCOMPARE(widget->renderPixmap(300, 200, 2.0, false, false).size(), QSize(600, 400));
+    QVERIFY(widget->renderPixmap(0, 200, 1.0, false, false).isNull());
     const QPixmap rows = LegendWidget::paintLegend(legend, 1.0, false);
     QCOMPARE(widget->renderPixmap(-1, -1, 1.0, true, false).width(), 900 + 10 + rows.width());
 

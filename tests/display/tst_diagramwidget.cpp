@@ -179,6 +179,7 @@ void TestDiagramWidget::legendAndPictures()
     DiagramWidget widget(false);
     QCOMPARE(widget.renderPixmap(-1, 100, 1.0, true, false).size(), QSize(1400, 600));
     QCOMPARE(widget.renderPixmap(300, 200, 2.0, false, false).size(), QSize(600, 400));
+    QVERIFY(widget.renderPixmap(300, 0, 1.0, false, false).isNull());
 
     LegendWidget legend;
     widget.setLegendWidget(&legend);

@@ -173,6 +173,7 @@ void TestZoneBars::sizesAndPictures()
     const QPixmap picture = bar.renderPixmap(-1, 10, 2.0);
     QCOMPARE(picture.size(), QSize(1400, 340));
     QCOMPARE(bar.renderPixmap(300, 5, 1.0).size(), QSize(300, 170));
+    QVERIFY(bar.renderPixmap(0, 5, 1.0).isNull());
     QCOMPARE(bar.sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     QVERIFY(bar.hasMouseTracking());
 }
