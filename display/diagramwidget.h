@@ -2,23 +2,67 @@
 
 #include "scan/fingertype.h"
 
+#include <QColor>
+#include <QList>
+#include <QPair>
+#include <QPixmap>
+#include <QVector>
 #include <QWidget>
 
+class DataFile;
 class DiagramWidgetPrivate;
+class LegendWidget;
+class QAction;
+struct DiagramRecord;
 
-// The organ diagram widget of one kind (energy or deviation): paints its
-// painter half in the current theme, shows the hovered organ as a tooltip and
-// reports a click on it.
+// The organ and system diagram: two round halves of finger-sector values,
+// one closed line per data set over coloured level rings. Shows the hovered
+// item as a tooltip, reports clicks on it and follows the legend's current
+// row.
 class DiagramWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum Kind { Deviation, Energy };
-
-    explicit DiagramWidget(Kind kind, QWidget *parent = nullptr);
+    // scale0to10: the energy scale 0 .. 10, else the balance scale -3 .. 3.
+    explicit DiagramWidget(bool scale0to10, QWidget *parent = nullptr);
     ~DiagramWidget() override;
 
+    static DiagramWidget *createWithLegend(bool scale0to10, QWidget *parent, bool withLegend,
+                                           int index = -1);
+
+    // Adds the document's diagram values as a new, selected data set.
+    bool setDiagramData(DataFile *document, const QString &title, bool useValueI, bool after);
+    void clear();
+    void refreshLegend();
+    const QVector<DiagramRecord> &dataSets() const;
+    void setDataSetVisible(int index, bool visible);
+    void setDataSetColor(int index, const QColor &color);
+    void setDataSetPenWidth(int index, int width);
+    // Every item value v becomes factor x v + offset, kept in the range.
+    void rescaleDataSet(int index, double offset, double factor);
+    void setSectorColors(const QList<QPair<QColor, int>> &colors, bool left);
+
+    void setShowScaleValues(bool on);
+    void setShowSectorColors(bool on);
+    // Only the painter's state changes; the next repaint shows them.
+    void setShowZones(bool on);
+    void setOptimalValue(double value);
+    void setShowOptimalCircle(bool on);
+    void setHighlightSelected(bool on);
+    bool showLabels() const;
+    bool showTitle() const;
+    bool showParams() const;
+    int selectedDiagram() const;
+
+    LegendWidget *legendWidget() const { return m_legend; }
+    void setLegendWidget(LegendWidget *legend);
+    // 1400 x 600 for a negative size; the legend beside it when asked.
+    QPixmap renderPixmap(int width, int height, double scale, bool withLegend, bool wrap);
+    bool saveImage(const QString &fileName, int width, int height, bool wrap);
+
+    QAction *showLabelsAction() const { return m_showLabelsAction; }
+    QAction *showTitleAction() const { return m_showTitleAction; }
     DiagramWidgetPrivate *diagram() const { return m_d; }
 
 signals:
@@ -37,5 +81,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    LegendWidget *m_legend = nullptr;
+    QAction *m_showLabelsAction;
+    QAction *m_showTitleAction;
     DiagramWidgetPrivate *m_d;
 };

@@ -14,7 +14,9 @@ HZonesBarWidget::HZonesBarWidget(QWidget *parent)
     : QWidget(parent)
     , m_d(new HZonesBarWidgetPrivate)
 {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setMouseTracking(true);
+    clear();
 }
 
 HZonesBarWidget::~HZonesBarWidget()
@@ -22,7 +24,7 @@ HZonesBarWidget::~HZonesBarWidget()
     delete m_d;
 }
 
-void HZonesBarWidget::addZone(const AnalysisZone *zone, double step)
+void HZonesBarWidget::addZone(const AnalysisZone *zone, double tickStep)
 {
     if (!zone)
         return;
@@ -38,31 +40,19 @@ void HZonesBarWidget::addZone(const AnalysisZone *zone, double step)
     copy->setSubZonePos(zone->subZonePos());
     copy->setSubZoneWidth(zone->subZoneWidth());
     copy->setSubZoneColor(zone->subZoneColor());
-    copy->setStep(step);
+    copy->setStep(tickStep);
     m_d->addZone(copy);
 }
 
-void HZonesBarWidget::setTitle(const QString &title)
+void HZonesBarWidget::setCaption(const QString &caption)
 {
-    m_d->setTitle(title);
+    m_d->setTitle(caption);
     update();
 }
 
-QString HZonesBarWidget::title() const
+QString HZonesBarWidget::caption() const
 {
     return m_d->title();
-}
-
-void HZonesBarWidget::setTitleCentered(bool centered)
-{
-    m_d->setTitleCentered(centered);
-    update();
-}
-
-void HZonesBarWidget::setZoneNameInTitle(bool on)
-{
-    m_d->setZoneNameInTitle(on);
-    update();
 }
 
 void HZonesBarWidget::addValue(const QString &name, double value, const QString &description,
@@ -73,21 +63,76 @@ void HZonesBarWidget::addValue(const QString &name, double value, const QString 
     update();
 }
 
+void HZonesBarWidget::addRange(const QString &name, double value1, double value2,
+                               const QString &description, const QColor &color1,
+                               const QColor &color2)
+{
+    m_d->addValuePair(name, value1, value2, description, color1, color2);
+    updateGeometry();
+    update();
+}
+
+void HZonesBarWidget::setValueTexts(const QString &text1, const QString &text2)
+{
+    if (m_d->rowCount() == 0)
+        return;
+    m_d->setValueSuffixes(text1, text2);
+    updateGeometry();
+    update();
+}
+
 void HZonesBarWidget::clear()
 {
     m_d->clear();
+    m_d->setCurrentIndex(-1);
     if (m_legend)
         m_legend->clear();
     updateGeometry();
     update();
 }
 
-void HZonesBarWidget::updateScale()
+void HZonesBarWidget::recalculate()
 {
     m_d->updateScale();
 }
 
-void HZonesBarWidget::setLegend(LegendWidget *legend)
+void HZonesBarWidget::setAbsoluteValues(bool on)
+{
+    m_d->setAbsoluteValues(on);
+}
+
+void HZonesBarWidget::setAbsoluteScale(bool on)
+{
+    m_d->setAbsoluteTicks(on);
+}
+
+void HZonesBarWidget::setShowZoneName(bool on)
+{
+    m_d->setZoneNameInTitle(on);
+}
+
+void HZonesBarWidget::setShowZones(bool on)
+{
+    m_d->setZonesVisible(on);
+    updateGeometry();
+}
+
+void HZonesBarWidget::setShowValueLine(bool on)
+{
+    m_d->setStartLineVisible(on);
+}
+
+void HZonesBarWidget::setCaptionCentered(bool on)
+{
+    m_d->setTitleCentered(on);
+}
+
+void HZonesBarWidget::setPrecision(int precision)
+{
+    m_d->setPrecision(precision);
+}
+
+void HZonesBarWidget::setLegendWidget(LegendWidget *legend)
 {
     if (m_legend)
         disconnect(m_legend, nullptr, this, nullptr);
@@ -97,7 +142,7 @@ void HZonesBarWidget::setLegend(LegendWidget *legend)
                 &HZonesBarWidget::currentLegendRowChanged);
 }
 
-void HZonesBarWidget::fillLegend()
+void HZonesBarWidget::refreshLegend()
 {
     if (!m_legend)
         return;
@@ -109,13 +154,23 @@ void HZonesBarWidget::fillLegend()
     m_legend->setCurrentRow(0);
 }
 
-int HZonesBarWidget::currentIndex() const
+bool HZonesBarWidget::isEmpty() const
+{
+    if (m_d->zones().isEmpty())
+        return false;
+    return m_d->isBlank();
+}
+
+int HZonesBarWidget::currentRow() const
 {
     return m_d->currentIndex();
 }
 
-QPixmap HZonesBarWidget::toPixmap(int width, int height, double ratio)
+QPixmap HZonesBarWidget::renderPixmap(int width, int height, double ratio)
 {
+    // A zero width leaves nothing to paint on.
+    if (width == 0 && height >= 0)
+        return QPixmap();
     return m_d->toPixmap(width, height, ratio);
 }
 
@@ -149,9 +204,11 @@ void HZonesBarWidget::mouseMoveEvent(QMouseEvent *event)
     setToolTip(text);
     if (text.isEmpty())
         QToolTip::hideText();
+    event->accept();
 }
 
 void HZonesBarWidget::mousePressEvent(QMouseEvent *event)
 {
+    event->accept();
     emit clicked(m_d->rowAt(qRound(event->localPos().y())));
 }

@@ -1,14 +1,96 @@
 #include "display/multiimagepanel.h"
 
 #include "app/windowhelpers.h"
+#include "display/lenswidget.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 MultiImagePanel::MultiImagePanel(QWidget *parent)
     : QFrame(parent)
+    , m_lens(new LensWidget())
 {
     setFontSize(12);
     setFrameShape(QFrame::NoFrame);
+    m_lens->setZoom(m_lensZoom);
+    m_lens->setSourceWidget(this);
+}
+
+MultiImagePanel::~MultiImagePanel()
+{
+    delete m_lens;
+}
+
+void MultiImagePanel::setLensEnabled(bool enabled)
+{
+    m_lensEnabled = enabled;
+    setMouseTracking(enabled);
+}
+
+void MultiImagePanel::copyFrom(const MultiImagePanel *other)
+{
+    if (!other || other == this)
+        return;
+    m_margins = other->m_margins;
+    m_wordWrap = other->m_wordWrap;
+    m_topCaptions = other->m_topCaptions;
+    m_bottomCaptions = other->m_bottomCaptions;
+    m_pictures = other->m_pictures;
+    m_scaled = other->m_scaled;
+    m_transformMode = other->m_transformMode;
+    m_bgColor = other->m_bgColor;
+    m_textColor = other->m_textColor;
+    m_current = other->m_current;
+    m_captionFont = other->m_captionFont;
+    m_noImageText = other->m_noImageText;
+    setLensEnabled(other->m_lensEnabled);
+    update();
+}
+
+void MultiImagePanel::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_lensEnabled) {
+        QFrame::mousePressEvent(event);
+        return;
+    }
+    const QSize size = contentsRect().size();
+    const qreal ratio = screen() ? screen()->devicePixelRatio() : devicePixelRatioF();
+    const qreal lensRatio = m_lensZoom * ratio;
+    QPixmap picture((QSizeF(size) * lensRatio).toSize());
+    picture.setDevicePixelRatio(lensRatio);
+    picture.fill(palette().color(QPalette::Window));
+    {
+        QPainter painter(&picture);
+        drawCurrent(&painter, QRect(QPoint(0, 0), size));
+    }
+    picture.setDevicePixelRatio(ratio);
+    m_lens->resize(199, 199);
+    m_lens->setPixmap(picture);
+    m_lens->show();
+    const QPoint at = event->localPos().toPoint();
+    m_lens->setPosition(at.x(), at.y());
+    m_lensActive = true;
+    event->accept();
+}
+
+void MultiImagePanel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_lensActive) {
+        const QPoint at = event->localPos().toPoint();
+        m_lens->setPosition(at.x(), at.y());
+    }
+    event->accept();
+}
+
+void MultiImagePanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_lensActive) {
+        m_lensActive = false;
+        m_lens->hide();
+        m_lens->setPixmap(QPixmap());
+    }
+    event->accept();
 }
 
 void MultiImagePanel::setBgColor(const QColor &color)

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+class LensWidget;
+
 // A frame that holds several pictures, each with an optional caption above
 // and below it, and shows the current one scaled to fit on a background
 // colour inside margins.
@@ -22,6 +24,7 @@ class MultiImagePanel : public QFrame
 
 public:
     explicit MultiImagePanel(QWidget *parent = nullptr);
+    ~MultiImagePanel() override;
 
     QColor bgColor() const { return m_bgColor; }
     void setBgColor(const QColor &color);
@@ -58,6 +61,15 @@ public:
     // The caption font: the widget's font at that many device pixels.
     void setFontSize(int pixels);
 
+    // While enabled, a pressed mouse button shows the lens over the panel.
+    void setLensEnabled(bool enabled);
+    bool isLensEnabled() const { return m_lensEnabled; }
+    bool isLensActive() const { return m_lensActive; }
+    LensWidget *lens() const { return m_lens; }
+
+    // Takes over another panel's pictures, captions and look.
+    void copyFrom(const MultiImagePanel *other);
+
     // The current picture drawn into width x height at the scale, on white.
     QPixmap renderPixmap(int width, int height, double scale);
 
@@ -69,6 +81,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void drawCurrent(QPainter *painter, QRect area);
@@ -85,4 +100,8 @@ private:
     int m_current = -1;
     QFont m_captionFont;
     QString m_noImageText;
+    bool m_lensEnabled = false;
+    bool m_lensActive = false;
+    int m_lensZoom = 3;
+    LensWidget *m_lens;
 };

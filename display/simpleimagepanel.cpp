@@ -7,21 +7,28 @@ SimpleImagePanel::SimpleImagePanel(QWidget *parent)
     : QFrame(parent)
 {
     setFrameShape(QFrame::NoFrame);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SimpleImagePanel::setPixmap(const QPixmap &pixmap)
 {
-    m_pixmap = pixmap;
+    m_pixmap = pixmap.copy();
+    setFixedSize(sizeHint());
+    update();
+}
+
+void SimpleImagePanel::setScaleFactor(int factor)
+{
+    if (factor == m_scaleFactor || factor < 1)
+        return;
+    m_scaleFactor = factor;
+    setFixedSize(sizeHint());
     update();
 }
 
 QSize SimpleImagePanel::sizeHint() const
 {
-    if (minimumSize() == maximumSize())
-        return minimumSize();
-    if (m_pixmap.isNull())
-        return QFrame::sizeHint();
-    return m_pixmap.size() / m_pixmap.devicePixelRatio();
+    return m_pixmap.size() * m_scaleFactor;
 }
 
 void SimpleImagePanel::paintEvent(QPaintEvent *event)
@@ -30,14 +37,7 @@ void SimpleImagePanel::paintEvent(QPaintEvent *event)
     if (m_pixmap.isNull())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect area = contentsRect();
-    QSize size = m_pixmap.size() / m_pixmap.devicePixelRatio();
-    size.scale(area.size(), Qt::KeepAspectRatio);
-    const QRect target(area.left() + (area.width() - size.width()) / 2,
-                       area.top() + (area.height() - size.height()) / 2, size.width(),
-                       size.height());
-    painter.drawPixmap(target, m_pixmap);
+    painter.drawPixmap(contentsRect(), m_pixmap);
 }
 
 void SimpleImagePanel::mousePressEvent(QMouseEvent *event)

@@ -3,7 +3,8 @@
 #include <QFrame>
 #include <QPixmap>
 
-// A frameless panel that shows one pixmap scaled into it and reports clicks.
+// A frameless panel that shows one picture at its natural size (times a
+// whole size factor) and reports clicks.
 class SimpleImagePanel : public QFrame
 {
     Q_OBJECT
@@ -11,9 +12,13 @@ class SimpleImagePanel : public QFrame
 public:
     explicit SimpleImagePanel(QWidget *parent = nullptr);
 
+    // Keeps a deep copy and fixes the panel to its size hint.
     void setPixmap(const QPixmap &pixmap);
     QPixmap pixmap() const { return m_pixmap; }
-    // The fixed size when the panel has one, else the pixmap's own size.
+    // Factors below 1 and the current factor change nothing.
+    void setScaleFactor(int factor);
+    int scaleFactor() const { return m_scaleFactor; }
+    // The picture's size in pixels times the size factor.
     QSize sizeHint() const override;
 
 signals:
@@ -25,4 +30,5 @@ protected:
 
 private:
     QPixmap m_pixmap;
+    int m_scaleFactor = 1;
 };

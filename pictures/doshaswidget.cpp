@@ -44,10 +44,10 @@ DoshasWidget::DoshasWidget(QWidget *parent)
     for (int d = 0; d < 3; ++d) {
         auto *panel = new SimpleImagePanel(this);
         panel->setProperty("index", d);
-        panel->setFixedSize(pictureSize, pictureSize);
         panel->setAttribute(Qt::WA_OpaquePaintEvent, false);
         panel->setPixmap(SVGCache::pixmap(QStringLiteral(":/images/dosha%1.svg").arg(d + 1),
                                           QSize(side, side), Qt::KeepAspectRatio));
+        panel->setFixedSize(pictureSize, pictureSize);
         layout->addWidget(panel, 0, Qt::AlignHCenter);
         connect(panel, &SimpleImagePanel::clicked, this,
                 [this, panel]() { clicked(panel->property("index").toInt(), -1); });
@@ -57,11 +57,11 @@ DoshasWidget::DoshasWidget(QWidget *parent)
         bar->setProperty("index", d);
         const DoshaInfo *info = DoshaInformation::instance()->dosha(d);
         const QString name = info ? info->name() : QString();
-        bar->setTitle(name);
-        bar->setTitleCentered(true);
-        bar->setZoneNameInTitle(false);
-        bar->setTitle(QStringLiteral("%1 %2, %3")
-                              .arg(name, tr("Energy deviation"), energyUnitText(false)));
+        bar->setCaption(name);
+        bar->setCaptionCentered(true);
+        bar->setShowZoneName(false);
+        bar->setCaption(QStringLiteral("%1 %2, %3")
+                                .arg(name, tr("Energy deviation"), energyUnitText(false)));
         if (zones) {
             for (const AnalysisZone *zone : zones->zones())
                 bar->addZone(zone, 2.0);
@@ -135,24 +135,24 @@ void DoshasWidget::clear()
 void DoshasWidget::setLegend(LegendWidget *legend)
 {
     for (HZonesBarWidget *bar : qAsConst(m_bars))
-        bar->setLegend(legend);
+        bar->setLegendWidget(legend);
 }
 
 LegendWidget *DoshasWidget::legend() const
 {
-    return m_bars.isEmpty() ? nullptr : m_bars.first()->legend();
+    return m_bars.isEmpty() ? nullptr : m_bars.first()->legendWidget();
 }
 
 void DoshasWidget::fillLegend()
 {
     if (!m_bars.isEmpty())
-        m_bars.first()->fillLegend();
+        m_bars.first()->refreshLegend();
 }
 
 void DoshasWidget::updateScales()
 {
     for (HZonesBarWidget *bar : qAsConst(m_bars))
-        bar->updateScale();
+        bar->recalculate();
 }
 
 void DoshasWidget::setPicturesVisible(bool visible)
@@ -169,7 +169,7 @@ int DoshasWidget::contentHeight() const
         height += bar->sizeHint().height();
     if (m_picturesVisible) {
         for (const SimpleImagePanel *panel : m_pictures)
-            height += panel->sizeHint().height();
+            height += panel->minimumHeight();
     }
     if (const LegendWidget *list = legend())
         height += list->rowsHeight(-1, false);
@@ -184,7 +184,7 @@ QPixmap DoshasWidget::toPixmap(int width, int height, double ratio, bool wrapLeg
         if (m_picturesVisible)
             parts.append(m_pictures.at(d)->pixmap().scaled(side, side, Qt::KeepAspectRatio,
                                                            Qt::SmoothTransformation));
-        QPixmap bar = m_bars.at(d)->toPixmap(width, height, ratio);
+        QPixmap bar = m_bars.at(d)->renderPixmap(width, height, ratio);
         bar.setDevicePixelRatio(1.0);
         parts.append(bar);
     }
@@ -219,7 +219,7 @@ void DoshasWidget::clicked(int doshaIndex, int index)
     if (doshaIndex < 0 || doshaIndex > 2)
         return;
     if (index == -1) {
-        index = m_bars.first()->currentIndex();
+        index = m_bars.first()->currentRow();
         if (index == -1) {
             if (m_experiments.isEmpty())
                 return;

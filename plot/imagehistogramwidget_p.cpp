@@ -37,8 +37,12 @@ bool ImageHistogramWidgetPrivate::setHoverPosition(int x)
 {
     if (m_histogramRect.right() < m_histogramRect.left())
         return false;
-    int i = (x - m_histogramRect.left()) * 256
-            / (m_histogramRect.right() - m_histogramRect.left() + 1);
+    // Left of the columns is outside even where the integer division would
+    // truncate a small negative distance to intensity 0.
+    int i = x < m_histogramRect.left()
+                    ? -1
+                    : (x - m_histogramRect.left()) * 256
+                              / (m_histogramRect.right() - m_histogramRect.left() + 1);
     if (i < 0 || i > 255)
         i = -1;
     if (i == m_hoverIndex)

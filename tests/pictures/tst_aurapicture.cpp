@@ -402,9 +402,9 @@ private slots:
         QCOMPARE(selection.at(1).at(1).toInt(), -1);
 
         // The unprocessed pictures are shown on black.
-        widget.setDisplayMode(0);
+        widget.setAuraPalette(0);
         QCOMPARE(widget.grab().toImage().pixel(2, 2), qRgb(0, 0, 0));
-        widget.setDisplayMode(1);
+        widget.setAuraPalette(1);
         QVERIFY(widget.grab().toImage().pixel(2, 2) != qRgb(0, 0, 0));
     }
 

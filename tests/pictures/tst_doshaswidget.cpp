@@ -69,7 +69,7 @@ void TestDoshasWidget::panels()
     QCOMPARE(widget.bars().size(), 3);
     QVERIFY(widget.isEmpty());
     const QString name = DoshaInformation::instance()->dosha(1)->name();
-    QVERIFY(widget.bars().at(1)->title().startsWith(name + QStringLiteral(" Energy deviation, ")));
+    QVERIFY(widget.bars().at(1)->caption().startsWith(name + QStringLiteral(" Energy deviation, ")));
     QCOMPARE(widget.bars().at(0)->barPrivate()->zones().size(), 5);
     QCOMPARE(widget.bars().at(0)->barPrivate()->zones().first()->step(), 2.0);
     QCOMPARE(widget.picture(2)->property("index").toInt(), 2);
@@ -209,7 +209,7 @@ void TestDoshasWidget::legendAndReport()
     QCOMPARE(legend->item(0)->toolTip(), QStringLiteral("note one"));
     legend->setCurrentRow(1);
     for (HZonesBarWidget *bar : widget->bars())
-        QCOMPARE(bar->currentIndex(), 1);
+        QCOMPARE(bar->currentRow(), 1);
 
     widget->setPicturesVisible(false);
     const int bars = 3 * (4 * 30 + 20);

@@ -166,7 +166,7 @@ private slots:
         options.rightValues = options.leftValues;
         auto file = EnergyScanFixture::load(m_dir, QStringLiteral("z.vdf"), options);
         QVERIFY(file);
-        DiagramWidget widget(energy ? DiagramWidget::Energy : DiagramWidget::Deviation);
+        DiagramWidget widget(energy);
         DiagramWidgetPrivate &diagram = *widget.diagram();
         QVERIFY(diagram.addExperiment(file.get(), QStringLiteral("A"), energy, false));
         const QImage image = diagram.toPixmap(-1, -1, 1.0).toImage();
@@ -352,7 +352,7 @@ private slots:
     {
         auto file = EnergyScanFixture::load(m_dir, QStringLiteral("w.vdf"), Options());
         QVERIFY(file);
-        DiagramWidget widget(DiagramWidget::Energy);
+        DiagramWidget widget(true);
         QCOMPARE(widget.diagram()->minValue(), 0);
         QCOMPARE(widget.diagram()->maxValue(), 10);
         QCOMPARE(widget.actions().size(), 2);

@@ -328,18 +328,18 @@ void TestZoneBar::widgetForwards()
     QCOMPARE(widget.barPrivate()->zones().at(1)->step(), 5.0);
     widget.addValue(QStringLiteral("a"), 3.0, QStringLiteral("desc a"), Qt::red);
     widget.addValue(QStringLiteral("b"), -3.0, QStringLiteral("desc b"), Qt::red);
-    widget.updateScale();
+    widget.recalculate();
     QCOMPARE(widget.sizeHint(), QSize(-1, 140));
     widget.resize(400, 140);
 
     LegendWidget legend;
-    widget.setLegend(&legend);
-    widget.fillLegend();
+    widget.setLegendWidget(&legend);
+    widget.refreshLegend();
     QCOMPARE(legend.count(), 2);
     QCOMPARE(legend.item(1)->toolTip(), QStringLiteral("desc b"));
-    QCOMPARE(widget.currentIndex(), 0);
+    QCOMPARE(widget.currentRow(), 0);
     legend.setCurrentRow(1);
-    QCOMPARE(widget.currentIndex(), 1);
+    QCOMPARE(widget.currentRow(), 1);
 
     widget.grab();
     QSignalSpy clicks(&widget, &HZonesBarWidget::clicked);

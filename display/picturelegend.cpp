@@ -1,0 +1,45 @@
+#include "display/picturelegend.h"
+
+#include "app/drawhelpers.h"
+#include "app/windowhelpers.h"
+#include "display/legendwidget.h"
+
+#include <QBoxLayout>
+#include <QSplitter>
+
+namespace PictureLegend {
+
+LegendWidget *place(QWidget *picture, QWidget *parent, bool withLegend, int index)
+{
+    picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QWidget *placed = picture;
+    LegendWidget *legend = nullptr;
+    if (withLegend) {
+        auto *splitter = new QSplitter(Qt::Horizontal, parent);
+        splitter->addWidget(picture);
+        splitter->addWidget(LegendWidget::createPanel(&legend));
+        styleSplitter(splitter);
+        placed = splitter;
+    }
+    QLayout *layout = parent ? parent->layout() : nullptr;
+    auto *box = qobject_cast<QBoxLayout *>(layout);
+    if (box && index != -1)
+        box->insertWidget(index, placed);
+    else if (layout)
+        layout->addWidget(placed);
+    if (auto *splitter = qobject_cast<QSplitter *>(placed))
+        splitter->setSizes({1000, 200});
+    return legend;
+}
+
+QPixmap join(const QPixmap &picture, const LegendWidget *legend, double scale, bool wrap)
+{
+    if (!legend)
+        return picture;
+    QPixmap joined = joinPixmaps({picture, LegendWidget::paintLegend(legend, scale, wrap)}, false,
+                                 10, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+    joined.setDevicePixelRatio(1.0);
+    return joined;
+}
+
+} // namespace PictureLegend
