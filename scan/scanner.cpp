@@ -6,17 +6,22 @@
 #include "calibration/capturetimes.h"
 #include "calibration/ellipsepossettings.h"
 #include "cloud/rpcworker.h"
+#include "cloud/userdata.h"
 #include "device/devicecontroller.h"
 #include "device/deviceparametersmodel.h"
 #include "device/devicetype.h"
 #include "document/contour.h"
+#include "document/datafile.h"
 #include "document/ellipse.h"
 #include "document/fingerparam.h"
 #include "document/scanimageset.h"
 #include "glow/fingerpositioncheck.h"
+#include "scan/unfinishedscan.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <cmath>
@@ -102,6 +107,7 @@ Scanner::Scanner(QObject *parent)
     });
     connect(d, &DeviceController::autoCleanChanged, this, &Scanner::autoCleanChanged);
     connect(d, &DeviceController::imageReady, this, &Scanner::imageReady);
+    connect(d, &DeviceController::endSerie, this, &Scanner::endSerie);
     connect(d, &DeviceController::ticker, this, &Scanner::ticker);
     DeviceParametersModel *model = d->parameters();
     connect(model, &QAbstractItemModel::modelReset, this, &Scanner::parametersReload);
@@ -500,9 +506,9 @@ void Scanner::imageReady(int currentScanId)
     const bool valid = param && param->midIntensity() > 0 && param->area() > 0;
 
     if (m_isSerie) {
-        // Environment frames belong to the series recording; a one-finger
-        // series uploads every valid frame.
-        if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN && valid)
+        if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN)
+            environmentFrame();
+        else if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN && valid)
             uploadFinger();
     } else if (scannerIsFingerMode(m_currentMode)) {
         assign(m_canStop, false, &Scanner::canStopChanged);
@@ -756,9 +762,29 @@ void Scanner::import(const QString &directory)
         }
         break;
     }
+    case ExperimentTypes::ENVIRONMENT_SCAN: {
+        const QDir dir(directory);
+        const QStringList names
+                = dir.entryList(QStringList{QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
+        for (int i = 0; i < names.size(); ++i) {
+            ImportItem item;
+            item.path = dir.filePath(names.at(i));
+            // The skipped first frames of the series are taken from the
+            // first file.
+            const int copies = i == 0 ? 1 + qMax(0, m_captureTimes->numSkipPoints()) : 1;
+            for (int c = 0; c < copies; ++c)
+                m_importQueue << item;
+        }
+        if (!m_importQueue.isEmpty()) {
+            if (!prepareSerie()) {
+                m_importQueue.clear();
+                break;
+            }
+            assign(m_isSerie, true, &Scanner::isSerieChanged);
+        }
+        break;
+    }
     default:
-        // Environment imports need the series recording, which this
-        // controller does not run yet.
         break;
     }
     scheduleImport();
@@ -779,9 +805,10 @@ void Scanner::importImage()
         m_device->setManualClean(false);
         return;
     }
-    if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {
+    if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN
+        || m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
         const ImportItem item = m_importQueue.takeFirst();
-        if (!item.image.isNull()) {
+        if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN && !item.image.isNull()) {
             editFinger(FingerType::Type(item.finger), item.index, item.image, false, nullptr);
             return;
         }
@@ -789,10 +816,22 @@ void Scanner::importImage()
         if (image.isNull()) {
             DebugLogger::instance()->write(
                     QStringLiteral("Import: can't read the image file %1").arg(item.path));
-            scheduleImport();
+            if (m_importQueue.isEmpty() && m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+                assign(m_isSerie, false, &Scanner::isSerieChanged);
+                endSerie();
+            } else {
+                scheduleImport();
+            }
             return;
         }
-        m_device->processImage(image, m_startTime, false, nullptr, 0);
+        QDateTime time = m_startTime;
+        if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN)
+            time = time.addMSecs(qint64(m_frameCounter) * m_captureTimes->captureDelayTime());
+        m_device->processImage(image, time, false, nullptr, 0);
+        if (m_importQueue.isEmpty() && m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+            assign(m_isSerie, false, &Scanner::isSerieChanged);
+            m_device->stopSerie();
+        }
     } else if (m_currentMode == ExperimentTypes::FULL_SCAN
                || m_currentMode == ExperimentTypes::STRESSTEST_SCAN) {
         const ImportItem item = m_importQueue.takeFirst();
@@ -860,21 +899,174 @@ void Scanner::ellipseUp()
 
 // --- finishing --------------------------------------------------------------
 
+bool Scanner::prepareSerie()
+{
+    setCanScan(false);
+    assign(m_canReset, false, &Scanner::canResetChanged);
+    assign(m_canStop, true, &Scanner::canStopChanged);
+    assign(m_canAnalyze, false, &Scanner::canAnalyzeChanged);
+    if (!ensureExperimentStarted()) {
+        setCanScan(true);
+        assign(m_canReset, true, &Scanner::canResetChanged);
+        assign(m_canStop, false, &Scanner::canStopChanged);
+        return false;
+    }
+    if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+        m_frameCounter = 0;
+        assign(m_onPreview, true, &Scanner::onPreviewChanged);
+        beginUnfinishedScan(UserData::instance()->login(), m_cardId, m_userName, m_userSex,
+                            m_userBirthday, m_device->chipId(), m_startTime, m_currentMode);
+        if (m_recordVideo) {
+            // Environment videos are not written by this build.
+            DebugLogger::instance()->write(QStringLiteral("Can't start video recording."));
+        }
+    }
+    assign(m_isWaiting, true, &Scanner::isWaitingChanged);
+    assign(m_waitSeconds, m_captureTimes->numSkipTime() / 1000, &Scanner::waitSecondsChanged);
+    return true;
+}
+
+void Scanner::startSerie(int interval, int numimages, int maxbadimages)
+{
+    if (!prepareSerie())
+        return;
+    m_device->startSerie(interval, numimages, 0, 0, maxbadimages);
+}
+
+void Scanner::stopSerie()
+{
+    m_device->stopSerie();
+}
+
+void Scanner::environmentFrame()
+{
+    const FingerParam *param = m_device->fingerParameters();
+    assign(m_onPreview, m_frameCounter < m_captureTimes->numSkipPreviewPointsEnvironment(),
+           &Scanner::onPreviewChanged);
+    ++m_frameCounter;
+    const int skip = m_captureTimes->numSkipPoints();
+    if (m_frameCounter > skip && param) {
+        addEnvironmentValue(m_device->imageDateTime(), param->area(), param->midIntensity());
+        if (m_frameCounter == skip + 1)
+            addLabel(scannerTr(QT_TRANSLATE_NOOP("Scanner", "Start")));
+    }
+    emit imageReceived(m_frameCounter);
+}
+
+void Scanner::addEnvironmentValue(const QDateTime &time, int area, double midIntensity)
+{
+    const qint64 t = time.toSecsSinceEpoch();
+    if (m_envFirstTime == 0)
+        m_envFirstTime = t;
+    m_envLastTime = t;
+    ++m_envCount;
+    const QString record = QStringLiteral("%1;%2;%3")
+                                   .arg(t)
+                                   .arg(area)
+                                   .arg(QString::number(midIntensity, 'g', 6));
+    m_envData += ScanImageSet::EntryMarker + record;
+    appendUnfinishedScanRecord(record);
+}
+
+void Scanner::addLabel(const QString &label)
+{
+    if (m_currentMode != ExperimentTypes::ENVIRONMENT_SCAN || m_envCount == 0)
+        return;
+    // The text must not break the record apart: no record or field
+    // separators, no line breaks.
+    QString text = label;
+    text.remove(ScanImageSet::FieldMarker);
+    text.remove(ScanImageSet::EntryMarker);
+    text.replace(QLatin1Char(';'), QLatin1Char(','));
+    text.replace(QRegularExpression(QStringLiteral("[\r\n\u2028\u2029]+")), QStringLiteral(" "));
+    const QString record = QStringLiteral("lbl;%1;%2").arg(m_envCount - 1).arg(text);
+    m_envData += ScanImageSet::EntryMarker + record;
+    appendUnfinishedScanRecord(record);
+}
+
+void Scanner::endSerie()
+{
+    setCanScan(m_device->connected());
+    assign(m_canReset, true, &Scanner::canResetChanged);
+    assign(m_canStop, false, &Scanner::canStopChanged);
+    assign(m_isWaiting, false, &Scanner::isWaitingChanged);
+    if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+        assign(m_isVideoRecording, false, &Scanner::isVideoRecordingChanged);
+        assign(m_onPreview, false, &Scanner::onPreviewChanged);
+        if (isComplete())
+            calculate();
+        else
+            assign(m_expStarted, false, &Scanner::expStartedChanged);
+    } else if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {
+        assign(m_canAnalyze, isComplete(), &Scanner::canAnalyzeChanged);
+    }
+}
+
+bool Scanner::saveOffline(QString &path)
+{
+    path = nextOfflineExperimentPath();
+    if (path.isEmpty())
+        return false;
+    DataFile document;
+    document.setFileName(path);
+    document.setComments(m_comments);
+    document.setCreated(m_startTime.toUTC());
+    document.setModified(m_startTime.toUTC());
+    document.setIsOffline(true);
+    document.setUserName(m_userName);
+    document.setUserSex(m_userSex);
+    document.setUserBirthday(m_userBirthday);
+    int length = 0;
+    if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+        if (m_envData.isEmpty())
+            return false;
+        length = int(m_envLastTime - m_envFirstTime);
+        document.setOfflineDataString(m_envData);
+    } else if (scannerIsFingerMode(m_currentMode)) {
+        document.setOfflineDataString(m_imageSet->toOfflineDataString());
+    } else {
+        return false;
+    }
+    document.setChipId(m_device->chipId());
+    document.setExpType(m_currentMode);
+    document.setExpLength(length);
+    if (!document.saveFile()) {
+        DebugLogger::instance()->write(QStringLiteral("Can't save the offline scan %1").arg(path));
+        return false;
+    }
+    // The recording is safe in the file now.
+    if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN)
+        m_envData.clear();
+    removeUnfinishedScan();
+    return true;
+}
+
 void Scanner::calculate()
 {
     emit beginCalculate();
     setCanScan(false);
     assign(m_canReset, false, &Scanner::canResetChanged);
     bool ok = false;
-    if (m_offline || m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
-        // Offline documents and environment recordings are not stored by
-        // this controller yet: the scan is reported as not finished.
-        DebugLogger::instance()->write(
-                QStringLiteral("Scanner: offline and environment results can't be saved."));
-    } else {
+    QString path;
+    if (m_offline) {
+        ok = saveOffline(path);
+    } else if (m_currentMode != ExperimentTypes::ENVIRONMENT_SCAN) {
         ok = m_rpc->calcExperiment(m_expId);
         if (!m_comments.isEmpty())
             ok = m_rpc->updateExpComments(m_expId, m_comments) && ok;
+    } else {
+        if (m_envCount > 1)
+            addLabel(scannerTr(QT_TRANSLATE_NOOP("Scanner", "End")));
+        ok = saveOffline(path);
+        if (ok) {
+            DataFile document;
+            const int r = document.load(path)
+                                  ? RPCWorker::uploadExperimentBlocking(document, m_cardId)
+                                  : -1;
+            ok = r == 0;
+            if (ok)
+                QFile::remove(path);
+        }
     }
     assign(m_expStarted, false, &Scanner::expStartedChanged);
     setCanScan(m_device->connected());

@@ -195,6 +195,12 @@ public:
     Q_INVOKABLE bool removeFinger(int index);
     Q_INVOKABLE void recalcFingers();
     Q_INVOKABLE void import(const QString &directory);
+    Q_INVOKABLE void addLabel(const QString &label);
+
+    // The environment records of the current scan, each preceded by the
+    // record separator.
+    QString environmentData() const { return m_envData; }
+    int environmentRecordCount() const { return m_envCount; }
 
 public slots:
     void deviceConnected();
@@ -210,6 +216,9 @@ public slots:
     void reset();
     void cleanImages();
     void ellipseUp();
+    void startSerie(int interval, int numimages, int maxbadimages = 5);
+    void stopSerie();
+    void endSerie();
 
 signals:
     void offlineChanged();
@@ -274,6 +283,10 @@ private:
     QString additionalData(int slot) const;
     void setError(const QString &text);
     void scheduleImport();
+    bool prepareSerie();
+    void environmentFrame();
+    void addEnvironmentValue(const QDateTime &time, int area, double midIntensity);
+    bool saveOffline(QString &path);
 
     DeviceController *m_device = nullptr;
     RPCWorker *m_rpc = nullptr;
