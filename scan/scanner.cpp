@@ -743,6 +743,7 @@ void Scanner::import(const QString &directory)
     if (!m_canScan)
         return;
     m_importQueue.clear();
+    m_importSerie = false;
     switch (m_currentMode) {
     case ExperimentTypes::FULL_SCAN:
         for (int finger = 0; finger < FingerType::Count; ++finger)
@@ -780,6 +781,7 @@ void Scanner::import(const QString &directory)
                 m_importQueue.clear();
                 break;
             }
+            m_importSerie = true;
             assign(m_isSerie, true, &Scanner::isSerieChanged);
         }
         break;
@@ -793,6 +795,13 @@ void Scanner::import(const QString &directory)
 void Scanner::importImage()
 {
     if (m_importQueue.isEmpty()) {
+        // An imported series ends once its last frame has been recorded
+        // (this call follows that frame), not when it is handed over.
+        if (m_importSerie) {
+            m_importSerie = false;
+            assign(m_isSerie, false, &Scanner::isSerieChanged);
+            m_device->stopSerie();
+        }
         m_device->setManualClean(false);
         return;
     }
@@ -816,22 +825,13 @@ void Scanner::importImage()
         if (image.isNull()) {
             DebugLogger::instance()->write(
                     QStringLiteral("Import: can't read the image file %1").arg(item.path));
-            if (m_importQueue.isEmpty() && m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
-                assign(m_isSerie, false, &Scanner::isSerieChanged);
-                endSerie();
-            } else {
-                scheduleImport();
-            }
+            scheduleImport();
             return;
         }
         QDateTime time = m_startTime;
         if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN)
             time = time.addMSecs(qint64(m_frameCounter) * m_captureTimes->captureDelayTime());
         m_device->processImage(image, time, false, nullptr, 0);
-        if (m_importQueue.isEmpty() && m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
-            assign(m_isSerie, false, &Scanner::isSerieChanged);
-            m_device->stopSerie();
-        }
     } else if (m_currentMode == ExperimentTypes::FULL_SCAN
                || m_currentMode == ExperimentTypes::STRESSTEST_SCAN) {
         const ImportItem item = m_importQueue.takeFirst();

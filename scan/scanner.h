@@ -344,5 +344,6 @@ private:
     QList<CaptureInterval> m_fullIntervals;
     QList<CaptureInterval> m_intervals;
     QList<ImportItem> m_importQueue;
+    bool m_importSerie = false; // the queue is an environment series
     const QString m_batteryName = QStringLiteral("battery");
 };
