@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
+#include "app/filehelpers.h"
 #include "calibration/calibrator.h"
 #include "calibration/capturetimes.h"
 #include "calibration/ellipsepossettings.h"
@@ -17,6 +18,7 @@
 #include "document/scanimageset.h"
 #include "glow/fingerpositioncheck.h"
 #include "scan/unfinishedscan.h"
+#include "scan/videoencoder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -128,6 +130,7 @@ Scanner::Scanner(QObject *parent)
 
     m_recordVideo = AppConfig::instance()->value(QStringLiteral("video/record"), false).toBool();
     m_isVideoRecording = false;
+    m_video = new VideoEncoder(this);
 
     for (const ScannerIntervalRow &row : scannerIntervalRows) {
         CaptureInterval entry;
@@ -917,8 +920,28 @@ bool Scanner::prepareSerie()
         beginUnfinishedScan(UserData::instance()->login(), m_cardId, m_userName, m_userSex,
                             m_userBirthday, m_device->chipId(), m_startTime, m_currentMode);
         if (m_recordVideo) {
-            // Environment videos are not written by this build.
-            DebugLogger::instance()->write(QStringLiteral("Can't start video recording."));
+            assign(m_isVideoRecording, true, &Scanner::isVideoRecordingChanged);
+            const int delay = captureDelayTime();
+            const CaptureInterval *rate = nullptr;
+            for (const CaptureInterval &entry : qAsConst(m_intervals)) {
+                if (entry.interval == delay) {
+                    rate = &entry;
+                    break;
+                }
+            }
+            if (!rate) {
+                for (const CaptureInterval &entry : qAsConst(m_intervals)) {
+                    if (entry.interval == 5000)
+                        rate = &entry;
+                }
+            }
+            if (!rate && !m_intervals.isEmpty())
+                rate = &m_intervals.first();
+            const QSize size = m_device->imageSize();
+            if (!rate
+                || !m_video->start(videoFilePath(), rate->frames, rate->seconds, size.width(),
+                                   size.height()))
+                DebugLogger::instance()->write(QStringLiteral("Can't start video recording."));
         }
     }
     assign(m_isWaiting, true, &Scanner::isWaitingChanged);
@@ -951,6 +974,35 @@ void Scanner::environmentFrame()
             addLabel(scannerTr(QT_TRANSLATE_NOOP("Scanner", "Start")));
     }
     emit imageReceived(m_frameCounter);
+    if (m_isVideoRecording) {
+        // The encoder takes rows of exactly the frame width.
+        const QImage grey = m_device->image().convertToFormat(QImage::Format_Grayscale8);
+        const QSize size = m_device->imageSize();
+        bool added = false;
+        if (grey.size() == size) {
+            QByteArray rows;
+            rows.reserve(size.width() * size.height());
+            for (int y = 0; y < grey.height(); ++y)
+                rows.append(reinterpret_cast<const char *>(grey.constScanLine(y)), grey.width());
+            added = m_video->addFrame(reinterpret_cast<const unsigned char *>(rows.constData()));
+        }
+        if (!added) {
+            DebugLogger::instance()->write(QStringLiteral("Can't add frame to video."));
+            m_video->stop();
+            assign(m_isVideoRecording, false, &Scanner::isVideoRecordingChanged);
+        }
+    }
+}
+
+QString Scanner::videoFilePath() const
+{
+    const QString name
+            = QStringLiteral("%1_%2_%3.%4")
+                      .arg(m_startTime.toLocalTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm")),
+                           scannerTr(QT_TRANSLATE_NOOP("Scanner", "Dynamic")))
+                      .arg(m_startTime.toSecsSinceEpoch())
+                      .arg(VideoEncoder::fileExtension());
+    return dataSubDirPath(QStringLiteral("video")) + name;
 }
 
 void Scanner::addEnvironmentValue(const QDateTime &time, int area, double midIntensity)
@@ -991,7 +1043,11 @@ void Scanner::endSerie()
     assign(m_canStop, false, &Scanner::canStopChanged);
     assign(m_isWaiting, false, &Scanner::isWaitingChanged);
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
-        assign(m_isVideoRecording, false, &Scanner::isVideoRecordingChanged);
+        if (m_isVideoRecording) {
+            if (!m_video->stop())
+                DebugLogger::instance()->write(QStringLiteral("Can't stop video recording."));
+            assign(m_isVideoRecording, false, &Scanner::isVideoRecordingChanged);
+        }
         assign(m_onPreview, false, &Scanner::onPreviewChanged);
         if (isComplete())
             calculate();

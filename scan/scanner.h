@@ -20,6 +20,7 @@ class Ellipse;
 class FingerParam;
 class RPCWorker;
 class ScanImageSet;
+class VideoEncoder;
 
 // The controller of the scans made on one scanning page: it keeps the state
 // of the current scan, forwards captures to the device controller, stores
@@ -183,6 +184,8 @@ public:
     // The queued images that wait for the device pipeline.
     QList<ImportItem> importQueue() const { return m_importQueue; }
     CaptureTimes *captureTimes() const { return m_captureTimes; }
+    // The file the next environment series is recorded to.
+    QString videoFilePath() const;
 
     Q_INVOKABLE int captureDelayTime() const;
     Q_INVOKABLE void setCaptureDelayTime(int interval);
@@ -292,6 +295,7 @@ private:
     RPCWorker *m_rpc = nullptr;
     ScanImageSet *m_imageSet = nullptr;
     CaptureTimes *m_captureTimes = nullptr;
+    VideoEncoder *m_video = nullptr;
 
     bool m_offline = false;
     ExperimentTypes::Type m_currentMode = ExperimentTypes::UNKNOWN_SCAN;
