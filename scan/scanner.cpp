@@ -438,6 +438,7 @@ bool Scanner::ensureExperimentStarted()
     m_envLastTime = 0;
     m_envCount = 0;
     m_imageSet->clear();
+    m_uploaded.clear();
     m_startTime = QDateTime::currentDateTime();
 
     if (m_offline || m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
@@ -628,6 +629,7 @@ void Scanner::uploadFinger()
             setError(scannerTr(QT_TRANSLATE_NOOP(
                     "Scanner", "Error connect to server.\nPlease check internet connection.")));
             failed = true;
+            m_uploaded.remove(slot);
             // A one-finger image that did not reach the server leaves the
             // set, so that panels and slots stay in step with the server.
             if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN)
@@ -642,6 +644,7 @@ void Scanner::uploadFinger()
     }
 
     if (!failed) {
+        m_uploaded.insert(slot);
         emit panelStateChanged(slot, state);
         emit endUploadFinger(slot, false);
         emit imageReceived(slot);
@@ -674,6 +677,13 @@ void Scanner::uploadFinger()
 
 bool Scanner::isComplete() const
 {
+    // Online, a picture counts only once the service has it.
+    if (!m_offline && scannerIsFingerMode(m_currentMode)) {
+        for (int index : m_imageSet->indexes()) {
+            if (!m_uploaded.contains(index))
+                return false;
+        }
+    }
     switch (m_currentMode) {
     case ExperimentTypes::ENVIRONMENT_SCAN:
         return !m_envData.isEmpty();
@@ -705,6 +715,7 @@ bool Scanner::removeFinger(int index)
     if (!m_offline && !m_rpc->removeFinger(m_expId, index))
         return false;
     m_imageSet->removeImage(index);
+    m_uploaded.remove(index);
     assign(m_canAnalyze, isComplete(), &Scanner::canAnalyzeChanged);
     return true;
 }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -348,6 +349,7 @@ private:
     QList<CaptureInterval> m_fullIntervals;
     QList<CaptureInterval> m_intervals;
     QList<ImportItem> m_importQueue;
+    QSet<int> m_uploaded;       // slots whose picture the service accepted
     bool m_importSerie = false; // the queue is an environment series
     const QString m_batteryName = QStringLiteral("battery");
 };

@@ -6,6 +6,7 @@
 #include "cloud/contentsourcemanager.h"
 #include "cloud/downloadsource.h"
 #include "cloud/networkmanager.h"
+#include "cloud/rpcworker.h"
 #include "device/devicecontroller.h"
 #include "device/deviceparametersmodel.h"
 #include "device/transports/lumexhardwareemulator.h"
@@ -68,6 +69,8 @@ private slots:
     void refusedExperiment();
     void unreachableUploadKeepsTheFinger();
     void failedOneFingerUploadLeavesTheSet();
+    void completeOnlyWhenEverySlotIsUploaded();
+    void ellipseUpTurnsTheStoredEllipses();
     void offlineFullScanSendsNothing();
     void calculateSendsComments_data();
     void calculateSendsComments();
@@ -424,6 +427,73 @@ void TestScanner::failedOneFingerUploadLeavesTheSet()
     const QList<ScanCall> sent = scanCallsOf(m_service->calls(), "exp_postNewFinger");
     QCOMPARE(sent.first().params.value("adddata").toString(),
              "0" + DeviceController::instance()->deviceStringState());
+}
+
+void TestScanner::completeOnlyWhenEverySlotIsUploaded()
+{
+    int rightRingPosts = 0;
+    m_service->addMethod("exp_postNewFinger", [&rightRingPosts](const ScanCall &call) {
+        if (call.params.value("expfinger").toInt() == FingerType::FINGER_4R
+            && ++rightRingPosts <= RPCWorker::PostFingerAttempts)
+            return ScanAnswer::error(-32000, QStringLiteral("refused"));
+        return ScanAnswer(QJsonObject{{"errorcode", 0}, {"outputstr", ""}});
+    });
+    Scanner scanner;
+    scanner.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    QVERIFY(captureOne(scanner));
+    QTRY_VERIFY(scanner.canScan());
+    QVERIFY(captureOne(scanner));
+    QVERIFY(scanner.isError());
+    // Both pictures are stored, but the service lacks the second one.
+    QCOMPARE(scanner.imageSet()->count(), 2);
+    QVERIFY(!scanner.canAnalyze());
+    QCOMPARE(scanner.currentFinger(), FingerType::FINGER_4R);
+    QTRY_VERIFY(scanner.canScan());
+    QVERIFY(captureOne(scanner));
+    QVERIFY(scanner.canAnalyze());
+    QCOMPARE(scanner.imageSet()->count(), 2);
+}
+
+void TestScanner::ellipseUpTurnsTheStoredEllipses()
+{
+    Scanner scanner;
+    scanner.setOffline(true);
+    scanner.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    QVERIFY(captureOne(scanner));
+    QTRY_VERIFY(scanner.canScan());
+    QVERIFY(captureOne(scanner));
+    QTRY_VERIFY(scanner.canScan());
+    // The emulator's glow stands upright; tilt the first picture's ellipse
+    // through the editor's road.
+    Ellipse stored;
+    QVERIFY(scanner.imageSet()->ellipseOf(0, &stored));
+    QSignalSpy received(&scanner, &Scanner::imageReceived);
+    auto *tilted = new Ellipse;
+    tilted->set(stored.cx(), stored.cy(), stored.axisA(), stored.axisB(), 1.0);
+    scanner.editFinger(FingerType::FINGER_4L, 0, scanner.fingerImage(0), true, tilted);
+    QVERIFY(received.wait(20000));
+    QCOMPARE(received.at(0).at(0).toInt(), 0);
+    QVERIFY(scanner.imageSet()->ellipseOf(0, &stored));
+    QVERIFY(qAbs(stored.theta() - 1.0) < 1e-9);
+    received.clear();
+
+    scanner.ellipseUp();
+    const QList<Scanner::ImportItem> queue = scanner.importQueue();
+    QCOMPARE(queue.size(), 1);
+    QCOMPARE(queue.at(0).finger, int(FingerType::FINGER_4L));
+    QCOMPARE(queue.at(0).index, 0);
+    QVERIFY(queue.at(0).customEllipse);
+    QCOMPARE(queue.at(0).theta, 4.71238898038469);
+    QCOMPARE(queue.at(0).cx, stored.cx());
+    QVERIFY(received.wait(20000));
+    QTRY_VERIFY(scanner.importQueue().isEmpty());
+    QCOMPARE(received.at(0).at(0).toInt(), 0);
+    QCOMPARE(scanner.imageSet()->indexes(), (QList<int>{0, 1}));
+    QVERIFY(scanner.imageSet()->ellipseOf(0, &stored));
+    QVERIFY(qAbs(stored.theta() - 4.71238898038469) < 1e-9);
+    // Upright everywhere: nothing more to do.
+    scanner.ellipseUp();
+    QVERIFY(scanner.importQueue().isEmpty());
 }
 
 void TestScanner::offlineFullScanSendsNothing()
