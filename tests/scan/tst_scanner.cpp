@@ -76,6 +76,7 @@ private slots:
     void calculateSendsComments();
     void importOfAFolder();
     void importStopsWithoutExperiment();
+    void importSkipsAnUnreadableFile();
 
 private:
     bool startService();
@@ -600,6 +601,30 @@ void TestScanner::importStopsWithoutExperiment()
     QCOMPARE(scanMethods(m_service->calls()), QStringList{"exp_startExperiment"});
     QCOMPARE(scanner.errorString(), QString("Access denied."));
     QVERIFY(TestSupport::logText().contains("Import stopped"));
+}
+
+void TestScanner::importSkipsAnUnreadableFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Scanner scanner;
+    scanner.setOffline(true);
+    scanner.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    QVERIFY(captureOne(scanner));
+    QVERIFY(scanner.image().save(folder.filePath("a.bmp")));
+    TestSupport::writeFile(folder.filePath("b.bmp"), "no picture");
+    QVERIFY(scanner.image().save(folder.filePath("c.bmp")));
+    QTRY_VERIFY(scanner.canScan());
+
+    scanner.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+    QSignalSpy received(&scanner, &Scanner::imageReceived);
+    scanner.import(folder.path());
+    QCOMPARE(scanner.importQueue().size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 30000);
+    QTRY_VERIFY(scanner.importQueue().isEmpty());
+    QCOMPARE(scanner.imageSet()->indexes(), (QList<int>{0, 1}));
+    QVERIFY(TestSupport::logText().contains("can't read the image file"));
+    QVERIFY(TestSupport::logText().contains("b.bmp"));
 }
 
 VELMORA_TEST_MAIN(TestScanner)
