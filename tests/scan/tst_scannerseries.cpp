@@ -53,6 +53,7 @@ private slots:
     void offlineEnvironmentImport();
     void labelsFollowTheValues();
     void stoppedBeforeTheSkipTime();
+    void failedSaveKeepsTheRecording();
     void seriesWithoutServerExperiment();
     void offlineFullScanIsSaved();
 
@@ -240,6 +241,39 @@ void TestScannerSeries::stoppedBeforeTheSkipTime()
     QVERIFY(QDir(seriesCacheDir()).entryList({"off_*.vdf"}).isEmpty());
     QVERIFY(scanner.canReset());
     QVERIFY(!scanner.canStop());
+}
+
+void TestScannerSeries::failedSaveKeepsTheRecording()
+{
+    Scanner scanner;
+    scanner.setOffline(true);
+    scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+    scanner.captureTimes()->setNumSkipPoints(0);
+    QSignalSpy received(&scanner, &Scanner::imageReceived);
+    scanner.startSerie(100, 50);
+    QTRY_VERIFY_WITH_TIMEOUT(received.count() >= 2, 30000);
+    // The cache folder is gone and a plain file stands in its place.
+    QVERIFY(QDir(seriesCacheDir()).removeRecursively());
+    TestSupport::writeFile(seriesCacheDir().chopped(1), "in the way");
+    QSignalSpy end(&scanner, &Scanner::endCalculate);
+    scanner.stopSerie();
+    QVERIFY(end.wait(30000));
+    QCOMPARE(end.at(0).at(0).toBool(), true);
+    QVERIFY(scanner.canReset());
+    const QString kept = scanner.environmentData();
+    QVERIFY(kept.startsWith("!expdatasplitter!"));
+    QVERIFY(kept.contains("lbl;0;Start"));
+
+    // Once the folder is back, the same recording is saved.
+    QVERIFY(QFile::remove(seriesCacheDir().chopped(1)));
+    QVERIFY(QDir().mkpath(seriesCacheDir()));
+    scanner.calculate();
+    QCOMPARE(end.count(), 2);
+    QCOMPARE(end.at(1).at(0).toBool(), false);
+    DataFile stored;
+    QVERIFY(stored.load(seriesCacheDir() + "off_0.vdf"));
+    QCOMPARE(stored.offlineDataString(), kept);
+    QVERIFY(scanner.environmentData().isEmpty());
 }
 
 void TestScannerSeries::seriesWithoutServerExperiment()
