@@ -1,0 +1,42 @@
+#include "cards/labeledcelldelegate.h"
+
+#include <QPainter>
+
+LabeledCellDelegate::LabeledCellDelegate(QObject *parent, bool progress)
+    : NoFocusDelegate(parent, progress)
+{}
+
+void LabeledCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt(option);
+    paintCellWithProgress(this, painter, opt, index);
+    initOption(&opt, index);
+    drawLabelStrip(painter, opt);
+}
+
+void drawLabelStrip(QPainter *painter, const QStyleOptionViewItem &option)
+{
+    if (!option.state.testFlag(QStyle::State_Selected)
+        || option.backgroundBrush.style() == Qt::NoBrush)
+        return;
+    const QRect &r = option.rect;
+    const int x = option.direction == Qt::RightToLeft ? r.right() - 1 : r.left();
+    painter->fillRect(QRect(x, r.top(), 2, r.height()), option.backgroundBrush);
+}
+
+QPair<QRect, QRect> splitListCell(const QRect &rect, Qt::LayoutDirection direction)
+{
+    const int left = rect.left();
+    const int right = rect.right();
+    int mid = (left + right) / 2;
+    if (right - mid > 169)
+        mid = right - 169;
+    QRect first(QPoint(left, rect.top()), QPoint(mid, rect.bottom()));
+    QRect second(QPoint(mid, rect.top()), QPoint(right, rect.bottom()));
+    if (direction == Qt::RightToLeft) {
+        first = QRect(QPoint(right - (mid - left), rect.top()), QPoint(right, rect.bottom()));
+        second = QRect(QPoint(left, rect.top()), QPoint(right - (mid - left), rect.bottom()));
+    }
+    return qMakePair(first, second);
+}
