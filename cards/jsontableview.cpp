@@ -186,9 +186,24 @@ void JSONTableView::on_endLoading(bool isError, QString errorString,
         } else {
             m_currentRow = 0;
         }
-        selectRow(m_currentRow);
+        selectWholeRow(m_currentRow);
     }
     m_loadingLabel->hide();
+}
+
+void JSONTableView::selectWholeRow(int row)
+{
+    // QTableView::selectRow looks for the column at the viewport's far edge in
+    // right-to-left layouts and selects nothing when that edge lies just
+    // beyond the last column; the first shown column serves in both layouts.
+    int column = 0;
+    while (column < m_model->columnCount() && isColumnHidden(column))
+        ++column;
+    const QModelIndex index = m_model->index(row, column);
+    if (!index.isValid() || !selectionModel())
+        return;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                     | QItemSelectionModel::Rows);
 }
 
 void JSONTableView::numLinesApplied() {}

@@ -31,6 +31,8 @@ public:
     void setRowHeight(int height);
     int rowHeight() const;
     void setDragDrop(bool enabled, QAbstractItemView::DragDropMode mode);
+    // Selects the whole row and makes it current, in either layout direction.
+    void selectWholeRow(int row);
     // Reloads the current list from its first page and selects its first row.
     void reloadFromFirstPage();
 

@@ -103,7 +103,7 @@ void TestJSONTableView::selectionAfterReload()
     QVERIFY(waitIdle(model));
     QCOMPARE(view.currentRow(), 0);
     if (selectBefore >= 0)
-        view.selectRow(selectBefore);
+        view.selectWholeRow(selectBefore);
     else
         view.selectionModel()->clearCurrentIndex();
     m_service->addMethod(QStringLiteral("cards_getCards"), tablePage(10, nextPage));
@@ -125,7 +125,7 @@ void TestJSONTableView::reloadFromFirstPageSelectsTheFirstRow()
     QVERIFY(waitIdle(model));
     model.setPageNum(2);
     QVERIFY(waitIdle(model));
-    view.selectRow(5);
+    view.selectWholeRow(5);
     m_service->clearRecords();
     view.reloadFromFirstPage();
     QVERIFY(waitIdle(model));
@@ -145,7 +145,7 @@ void TestJSONTableView::findReplySelectsTheFoundCard()
     JSONTableView view(&model);
     model.setNumLines(10);
     QVERIFY(waitIdle(model));
-    view.selectRow(1);
+    view.selectWholeRow(1);
     model.setFindFieldValue(QStringLiteral("###7+++"));
     QVERIFY(waitIdle(model));
     QCOMPARE(view.currentId(), 7);
@@ -165,7 +165,7 @@ void TestJSONTableView::otherRepliesKeepTheFindValue()
     JSONTableView view(&model);
     model.setNumLines(10);
     QVERIFY(waitIdle(model));
-    view.selectRow(3);
+    view.selectWholeRow(3);
     // The find value is set at once, its reply comes later; an edit reply in
     // between must not take it.
     model.setFindFieldValue(QStringLiteral("###8+++"));
@@ -254,7 +254,7 @@ void TestJSONTableView::errorReplyShowsTheTextUntilTheNextRequest()
     view.resize(300, 300);
     model.setNumLines(10);
     QVERIFY(waitIdle(model));
-    view.selectRow(2);
+    view.selectWholeRow(2);
     m_service->addMethod(QStringLiteral("cards_getCards"),
                          CloudStandIn::Answer::error(-32000, QStringLiteral("broken")));
     model.refreshData();
