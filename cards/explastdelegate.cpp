@@ -16,7 +16,9 @@ void ExpLastDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     QStyleOptionViewItem opt(option);
     opt.state &= ~QStyle::State_HasFocus;
     initStyleOption(&opt, index);
-    const QPair<QRect, QRect> parts = splitListCell(opt.rect, opt.direction);
+    // The creation text keeps its whole width where the cell is wide enough.
+    const QPair<QRect, QRect> parts = splitListCell(
+            opt.rect, opt.direction, listCellSecondWidth(opt, index.sibling(index.row(), 2)));
 
     QStyleOptionViewItem part(option);
     part.state &= ~QStyle::State_HasFocus;

@@ -28,7 +28,9 @@ void ExpRecvDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
 
     part.font.setWeight(weight <= 57 ? 50 : 75);
     const QRect lower(QPoint(cell.left(), midY), QPoint(cell.right(), cell.bottom()));
-    const QPair<QRect, QRect> parts = splitListCell(lower, opt.direction);
+    // The creation text keeps its whole width where the cell is wide enough.
+    const QPair<QRect, QRect> parts = splitListCell(
+            lower, opt.direction, listCellSecondWidth(part, index.sibling(index.row(), 3)));
     part.rect = parts.first;
     QStyledItemDelegate::paint(painter, part, index.sibling(index.row(), 2));
     part.rect = parts.second;

@@ -25,13 +25,13 @@ void drawLabelStrip(QPainter *painter, const QStyleOptionViewItem &option)
     painter->fillRect(QRect(x, r.top(), 2, r.height()), option.backgroundBrush);
 }
 
-QPair<QRect, QRect> splitListCell(const QRect &rect, Qt::LayoutDirection direction)
+QPair<QRect, QRect> splitListCell(const QRect &rect, Qt::LayoutDirection direction, int secondWidth)
 {
     const int left = rect.left();
     const int right = rect.right();
     int mid = (left + right) / 2;
-    if (right - mid > 169)
-        mid = right - 169;
+    if (right - mid > secondWidth - 1)
+        mid = right - (secondWidth - 1);
     QRect first(QPoint(left, rect.top()), QPoint(mid, rect.bottom()));
     QRect second(QPoint(mid, rect.top()), QPoint(right, rect.bottom()));
     if (direction == Qt::RightToLeft) {
@@ -39,4 +39,12 @@ QPair<QRect, QRect> splitListCell(const QRect &rect, Qt::LayoutDirection directi
         second = QRect(QPoint(left, rect.top()), QPoint(right - (mid - left), rect.bottom()));
     }
     return qMakePair(first, second);
+}
+
+int listCellSecondWidth(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const int needed
+            = option.fontMetrics.horizontalAdvance(text) + option.decorationSize.width() + 16;
+    return qMax(170, needed);
 }

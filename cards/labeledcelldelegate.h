@@ -22,5 +22,10 @@ public:
 // The label strip of a selected row whose option carries a background brush.
 void drawLabelStrip(QPainter *painter, const QStyleOptionViewItem &option);
 // The two parts of a list cell, first and second in reading order: the second
-// part is at most 170 pixels wide and stands at the trailing end.
-QPair<QRect, QRect> splitListCell(const QRect &rect, Qt::LayoutDirection direction);
+// part stands at the trailing end and takes at most half the cell and at most
+// secondWidth pixels.
+QPair<QRect, QRect> splitListCell(const QRect &rect, Qt::LayoutDirection direction,
+                                  int secondWidth = 170);
+// The width the second part of a list cell needs for the index's text and
+// icon, at least 170 pixels.
+int listCellSecondWidth(const QStyleOptionViewItem &option, const QModelIndex &index);

@@ -126,6 +126,9 @@ void TestListDelegates::cellSplit()
             = splitListCell(cell, rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     QCOMPARE(parts.first, first);
     QCOMPARE(parts.second, second);
+    // A longer creation text widens the second part, never beyond half.
+    const QPair<QRect, QRect> wide = splitListCell(cell, Qt::LeftToRight, 230);
+    QCOMPARE(wide.second.width(), qMin(230, second.width() == 170 ? 230 : second.width()));
 }
 
 void TestListDelegates::labelStripOnSelectedLabelledRows_data()
