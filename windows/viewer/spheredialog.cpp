@@ -1,0 +1,34 @@
+#include "windows/viewer/spheredialog.h"
+
+#include "app/thememanager.h"
+#include "app/windowhelpers.h"
+#include "pictures/lifestylewidget.h"
+#include "ui_spheredialog.h"
+
+SphereDialog::SphereDialog(LifeStyleWidget *spheres, int index, const QString &description,
+                           const QString &norms, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::SphereDialog)
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    const LifestyleSphere sphere = spheres ? spheres->sphere(index) : LifestyleSphere();
+    // The value is cut to a whole number, not rounded.
+    ui->TitleLabel->setText(sphere.title + QStringLiteral(": %1%").arg(int(sphere.value)));
+    ui->DescriptionLabel->setText(description);
+    ui->NormsLabel->setText(QStringLiteral("<br>") + norms);
+    ui->IconLabel->setPixmap(LifeStyleWidget::sphereIcon(sphere.index, ui->IconLabel->size(),
+                                                         devicePixelRatioF(),
+                                                         ThemeManager::isDarkApplied(), false));
+
+    ui->gridLayout->setAlignment(ui->IconLabel, Qt::AlignHCenter | Qt::AlignTop);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    centerWindow(this);
+}
+
+SphereDialog::~SphereDialog()
+{
+    delete ui;
+}
