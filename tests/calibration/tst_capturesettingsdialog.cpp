@@ -21,6 +21,7 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QRadioButton>
@@ -147,6 +148,7 @@ private slots:
     void ellipseSettingsAreEditedInPlace();
     void ellipseScaleFitsTheScreen();
     void deviceFrameOnButton();
+    void smallerFramePullsTheEllipseIn();
     void busyDisablesTheButton();
     void displaySwitchesAndPalettes();
     void openerSettings();
@@ -364,6 +366,40 @@ void TestCaptureSettingsDialog::deviceFrameOnButton()
     QCOMPARE(captureTestPanel(&dialog)->image().size(), controller->image().size());
     QTRY_VERIFY(!controller->busy());
     QTRY_VERIFY(ui->GetImageButton->isEnabled());
+}
+
+void TestCaptureSettingsDialog::smallerFramePullsTheEllipseIn()
+{
+    DeviceController *controller = DeviceController::instance();
+    EllipsePosSettings *settings = controller->ellipsePosSettings();
+    settings->setIsAuto(false);
+    Ellipse *ellipse = settings->ellipse();
+    QVERIFY(ellipse);
+    {
+        CaptureSettingsDialog dialog;
+        QTRY_VERIFY(captureTestFilled(&dialog));
+        EllipsePositionWidget *widget = captureTestEllipseWidget(&dialog);
+        ellipse->setCx(185.0);
+        ellipse->setCy(142.5);
+        ellipse->setAxisA(10.0);
+        ellipse->setAxisB(10.0);
+        widget->setScale(2.0);
+        QCOMPARE(widget->size(), QSize(740, 570));
+
+        QSignalSpy frames(controller, &DeviceController::imageReady);
+        controller->postImages(QByteArray(160 * 120, char(20)), 160, 120,
+                               QDateTime::currentDateTime(), false, nullptr, 1);
+        QVERIFY(frames.wait(5000));
+        QCOMPARE(widget->scale(), 2.0);
+        QCOMPARE(widget->size(), QSize(320, 240));
+        QCOMPARE(dialog.form()->MainImageSizeLabel->text(), QStringLiteral("160x120"));
+        QCOMPARE(ellipse->cx(), 150.0);
+        QCOMPARE(ellipse->cy(), 110.0);
+    }
+    // The moved ellipse stays with the settings.
+    QCOMPARE(settings->ellipse()->cx(), 150.0);
+    QCOMPARE(settings->ellipse()->cy(), 110.0);
+    settings->setIsAuto(true);
 }
 
 void TestCaptureSettingsDialog::busyDisablesTheButton()
