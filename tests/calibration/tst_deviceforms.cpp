@@ -4,12 +4,14 @@
 #include "calibration/deviceinfodialog.h"
 #include "calibration/selectdevicedialog.h"
 #include "device/devicecontroller.h"
+#include "ui_capturesettingsdialog.h"
 #include "widgets/informationlabel.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -88,7 +90,10 @@ private slots:
 
 void TestDeviceForms::captureSettingsTree()
 {
-    CaptureSettingsDialog dialog;
+    // The form as generated, before the dialog fills it.
+    QDialog dialog;
+    Ui::CaptureSettingsDialog form;
+    form.setupUi(&dialog);
     QCOMPARE(dialog.objectName(), QStringLiteral("CaptureSettingsDialog"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Capture settings"));
     QCOMPARE(dialog.size(), QSize(839, 585));
@@ -157,7 +162,10 @@ void TestDeviceForms::captureSettingsTree()
 
 void TestDeviceForms::captureSettingsValues()
 {
-    CaptureSettingsDialog dialog;
+    // The form as generated, before the dialog fills it.
+    QDialog dialog;
+    Ui::CaptureSettingsDialog form;
+    form.setupUi(&dialog);
     auto *image = deviceFormsChild<QFormLayout>(&dialog, "formLayout_3");
     deviceFormsCheckSpacing(image, 8);
     deviceFormsCheckRows(image, {"label_18",
@@ -297,7 +305,10 @@ void TestDeviceForms::captureSettingsValues()
 
 void TestDeviceForms::captureSettingsToolbar()
 {
-    CaptureSettingsDialog dialog;
+    // The form as generated, before the dialog fills it.
+    QDialog dialog;
+    Ui::CaptureSettingsDialog form;
+    form.setupUi(&dialog);
     struct Button
     {
         const char *name;
