@@ -128,13 +128,8 @@ void TestCalibrationResult::cleanup()
 bool TestCalibrationResult::startService()
 {
     m_service = new CloudStandIn;
-    if (!m_service->start())
+    if (!m_service->startSignedIn())
         return false;
-    m_service->applyToSettings();
-    NetworkManager::instance()->setRegion("en");
-    m_service->addAccount("anna", "secret");
-    ContentSourceManager::instance()->setLoginPassword("anna",
-                                                       CloudStandIn::passwordDigest("secret"));
     m_service->addMethod("cal_calibrationParams", CloudStandIn::Answer(emulatorParameters));
     return true;
 }

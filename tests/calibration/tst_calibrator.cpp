@@ -468,12 +468,7 @@ void TestCalibrator::downloadedParameters()
     QFETCH(QString, loggedKey);
 
     CloudStandIn service;
-    QVERIFY(service.start());
-    service.applyToSettings();
-    NetworkManager::instance()->setRegion("en");
-    service.addAccount("anna", "secret");
-    ContentSourceManager::instance()->setLoginPassword("anna",
-                                                       CloudStandIn::passwordDigest("secret"));
+    QVERIFY(service.startSignedIn());
     service.addMethod("cal_calibrationParams", CloudStandIn::Answer(answer));
     service.addMethod("cal_setCalibration", CloudStandIn::Answer(0));
 
@@ -530,12 +525,7 @@ void TestCalibrator::interruptedDownload()
 {
     QFETCH(QString, how);
     CloudStandIn service;
-    QVERIFY(service.start());
-    service.applyToSettings();
-    NetworkManager::instance()->setRegion("en");
-    service.addAccount("anna", "secret");
-    ContentSourceManager::instance()->setLoginPassword("anna",
-                                                       CloudStandIn::passwordDigest("secret"));
+    QVERIFY(service.startSignedIn());
 
     Script script = thirdGeneration();
     storeParameters(script, quick());

@@ -83,12 +83,7 @@ void TestDeviceDialogs::cleanupTestCase()
 void TestDeviceDialogs::init()
 {
     m_service = new CloudStandIn;
-    QVERIFY(m_service->start());
-    m_service->applyToSettings();
-    NetworkManager::instance()->setRegion("en");
-    m_service->addAccount("anna", "secret");
-    ContentSourceManager::instance()->setLoginPassword("anna",
-                                                       CloudStandIn::passwordDigest("secret"));
+    QVERIFY(m_service->startSignedIn());
 }
 
 void TestDeviceDialogs::cleanup()

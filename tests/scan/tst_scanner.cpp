@@ -113,13 +113,8 @@ void TestScanner::cleanup()
 bool TestScanner::startService()
 {
     m_service = new CloudStandIn;
-    if (!m_service->start())
+    if (!m_service->startSignedIn())
         return false;
-    m_service->applyToSettings();
-    NetworkManager::instance()->setRegion("en");
-    m_service->addAccount("anna", "secret");
-    ContentSourceManager::instance()->setLoginPassword("anna",
-                                                       CloudStandIn::passwordDigest("secret"));
     m_service->addMethod("exp_startExperiment",
                          ScanAnswer(QJsonObject{{"errorcode", 0}, {"retid", scannerTestExpId}}));
     m_service->addMethod(

@@ -79,12 +79,7 @@ void TestScannerSeries::init()
             seriesCacheDir(), ContentSourceManager::EXP_DOWNLOAD_SOURCE);
     m_uploads.clear();
     m_service = new CloudStandIn;
-    QVERIFY(m_service->start());
-    m_service->applyToSettings();
-    NetworkManager::instance()->setRegion("en");
-    m_service->addAccount("anna", "secret");
-    ContentSourceManager::instance()->setLoginPassword("anna",
-                                                       CloudStandIn::passwordDigest("secret"));
+    QVERIFY(m_service->startSignedIn());
     m_service->addMethod("exp_startExperiment",
                          SeriesAnswer(QJsonObject{{"errorcode", 0}, {"retid", 88}}));
     m_service->addMethod("exp_uploadExperiment", [this](const SeriesCall &call) {

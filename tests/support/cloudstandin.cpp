@@ -1,5 +1,9 @@
 #include "tests/support/cloudstandin.h"
 
+#include "cloud/networkmanager.h"
+
+#include "cloud/contentsourcemanager.h"
+
 #include "app/appconfig.h"
 
 #include <QCryptographicHash>
@@ -774,4 +778,15 @@ void CloudStandIn::sendSlowPiece(Connection *connection)
             if (m_connections.contains(connection))
                 readFromConnection(connection);
         });
+}
+
+bool CloudStandIn::startSignedIn(const QString &login, const QString &password)
+{
+    if (!start())
+        return false;
+    applyToSettings();
+    NetworkManager::instance()->setRegion(QStringLiteral("en"));
+    addAccount(login, password);
+    ContentSourceManager::instance()->setLoginPassword(login, passwordDigest(password));
+    return true;
 }

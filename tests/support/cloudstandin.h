@@ -150,6 +150,10 @@ public:
 
     // Accounts for the login check; the password is kept as its digest.
     void addAccount(const QString &login, const QString &password);
+    // Starts, points the program's service settings at the stand-in (region
+    // "en") and signs the program's content sources in as a new account.
+    bool startSignedIn(const QString &login = QStringLiteral("anna"),
+                       const QString &password = QStringLiteral("secret"));
     // The account data's digest: lower-case hexadecimal MD5 of the trimmed password.
     static QString passwordDigest(const QString &password);
     // With the check on (the default) a call whose login data is not valid is not
