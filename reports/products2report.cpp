@@ -1,5 +1,6 @@
 #include "reports/products2report.h"
 
+#include "app/appconfig.h"
 #include "app/drawhelpers.h"
 #include "document/datafile.h"
 #include "document/fingerparam.h"
@@ -175,6 +176,8 @@ const Products2ReportTable productsReportHighEnergy = {{
          {"magnesium-citrate", "kidney-care-tea"}},
 }};
 
+// The partner shop's product pages: the setting "reports/shopbaseurl", a web
+// address whose path is "/produit/".
 const char *const productsReportShopBaseUrl = "https://shop.velmora.example/produit/";
 
 } // namespace
@@ -183,7 +186,9 @@ Products2Report::Products2Report(QObject *parent)
     : Report(parent)
     , m_upperEnergyLimit(7.0)
     , m_lowerEnergyLimit(3.0)
-    , m_shopBaseUrl(QString::fromLatin1(productsReportShopBaseUrl))
+    , m_shopBaseUrl(
+              AppConfig::instance()->stringValue(QStringLiteral("reports/shopbaseurl"),
+                                                 QString::fromLatin1(productsReportShopBaseUrl)))
     , m_lowEnergyProducts(productsReportLowEnergy)
     , m_highEnergyProducts(productsReportHighEnergy)
 {
