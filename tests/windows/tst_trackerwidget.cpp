@@ -5,6 +5,7 @@
 #include "app/filehelpers.h"
 #include "app/thememanager.h"
 #include "cards/datecombowidget.h"
+#include "cards/datefilterpopup.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/experimentpropertymodel.h"
 #include "cloud/items/carditem.h"
@@ -94,6 +95,8 @@ private slots:
     void hoverToolTip();
     void errorLinksOpenOnlyWebAddresses();
     void autoscaleStoredOnDestruction();
+    void popupsSetTheRange();
+    void overlayAndErrorFollowTheFetch();
     void rendersInBothThemes();
 
 private:
@@ -436,6 +439,85 @@ void TestTrackerWidget::autoscaleStoredOnDestruction()
     TrackerWidget again(nullptr, trackerFixedToday);
     QVERIFY(again.autoscaleBox()->isChecked());
     again.autoscaleBox()->setChecked(false);
+}
+
+void TestTrackerWidget::popupsSetTheRange()
+{
+    TrackerWidget page(nullptr, trackerFixedToday);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.propertyModel()->setDateRange(QDate(2024, 3, 1), QDate(2024, 3, 10));
+    const QString shown = QLocale::system().toString(QDate(2024, 3, 10), QLocale::ShortFormat);
+    QCOMPARE(page.endDateButton()->text(), shown);
+
+    DatefilterPopup *begin = page.beginDatePopup();
+    QTest::mouseClick(page.beginDateButton(), Qt::LeftButton);
+    QVERIFY(begin->isVisible());
+    // The offscreen platform puts a 2-pixel frame around every decorated window,
+    // popups included; on the desktop the popup has none.
+    const QPoint below
+            = page.beginDateButton()->mapToGlobal(QPoint(0, page.beginDateButton()->height()));
+    QVERIFY2((begin->pos() - below).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("popup at %1,%2, button corner at %3,%4")
+                                .arg(begin->pos().x())
+                                .arg(begin->pos().y())
+                                .arg(below.x())
+                                .arg(below.y())));
+    QCOMPARE(begin->dateWidget()->date(), QDate(2024, 3, 1));
+    auto *clear = begin->findChild<QWidget *>(QStringLiteral("ResetButton"));
+    QVERIFY(clear && clear->isHidden());
+
+    // A first day after the last one: the old last day becomes the first.
+    begin->dateWidget()->setDate(QDate(2024, 3, 20));
+    begin->on_ApplyButton_clicked();
+    QCOMPARE(page.propertyModel()->dateBegin(), QDate(2024, 3, 10));
+    QCOMPARE(page.propertyModel()->dateEnd(), QDate(2024, 3, 20));
+
+    // The same day in both popups: a one-day range, shown hour by hour.
+    DatefilterPopup *end = page.endDatePopup();
+    QTest::mouseClick(page.endDateButton(), Qt::LeftButton);
+    QCOMPARE(end->dateWidget()->date(), QDate(2024, 3, 20));
+    end->dateWidget()->setDate(QDate(2024, 3, 10));
+    end->on_ApplyButton_clicked();
+    QCOMPARE(page.propertyModel()->dateBegin(), QDate(2024, 3, 10));
+    QCOMPARE(page.propertyModel()->dateEnd(), QDate(2024, 3, 10));
+    const QString day = QLocale::system().toString(QDate(2024, 3, 10), QLocale::ShortFormat);
+    QCOMPARE(page.beginDateButton()->text(), day);
+    QCOMPARE(page.endDateButton()->text(), day);
+    page.refreshPlot();
+    QCOMPARE(trackerLabels(page).size(), 24);
+}
+
+void TestTrackerWidget::overlayAndErrorFollowTheFetch()
+{
+    const QDate day(2024, 2, 10);
+    m_exps = {{1, QDateTime(day, QTime(10, 0)), QJsonObject{{trackerTestEnergy, 55}}, QString()}};
+    TrackerWidget page(nullptr, trackerFixedToday);
+    page.propertyModel()->setDateRange(day, day);
+    auto card = QSharedPointer<CardItem>::create();
+    card->setId(77);
+    page.setCard(card);
+    QVERIFY(page.propertyModel()->loading());
+    QVERIFY(!page.loadingOverlay()->isHidden());
+    QVERIFY(QTest::qWaitFor([&page]() { return !page.propertyModel()->loading(); }, 15000));
+    QVERIFY(page.loadingOverlay()->isHidden());
+    QVERIFY(page.errorText()->isHidden());
+    QCOMPARE(trackerColumnSizes(page).value(10), 1);
+
+    m_service->injectFault(CloudStandIn::Fault::NotFoundHtml, 5);
+    page.propertyModel()->setDateRange(day, day.addDays(1));
+    QVERIFY(QTest::qWaitFor([&page]() { return !page.propertyModel()->loading(); }, 15000));
+    QVERIFY(page.loadingOverlay()->isHidden());
+    QVERIFY(!page.errorText()->isHidden());
+    QCOMPARE(page.errorText()->text(), page.propertyModel()->errorString());
+    QVERIFY(!page.errorText()->text().isEmpty());
+    // Rebuilt over the new range with the items of the last successful fetch.
+    QCOMPARE(trackerColumnSizes(page), (QVector<int>{1, 0}));
+
+    m_service->clearFaults();
+    page.propertyModel()->setDateRange(day, day);
+    QVERIFY(QTest::qWaitFor([&page]() { return !page.propertyModel()->loading(); }, 15000));
+    QVERIFY(page.errorText()->isHidden());
 }
 
 void TestTrackerWidget::rendersInBothThemes()
