@@ -96,6 +96,7 @@ private slots:
     void errorLinksOpenOnlyWebAddresses();
     void autoscaleStoredOnDestruction();
     void popupsSetTheRange();
+    void controlsRebuildWithoutFetch();
     void overlayAndErrorFollowTheFetch();
     void rendersInBothThemes();
 
@@ -115,6 +116,7 @@ void TestTrackerWidget::initTestCase()
 void TestTrackerWidget::init()
 {
     m_exps.clear();
+    AppConfig::instance()->setValue(QStringLiteral("tracker/autoscale"), false);
     m_service = new CloudStandIn(this);
     QVERIFY(m_service->startSignedIn());
     m_service->addMethod(QStringLiteral("exp_getExpList"), [this](const CloudStandIn::RpcCall &) {
@@ -486,6 +488,33 @@ void TestTrackerWidget::popupsSetTheRange()
     QCOMPARE(page.endDateButton()->text(), day);
     page.refreshPlot();
     QCOMPARE(trackerLabels(page).size(), 24);
+}
+
+void TestTrackerWidget::controlsRebuildWithoutFetch()
+{
+    const QDate day(2024, 2, 10);
+    m_exps = {{1, QDateTime(day, QTime(10, 0)),
+               QJsonObject{{trackerTestEnergy, 37.2}, {trackerTestStress, 4.1}}, QString()},
+              {2, QDateTime(day, QTime(11, 0)),
+               QJsonObject{{trackerTestEnergy, 58.9}, {trackerTestStress, 2.3}}, QString()}};
+    TrackerWidget page(nullptr, trackerFixedToday);
+    page.propertyModel()->setDateRange(day, day);
+    QVERIFY(loadCard(page, QDate()));
+    const int calls = m_service->calls().size();
+    QSignalSpy loading(page.propertyModel(), &ExperimentPropertyModel::loadingChanged);
+
+    page.autoscaleBox()->setChecked(true);
+    QCOMPARE(page.valueAxis()->minimum(), 30.0);
+    QCOMPARE(page.valueAxis()->maximum(), 60.0);
+    page.parameterBox()->setCurrentIndex(1);
+    QCOMPARE(page.valueAxis()->minimum(), 2.0);
+    QCOMPARE(page.valueAxis()->maximum(), 5.0);
+    QCOMPARE(page.valuesItem()->columns().at(10).values.at(0).value, 4.1);
+    page.birthdayWidget()->setDate(QDate(1970, 1, 1));
+    QVERIFY(page.cycleCurve(0)->points().isEmpty()); // one-day range: no cycles
+    QVERIFY(loading.isEmpty());
+    QCOMPARE(m_service->calls().size(), calls);
+    page.autoscaleBox()->setChecked(false);
 }
 
 void TestTrackerWidget::overlayAndErrorFollowTheFetch()
