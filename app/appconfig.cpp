@@ -124,8 +124,8 @@ QColor AppConfig::colorValue(const QString &key, const QColor &defaultcolor) con
     if (stored.userType() == QMetaType::QColor) {
         // The colour model byte comes from the file unchecked.
         const QColor color = stored.value<QColor>();
-        const int spec = int(color.spec());
-        if (spec >= QColor::Invalid && spec <= QColor::ExtendedRgb)
+        const int model = int(color.spec());
+        if (model >= QColor::Invalid && model <= QColor::ExtendedRgb)
             return color;
         DebugLogger::instance()->write(
                 QStringLiteral("Setting %1 holds a colour of an unknown model").arg(key));

@@ -18,6 +18,8 @@ packages=(
   fonts-dejavu-core unzip libbenchmark-dev python3-openpyxl poppler-utils
   # tests: the chakra music is measured with ffprobe and sox
   ffmpeg sox
+  # tests: the updater's signing keys; Xvfb for the tests that start a display
+  openssl xvfb
   # tests: locale sources, from which a test builds a decimal-comma locale
   locales
   # tests: a BlueZ stand-in on a private D-Bus

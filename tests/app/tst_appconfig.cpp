@@ -149,17 +149,17 @@ private slots:
         QTest::newRow("no colour") << QVariant("no such colour") << QColor();
         QTest::newRow("colour with alpha") << QVariant(QColor(9, 8, 7, 6)) << QColor(9, 8, 7, 6);
         QTest::newRow("number") << QVariant(12) << QColor();
-        // A stored colour whose spec byte names no colour model.
-        for (int spec : {7, 0x7f, -3}) {
+        // A stored colour whose model byte names no colour model.
+        for (int model : {7, 0x7f, -3}) {
             QByteArray bytes = QByteArray::fromHex("00000043"
                                                    "00"
                                                    "07"
                                                    "ffff0001000200030000");
-            bytes[5] = char(spec);
+            bytes[5] = char(model);
             QDataStream stream(bytes);
             QVariant colour;
             stream >> colour;
-            QTest::newRow(qPrintable(QStringLiteral("colour spec %1").arg(spec)))
+            QTest::newRow(qPrintable(QStringLiteral("colour model %1").arg(model)))
                     << colour << QColor();
         }
     }

@@ -22,7 +22,7 @@
 
 namespace {
 
-struct ParamEditorTestSpec
+struct ParamEditorTestParameter
 {
     DeviceParameter::Type type;
     QString name;
@@ -35,25 +35,25 @@ struct ParamEditorTestSpec
 
 // Puts a parameter list of the test's own into the controller's model, as a
 // device with other parameter names does.
-void paramEditorTestSetModel(const QList<ParamEditorTestSpec> &specs)
+void paramEditorTestSetModel(const QList<ParamEditorTestParameter> &parameters)
 {
     QList<DeviceParameter *> list;
-    for (const ParamEditorTestSpec &spec : specs) {
+    for (const ParamEditorTestParameter &wanted : parameters) {
         auto *p = new DeviceParameter;
-        p->setType(spec.type);
-        p->setName(spec.name);
-        p->setDescription(spec.description);
-        p->setMin(spec.min);
-        p->setMax(spec.max);
-        p->setValue(spec.value);
-        p->setReadOnly(spec.readOnly);
+        p->setType(wanted.type);
+        p->setName(wanted.name);
+        p->setDescription(wanted.description);
+        p->setMin(wanted.min);
+        p->setMax(wanted.max);
+        p->setValue(wanted.value);
+        p->setReadOnly(wanted.readOnly);
         list << p;
     }
     DeviceController::instance()->parameters()->setParameters(list);
     qDeleteAll(list);
 }
 
-QList<ParamEditorTestSpec> paramEditorTestMixed()
+QList<ParamEditorTestParameter> paramEditorTestMixed()
 {
     return {{DeviceParameter::Integer, "voltage", "Voltage", 150, 100, 250, false},
             {DeviceParameter::Float, "contrast", "", 1.5, QVariant(), QVariant(), false},
