@@ -46,7 +46,9 @@ void SelectDeviceDialog::changeEvent(QEvent *event)
 
 void SelectDeviceDialog::setDevice(const QString &hardware, const QString &name)
 {
-    if (!hardware.isEmpty() && !name.isEmpty()) {
+    // Without transports only automatic detection can be chosen, whatever
+    // the stored preference names.
+    if (!hardware.isEmpty() && !name.isEmpty() && m_form->FromListButton->isEnabled()) {
         m_form->FromListButton->setChecked(true);
         m_form->SelectedDeviceLabel->setText(tr("Selected device:\n%1 (%2)").arg(hardware, name));
         m_form->SelectedDeviceLabel->show();

@@ -521,6 +521,14 @@ void TestDeviceForms::selectDeviceForm()
 
     auto *buttons = deviceFormsChild<QDialogButtonBox>(&dialog, "buttonBox");
     QCOMPARE(buttons->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    // The device thread has listed no transport yet: a stored preference
+    // still gives automatic detection, the only choice there is.
+    if (!fromList->isEnabled()) {
+        dialog.setDevice(QStringLiteral("Emulator"), QStringLiteral("Camera"));
+        QVERIFY(deviceFormsChild<QRadioButton>(&dialog, "AutoButton")->isChecked());
+        QVERIFY(!fromList->isChecked());
+    }
+
     // Cancel rejects (OK is the dialog's own handling, tested with it).
     dialog.show();
     QSignalSpy finished(&dialog, &QDialog::finished);
