@@ -7,6 +7,7 @@
 #include "app/languageitem.h"
 #include "app/productinfo.h"
 #include "app/windowhelpers.h"
+#include "calibration/deviceconfigform.h"
 #include "cloud/loginmanager.h"
 #include "cloud/networkmanager.h"
 #include "cloud/userdata.h"
@@ -233,8 +234,9 @@ void LoginDialog::showDeviceConfig()
                                                  windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
     if (!isServicePassword(answer))
         return;
-    // The device configuration form belongs to the device setup pages; it is
-    // shown from here, as a window of its own, once they provide it.
+    // A window of its own that deletes itself when closed.
+    auto *form = new DeviceConfigForm;
+    form->show();
 }
 
 void LoginDialog::on_DeleteAccountButton_clicked()

@@ -371,9 +371,9 @@ qint64 DeviceController::bytesAvailable()
     return m_worker->bytesAvailable();
 }
 
-bool DeviceController::connectRelay()
+void DeviceController::connectWebHardware()
 {
-    return m_worker->connectRelay();
+    m_worker->connectRelay();
 }
 
 QList<LumexHardware *> DeviceController::hardwareList() const

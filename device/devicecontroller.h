@@ -133,7 +133,9 @@ public:
     qint64 writeBytes(const QByteArray &data);
     QByteArray readBytes(int maxSize);
     qint64 bytesAvailable();
-    bool connectRelay();
+    // Asks every relay transport to connect to its host (queued on the device
+    // thread).
+    void connectWebHardware();
 
     // The worker's transports in detection order; empty until its loop runs.
     QList<LumexHardware *> hardwareList() const;

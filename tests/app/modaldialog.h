@@ -11,9 +11,10 @@
 // Acts on the next modal dialog of type T as soon as it is shown: a zero
 // timer checks the active modal widget on every turn of the event loop that
 // the dialog's exec() runs, and hands the dialog to `act` once. Start it right
-// before the call that opens the dialog.
+// before the call that opens the dialog. The returned timer may be deleted
+// to give up waiting when no dialog came.
 template <class T>
-void whenModalShown(std::function<void(T *)> act)
+QTimer *whenModalShown(std::function<void(T *)> act)
 {
     QTimer *timer = new QTimer(qApp);
     timer->setInterval(0);
@@ -26,6 +27,7 @@ void whenModalShown(std::function<void(T *)> act)
         act(dialog);
     });
     timer->start();
+    return timer;
 }
 
 // What a file dialog showed, for checks after it was closed.
