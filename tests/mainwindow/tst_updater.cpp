@@ -87,13 +87,15 @@ QList<QVariantList> TestUpdater::runCheck(const QByteArray &list, const QString 
     Updater *updater = Updater::instance();
     QSignalSpy available(updater, &Updater::updateAvailable);
     updater->check(m_server->url(QStringLiteral("/update/")).toString() + "%1.txt", version);
-    QTest::qWaitFor(
+    const bool handled = QTest::qWaitFor(
             [] {
                 const QString log = TestSupport::logText();
                 return log.contains("No new versions.") || log.contains("New version: ")
                        || log.contains("Error downloding");
             },
             10000);
+    if (!handled)
+        qWarning("the update list was not handled");
     return available;
 }
 
