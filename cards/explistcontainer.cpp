@@ -535,14 +535,22 @@ void ExpListContainer::on_actionSend_triggered()
     AppConfig *config = AppConfig::instance();
     config->beginGroup(QStringLiteral("sendlogins"));
     const QStringList logins = config->childKeys();
-    const int preselected = m_lastSendLogin.isEmpty() ? -1 : logins.indexOf(m_lastSendLogin);
-    bool ok = false;
-    const QString login = QInputDialog::getItem(
-            this, windowTitle(),
-            tr("Please enter LOGIN of the %1 user whom to send experiment to.")
-                    .arg(QStringLiteral("Velmora Ostrela")),
-            logins, preselected, true, &ok, Qt::MSWindowsFixedSizeDialogHint);
+    // Closed before the prompt runs its event loop, so that nothing else
+    // writes into the group meanwhile.
     config->endGroup();
+    const int preselected = m_lastSendLogin.isEmpty() ? -1 : logins.indexOf(m_lastSendLogin);
+    // The item prompt built by hand: QInputDialog::getItem makes the field
+    // editable after setting its text, which shows the first login instead
+    // of an empty field when none is preselected.
+    QInputDialog prompt(this, Qt::MSWindowsFixedSizeDialogHint);
+    prompt.setWindowTitle(windowTitle());
+    prompt.setLabelText(tr("Please enter LOGIN of the %1 user whom to send experiment to.")
+                                .arg(QStringLiteral("Velmora Ostrela")));
+    prompt.setComboBoxItems(logins);
+    prompt.setComboBoxEditable(true);
+    prompt.setTextValue(logins.value(preselected));
+    const bool ok = prompt.exec() == QDialog::Accepted;
+    const QString login = prompt.textValue();
     if (!ok || login.isEmpty())
         return;
 
