@@ -20,6 +20,7 @@
 #include "widgets/overlaywidget.h"
 
 #include <QItemSelectionModel>
+#include <QTimer>
 
 ExpListView::ExpListView(ExpListWidgetBase *listWidget, QWidget *mainWindow,
                          const QString &settingsKey, int listWidth, QWidget *viewer,
@@ -56,6 +57,10 @@ ExpListView::ExpListView(ExpListWidgetBase *listWidget, QWidget *mainWindow,
     m_overlay = new OverlayWidget(m_viewer);
     m_overlay->hide();
 
+    // The viewer takes what the splitter gains or loses, so that the list
+    // keeps its width.
+    setStretchFactor(0, 0);
+    setStretchFactor(1, 1);
     setSizes({listWidth, 1000});
     restoreState(AppConfig::instance()->value(m_settingsKey).toByteArray());
     styleSplitter(this);
@@ -130,7 +135,15 @@ void ExpListView::openCurrentRow(int finishedId)
             showLoadingFor(id, tr("Download failed: %1").arg(tr("no valid experiment file")));
             return;
         }
-        manager->appendExpToDownloadQueue(id);
+        if (finishedId == id) {
+            // The queue still counts the finished download as running while
+            // it reports it: the second try is queued once that is over.
+            QTimer::singleShot(0, this, [id]() {
+                ContentSourceManager::instance()->appendExpToDownloadQueue(id);
+            });
+        } else {
+            manager->appendExpToDownloadQueue(id);
+        }
         showLoadingFor(id, QString());
         return;
     }
