@@ -350,6 +350,9 @@ void ExpListContainer::showContextMenu(const QPoint &pos)
         // as much as cutting them does.
         ui->actionPaste->setEnabled(canEdit && data && !types.isEmpty()
                                     && data->hasFormat(types.first()) && cardList->cardId() > 0);
+    } else {
+        // Only a card's own list takes pasted experiments.
+        ui->actionPaste->setEnabled(false);
     }
     m_contextMenu->exec(mapToGlobal(pos));
 }

@@ -450,6 +450,12 @@ void TestExpListContainer::cutOnOnePagePasteOnTheCardsPage()
     QCOMPARE(last.model->idsFromMimeData(QGuiApplication::clipboard()->mimeData()),
              (QVector<int>{12, 14}));
     QCOMPARE(last.model->rowCount(), 4); // nothing leaves the list
+    bool lastPaste = true;
+    whenMenuShown([&last, &lastPaste](QMenu *) {
+        lastPaste = last.container->form()->actionPaste->isEnabled();
+    });
+    last.container->showContextMenu(QPoint(20, 60));
+    QVERIFY(!lastPaste); // pasting belongs to a card's list
 
     CardListWidget cards(true);
     ExpListWidget database(&cards);
