@@ -271,6 +271,15 @@ void TestExpListPages::receivedRowsRenderInBothThemes()
         QCOMPARE(page.model->rowCount(), 4);
         QVERIFY(page.table->visualRect(page.model->index(3, 4)).bottom()
                 < page.table->viewport()->height());
+
+        CardListWidget cards(true);
+        ExpListWidget database(&cards);
+        qobject_cast<ExpListModel *>(database.model)->setCardId(7);
+        QVERIFY(showPage(database));
+        QTest::qWait(20);
+        saveShot(&database,
+                 dark ? QStringLiteral("explist_dark") : QStringLiteral("explist_light"));
+        QVERIFY(database.table->visualRect(database.model->index(3, 1)).isValid());
     }
     ThemeManager::instance()->setDark(false);
 }
