@@ -3,6 +3,8 @@
 
 #include "app/thememanager.h"
 #include "cards/alphabetwidget.h"
+#include "cards/cardeditdialog.h"
+#include "cards/cardlabelsdialog.h"
 #include "cards/cardlistjsontable.h"
 #include "cards/cardlistwidget.h"
 #include "cloud/items/cardsjsonmodel.h"
@@ -78,6 +80,7 @@ private slots:
     void letterJumpSearchesTheWholeList();
     void labelFilterMenu();
     void labellingSelectedCards();
+    void cardAndLabelDialogsOpen();
     void deleteAsksWithTheNameAsText();
     void pasteNeedsTheEditRight();
     void selectCardByIdFindsTheCard();
@@ -287,6 +290,37 @@ void TestCardListWidget::labellingSelectedCards()
     }
     std::sort(ids.begin(), ids.end());
     QCOMPARE(ids, (QList<int>{1, 2, 4}));
+}
+
+void TestCardListWidget::cardAndLabelDialogsOpen()
+{
+    CardListWidget page(true);
+    QVERIFY(loadPage(page));
+    page.cardsTable->selectWholeRow(2);
+    QString title;
+    QString name;
+    auto look = [&title, &name](cardEditDialog *dialog) {
+        title = dialog->windowTitle();
+        name = dialog->findChild<QLineEdit *>(QStringLiteral("NameEdit"))->text();
+        dialog->reject();
+    };
+    whenModalShown<cardEditDialog>(look);
+    page.form()->actionEditCard->trigger();
+    QCOMPARE(title, cardEditDialog::tr("Edit Person"));
+    QCOMPARE(name, QStringLiteral("Carla Roth"));
+    whenModalShown<cardEditDialog>(look);
+    page.form()->actionAddCard->trigger();
+    QCOMPARE(title, cardEditDialog::tr("Add Person"));
+    QVERIFY(name.isEmpty());
+
+    bool labelsShown = false;
+    whenModalShown<cardLabelsDialog>([&labelsShown](cardLabelsDialog *dialog) {
+        labelsShown = dialog->table()->model()->rowCount() == 2;
+        dialog->reject();
+    });
+    entryWithData(page.labelMenu(), -100)->trigger();
+    QVERIFY(labelsShown);
+    QVERIFY(page.findChildren<QDialog *>().isEmpty()); // deleted after use
 }
 
 void TestCardListWidget::deleteAsksWithTheNameAsText()
