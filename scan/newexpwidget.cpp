@@ -105,15 +105,18 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
             widget->hide();
     }
 
+    // An account without a name for a mode keeps the form's title.
     UserData *account = UserData::instance();
-    ui->TolvaneLabel->setText(
-            account->getTranslated(QStringLiteral("scan"), QStringLiteral("environment_name")));
-    ui->EnergyLabel->setText(
-            account->getTranslated(QStringLiteral("scan"), QStringLiteral("full_scan_name")));
-    ui->StressTestLabel->setText(
-            account->getTranslated(QStringLiteral("scan"), QStringLiteral("stress_test_name")));
-    ui->OneFingerLabel->setText(
-            account->getTranslated(QStringLiteral("scan"), QStringLiteral("one_finger_name")));
+    const QList<QPair<QLabel *, const char *>> titles{{ui->TolvaneLabel, "environment_name"},
+                                                      {ui->EnergyLabel, "full_scan_name"},
+                                                      {ui->StressTestLabel, "stress_test_name"},
+                                                      {ui->OneFingerLabel, "one_finger_name"}};
+    for (const auto &title : titles) {
+        const QString text
+                = account->getTranslated(QStringLiteral("scan"), QString::fromLatin1(title.second));
+        if (!text.isEmpty())
+            title.first->setText(text);
+    }
 
     if (offline) {
         for (QWidget *widget :
