@@ -128,6 +128,15 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
             grid->setKeepImages(true);
     }
 
+    // The mode pages differ much in width: the stack takes the size of the
+    // page shown, not of its widest page.
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, [this](int current) {
+        for (int i = 0; i < ui->stackedWidget->count(); ++i) {
+            const QSizePolicy::Policy policy
+                    = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            ui->stackedWidget->widget(i)->setSizePolicy(policy, policy);
+        }
+    });
     ui->stackedWidget->setCurrentWidget(ui->EnergyPage);
     addAction(ui->actionSelectDevice);
 

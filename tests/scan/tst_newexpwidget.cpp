@@ -654,7 +654,6 @@ void TestNewExpWidget::missingDevice()
     // The seven seconds are over.
     page->deviceMissingTimer()->setInterval(0);
     QTRY_VERIFY(page->deviceMissingMessage()->isVisible());
-    pageSaveShot(page.get(), QStringLiteral("nodevice"));
     const QList<QLabel *> labels = page->deviceMissingMessage()->findChildren<QLabel *>();
     QStringList texts;
     for (QLabel *label : labels)
@@ -708,6 +707,8 @@ void TestNewExpWidget::rendersInBothThemes()
         page->startMode(ExperimentTypes::FULL_SCAN);
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         pageSaveShot(page.get(), QStringLiteral("fullscan_prompt"));
+        // The wide one-finger page does not widen the page while it is not shown.
+        QCOMPARE(page->width(), 1034);
         // Every button of the scan row lies inside the page.
         const QRect area = page->form()->EnergyPage->rect();
         for (QToolButton *button :
@@ -734,7 +735,28 @@ void TestNewExpWidget::rendersInBothThemes()
         QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->canScan(), 20000);
 
         page->startMode(ExperimentTypes::STRESSTEST_SCAN);
+        page->scanner()->captureTimes()->setEnergyWaitTime(0);
         pageSaveShot(page.get(), QStringLiteral("stresstest_prompt"));
+        QVERIFY(scanByKey(page.get(), page->form()->Params_GetDataButton));
+        QVERIFY(scanByKey(page.get(), page->form()->Params_GetDataButton));
+        pageSaveShot(page.get(), QStringLiteral("stresstest_results"));
+        page.reset();
+
+        // Waiting for the device.
+        DeviceController::release();
+        AppConfig::instance()->setValue("device/hardware", "Nothing here");
+        auto waiting = makePage();
+        waiting->startMode(ExperimentTypes::FULL_SCAN);
+        waiting->deviceMissingTimer()->setInterval(0);
+        QTRY_VERIFY(waiting->deviceMissingMessage()->isVisible());
+        // Centred over the page.
+        const QRect overlay = waiting->deviceMissingMessage()->geometry();
+        QVERIFY(qAbs(overlay.center().x() - waiting->rect().center().x()) <= 1);
+        QVERIFY(waiting->rect().contains(overlay));
+        pageSaveShot(waiting.get(), QStringLiteral("nodevice"));
+        waiting.reset();
+        DeviceController::release();
+        QVERIFY(ScanStandIn::startEmulator());
     }
     ThemeManager::release();
 }
