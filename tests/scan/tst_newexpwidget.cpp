@@ -95,6 +95,8 @@ private slots:
     void stressTestKeys();
     void spaceWhileBusyStartsNothing();
     void fingerMenus();
+    void panelClickChoosesTheFinger();
+    void failedUploadShowsTheError();
     void fanButtons();
     void editedImageGoesBackToTheScanner();
     void failedCalculationKeepsTheScan();
@@ -484,6 +486,48 @@ void TestNewExpWidget::fingerMenus()
     QVERIFY(page->fullScanGrid()->panel(0)->isNull());
 }
 
+void TestNewExpWidget::panelClickChoosesTheFinger()
+{
+    auto page = makePage();
+    page->startMode(ExperimentTypes::FULL_SCAN);
+    FingerPanel *panel = page->fullScanGrid()->panel(7);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, panel->rect().center());
+    QCOMPARE(page->scanner()->currentFinger(), FingerType::FINGER_3L);
+    QVERIFY(panel->active());
+    QVERIFY(!page->fullScanGrid()->panel(0)->active());
+    QCOMPARE(page->form()->Energy_InfoLabel->text(), pagePrompt("Left middle finger"));
+
+    page->startMode(ExperimentTypes::STRESSTEST_SCAN);
+    FingerPanel *right = page->stressTestGrid()->panel(1);
+    QTest::mouseClick(right, Qt::LeftButton, Qt::NoModifier, right->rect().center());
+    QCOMPARE(page->scanner()->currentFinger(), FingerType::FINGER_4R);
+    QVERIFY(right->active());
+    QCOMPARE(page->form()->Params_InfoLabel->text(), pagePrompt("Right ring finger"));
+}
+
+void TestNewExpWidget::failedUploadShowsTheError()
+{
+    m_service->addMethod("exp_postNewFinger", PageAnswer::error(-32000, QStringLiteral("refused")));
+    auto page = makePage();
+    Ui::NewExpWidget *ui = page->form();
+    page->startMode(ExperimentTypes::FULL_SCAN);
+    QVERIFY(ui->ErrorLabel->isHidden());
+    QVERIFY(scanByKey(page.get(), ui->Energy_GetDataButton));
+    QVERIFY(ui->ErrorLabel->isVisible());
+    QCOMPARE(ui->ErrorLabel->text(),
+             QStringLiteral("Error connect to server.\nPlease check internet connection."));
+    FingerPanel *panel = page->fullScanGrid()->panel(0);
+    QVERIFY(!panel->transferIndicator()->isVisible());
+    QCOMPARE(panel->panelState(), Scanner::NO_STATE);
+    // The prompt stays on the finger.
+    QCOMPARE(ui->Energy_InfoLabel->text(), pagePrompt("Right thumb finger"));
+
+    ScanStandIn::answerScanMethods(m_service);
+    QVERIFY(scanByKey(page.get(), ui->Energy_GetDataButton));
+    QCOMPARE(panel->panelState(), Scanner::IMG_OK);
+    QCOMPARE(ui->ErrorLabel->isVisible(), page->scanner()->isError());
+}
+
 void TestNewExpWidget::fanButtons()
 {
     auto page = makePage();
@@ -616,7 +660,8 @@ void TestNewExpWidget::startModeWithoutPage()
     QCOMPARE(page->scanner()->currentMode(), ExperimentTypes::UNKNOWN_SCAN);
     QCOMPARE(page->form()->stackedWidget->currentWidget(), page->form()->EnergyPage);
 
-    page->startMode(ExperimentTypes::CALIBRATION_SCAN);
+    // The calibration warning's link.
+    page->form()->WarningCalibrationLabel->linkActivated(QStringLiteral("#"));
     QCOMPARE(page->form()->stackedWidget->currentWidget(), page->form()->CalibrationPage);
     QVERIFY(page->form()->ExpcommentWidget->isHidden());
     QCOMPARE(page->scanner()->currentMode(), ExperimentTypes::CALIBRATION_SCAN);
