@@ -7,6 +7,7 @@
 #include "app/thememanager.h"
 #include "calibration/calibrator.h"
 #include "calibration/capturetimes.h"
+#include "calibration/selectdevicedialog.h"
 #include "cloud/contentsourcemanager.h"
 #include "device/devicecontroller.h"
 #include "display/fingerpanel.h"
@@ -104,6 +105,7 @@ private slots:
     void startModeWithoutPage();
     void commentsAreTrimmed();
     void missingDevice();
+    void deviceChoice();
     void importOfAFolder();
     void rendersInBothThemes();
 
@@ -713,6 +715,21 @@ void TestNewExpWidget::missingDevice()
     QVERIFY(!page->deviceMissingTimer()->isActive());
     QVERIFY(page->form()->DeviceInfoButton->isEnabled());
     QTRY_VERIFY(page->form()->Energy_GetDataButton->isEnabled());
+}
+
+void TestNewExpWidget::deviceChoice()
+{
+    auto page = makePage();
+    QWidget *parent = nullptr;
+    whenModalShown<SelectDeviceDialog>([&](SelectDeviceDialog *dialog) {
+        parent = dialog->parentWidget();
+        dialog->reject();
+    });
+    page->form()->actionSelectDevice->trigger();
+    // Cancelled: the preference stays and the dialog is gone.
+    QCOMPARE(parent, page.get());
+    QCOMPARE(DeviceController::instance()->prefferedHardware(), QStringLiteral("Emulator"));
+    QVERIFY(page->findChildren<SelectDeviceDialog *>().isEmpty());
 }
 
 void TestNewExpWidget::importOfAFolder()
