@@ -19,6 +19,7 @@
 #include "scan/imageareawidget.h"
 #include "scan/newexpwidget.h"
 #include "tests/app/modaldialog.h"
+#include "tests/calibration/cylindercamera.h"
 #include "tests/scan/scanstandin.h"
 #include "tests/support/cloudstandin.h"
 #include "ui_newexpwidget.h"
@@ -96,6 +97,7 @@ private slots:
     void stressTestKeys();
     void spaceWhileBusyStartsNothing();
     void fingerMenus();
+    void fingerMenusOfAFingerCamera();
     void panelClickChoosesTheFinger();
     void failedUploadShowsTheError();
     void fanButtons();
@@ -136,6 +138,7 @@ void TestNewExpWidget::init()
 void TestNewExpWidget::cleanup()
 {
     DeviceController::release();
+    DeviceController::setWorkerSetup({});
     delete m_service;
     m_service = nullptr;
     ContentSourceManager::destroyInstance();
@@ -486,6 +489,39 @@ void TestNewExpWidget::fingerMenus()
     QCOMPARE(TestSupport::firstArgumentInts(uploads), QList<int>{9});
     QVERIFY(!page->fullScanGrid()->panel(9)->isNull());
     QVERIFY(page->fullScanGrid()->panel(0)->isNull());
+}
+
+void TestNewExpWidget::fingerMenusOfAFingerCamera()
+{
+    // A camera of the generation that exposes a chosen finger.
+    DeviceController::release();
+    CylinderCamera::Script script = CylinderCamera::thirdGeneration();
+    script.type = DeviceType::VINTARO;
+    QVERIFY(CylinderCamera::connect(script, std::make_shared<CylinderCamera::Record>()));
+    auto page = makePage();
+    Ui::NewExpWidget *ui = page->form();
+    QCOMPARE(ui->Energy_GetDataButton->menu(), page->allFingersMenu());
+    QCOMPARE(ui->Energy_GetDataButton->popupMode(), QToolButton::MenuButtonPopup);
+    QCOMPARE(ui->Params_GetDataButton->menu(), page->ringFingersMenu());
+    QCOMPARE(ui->Params_GetDataButton->popupMode(), QToolButton::MenuButtonPopup);
+
+    page->startMode(ExperimentTypes::FULL_SCAN);
+    page->scanner()->setCurrentFinger(FingerType::FINGER_3R);
+    QSignalSpy uploads(page->scanner(), &Scanner::startUploadFinger);
+    QSignalSpy ended(page->scanner(), &Scanner::endUploadFinger);
+    page->allFingersMenu()->actions().at(9)->trigger();
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(TestSupport::firstArgumentInts(uploads), QList<int>{9});
+    QVERIFY(!page->fullScanGrid()->panel(9)->isNull());
+    QTRY_VERIFY(page->scanner()->canScan());
+    // The button's main part starts over at the right thumb.
+    page->scanner()->setCurrentFinger(FingerType::FINGER_2L);
+    const QPoint main(8, ui->Energy_GetDataButton->height() / 2);
+    QTest::mouseClick(ui->Energy_GetDataButton, Qt::LeftButton, Qt::NoModifier, main);
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(TestSupport::firstArgumentInts(uploads), (QList<int>{9, 0}));
+    QVERIFY(!page->fullScanGrid()->panel(0)->isNull());
+    QVERIFY(page->fullScanGrid()->panel(6)->isNull());
 }
 
 void TestNewExpWidget::panelClickChoosesTheFinger()
