@@ -559,6 +559,7 @@ void TestNewExpWidget::failedUploadShowsTheError()
     QCOMPARE(panel->panelState(), Scanner::NO_STATE);
     // The prompt stays on the finger.
     QCOMPARE(ui->Energy_InfoLabel->text(), pagePrompt("Right thumb finger"));
+    pageSaveShot(page.get(), QStringLiteral("uploaderror"));
 
     ScanStandIn::answerScanMethods(m_service);
     QVERIFY(scanByKey(page.get(), ui->Energy_GetDataButton));
