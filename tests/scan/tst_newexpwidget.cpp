@@ -106,6 +106,7 @@ private slots:
     void cancelResetsFirst();
     void startModeWithoutPage();
     void commentsAreTrimmed();
+    void autoCleanBoxesFollowTheScanner();
     void missingDevice();
     void deviceChoice();
     void importOfAFolder();
@@ -715,6 +716,29 @@ void TestNewExpWidget::commentsAreTrimmed()
     QCOMPARE(page->scanner()->comments(), QStringLiteral("calm"));
     page->form()->CommentsTextEdit->setPlainText(QStringLiteral("calm  "));
     QCOMPARE(changed.count(), 1);
+}
+
+void TestNewExpWidget::autoCleanBoxesFollowTheScanner()
+{
+    auto page = makePage();
+    Ui::NewExpWidget *ui = page->form();
+    page->startMode(ExperimentTypes::STRESSTEST_SCAN);
+    const QList<QCheckBox *> boxes{ui->Energy_AutoCleanCheck, ui->Params_AutoCleanCheck,
+                                   ui->OneFinger_AutoCleanCheck};
+    const bool before = page->scanner()->autoClean();
+    for (QCheckBox *box : boxes) {
+        QVERIFY(box->isEnabled());
+        QCOMPARE(box->isChecked(), before);
+    }
+    QTest::mouseClick(ui->Params_AutoCleanCheck, Qt::LeftButton);
+    QCOMPARE(page->scanner()->autoClean(), !before);
+    for (QCheckBox *box : boxes)
+        QCOMPARE(box->isChecked(), !before);
+    // Back, through another page's box.
+    page->startMode(ExperimentTypes::FULL_SCAN);
+    QTest::mouseClick(ui->Energy_AutoCleanCheck, Qt::LeftButton);
+    QCOMPARE(page->scanner()->autoClean(), before);
+    QCOMPARE(ui->Params_AutoCleanCheck->isChecked(), before);
 }
 
 void TestNewExpWidget::missingDevice()
