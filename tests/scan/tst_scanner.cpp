@@ -13,6 +13,7 @@
 #include "document/ellipse.h"
 #include "document/scanimageset.h"
 #include "scan/scanner.h"
+#include "tests/scan/scanstandin.h"
 #include "tests/support/cloudstandin.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ namespace {
 using ScanAnswer = CloudStandIn::Answer;
 using ScanCall = CloudStandIn::RpcCall;
 
-const int scannerTestExpId = 4711;
+const int scannerTestExpId = ScanStandIn::expId;
 
 QStringList scanMethods(const QList<ScanCall> &calls)
 {
@@ -112,31 +113,13 @@ void TestScanner::cleanup()
 
 bool TestScanner::startService()
 {
-    m_service = new CloudStandIn;
-    if (!m_service->startSignedIn())
-        return false;
-    m_service->addMethod("exp_startExperiment",
-                         ScanAnswer(QJsonObject{{"errorcode", 0}, {"retid", scannerTestExpId}}));
-    m_service->addMethod(
-            "exp_postNewFinger",
-            ScanAnswer(QJsonObject{{"errorcode", 0}, {"outputstr", "Ellipse|100|120|60|40|4.7"}}));
-    m_service->addMethod("exp_calcExp", ScanAnswer(0));
-    m_service->addMethod("exp_updateExpComments", ScanAnswer(0));
-    return true;
+    m_service = ScanStandIn::startService();
+    return m_service != nullptr;
 }
 
 DeviceController *TestScanner::emulator()
 {
-    AppConfig::instance()->setValue("device/hardware", "Emulator");
-    AppConfig::instance()->setValue("device/hardwarename", QString());
-    DeviceController *controller = DeviceController::instance();
-    if (!QTest::qWaitFor(
-                [controller] {
-                    return controller->connected() && controller->parameters()->count() == 3;
-                },
-                10000))
-        return nullptr;
-    return controller;
+    return ScanStandIn::startEmulator();
 }
 
 bool TestScanner::captureOne(Scanner &scanner)

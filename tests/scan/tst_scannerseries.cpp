@@ -11,6 +11,7 @@
 #include "document/datafile.h"
 #include "scan/scanner.h"
 #include "scan/unfinishedscan.h"
+#include "tests/scan/scanstandin.h"
 #include "tests/support/cloudstandin.h"
 
 #include <QDir>
@@ -99,16 +100,7 @@ void TestScannerSeries::cleanup()
 
 DeviceController *TestScannerSeries::emulator()
 {
-    AppConfig::instance()->setValue("device/hardware", "Emulator");
-    AppConfig::instance()->setValue("device/hardwarename", QString());
-    DeviceController *controller = DeviceController::instance();
-    if (!QTest::qWaitFor(
-                [controller] {
-                    return controller->connected() && controller->parameters()->count() == 3;
-                },
-                10000))
-        return nullptr;
-    return controller;
+    return ScanStandIn::startEmulator();
 }
 
 void TestScannerSeries::onlineEnvironmentSeriesIsUploaded()

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "document/experimenttypes.h"
+#include "scan/fingertype.h"
+#include "scan/scanner.h"
+
+#include <QDate>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class Calibrator;
+class CustomMessageForm;
+class Ellipse;
+class FingerPanel;
+class FingersGridWidget;
+class GrabImagePreviewWidget;
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace Ui {
+class NewExpWidget;
+}
+
+// The scanning page: one page of its form per scan mode, driven by its own
+// scan controller. Every change of the controller's state becomes the
+// enabled, visible and text state of the page's widgets; captures, uploads
+// and the final calculation are the controller's.
+class NewExpWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    NewExpWidget(bool offline, QWidget *parent = nullptr);
+    ~NewExpWidget() override;
+
+    void startMode(ExperimentTypes::Type type);
+    void setCardId(int id);
+    void setUserName(const QString &name);
+    void setUserSex(int sex);
+    void setUserBirthday(const QDate &date);
+    // The text of the user-name label of every mode page.
+    void setHeaderName(const QString &text);
+    // While a scan or a calibration runs; windows ask before they close.
+    bool isExperimentRunning() const;
+
+    // Shows a processed image in a finger panel with its histogram (256
+    // counts), noise level and ellipse, and offers the image editor.
+    void showFingerImage(FingerPanel *panel, const QImage &image, const int *histogram,
+                         int noiseLevel, const Ellipse *ellipse);
+
+    Ui::NewExpWidget *form() const { return ui; }
+    Scanner *scanner() const { return m_scanner; }
+    Calibrator *calibrator() const { return m_calibrator; }
+    FingersGridWidget *fullScanGrid() const { return m_fullScanGrid; }
+    FingersGridWidget *stressTestGrid() const { return m_stressTestGrid; }
+    GrabImagePreviewWidget *previewWidget() const { return m_previewWidget; }
+    CustomMessageForm *deviceMissingMessage() const { return m_deviceMissingMessage; }
+    CustomMessageForm *calibrationFailedMessage() const { return m_calibrationFailedMessage; }
+    CustomMessageForm *cylinderMessage() const { return m_cylinderMessage; }
+    CustomMessageForm *preparingMessage() const { return m_preparingMessage; }
+    CustomMessageForm *recalculatingMessage() const { return m_recalculatingMessage; }
+    QTimer *deviceMissingTimer() const { return m_deviceMissingTimer; }
+    QMenu *allFingersMenu() const { return m_allFingersMenu; }
+    QMenu *ringFingersMenu() const { return m_ringFingersMenu; }
+
+    // The title of the overlay that asks to ventilate between calibration
+    // cycles, with the seconds until the next one.
+    static QString cylinderText(int seconds);
+    // "Right thumb finger" .. "Left little finger" (translation context
+    // "FingerType"); empty for a value outside 0-9.
+    static QString fingerPromptName(int finger);
+
+signals:
+    void expEnded(bool iscalc, bool cancel);
+    void environmentValuesReceived(int area, double midIntensity, uint time, bool refresh);
+
+public slots:
+    void processImportEvent();
+
+    void imageReceived(int index);
+    void onEditFingerClicked(FingerType::Type finger);
+    void on_actionSelectDevice_triggered();
+    void deviceConnected();
+    void isError();
+    void isErrorFingers();
+    void canScan();
+    void canStop();
+    void canReset();
+    void canAnalyze();
+    void needToCalibrate();
+    void prepare();
+    void scanning();
+    void waiting();
+    void waitSeconds();
+    void onCancelButtonClicked();
+    void onPreview();
+    void setCurrentFinger(FingerType::Type finger);
+    void currentFingerChanged();
+    void startUploadFinger(int index);
+    void endUploadFinger(int index, bool iserror);
+    void panelStateChanged(int index, Scanner::FingerCheckState state);
+    void beginCalculate();
+    void endCalculate(bool error);
+    void autoCleanChanged();
+    void autoCleanEnabledChanged();
+    void cleanImagesEnabledChanged();
+    void on_EnergyFanButton_clicked();
+    void on_OneFingerFanButton_clicked();
+    void on_ParamsFanButton_clicked();
+    void updateFanButtons();
+    void scanSpecificFinger();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildFingerMenus();
+    void createOverlays();
+    void connectScanner();
+    void attachFingerMenus();
+    // The finger grid of the current mode; null in modes without one.
+    FingersGridWidget *modeGrid() const;
+    // The info label of the full scan or the stress test; null otherwise.
+    QLabel *promptLabel() const;
+    QLabel *modeWaitLabel() const;
+    QWidget *modeWaitPanel() const;
+    bool fullScanKey(int key);
+    bool stressTestKey(int key);
+    void changeCurrentFinger(int finger);
+    QList<CustomMessageForm *> overlays() const;
+
+    Ui::NewExpWidget *ui;
+    bool m_offline = false;
+    Scanner *m_scanner = nullptr;
+    Calibrator *m_calibrator = nullptr;
+    FingersGridWidget *m_fullScanGrid = nullptr;
+    FingersGridWidget *m_stressTestGrid = nullptr;
+    GrabImagePreviewWidget *m_previewWidget = nullptr;
+    CustomMessageForm *m_deviceMissingMessage = nullptr;
+    CustomMessageForm *m_calibrationFailedMessage = nullptr;
+    CustomMessageForm *m_cylinderMessage = nullptr;
+    CustomMessageForm *m_preparingMessage = nullptr;
+    CustomMessageForm *m_recalculatingMessage = nullptr;
+    QTimer *m_deviceMissingTimer = nullptr;
+    QMenu *m_allFingersMenu = nullptr;
+    QMenu *m_ringFingersMenu = nullptr;
+};
