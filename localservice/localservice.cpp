@@ -1368,7 +1368,7 @@ int LocalService::calculate(int expid, QString *error)
                       .toInt()
               == 0;
     exec(QStringLiteral("UPDATE experiments SET calculated = 1, document = ?, stress = ?,"
-                        " energy = ?, length = CASE WHEN calculated = 1 THEN length ELSE ? END"
+                        " energy = ?, length = CASE WHEN length > 0 THEN length ELSE ? END"
                         " WHERE id = ?"),
          {document, summary.stress, summary.energy, length, expid});
     if (firstTime && !chipid.isEmpty())

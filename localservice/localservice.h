@@ -75,6 +75,7 @@ public:
 
     // Every remote method the service answers.
     static QStringList methodNames();
+    bool hasMethod(const QString &method) const { return m_methods.contains(method); }
 
     // One JSON-RPC call: params without "logindata", loginData as sent.
     Reply call(const QString &method, const QJsonObject &params, const QString &loginData);
