@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -180,10 +181,17 @@ void TestLocalServiceProcess::demoAccountAndPersistenceAcrossARestart()
                          .value("total")
                          .toInt(),
                  3);
-        // Only 127.0.0.1 is served.
+        // Only 127.0.0.1 is served: the machine's other addresses refuse.
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, quint16(service.port()));
         QVERIFY(socket.waitForConnected(5000));
+        for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
+            if (address.isLoopback() || address.protocol() != QAbstractSocket::IPv4Protocol)
+                continue;
+            QTcpSocket outside;
+            outside.connectToHost(address, quint16(service.port()));
+            QVERIFY2(!outside.waitForConnected(3000), qPrintable(address.toString()));
+        }
     }
 }
 
