@@ -367,3 +367,51 @@ QByteArray ExperimentBuilder::buildStressTest(const QVector<Picture> &pictures,
         return fail(QStringLiteral("the document could not be written"));
     return text;
 }
+
+QByteArray ExperimentBuilder::buildOneFinger(const QVector<Picture> &pictures,
+                                             const Subject &subject, const Calibration &calibration,
+                                             QString *error)
+{
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return QByteArray();
+    };
+    if (pictures.isEmpty())
+        return fail(QStringLiteral("a series needs a picture"));
+    QTemporaryDir temporary;
+    if (!temporary.isValid())
+        return fail(QStringLiteral("no temporary folder"));
+    const QString dir = temporary.path() + QLatin1Char('/');
+    const QString calibPath = dir + QStringLiteral("calibration.ini");
+    writeCalibrationIni(glowCalibrationOf(calibration), calibPath);
+
+    DataFile file;
+    setSubject(file, subject);
+    VDFNode *root = file.document()->findOrCreateNode(QStringLiteral("velmora"));
+    VDFNode *list = childOf(root, QStringLiteral("fingerlist"));
+    addIniFile(childOf(list, QStringLiteral("calibration")), calibPath);
+    VDFNode *fingers = childOf(list, QStringLiteral("fingers"));
+    for (int i = 0; i < pictures.size(); ++i) {
+        const Picture &picture = pictures.at(i);
+        if (picture.finger < 0 || picture.finger > 9)
+            return fail(QStringLiteral("picture %1 has no finger").arg(i));
+        const QString base = dir + QStringLiteral("finger%1").arg(i);
+        if (!writeGreyPicture(picture.png, base + QStringLiteral(".png")))
+            return fail(QStringLiteral("picture %1 is not readable").arg(i));
+        GlowResult result(picture.finger);
+        const QByteArray ellipse = picture.ellipse.toLatin1();
+        if (analyzeImageFile(base + QStringLiteral(".png"), picture.finger,
+                             base + QStringLiteral(".ini"), calibPath,
+                             ellipse.isEmpty() ? nullptr : ellipse.constData(), result)
+            == AnalysisImageNotRead)
+            return fail(QStringLiteral("picture %1 is not readable").arg(i));
+        VDFNode *node = childOf(fingers, QStringLiteral("finger%1").arg(i));
+        addIniFile(node, base + QStringLiteral(".ini"));
+        node->setString(QStringLiteral("picture"), QString::fromLatin1(picture.png.toBase64()));
+    }
+    const QByteArray text = savedText(file, dir + QStringLiteral("experiment.vdf"));
+    if (text.isEmpty())
+        return fail(QStringLiteral("the document could not be written"));
+    return text;
+}

@@ -83,6 +83,12 @@ public:
                                       const Calibration &calibration, QString *error,
                                       Summary *summary = nullptr);
 
+    // The document of a series of one finger: every picture analysed into its
+    // finger set "fingerlist/fingers/finger<n>" (n in posting order), with
+    // the calibration in "fingerlist/calibration". There is no summary.
+    static QByteArray buildOneFinger(const QVector<Picture> &pictures, const Subject &subject,
+                                     const Calibration &calibration, QString *error);
+
     // The ellipse that the analysis finds in a picture, as the reply text
     // "Ellipse|cx|cy|a|b|theta"; empty when the picture is not readable.
     static QString fittedEllipse(const QByteArray &png, int finger);

@@ -1357,6 +1357,9 @@ int LocalService::calculate(int expid, QString *error)
     else if (type == ExperimentTypes::STRESSTEST_SCAN)
         document = ExperimentBuilder::buildStressTest(pictures, subject, calibrationOf(chipid),
                                                       error, &summary);
+    else if (type == ExperimentTypes::ONEFINGER_SCAN)
+        document = ExperimentBuilder::buildOneFinger(pictures, subject, calibrationOf(chipid),
+                                                     error);
     else if (error)
         *error = QStringLiteral("experiments of type %1 are not calculated here").arg(type);
     if (document.isEmpty())
@@ -1426,7 +1429,8 @@ LocalService::Reply LocalService::experimentUpload(const QString &login, const Q
     }
     const int type = intParam(params, "exptype", -1);
     if (pictures.isEmpty()
-        || (type != ExperimentTypes::FULL_SCAN && type != ExperimentTypes::STRESSTEST_SCAN)) {
+        || (type != ExperimentTypes::FULL_SCAN && type != ExperimentTypes::STRESSTEST_SCAN
+            && type != ExperimentTypes::ONEFINGER_SCAN)) {
         reply.result = codeCannotDo;
         return reply;
     }

@@ -75,6 +75,7 @@ private slots:
     void fullScanReadsBackWithEverySet();
     void calibrationOfTheDeviceIsUsed();
     void stressTestReadsBack();
+    void oneFingerSeriesReadsBack();
     void missingFingerIsNotCalculated();
 
 private:
@@ -197,6 +198,26 @@ void TestLocalServiceDocument::stressTestReadsBack()
     QCOMPARE(document->fingerParams()->fingerList().size(), 2);
     QVERIFY(document->fingerParams()->fingerList().at(0)->area() > 1000);
     QVERIFY(document->analysisParams()->energy() > 0);
+}
+
+void TestLocalServiceDocument::oneFingerSeriesReadsBack()
+{
+    const int card = m_mounted->service().addCard("anna", "Series", 0, "");
+    QVector<ExperimentBuilder::Picture> series = LocalServiceFixture::emulatorPictures().mid(0, 3);
+    for (ExperimentBuilder::Picture &picture : series)
+        picture.finger = FingerType::FINGER_2R;
+    const int expid = documentScan(series, card, ExperimentTypes::ONEFINGER_SCAN);
+    QVERIFY(expid > 0);
+    const std::unique_ptr<DataFile> document = documentOf(*m_mounted, expid, m_dir);
+    QVERIFY(document);
+    QCOMPARE(document->expType(), ExperimentTypes::ONEFINGER_SCAN);
+    const QList<FingerParam *> fingers = document->fingerParams()->fingerList();
+    QCOMPARE(fingers.size(), 3);
+    for (const FingerParam *finger : fingers) {
+        QCOMPARE(int(finger->finger()), int(FingerType::FINGER_2R));
+        QVERIFY(finger->area() > 1000);
+    }
+    QVERIFY(document->calibrationParams()->loaded());
 }
 
 void TestLocalServiceDocument::missingFingerIsNotCalculated()
