@@ -10,6 +10,8 @@ packages=(
   qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools
   libqt5svg5-dev libqt5serialport5-dev libqt5websockets5-dev
   qtdeclarative5-dev qtconnectivity5-dev
+  # the local service: Qt Sql (in qtbase5-dev) with its SQLite driver
+  libqt5sql5-sqlite
   # libraries
   libxlsxwriter-dev libqrcodegencpp-dev libsoundtouch-dev libmp3lame-dev
   libpoco-dev zlib1g-dev libftdi1-dev libusb-1.0-0-dev qtkeychain-qt5-dev

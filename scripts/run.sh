@@ -1,8 +1,92 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and starts it.
+#
+#   scripts/run.sh [program arguments]
+#       Starts the local service (a stand-in of the cloud service on
+#       127.0.0.1, for trying and testing the program) and the program
+#       against it, on a demo data folder of its own under the build folder:
+#       the user's own settings are not touched. The service stops when the
+#       program ends. Sign in with the demo login the service prints.
+#
+#   scripts/run.sh --own-data [program arguments]
+#       Starts the program alone on its ordinary data folder and service
+#       settings.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$top/scripts/install-deps.sh"
-bash "$top/scripts/build.sh" --target Velmora-Ostrela
 build="${VELMORA_BUILD_DIR:-$top/build}"
-exec "$build/bin/Velmora-Ostrela" "$@"
+
+own_data=0
+if [ "${1:-}" = "--own-data" ]; then
+  own_data=1
+  shift
+fi
+
+bash "$top/scripts/install-deps.sh"
+if [ "$own_data" -eq 1 ]; then
+  bash "$top/scripts/build.sh" --target Velmora-Ostrela
+  exec "$build/bin/Velmora-Ostrela" "$@"
+fi
+bash "$top/scripts/build.sh" --target Velmora-Ostrela velmora-localservice
+
+demo="$build/demo"
+service_data="$demo/service"
+program_data="$demo/program"
+port_file="$demo/service.port"
+mkdir -p "$service_data" "$program_data"
+rm -f "$port_file"
+
+"$build/bin/velmora-localservice" --port-file "$port_file" "$service_data" &
+service_pid=$!
+stop_service() {
+  if kill -0 "$service_pid" 2>/dev/null; then
+    kill "$service_pid" 2>/dev/null || true
+    wait "$service_pid" 2>/dev/null || true
+  fi
+}
+trap stop_service EXIT
+
+for _ in $(seq 1 600); do
+  if [ -s "$port_file" ]; then
+    break
+  fi
+  if ! kill -0 "$service_pid" 2>/dev/null; then
+    echo "The local service did not start." >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if [ ! -s "$port_file" ]; then
+  echo "The local service did not report its port." >&2
+  exit 1
+fi
+address="http://127.0.0.1:$(tr -d '[:space:]' < "$port_file")"
+
+# Point the service hosts of the demo folder's settings at the local service;
+# every other setting of that file stays as the program left it.
+config="$program_data/config.ini"
+touch "$config"
+awk -v address="$address" '
+  function put_missing() {
+    if (!seen_host) print "host=" address
+    if (!seen_host_ru) print "host_ru=" address
+    if (!seen_newshost) print "newshost=" address
+  }
+  /^\[/ {
+    if (in_service) put_missing()
+    in_service = ($0 == "[service]")
+    if (in_service) found = 1
+    print
+    next
+  }
+  in_service && /^host=/ { print "host=" address; seen_host = 1; next }
+  in_service && /^host_ru=/ { print "host_ru=" address; seen_host_ru = 1; next }
+  in_service && /^newshost=/ { print "newshost=" address; seen_newshost = 1; next }
+  { print }
+  END {
+    if (in_service) put_missing()
+    if (!found) { print "[service]"; put_missing() }
+  }
+' "$config" > "$config.new"
+mv "$config.new" "$config"
+
+VELMORA_DATA_DIR="$program_data" "$build/bin/Velmora-Ostrela" "$@"

@@ -5,6 +5,7 @@
 #include "cloud/contentsourcemanager.h"
 
 #include "app/appconfig.h"
+#include "localservice/localservice.h"
 
 #include <QCryptographicHash>
 #include <QHostAddress>
@@ -282,6 +283,15 @@ void CloudStandIn::addMethod(const QString &name, const Answer &answer)
 void CloudStandIn::removeMethod(const QString &name)
 {
     m_methods.remove(name);
+}
+
+void CloudStandIn::mountService(LocalService *service)
+{
+    m_mounted = service;
+    if (service) {
+        service->setLoginDataKey(m_key);
+        service->setBaseUrl(hostSetting());
+    }
 }
 
 void CloudStandIn::setExperimentFile(int expid, const QByteArray &content)
@@ -599,7 +609,9 @@ CloudStandIn::RpcCall CloudStandIn::makeCall(const QJsonObject &message) const
 bool CloudStandIn::credentialsValid(const QString &login, const QString &digest) const
 {
     const auto found = m_accounts.constFind(login);
-    return found != m_accounts.constEnd() && found.value() == digest;
+    if (found != m_accounts.constEnd() && found.value() == digest)
+        return true;
+    return m_mounted && m_mounted->credentialsValid(login, digest);
 }
 
 CloudStandIn::Response CloudStandIn::answerRpc(const HttpRequest &request, Fault fault)
@@ -629,10 +641,15 @@ CloudStandIn::Response CloudStandIn::answerRpc(const HttpRequest &request, Fault
     emit callReceived(call.method);
 
     Answer answer;
-    if (m_loginCheck && !call.loginValid) {
+    const auto handler = m_methods.constFind(call.method);
+    if (handler == m_methods.constEnd() && m_mounted && m_mounted->hasMethod(call.method)) {
+        // The mounted service checks the login data itself.
+        const LocalService::Reply reply = m_mounted->call(call.method, call.params, call.loginData);
+        answer = reply.isError ? Answer::error(reply.errorCode, reply.errorMessage)
+                               : Answer(reply.result);
+    } else if (m_loginCheck && !call.loginValid) {
         answer = m_invalidLoginAnswer;
     } else {
-        const auto handler = m_methods.constFind(call.method);
         if (handler == m_methods.constEnd())
             answer = Answer::error(-32601, QStringLiteral("Method not found"));
         else
@@ -678,6 +695,11 @@ CloudStandIn::Response CloudStandIn::answerDownload(const HttpRequest &request,
         response.status = 403;
         response.contentType = "text/plain";
         response.body = "access denied";
+    } else if (m_mounted && idOk && !files.contains(expid)) {
+        const LocalService::Download download = m_mounted->download(request.path, request.query);
+        response.status = download.status;
+        response.contentType = download.contentType;
+        response.body = download.body;
     } else if (!idOk || !files.contains(expid)
                || (report && request.query.queryItemValue(QStringLiteral("type")) != "tz")) {
         response.status = 404;
@@ -693,7 +715,13 @@ CloudStandIn::Response CloudStandIn::answerFile(const HttpRequest &request)
 {
     Response response;
     const auto file = m_files.constFind(request.path);
-    if (file == m_files.constEnd()) {
+    if (file == m_files.constEnd() && m_mounted && LocalService::servesPath(request.path)
+        && request.method == "GET") {
+        const LocalService::Download download = m_mounted->download(request.path, request.query);
+        response.status = download.status;
+        response.contentType = download.contentType;
+        response.body = download.body;
+    } else if (file == m_files.constEnd()) {
         response.status = 404;
         response.contentType = "text/plain";
         response.body = "not found";

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+class LocalService;
+
 // A stand-in of the cloud service for tests: a real HTTP/1.1 server on 127.0.0.1
 // (port 0) that speaks the service's protocol and nothing more.
 //
@@ -168,6 +170,14 @@ public:
     void addMethod(const QString &name, const Answer &answer);
     void removeMethod(const QString &name);
 
+    // Mounts the local service's implementations (the stand-in must be
+    // started): a remote method without a handler of the test goes to the
+    // service, which checks the login data itself; a download or file that
+    // the test did not register comes from the service. The service gets the
+    // stand-in's login-data key and address. Null unmounts.
+    void mountService(LocalService *service);
+    LocalService *mountedService() const { return m_mounted; }
+
     // Downloads (credentials checked as for calls when the login check is on:
     // 403 for unknown ones, 404 for an unknown id).
     void setExperimentFile(int expid, const QByteArray &content);
@@ -255,6 +265,8 @@ private:
     int m_slowPiece = 16;
     int m_slowInterval = 20;
     int m_slowDelay = 0;
+
+    LocalService *m_mounted = nullptr;
 
     QList<HttpRequest> m_requests;
     QList<RpcCall> m_calls;

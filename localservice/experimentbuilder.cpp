@@ -1,0 +1,417 @@
+#include "localservice/experimentbuilder.h"
+
+#include "document/datafile.h"
+#include "document/vdfdocument.h"
+#include "document/vdfnode.h"
+#include "glow/export/fingerresultfiles.h"
+#include "glow/export/imageanalysisrun.h"
+#include "glow/export/inifile.h"
+#include "glow/export/projectionpictures.h"
+#include "glow/export/resultexport.h"
+#include "glow/glowcalibration.h"
+#include "glow/glowresult.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+const double builderPi = 3.14159265358979323846;
+
+QByteArray readWholeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(bytes) == bytes.size();
+}
+
+// One INI value as a document item: quoted text as a string without its
+// quotes, a plain integer as an int, anything else (numbers with decimals,
+// lists) as the text it is, so that no digit is lost on the way.
+void setIniValue(VDFNode *node, const QString &key, const QByteArray &raw)
+{
+    if (raw.size() >= 2 && raw.startsWith('"') && raw.endsWith('"')) {
+        node->setString(key, QString::fromUtf8(raw.mid(1, raw.size() - 2)));
+        return;
+    }
+    bool ok = false;
+    const int integer = raw.toInt(&ok);
+    if (ok) {
+        node->setInt(key, integer);
+        return;
+    }
+    node->setString(key, QString::fromUtf8(raw));
+}
+
+// Every section of the INI file becomes a child node of target, every key an
+// item of it. False when the file is missing.
+bool addIniFile(VDFNode *target, const QString &path)
+{
+    if (!QFile::exists(path))
+        return false;
+    IniFile ini(path, true);
+    if (!ini.isOpen())
+        return false;
+    ini.load();
+    const IniSectionList &sections = ini.sections();
+    for (int s = 0; s < sections.count(); ++s) {
+        const IniSection &section = sections.at(s);
+        VDFNode *node = target->child(QString::fromUtf8(section.name));
+        if (!node)
+            node = target->addChild(QString::fromUtf8(section.name));
+        for (int e = 0; e < section.entries.count(); ++e) {
+            const IniEntry &entry = section.entries.at(e);
+            setIniValue(node, QString::fromUtf8(entry.name), entry.value);
+        }
+    }
+    ini.close();
+    return true;
+}
+
+VDFNode *childOf(VDFNode *parent, const QString &name)
+{
+    VDFNode *node = parent->child(name);
+    return node ? node : parent->addChild(name);
+}
+
+// The picture as an 8-bit grey PNG file, the form the analysis reads.
+bool writeGreyPicture(const QByteArray &png, const QString &path)
+{
+    QImage image;
+    if (!image.loadFromData(png))
+        return false;
+    if (image.format() != QImage::Format_Grayscale8 && image.format() != QImage::Format_Indexed8)
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    return image.save(path, "PNG");
+}
+
+GlowCalibration glowCalibrationOf(const ExperimentBuilder::Calibration &calibration)
+{
+    GlowCalibration glowCalibration;
+    glowCalibration.calValue = calibration.calValue;
+    glowCalibration.multiplier = calibration.multiplier;
+    glowCalibration.deviceType.fromName(calibration.deviceType.toLatin1().constData());
+    glowCalibration.testObjectArea = calibration.testObjectArea;
+    return glowCalibration;
+}
+
+void setSubject(DataFile &file, const ExperimentBuilder::Subject &subject)
+{
+    file.setUserName(subject.name);
+    file.setUserSex(subject.sex);
+    file.setUserBirthday(subject.birthday);
+    file.setCreated(subject.created.isValid() ? subject.created.toUTC()
+                                              : QDateTime::currentDateTimeUtc());
+    file.setModified(file.created());
+    file.setComments(subject.comments);
+}
+
+void readSummary(const QString &path, ExperimentBuilder::Summary *summary)
+{
+    if (!summary)
+        return;
+    IniFile ini(path, true);
+    ini.load();
+    summary->stress = ini.getDouble("common", "Stress", 0.0);
+    summary->energy = ini.getDouble("common", "Energy", 0.0);
+    ini.close();
+}
+
+QByteArray savedText(DataFile &file, const QString &path)
+{
+    file.setFileName(path);
+    if (!file.saveFile())
+        return QByteArray();
+    return readWholeFile(path);
+}
+
+} // namespace
+
+QByteArray ExperimentBuilder::projectionMap(char view)
+{
+    using namespace Projection;
+    QByteArray map(MapSize, char(255));
+    const double cx = Width / 2.0;
+    const double cy = Height / 2.0;
+    const double ax = 140.0;
+    const double ay = 360.0;
+    const double band = 60.0;
+    int firstFinger = 0;
+    int fingerCount = 10;
+    if (view == 'l') {
+        firstFinger = 5;
+        fingerCount = 5;
+    } else if (view == 'r') {
+        fingerCount = 5;
+    }
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const double dx = x - cx;
+            const double dy = y - cy;
+            const double r = std::sqrt((dx / ax) * (dx / ax) + (dy / ay) * (dy / ay));
+            if (r < 1.0)
+                continue;
+            const double length = std::hypot(dx, dy);
+            const double beyond = length - length / r;
+            if (beyond >= band)
+                continue;
+            const double direction = std::atan2(dy, dx) + builderPi; // 0 .. 2 pi
+            const int angle = int(direction * 1800.0 / builderPi) % AngleSteps;
+            // Arcs counted clockwise from the top of the outline.
+            double fromTop = std::atan2(dx, -dy);
+            if (fromTop < 0)
+                fromTop += 2.0 * builderPi;
+            const int arc
+                    = qBound(0, int(fromTop / (2.0 * builderPi) * fingerCount), fingerCount - 1);
+            const int finger = firstFinger + arc;
+            char *m = map.data() + 3 * (y * Width + x);
+            m[0] = char((finger << 4) | (angle >> 8));
+            m[1] = char(angle & 255);
+            m[2] = char(qBound(0, int(beyond), 254));
+        }
+    }
+    return map;
+}
+
+QString ExperimentBuilder::fittedEllipse(const QByteArray &png, int finger)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return QString();
+    const QString picture = dir.filePath(QStringLiteral("finger.png"));
+    if (!writeGreyPicture(png, picture))
+        return QString();
+    GlowResult result(finger);
+    if (analyzeImageFile(picture, finger, dir.filePath(QStringLiteral("finger.ini")), QString(),
+                         nullptr, result)
+        == AnalysisImageNotRead)
+        return QString();
+    return QStringLiteral("Ellipse|%1|%2|%3|%4|%5")
+            .arg(result.cx, 0, 'f', 6)
+            .arg(result.cy, 0, 'f', 6)
+            .arg(result.axisA, 0, 'f', 6)
+            .arg(result.axisB, 0, 'f', 6)
+            .arg(result.theta, 0, 'f', 6);
+}
+
+QByteArray ExperimentBuilder::buildFullScan(const QVector<Picture> &pictures,
+                                            const Subject &subject, const Calibration &calibration,
+                                            QString *error, Summary *summary)
+{
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return QByteArray();
+    };
+    QTemporaryDir temporary;
+    if (!temporary.isValid())
+        return fail(QStringLiteral("no temporary folder"));
+    const QString dir = temporary.path() + QLatin1Char('/');
+
+    const QString calibPath = dir + QStringLiteral("calibration.ini");
+    writeCalibrationIni(glowCalibrationOf(calibration), calibPath);
+
+    // The last picture posted for a finger counts.
+    QVector<const Picture *> byFinger(10, nullptr);
+    for (const Picture &picture : pictures) {
+        if (picture.finger >= 0 && picture.finger < 10)
+            byFinger[picture.finger] = &picture;
+    }
+    for (int finger = 0; finger < 10; ++finger) {
+        const Picture *picture = byFinger.at(finger);
+        if (!picture)
+            return fail(QStringLiteral("finger %1 has no picture").arg(finger));
+        const QString base = dir + QLatin1String(fingerFileName(finger));
+        if (!writeGreyPicture(picture->png, base + QStringLiteral(".png")))
+            return fail(QStringLiteral("the picture of finger %1 is not readable").arg(finger));
+        GlowResult result(finger);
+        const QByteArray ellipse = picture->ellipse.toLatin1();
+        if (analyzeImageFile(base + QStringLiteral(".png"), finger, base + QStringLiteral(".ini"),
+                             calibPath, ellipse.isEmpty() ? nullptr : ellipse.constData(), result)
+            == AnalysisImageNotRead)
+            return fail(QStringLiteral("the picture of finger %1 is not readable").arg(finger));
+    }
+
+    for (const char view : {'l', 'f', 'r'}) {
+        if (!writeWholeFile(dir + QStringLiteral("map_%1.bin").arg(QLatin1Char(view)),
+                            projectionMap(view)))
+            return fail(QStringLiteral("no projection map"));
+    }
+    const QString chakras = dir + QStringLiteral("chakras.ini");
+    const QString diagram = dir + QStringLiteral("diagram.ini");
+    const QString organs = dir + QStringLiteral("organs.ini");
+    const QString lifestyle = dir + QStringLiteral("lifestyle.ini");
+    const QString enneagram = dir + QStringLiteral("enneagram.ini");
+    const QString summaryPath = dir + QStringLiteral("summary.ini");
+    if (!exportResultFiles(dir, calibPath, chakras, diagram, dir + QStringLiteral("map_%s.bin"),
+                           dir + QStringLiteral("efield%s"), organs, lifestyle, enneagram))
+        return fail(QStringLiteral("the result-file export failed"));
+    if (!writeSummaryIni(dir, summaryPath, true, calibPath))
+        return fail(QStringLiteral("the summary could not be computed"));
+
+    DataFile file;
+    setSubject(file, subject);
+
+    VDFNode *root = file.document()->findOrCreateNode(QStringLiteral("velmora"));
+    VDFNode *energy = childOf(root, QStringLiteral("energy"));
+    addIniFile(childOf(energy, QStringLiteral("params")), summaryPath);
+    addIniFile(childOf(energy, QStringLiteral("calibration")), calibPath);
+    addIniFile(childOf(energy, QStringLiteral("chakras")), chakras);
+    addIniFile(childOf(energy, QStringLiteral("diagram")), diagram);
+    addIniFile(childOf(energy, QStringLiteral("organs")), organs);
+    addIniFile(childOf(energy, QStringLiteral("lifestyle")), lifestyle);
+    addIniFile(childOf(energy, QStringLiteral("enneagram")), enneagram);
+
+    VDFNode *fingers = childOf(energy, QStringLiteral("fingers"));
+    for (int finger = 0; finger < 10; ++finger) {
+        const QString name = QLatin1String(fingerFileName(finger));
+        VDFNode *node = childOf(fingers, name);
+        addIniFile(node, dir + name + QStringLiteral(".ini"));
+        node->setString(QStringLiteral("picture"),
+                        QString::fromLatin1(byFinger.at(finger)->png.toBase64()));
+    }
+
+    VDFNode *efield = childOf(energy, QStringLiteral("efield"));
+    for (const char view : {'l', 'f', 'r'}) {
+        const QString base = dir + QStringLiteral("efield") + QLatin1Char(view);
+        VDFNode *node = childOf(efield, QStringLiteral("efield") + QLatin1Char(view));
+        addIniFile(node, base + QStringLiteral(".ini"));
+        node->setString(
+                QStringLiteral("picture"),
+                QString::fromLatin1(readWholeFile(base + QStringLiteral(".png")).toBase64()));
+        node->setString(
+                QStringLiteral("picturebw"),
+                QString::fromLatin1(readWholeFile(base + QStringLiteral("_bw.png")).toBase64()));
+    }
+
+    readSummary(summaryPath, summary);
+    const QByteArray text = savedText(file, dir + QStringLiteral("experiment.vdf"));
+    if (text.isEmpty())
+        return fail(QStringLiteral("the document could not be written"));
+    return text;
+}
+
+QByteArray ExperimentBuilder::buildStressTest(const QVector<Picture> &pictures,
+                                              const Subject &subject,
+                                              const Calibration &calibration, QString *error,
+                                              Summary *summary)
+{
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return QByteArray();
+    };
+    QTemporaryDir temporary;
+    if (!temporary.isValid())
+        return fail(QStringLiteral("no temporary folder"));
+    const QString dir = temporary.path() + QLatin1Char('/');
+    const QString calibPath = dir + QStringLiteral("calibration.ini");
+    writeCalibrationIni(glowCalibrationOf(calibration), calibPath);
+
+    const Picture *left = nullptr;
+    const Picture *right = nullptr;
+    for (const Picture &picture : pictures) {
+        if (picture.finger >= 5 && picture.finger < 10)
+            left = &picture;
+        else if (picture.finger >= 0 && picture.finger < 5)
+            right = &picture;
+    }
+    if (!left || !right)
+        return fail(QStringLiteral("a stress test needs a picture of each hand"));
+    for (const auto &side :
+         {qMakePair(QStringLiteral("L"), left), qMakePair(QStringLiteral("R"), right)}) {
+        const QString base = dir + side.first;
+        if (!writeGreyPicture(side.second->png, base + QStringLiteral(".png")))
+            return fail(QStringLiteral("a picture is not readable"));
+        GlowResult result(side.second->finger);
+        const QByteArray ellipse = side.second->ellipse.toLatin1();
+        if (analyzeImageFile(base + QStringLiteral(".png"), side.second->finger,
+                             base + QStringLiteral(".ini"), calibPath,
+                             ellipse.isEmpty() ? nullptr : ellipse.constData(), result)
+            == AnalysisImageNotRead)
+            return fail(QStringLiteral("a picture is not readable"));
+    }
+    const QString summaryPath = dir + QStringLiteral("summary.ini");
+    if (!writeSummaryIni(dir, summaryPath, false, calibPath))
+        return fail(QStringLiteral("the summary could not be computed"));
+
+    DataFile file;
+    setSubject(file, subject);
+    VDFNode *root = file.document()->findOrCreateNode(QStringLiteral("velmora"));
+    VDFNode *params = childOf(root, QStringLiteral("params"));
+    addIniFile(params, summaryPath);
+    addIniFile(childOf(params, QStringLiteral("calibration")), calibPath);
+    VDFNode *fingers = childOf(params, QStringLiteral("fingers"));
+    for (const auto &side :
+         {qMakePair(QStringLiteral("L"), left), qMakePair(QStringLiteral("R"), right)}) {
+        VDFNode *node = childOf(fingers, QStringLiteral("finger") + side.first);
+        addIniFile(node, dir + side.first + QStringLiteral(".ini"));
+        node->setString(QStringLiteral("picture"),
+                        QString::fromLatin1(side.second->png.toBase64()));
+    }
+    readSummary(summaryPath, summary);
+    const QByteArray text = savedText(file, dir + QStringLiteral("experiment.vdf"));
+    if (text.isEmpty())
+        return fail(QStringLiteral("the document could not be written"));
+    return text;
+}
+
+QByteArray ExperimentBuilder::buildOneFinger(const QVector<Picture> &pictures,
+                                             const Subject &subject, const Calibration &calibration,
+                                             QString *error)
+{
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return QByteArray();
+    };
+    if (pictures.isEmpty())
+        return fail(QStringLiteral("a series needs a picture"));
+    QTemporaryDir temporary;
+    if (!temporary.isValid())
+        return fail(QStringLiteral("no temporary folder"));
+    const QString dir = temporary.path() + QLatin1Char('/');
+    const QString calibPath = dir + QStringLiteral("calibration.ini");
+    writeCalibrationIni(glowCalibrationOf(calibration), calibPath);
+
+    DataFile file;
+    setSubject(file, subject);
+    VDFNode *root = file.document()->findOrCreateNode(QStringLiteral("velmora"));
+    VDFNode *list = childOf(root, QStringLiteral("fingerlist"));
+    addIniFile(childOf(list, QStringLiteral("calibration")), calibPath);
+    VDFNode *fingers = childOf(list, QStringLiteral("fingers"));
+    for (int i = 0; i < pictures.size(); ++i) {
+        const Picture &picture = pictures.at(i);
+        if (picture.finger < 0 || picture.finger > 9)
+            return fail(QStringLiteral("picture %1 has no finger").arg(i));
+        const QString base = dir + QStringLiteral("finger%1").arg(i);
+        if (!writeGreyPicture(picture.png, base + QStringLiteral(".png")))
+            return fail(QStringLiteral("picture %1 is not readable").arg(i));
+        GlowResult result(picture.finger);
+        const QByteArray ellipse = picture.ellipse.toLatin1();
+        if (analyzeImageFile(base + QStringLiteral(".png"), picture.finger,
+                             base + QStringLiteral(".ini"), calibPath,
+                             ellipse.isEmpty() ? nullptr : ellipse.constData(), result)
+            == AnalysisImageNotRead)
+            return fail(QStringLiteral("picture %1 is not readable").arg(i));
+        VDFNode *node = childOf(fingers, QStringLiteral("finger%1").arg(i));
+        addIniFile(node, base + QStringLiteral(".ini"));
+        node->setString(QStringLiteral("picture"), QString::fromLatin1(picture.png.toBase64()));
+    }
+    const QByteArray text = savedText(file, dir + QStringLiteral("experiment.vdf"));
+    if (text.isEmpty())
+        return fail(QStringLiteral("the document could not be written"));
+    return text;
+}

@@ -1,0 +1,124 @@
+// velmora-localservice: a stand-in of the cloud service on this computer, for
+// trying and testing the program. It listens on 127.0.0.1 only and keeps its
+// data in the folder given on its command line.
+
+#include "cloud/stringcipher.h"
+#include "localservice/localservice.h"
+#include "localservice/servicehttpserver.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <csignal>
+
+namespace {
+
+void quitOnSignal(int)
+{
+    QCoreApplication::quit();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velmora-localservice"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+            "Local stand-in of the cloud service, for trying and testing the program.\n"
+            "Listens on 127.0.0.1 only."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+            QStringLiteral("folder"),
+            QStringLiteral("Folder of the service's data (made when missing)."));
+    const QCommandLineOption portOption(QStringList{QStringLiteral("p"), QStringLiteral("port")},
+                                        QStringLiteral("Port on 127.0.0.1 (0: a free one)."),
+                                        QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption keyOption(
+            QStringLiteral("key"),
+            QStringLiteral("Login-data key, as the program's setting service/logindatakey "
+                           "(hexadecimal); the program's shipped key when left out."),
+            QStringLiteral("key"));
+    const QCommandLineOption portFileOption(
+            QStringLiteral("port-file"),
+            QStringLiteral("File into which the port is written once the service listens."),
+            QStringLiteral("file"));
+    const QCommandLineOption noDemoOption(QStringLiteral("no-demo"),
+                                          QStringLiteral("Do not make the demonstration data."));
+    parser.addOption(portOption);
+    parser.addOption(keyOption);
+    parser.addOption(portFileOption);
+    parser.addOption(noDemoOption);
+    parser.process(app);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1) {
+        err << "Give the data folder: velmora-localservice [options] <folder>\n";
+        return 2;
+    }
+
+    quint64 key = StringCipher::loginDataKey();
+    if (parser.isSet(keyOption)) {
+        QString text = parser.value(keyOption).trimmed();
+        if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+            text.remove(0, 2);
+        bool ok = false;
+        key = text.toULongLong(&ok, 16);
+        if (!ok || text.size() > 16) {
+            err << "The key is not a 64-bit hexadecimal number.\n";
+            return 2;
+        }
+    }
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port > 65535) {
+        err << "The port is not a number from 0 to 65535.\n";
+        return 2;
+    }
+
+    LocalService service;
+    service.setLoginDataKey(key);
+    QString error;
+    if (!service.open(positional.first(), &error)) {
+        err << "The service's database could not be opened: " << error << '\n';
+        return 1;
+    }
+    ServiceHttpServer server(&service);
+    if (!server.listen(quint16(port))) {
+        err << "Cannot listen on 127.0.0.1:" << port << ": " << server.errorString() << '\n';
+        return 1;
+    }
+    service.setBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
+
+    if (!parser.isSet(noDemoOption)) {
+        out << "Preparing the demonstration data (first start only)...\n";
+        out.flush();
+        if (!service.seedDemoData())
+            err << "The demonstration data could not be made.\n";
+    }
+    if (parser.isSet(portFileOption)) {
+        QFile file(parser.value(portFileOption));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(QByteArray::number(server.port()) + '\n');
+    }
+
+    out << "Local service (for trying and testing the program) on " << service.baseUrl() << '\n'
+        << "Data folder: " << QDir(positional.first()).absolutePath() << '\n';
+    if (!parser.isSet(noDemoOption))
+        out << "Demo login: " << LocalService::DemoLogin
+            << "  password: " << LocalService::DemoPassword << '\n';
+    out.flush();
+
+    std::signal(SIGINT, quitOnSignal);
+    std::signal(SIGTERM, quitOnSignal);
+    return app.exec();
+}

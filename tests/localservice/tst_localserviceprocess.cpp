@@ -1,0 +1,216 @@
+#include "tests/support/testmain.h"
+
+#include "app/appconfig.h"
+#include "app/debuglogger.h"
+#include "cloud/contentsource.h"
+#include "cloud/contentsourcemanager.h"
+#include "cloud/networkmanager.h"
+#include "localservice/localservice.h"
+#include "tests/support/cloudstandin.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const char processKey[] = "0x0123456789abcdef";
+
+// The service's executable on a data folder, with the program's service
+// settings pointed at it.
+class ServiceProcess
+{
+public:
+    explicit ServiceProcess(const QString &folder)
+        : m_folder(folder)
+    {}
+    ~ServiceProcess() { stop(); }
+
+    bool start()
+    {
+        const QString portFile = m_folder + ".port";
+        QFile::remove(portFile);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral(VELMORA_LOCALSERVICE_EXECUTABLE),
+                        {"--key", processKey, "--port-file", portFile, m_folder});
+        if (!m_process.waitForStarted(10000))
+            return false;
+        if (!QTest::qWaitFor(
+                    [&] {
+                        return QFile(portFile).size() > 0
+                               || m_process.state() == QProcess::NotRunning;
+                    },
+                    60000))
+            return false;
+        m_port = TestSupport::fileBytes(portFile).trimmed().toInt();
+        if (m_port <= 0)
+            return false;
+        // The start-up lines follow the port file.
+        if (!QTest::qWaitFor(
+                    [&] { return m_output.append(m_process.readAll()).contains("Data folder"); },
+                    10000))
+            return false;
+        const QString host = QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+        AppConfig *config = AppConfig::instance();
+        config->setValue("service/host", host);
+        config->setValue("service/host_ru", host);
+        config->setValue("service/newshost", host);
+        config->setValue("service/logindatakey", QString::fromLatin1(processKey));
+        NetworkManager::instance()->setRegion("en");
+        return true;
+    }
+
+    bool stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return true;
+        m_process.terminate();
+        return m_process.waitForFinished(10000);
+    }
+
+    int exitCode() const { return m_process.exitCode(); }
+    int port() const { return m_port; }
+    QByteArray output() const { return m_output; }
+
+private:
+    QString m_folder;
+    QProcess m_process;
+    int m_port = 0;
+    QByteArray m_output;
+};
+
+QJsonValue processCall(const QString &login, const QString &password, const QString &method,
+                       const QJsonObject &params = {})
+{
+    ContentSourceManager::instance()->setLoginPassword(login,
+                                                       LocalService::passwordDigest(password));
+    std::unique_ptr<ContentSource> source(ContentSourceManager::instance()->createSource(nullptr));
+    QJsonValue result(QStringLiteral("failed"));
+    source->callBlocking(method, params, result);
+    return result;
+}
+
+QStringList cardNames(const QJsonObject &reply)
+{
+    QStringList names;
+    for (const QJsonValue &card : reply.value("cardslist").toArray())
+        names << card.toObject().value("name").toString();
+    return names;
+}
+
+} // namespace
+
+class TestLocalServiceProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void demoAccountAndPersistenceAcrossARestart();
+    void wrongCommandLinesEndWithACode_data();
+    void wrongCommandLinesEndWithACode();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestLocalServiceProcess::initTestCase()
+{
+    AppConfig::instance()->load(TestSupport::testDataDir() + "config.ini");
+    DebugLogger::instance()->init("logs");
+}
+
+void TestLocalServiceProcess::cleanup()
+{
+    ContentSourceManager::destroyInstance();
+}
+
+void TestLocalServiceProcess::demoAccountAndPersistenceAcrossARestart()
+{
+    const QString folder = m_dir.filePath("service");
+    const QString demo = QLatin1String(LocalService::DemoLogin);
+    const QString password = QLatin1String(LocalService::DemoPassword);
+    {
+        ServiceProcess service(folder);
+        QVERIFY(service.start());
+        QVERIFY(service.output().contains(
+                QStringLiteral("Demo login: %1  password: %2").arg(demo, password).toUtf8()));
+
+        const QJsonObject account = processCall(demo, password, "user_getInfo").toObject();
+        QCOMPARE(account.value("errorcode").toInt(), 0);
+        QVERIFY(account.value("functions").toObject().contains("view"));
+        // A refused login, through the same executable.
+        QCOMPARE(processCall(demo, "guess", "user_getInfo").toInt(), 2);
+        QCOMPARE(processCall("nobody", password, "user_getInfo").toInt(), 1);
+
+        const QJsonObject cards
+                = processCall(demo, password, "cards_getCards", {{"limit", 20}}).toObject();
+        QCOMPARE(cards.value("total").toInt(), 4);
+        const QJsonObject last
+                = processCall(demo, password, "exp_getLastExpList", {{"limit", 20}}).toObject();
+        QCOMPARE(last.value("total").toInt(), 3);
+        QCOMPARE(processCall(demo, password, "exp_getReceivedExpList", {{"limit", 20}})
+                         .toObject()
+                         .value("total")
+                         .toInt(),
+                 1);
+        QCOMPARE(processCall(demo, password, "cards_addCard",
+                             {{"fieldsarray", QJsonObject{{"name", "Kept Card"}, {"sex", 1}}}})
+                         .toInt(),
+                 0);
+        QVERIFY(service.stop());
+        QCOMPARE(service.exitCode(), 0);
+    }
+    {
+        ServiceProcess service(folder);
+        QVERIFY(service.start());
+        // The card is still there and the demonstration data were not made twice.
+        const QJsonObject cards
+                = processCall(demo, password, "cards_getCards", {{"limit", 20}}).toObject();
+        QCOMPARE(cards.value("total").toInt(), 5);
+        QVERIFY(cardNames(cards).contains("Kept Card"));
+        QCOMPARE(processCall(demo, password, "exp_getLastExpList", {{"limit", 20}})
+                         .toObject()
+                         .value("total")
+                         .toInt(),
+                 3);
+        // Only 127.0.0.1 is served: the machine's other addresses refuse.
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, quint16(service.port()));
+        QVERIFY(socket.waitForConnected(5000));
+        for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
+            if (address.isLoopback() || address.protocol() != QAbstractSocket::IPv4Protocol)
+                continue;
+            QTcpSocket outside;
+            outside.connectToHost(address, quint16(service.port()));
+            QVERIFY2(!outside.waitForConnected(3000), qPrintable(address.toString()));
+        }
+    }
+}
+
+void TestLocalServiceProcess::wrongCommandLinesEndWithACode_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no folder") << QStringList{};
+    QTest::newRow("bad key") << QStringList{"--key", "zz", m_dir.filePath("bad")};
+    QTest::newRow("bad port") << QStringList{"--port", "70000", m_dir.filePath("bad")};
+}
+
+void TestLocalServiceProcess::wrongCommandLinesEndWithACode()
+{
+    QFETCH(QStringList, arguments);
+    QProcess process;
+    process.start(QStringLiteral(VELMORA_LOCALSERVICE_EXECUTABLE), arguments);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 2);
+}
+
+VELMORA_TEST_MAIN(TestLocalServiceProcess)
+#include "tst_localserviceprocess.moc"
