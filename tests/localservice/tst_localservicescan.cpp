@@ -15,9 +15,11 @@
 #include "glow/glowcalibration.h"
 #include "glow/glowresult.h"
 #include "interpretation/analysisparams.h"
+#include "scan/newexpwidget.h"
 #include "scan/scanner.h"
 #include "tests/localservice/localservicefixture.h"
 
+#include <QAbstractButton>
 #include <QImage>
 
 namespace {
@@ -77,7 +79,7 @@ private slots:
     void init();
     void cleanup();
 
-    void fullScanOnTheEmulatorGivesTheExportValues();
+    void fullScanThroughThePageGivesTheExportValues();
 
 private:
     std::unique_ptr<Mounted> m_mounted;
@@ -113,28 +115,35 @@ void TestLocalServiceScan::cleanup()
     ContentSourceManager::destroyInstance();
 }
 
-void TestLocalServiceScan::fullScanOnTheEmulatorGivesTheExportValues()
+void TestLocalServiceScan::fullScanThroughThePageGivesTheExportValues()
 {
     const int card = m_mounted->service().addCard(LocalServiceFixture::userLogin, "Scan Person", 0,
                                                   "1980-02-03");
-    Scanner scanner;
-    scanner.setCardId(card);
-    scanner.startExperiment(ExperimentTypes::FULL_SCAN);
-    scanner.captureTimes()->setEnergyWaitTime(0);
+    // The scanning page, driven with the keys a user presses.
+    NewExpWidget page(false);
+    page.scanner()->captureTimes()->setEnergyWaitTime(0);
+    page.resize(1034, 640);
+    page.show();
+    page.setCardId(card);
+    page.startMode(ExperimentTypes::FULL_SCAN);
+    Scanner *scanner = page.scanner();
+    auto *scanButton = page.findChild<QWidget *>("Energy_GetDataButton");
+    auto *analyzeButton = page.findChild<QAbstractButton *>("Energy_NextButton");
+    QVERIFY(scanButton && analyzeButton);
     for (int finger = 0; finger < FingerType::Count; ++finger) {
-        QSignalSpy ended(&scanner, &Scanner::endUploadFinger);
-        QVERIFY(scanner.canScan());
-        scanner.scan();
+        QSignalSpy ended(scanner, &Scanner::endUploadFinger);
+        QVERIFY(scanner->canScan());
+        QTest::keyClick(scanButton, Qt::Key_Space);
         QVERIFY2(ended.wait(20000), qPrintable(QString("finger %1").arg(finger)));
-        QTRY_VERIFY(scanner.canScan());
+        QTRY_VERIFY(scanner->canScan());
     }
-    QVERIFY(scanner.canAnalyze());
-    const int expid = scanner.expId();
+    QVERIFY(analyzeButton->isEnabled());
+    const int expid = scanner->expId();
     QVERIFY(expid > 0);
-    QSignalSpy calculated(&scanner, &Scanner::endCalculate);
-    scanner.calculate();
-    QCOMPARE(calculated.count(), 1);
-    QCOMPARE(calculated.at(0).at(0).toBool(), false);
+    QSignalSpy expEnded(&page, &NewExpWidget::expEnded);
+    QTest::mouseClick(analyzeButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(expEnded.count(), 1, 20000);
+    QCOMPARE(expEnded.at(0).at(0).toBool(), true);
 
     // The document comes through the program's experiment download queue.
     DownloadSource *downloads = ContentSourceManager::instance()->getDownloadSource(
