@@ -80,15 +80,6 @@ QString energyWindowHoverHint()
             .arg(EnergyWindow::tr("Hover over to see description"));
 }
 
-// The label of an organ, system or meridian: name (value/balance%).
-QString energyWindowItemLabel(const QString &name, double value, bool isPair, double balance)
-{
-    QString text = name + QStringLiteral(" (") + QString::number(value, 'f', 2);
-    if (isPair)
-        text += QStringLiteral("/%1%").arg(qRound(balance));
-    return text + QLatin1Char(')');
-}
-
 // Two colour squares: the energy and, for a paired item, the balance.
 QPixmap energyWindowItemIcon(double value, bool isPair, double balance)
 {
@@ -546,6 +537,14 @@ void EnergyWindow::on_actionProducts2_triggered()
 
 // Filling from a document -------------------------------------------------
 
+QString EnergyWindow::organItemLabel(const QString &name, double value, bool isPair, double balance)
+{
+    QString text = name + QStringLiteral(" (") + QString::number(value, 'f', 2);
+    if (isPair)
+        text += QStringLiteral("/%1%").arg(qRound(balance));
+    return text + QLatin1Char(')');
+}
+
 QList<QPair<QColor, int>> EnergyWindow::diagramMarks(const QVector<double> &differences)
 {
     QList<QPair<QColor, int>> marks;
@@ -797,7 +796,7 @@ QTreeWidgetItem *EnergyWindow::createOrganItem(const QString &name, double value
     auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(ui->ScreenTreeWidget);
     item->setData(0, Qt::UserRole, index);
     item->setData(0, Qt::DecorationRole, energyWindowItemIcon(value, isPair, balance));
-    item->setData(0, Qt::DisplayRole, energyWindowItemLabel(name, value, isPair, balance));
+    item->setData(0, Qt::DisplayRole, organItemLabel(name, value, isPair, balance));
     return item;
 }
 
@@ -852,9 +851,8 @@ void EnergyWindow::fillYinYangList()
         return;
     for (const System *meridian : organs->meridians()) {
         auto *item = new QListWidgetItem(ui->YinYangListWidget);
-        item->setData(Qt::DisplayRole,
-                      energyWindowItemLabel(meridian->name(), meridian->value(), meridian->isPair(),
-                                            meridian->balance()));
+        item->setData(Qt::DisplayRole, organItemLabel(meridian->name(), meridian->value(),
+                                                      meridian->isPair(), meridian->balance()));
         item->setData(Qt::UserRole, meridian->value());
         item->setData(
                 Qt::DecorationRole,

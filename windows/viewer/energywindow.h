@@ -111,6 +111,10 @@ public:
     CustomMessageForm *messageForm() const { return m_message; }
     QString chakraSummary() const { return m_chakraSummary; }
 
+    // The label of an organ, system or meridian: name (value/balance%), the
+    // balance for a paired item only.
+    static QString organItemLabel(const QString &name, double value, bool isPair, double balance);
+
     // The energy-diagram marks of one side: (colour, sector) for each sector
     // by how far d[i] lies from the mean of d; empty when the mean is 0.
     static QList<QPair<QColor, int>> diagramMarks(const QVector<double> &differences);
