@@ -42,13 +42,13 @@ inline QStringList allRights()
             QStringLiteral("report")};
 }
 
-// The account holds exactly these view rights (the "view" function itself
-// only when the list is not null), with the texts of the analysis and
-// vertebrae views and the site's address.
-inline void grantRights(const QStringList &rights)
+// The account holds exactly these view rights (without viewFunction not even
+// the "view" function), with the texts of the analysis and vertebrae views
+// and the site's address.
+inline void grantRights(const QStringList &rights, bool viewFunction = true)
 {
     QJsonObject functions;
-    if (!rights.isEmpty() || !rights.isSharedWith(QStringList())) {
+    if (viewFunction) {
         QJsonObject view{
                 {QStringLiteral("analysis_name"), QStringLiteral("Analysis")},
                 {QStringLiteral("analysis_header"), QStringLiteral("Energy Scan Analysis")},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/viewer/expwindow.h"
+
 #include <QMap>
 #include <QPointer>
 #include <QSharedPointer>
@@ -8,7 +10,6 @@
 
 class CardItem;
 class DataFile;
-class ExpWindow;
 class QAction;
 class QToolBar;
 namespace Ui {
