@@ -1,6 +1,7 @@
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
+#include "app/thememanager.h"
 #include "cloud/items/carditem.h"
 #include "document/datafile.h"
 #include "tests/app/modaldialog.h"
@@ -123,6 +124,7 @@ private slots:
     void fullScreenInSplitter();
     void fullScreenInOtherParents();
     void expDataForwarded();
+    void rendersInBothThemes();
 
 private:
     QTemporaryDir m_dir;
@@ -436,6 +438,51 @@ void TestViewExpWidget::expDataForwarded()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(qvariant_cast<QObject *>(spy.first().first()),
              static_cast<QObject *>(viewer.currentWindow()));
+}
+
+// Every page of the full scan on screen, in both themes: the pages and their
+// pictures get room, the tool bar shows its views.
+void TestViewExpWidget::rendersInBothThemes()
+{
+    ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
+                                   QStringLiteral("dark"));
+    const QString shotDir = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    for (const bool dark : {false, true}) {
+        ThemeManager::instance()->setDark(dark);
+        ViewExpWidget viewer;
+        viewer.resize(1280, 760);
+        QVERIFY(viewer.openExperiment(m_fullScan, {}, 31, QString()));
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        auto *window = qobject_cast<EnergyWindow *>(viewer.currentWindow());
+        QVERIFY(window);
+        // The views that do not fit are behind the overflow button.
+        auto *more = window->toolBar()->findChild<QToolButton *>("qt_toolbar_ext_button");
+        QVERIFY(more && more->isVisible());
+        for (QAction *action : window->viewGroup()->actions()) {
+            if (!action->isVisible())
+                continue;
+            action->trigger();
+            QCoreApplication::processEvents();
+            QWidget *page = window->form()->stackedWidget->currentWidget();
+            QVERIFY(page->width() > 600 && page->height() > 300);
+            const QImage shot = viewer.grab().toImage();
+            if (!shotDir.isEmpty())
+                shot.save(QStringLiteral("%1/viewer_%2_%3.png")
+                                  .arg(shotDir,
+                                       dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                       action->property("key").toString()));
+        }
+        // Full screen: the document's name and the logo on the tool bar.
+        viewer.form()->FullViewButton->click();
+        QCoreApplication::processEvents();
+        if (!shotDir.isEmpty())
+            viewer.grab().save(
+                    QStringLiteral("%1/viewer_%2_fullscreen.png")
+                            .arg(shotDir, dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        viewer.form()->FullViewButton->click();
+        ThemeManager::instance()->setDark(false);
+    }
 }
 
 VELMORA_TEST_MAIN(TestViewExpWidget)
