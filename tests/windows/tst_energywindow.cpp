@@ -20,10 +20,12 @@
 #include "pictures/diagramwidget_p.h"
 #include "pictures/doshaswidget.h"
 #include "pictures/radardiagramwidget.h"
+#include "pictures/teethwidget.h"
 #include "reports/balancewidget.h"
 #include "tests/windows/fullscanfixture.h"
 #include "ui_energywindow.h"
 #include "widgets/exttextbrowser.h"
+#include "widgets/imagenoteitem.h"
 #include "widgets/quickinfowidget.h"
 #include "windows/detail/viewfingerwindow.h"
 #include "windows/viewer/energywindow.h"
@@ -378,6 +380,10 @@ void TestEnergyWindow::documentWithoutDataClearsViews()
     window.setDataFile(&document.file);
     QVERIFY(ui->actionScreening->isVisible());
     QVERIFY(ui->actionProducts2->isVisible());
+    bool toothColoured = false;
+    for (const ImageNoteItem *note : window.teethWidget()->notes())
+        toothColoured = toothColoured || (note->uid() == 1000 && note->brushColor().alpha() > 0);
+    QVERIFY(toothColoured);
     window.form()->actionYinYang->trigger();
 
     Options bare;
@@ -400,6 +406,10 @@ void TestEnergyWindow::documentWithoutDataClearsViews()
     QCOMPARE(ui->YinYangListWidget->count(), 0);
     QCOMPARE(window.balanceWidget()->systemBox()->count(), 1);
     QVERIFY(ui->TeethLabel->text().isEmpty());
+    for (const ImageNoteItem *note : window.teethWidget()->notes()) {
+        if (note->uid() == 1000)
+            QCOMPARE(note->brushColor().alpha(), 0);
+    }
     QVERIFY(ui->VertebrasOrgansLabel->text().isEmpty());
     QVERIFY(window.chakraWidget()->chakras()->entries().isEmpty());
     QVERIFY(window.energyDiagram()->dataSets().isEmpty());

@@ -47,6 +47,7 @@
 #include "reports/tzreport.h"
 #include "ui_energywindow.h"
 #include "widgets/exttextbrowser.h"
+#include "widgets/imagenoteitem.h"
 #include "widgets/quickinfowidget.h"
 #include "windows/detail/viewfingerwindow.h"
 #include "windows/viewer/spheredialog.h"
@@ -88,6 +89,16 @@ QPixmap energyWindowItemIcon(double value, bool isPair, double balance)
              colorDotPixmap(isPair ? percentLevelColor(balance) : QColor(Qt::transparent), 16,
                             false)},
             false, 4, Qt::transparent, Qt::AlignLeft | Qt::AlignTop);
+}
+
+// The teeth map colours only the teeth a document lists: the colours of the
+// previous document go first.
+void energyWindowClearTeeth(TeethWidget *teeth)
+{
+    for (const ImageNoteItem *note : teeth->notes()) {
+        if (note->uid() >= 1000)
+            teeth->setNoteColors(note->uid(), false, false, Qt::transparent);
+    }
 }
 
 } // namespace
@@ -588,7 +599,7 @@ void EnergyWindow::clearViews()
     m_vertebrasPlot->setEnergyValues({}, {});
     m_vertebrasBars->clear();
     ui->VertebrasOrgansLabel->clear();
-    m_teeth->setValues({});
+    energyWindowClearTeeth(m_teeth);
     m_teethPlot->setEnergyValues({}, {});
     ui->TeethLabel->clear();
     m_doshas->clear();
@@ -761,6 +772,7 @@ bool EnergyWindow::setDataFile(DataFile *file)
             ui->VertebrasOrgansLabel->clear();
             ui->actionVertebras->setVisible(false);
         }
+        energyWindowClearTeeth(m_teeth);
         if (organsLoaded && m_teeth->setValues(organs->teeths())) {
             fillTeethPlot();
             m_teeth->selectNote(0);
