@@ -14,6 +14,8 @@
 #include "display/multiimagepanel.h"
 #include "display/sebcontainerwidget.h"
 #include "document/datafile.h"
+#include "document/ellipse.h"
+#include "document/scanimageset.h"
 #include "interpretation/organsparams.h"
 #include "pictures/aurawidget_p.h"
 #include "pictures/chakrawidget_p.h"
@@ -87,6 +89,21 @@ void storeEnergyWindowTabs(const QList<QPair<QString, bool>> &order)
 {
     AppConfig::instance()->setValue(QStringLiteral("viewFullScan/tabs"),
                                     QString::fromLatin1(EnergyWindow::writeTabOrder(order)));
+}
+
+// The offline image string of ten finger pictures, as a scan without a
+// connection stores it.
+QByteArray energyWindowOfflineImages()
+{
+    ScanImageSet set;
+    Ellipse ellipse;
+    ellipse.set(20, 15, 8, 6, 0);
+    for (int finger = 0; finger < 10; ++finger) {
+        QImage image(40, 30, QImage::Format_Grayscale8);
+        image.fill(40 + finger * 10);
+        set.addImage(finger, finger, &ellipse, image, QString());
+    }
+    return set.toOfflineDataString().toUtf8();
 }
 
 QList<ViewFingerWindow *> energyWindowFingerWindows()
@@ -425,23 +442,37 @@ void TestEnergyWindow::documentWithoutDataClearsViews()
 
 void TestEnergyWindow::offlineDocuments()
 {
+    // The user switched the fingers view off; an offline document shows it
+    // all the same.
+    storeEnergyWindowTabs({{"fingers", false}});
     EnergyWindowDocument document;
     EnergyWindow window;
     Ui::EnergyWindow *ui = window.form();
     window.setDataFile(&document.file);
+    QVERIFY(!ui->actionFingers->isVisible());
 
     Options offline;
-    offline.offlineData = "not an image list";
+    offline.offlineData = energyWindowOfflineImages();
     QVERIFY(document.load(offline));
     QVERIFY(document.file.isOffline());
+    window.setDataFile(&document.file);
+    QCOMPARE(energyWindowVisibleViews(window), QStringList{"actionFingers"});
+    QVERIFY(ui->actionConclusions->isVisible());
+    QVERIFY(!ui->actionTeeth->isVisible());
+    QCOMPARE(ui->stackedWidget->currentWidget(), ui->FingersTab);
+    QVERIFY(!window.fingersGrid()->panel(4)->isNull());
+    // The previous client's data is gone from the hidden views.
+    QCOMPARE(ui->ScreenTreeWidget->topLevelItemCount(), 0);
+    QCOMPARE(window.auraWidget()->viewCount(), 0);
+    QVERIFY(window.products2Browser()->toPlainText().isEmpty());
+
+    offline.offlineData = "not an image list";
+    QVERIFY(document.load(offline));
     window.setDataFile(&document.file);
     QVERIFY(energyWindowVisibleViews(window).isEmpty());
     QVERIFY(ui->stackedWidget->isHidden());
     QVERIFY(!ui->actionConclusions->isVisible());
-    // The previous client's data is gone from the hidden views.
-    QCOMPARE(ui->ScreenTreeWidget->topLevelItemCount(), 0);
     QVERIFY(window.fingersGrid()->panel(0)->isNull());
-    QVERIFY(window.auraWidget()->viewCount() == 0);
 }
 
 void TestEnergyWindow::hiddenViewStaysFilled()
