@@ -21,6 +21,7 @@
 #include "pictures/chakrawidget_p.h"
 #include "pictures/diagramwidget_p.h"
 #include "pictures/doshaswidget.h"
+#include "pictures/lifestylewidget.h"
 #include "pictures/radardiagramwidget.h"
 #include "pictures/teethwidget.h"
 #include "reports/balancewidget.h"
@@ -409,14 +410,16 @@ void TestEnergyWindow::documentWithoutDataClearsViews()
     bare.diagram = false;
     bare.fingers = false;
     bare.enneagram = false;
+    bare.lifestyle = false;
     bare.birthday = "";
     QVERIFY(document.load(bare, -1));
     window.setDataFile(&document.file);
 
     QCOMPARE(energyWindowVisibleViews(window),
-             QStringList({"actionLifestyle", "actionEnergy_field", "actionAnalysis"}));
+             QStringList({"actionEnergy_field", "actionAnalysis"}));
     // The yin-yang view has no data any more: the first offered view is shown.
-    QCOMPARE(ui->stackedWidget->currentWidget(), ui->LifestyleTab);
+    QCOMPARE(ui->stackedWidget->currentWidget(), ui->EnergyFieldTab);
+    QCOMPARE(window.lifestyleWidget()->sphere(0).value, 0.0);
     QVERIFY(!ui->actionExportParameters->isVisible());
     // Nothing of the first client stays in the hidden views.
     QCOMPARE(ui->ScreenTreeWidget->topLevelItemCount(), 0);

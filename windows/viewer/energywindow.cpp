@@ -603,6 +603,7 @@ void EnergyWindow::clearViews()
     m_teethPlot->setEnergyValues({}, {});
     ui->TeethLabel->clear();
     m_doshas->clear();
+    m_lifestyle->clear();
     m_enneagram->clear();
     m_biorhythms->setBirthday(QDate());
     m_products->clear();
@@ -786,7 +787,10 @@ bool EnergyWindow::setDataFile(DataFile *file)
         // Doshas, lifestyle, enneagram, biorhythms.
         m_doshas->clear();
         offer(ui->actionDoshas, m_doshas->addExperiment(file, name));
-        offer(ui->actionLifestyle, m_lifestyle->setParams(file));
+        const bool lifestyle = m_lifestyle->setParams(file);
+        if (!lifestyle)
+            m_lifestyle->clear();
+        offer(ui->actionLifestyle, lifestyle);
         m_enneagram->clear();
         offer(ui->actionEnneagram, m_enneagram->addExperiment(file, name));
         m_biorhythms->setBirthday(file->userBirthday());
