@@ -16,6 +16,7 @@
 #include "document/datafile.h"
 #include "document/ellipse.h"
 #include "document/scanimageset.h"
+#include "interpretation/enneagramparams.h"
 #include "interpretation/organsparams.h"
 #include "pictures/aurawidget_p.h"
 #include "pictures/chakrawidget_p.h"
@@ -25,6 +26,7 @@
 #include "pictures/radardiagramwidget.h"
 #include "pictures/teethwidget.h"
 #include "reports/balancewidget.h"
+#include "tests/app/modaldialog.h"
 #include "tests/windows/fullscanfixture.h"
 #include "ui_energywindow.h"
 #include "widgets/exttextbrowser.h"
@@ -32,6 +34,9 @@
 #include "widgets/quickinfowidget.h"
 #include "windows/detail/viewfingerwindow.h"
 #include "windows/viewer/energywindow.h"
+#include "windows/viewer/spheredialog.h"
+
+#include <QMessageBox>
 
 #include <QActionGroup>
 #include <QComboBox>
@@ -147,6 +152,7 @@ private slots:
     void fingerClicksOpenDetails();
     void palettesReachPanelsAndSettings();
     void diagramToggles();
+    void pictureClicksAndHover();
     void selections();
     void informationPanels();
     void chakraTexts();
@@ -737,6 +743,54 @@ void TestEnergyWindow::diagramToggles()
     QVERIFY(!window.chakraWidget()->simpleView());
     ui->ChakraSimpleViewButton->click();
     QVERIFY(window.chakraWidget()->simpleView());
+}
+
+void TestEnergyWindow::pictureClicksAndHover()
+{
+    EnergyWindowDocument document;
+    EnergyWindow window;
+    window.setDataFile(&document.file);
+
+    // Hovering a sector of the energy field fills the details panel; leaving
+    // the sectors clears it again.
+    window.currentAuraSelectionChanged(FingerType::Type(4), 2);
+    QCOMPARE(window.auraDetails()->titleLabel()->text(), QStringLiteral("Sector 2"));
+    QVERIFY(!window.auraDetails()->fingerPanel()->isNull());
+    window.currentAuraSelectionChanged(FingerType::Type(4), -1);
+    QVERIFY(window.auraDetails()->titleLabel()->text().isEmpty());
+    QVERIFY(window.auraDetails()->fingerPanel()->isNull());
+
+    // An enneagram type: its title and description with one OK button.
+    const EnneagramParams *enneagram = document.file.enneagramParams();
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    whenModalShown<QMessageBox>([&](QMessageBox *box) {
+        title = box->windowTitle();
+        text = box->text();
+        buttons = box->standardButtons();
+        box->accept();
+    });
+    window.clickedOnEnneagram(1);
+    QCOMPARE(title, enneagram->title(1));
+    QCOMPARE(text, enneagram->fullDescription(1));
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+    // A lifestyle sphere opens its dialog.
+    bool sphereShown = false;
+    whenModalShown<SphereDialog>([&](SphereDialog *dialog) {
+        sphereShown = true;
+        dialog->accept();
+    });
+    window.clickedOnLifeStyle(2);
+    QVERIFY(sphereShown);
+
+    // Moving off a chakra shows the hint.
+    window.form()->ChakraDescriptionLabel->setText("x");
+    emit window.chakraWidget()->mouseOverChakra(window.chakraWidget(), -1);
+    QVERIFY(window.form()->ChakraDescriptionLabel->toPlainText().contains("Hover over"));
+    emit window.chakraWidget()->mouseOverChakra(window.chakraWidget(), 3);
+    QVERIFY(!window.form()->ChakraDescriptionLabel->toPlainText().contains("Hover over"));
 }
 
 void TestEnergyWindow::selections()
