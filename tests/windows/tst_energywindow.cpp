@@ -36,6 +36,7 @@
 #include "windows/viewer/energywindow.h"
 #include "windows/viewer/spheredialog.h"
 
+#include <QDesktopServices>
 #include <QMessageBox>
 
 #include <QActionGroup>
@@ -111,6 +112,18 @@ QByteArray energyWindowOfflineImages()
     }
     return set.toOfflineDataString().toUtf8();
 }
+
+// Catches the links handed to the desktop.
+class EnergyWindowLinkCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
 
 QList<ViewFingerWindow *> energyWindowFingerWindows()
 {
@@ -656,6 +669,22 @@ void TestEnergyWindow::products()
     document.load(Options(), 4712);
     window.setDataFile(&document.file);
     QVERIFY(ui->actionProducts->isVisible());
+
+    // Links of the service's products pages reach the desktop only as web or
+    // mail links.
+    EnergyWindowLinkCatcher catcher;
+    for (const char *scheme : {"https", "mailto", "file", "javascript"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
+    for (ExtTextBrowser *browser : {window.productsBrowser(), window.products2Browser()}) {
+        for (const char *url : {"https://shop.velmora.example/p/1", "mailto:shop@velmora.example",
+                                "file:///etc/passwd", "javascript:alert(1)"})
+            emit browser->anchorClicked(QUrl(QLatin1String(url)));
+    }
+    for (const char *scheme : {"https", "mailto", "file", "javascript"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    QCOMPARE(catcher.urls.size(), 4);
+    for (const QUrl &url : catcher.urls)
+        QVERIFY(url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("mailto"));
 }
 
 void TestEnergyWindow::fingerClicksOpenDetails()
