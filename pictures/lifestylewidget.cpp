@@ -62,6 +62,16 @@ bool LifeStyleWidget::setParams(const DataFile *file)
     return true;
 }
 
+void LifeStyleWidget::clear()
+{
+    for (LifestyleSphere &sphere : m_spheres) {
+        sphere.title.clear();
+        sphere.value = 0.0;
+        sphere.status = LifestyleParams::STATUS_NORMAL;
+    }
+    update();
+}
+
 LifestyleSphere LifeStyleWidget::sphere(int i) const
 {
     if (i < 0 || i >= m_spheres.size()) {

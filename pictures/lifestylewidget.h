@@ -33,6 +33,8 @@ public:
     explicit LifeStyleWidget(QWidget *parent = nullptr);
 
     bool setParams(const DataFile *file);
+    // Forgets the values: every sphere without title, value 0 and normal.
+    void clear();
     LifestyleSphere sphere(int i) const;
 
     static QPixmap sphereIcon(int sphere, const QSize &size, double ratio, bool dark, bool hover);

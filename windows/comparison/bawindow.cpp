@@ -1,0 +1,5 @@
+#include "windows/comparison/bawindow.h"
+
+BAWindow::BAWindow(QWidget *parent, QWidget *host)
+    : ExpWindow(parent, host)
+{}

@@ -1,0 +1,5 @@
+#include "windows/comparison/ofwindow.h"
+
+OfWindow::OfWindow(QWidget *parent, QWidget *host)
+    : ExpWindow(parent, host)
+{}

@@ -1,0 +1,231 @@
+#pragma once
+
+#include "scan/fingertype.h"
+#include "windows/viewer/expwindow.h"
+
+#include <QIcon>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class AuraDetailsWidget;
+class AuraWidget;
+class BalanceWidget;
+class BiorhythmsForm;
+class ChakraWidget;
+class CustomMessageForm;
+class DiagramWidget;
+class DoshasWidget;
+class EnergyBalancePlot;
+class ExtTextBrowser;
+class FingerPanel;
+class FingersGridWidget;
+class LifeStyleWidget;
+class MultiImagePanel;
+class QAction;
+class QActionGroup;
+class QLayout;
+class QToolButton;
+class QTreeWidgetItem;
+class RadarDiagramWidget;
+class SEBContainerWidget;
+class TeethWidget;
+class VertebrasWidget;
+namespace Ui {
+class EnergyWindow;
+}
+
+// One view of the full-scan window as the view settings list it.
+struct IconTextItem
+{
+    QString key;
+    QIcon icon;
+    QString text;
+};
+
+// The window of full scans: a tool bar of views over seventeen pages, each
+// page one analysis topic of the document. A view is offered when the account
+// holds its right, the document holds its data and the user has not switched
+// it off in the view settings ("viewFullScan/tabs").
+class EnergyWindow : public ExpWindow
+{
+    Q_OBJECT
+
+public:
+    explicit EnergyWindow(QWidget *parent = nullptr, QWidget *host = nullptr);
+    ~EnergyWindow() override;
+
+    bool setDataFile(DataFile *file) override;
+    QToolBar *toolBar() override;
+
+    // The views on the tool bar, in tool-bar order, for the view settings.
+    QList<IconTextItem> tabActions() const;
+    // Applies the stored view order and visibility.
+    void restoreTabs();
+    // Reads the chakra picture's options again.
+    void applyChakraWidgetSettings();
+
+    // Reads a stored view order (Base64 text of a version 17 data stream:
+    // a count, then key and flag per view); empty on any fault. A second
+    // "products" entry, as older lists have it, names the second products
+    // view.
+    static QList<QPair<QString, bool>> readTabOrder(const QString &text);
+    static QByteArray writeTabOrder(const QList<QPair<QString, bool>> &order);
+
+    void fillVertebrasPlot();
+    void fillTeethPlot();
+    void showProductsReport(int expId);
+    void showHealthStatus(bool show);
+    void showFingerDetails(FingerType::Type finger, const QList<int> &sectors);
+    void showFingerSector(FingerType::Type finger, int sector);
+    void showInformation(QWidget *page, const QString &html);
+    void updateChakraTexts();
+    void clearScreenPanels();
+    void clearYinYangPanels();
+    void showProductsMessage(const QString &text);
+
+    bool productsReportShown() const { return m_productsReportShown; }
+    Ui::EnergyWindow *form() const { return ui; }
+    QActionGroup *viewGroup() const { return m_viewGroup; }
+    AuraWidget *auraWidget() const { return m_aura; }
+    AuraDetailsWidget *auraDetails() const { return m_auraDetails; }
+    ChakraWidget *chakraWidget() const { return m_chakras; }
+    DiagramWidget *areaDiagram() const { return m_diagram; }
+    DiagramWidget *energyDiagram() const { return m_diagramI; }
+    MultiImagePanel *meridianPanel() const { return m_meridians; }
+    VertebrasWidget *vertebrasWidget() const { return m_vertebras; }
+    SEBContainerWidget *vertebrasBars() const { return m_vertebrasBars; }
+    EnergyBalancePlot *vertebrasPlot() const { return m_vertebrasPlot; }
+    BalanceWidget *balanceWidget() const { return m_balance; }
+    SEBContainerWidget *analysisBars() const { return m_analysis; }
+    QToolButton *interpretButton() const { return m_interpretButton; }
+    BiorhythmsForm *biorhythms() const { return m_biorhythms; }
+    DoshasWidget *doshasWidget() const { return m_doshas; }
+    TeethWidget *teethWidget() const { return m_teeth; }
+    EnergyBalancePlot *teethPlot() const { return m_teethPlot; }
+    LifeStyleWidget *lifestyleWidget() const { return m_lifestyle; }
+    RadarDiagramWidget *enneagramWidget() const { return m_enneagram; }
+    FingersGridWidget *fingersGrid() const { return m_fingers; }
+    ExtTextBrowser *productsBrowser() const { return m_products; }
+    ExtTextBrowser *products2Browser() const { return m_products2; }
+    CustomMessageForm *messageForm() const { return m_message; }
+    QString chakraSummary() const { return m_chakraSummary; }
+
+    // The label of an organ, system or meridian: name (value/balance%), the
+    // balance for a paired item only.
+    static QString organItemLabel(const QString &name, double value, bool isPair, double balance);
+
+    // The energy-diagram marks of one side: (colour, sector) for each sector
+    // by how far d[i] lies from the mean of d; empty when the mean is 0.
+    static QList<QPair<QColor, int>> diagramMarks(const QVector<double> &differences);
+
+public slots:
+    void fingerPanelClicked(FingerType::Type finger);
+    void onOrgansAndSystemsFingerPanelClicked(FingerType::Type finger);
+    void onYinYangFingerPanelClicked(FingerType::Type finger);
+    void onVertebrasFingerPanelClicked(FingerType::Type finger);
+    void currentAuraSelectionChanged(FingerType::Type finger, int sector);
+    void clickedOnAuraSector(FingerType::Type finger, int sector);
+    void clickedOnLifeStyle(int index);
+    void clickedOnEnneagram(int index);
+    void onClickOnDiagram(QString name, double value, FingerType::Type finger, int sector);
+    void on_actionFingers_triggered();
+    void on_actionEnergy_field_triggered();
+    void on_actionChakras_triggered();
+    void on_actionYinYang_triggered();
+    void on_actionDoshas_triggered();
+    void on_actionTeeth_triggered();
+    void on_actionDiagram_triggered();
+    void on_actionDiagramI_triggered();
+    void on_actionBalance_triggered();
+    void on_actionAnalysis_triggered();
+    void on_actionVertebras_triggered();
+    void on_actionLifestyle_triggered();
+    void on_actionEnneagram_triggered();
+    void on_actionScreening_triggered();
+    void on_ScreenTreeWidget_itemSelectionChanged();
+    void on_YinYangListWidget_itemSelectionChanged();
+    void on_BalancedChakrasButton_clicked();
+    void on_OptimalHealthStatusButton_clicked();
+    void on_OptimalEnergyStatusButton_clicked();
+    void on_actionBiorhythms_triggered();
+    void on_actionProducts_triggered();
+    void on_actionProducts2_triggered();
+    void reportDownloadFinished(int id, bool iserror, const QString &errorstring);
+    void clickedOnVertebrasNote(int index);
+    void toothSelected(int index);
+    void on_EnergyFieldInfoButton_clicked();
+    void on_ChakraInfoButton_clicked();
+    void on_YinYangInfoButton_clicked();
+    void on_AnalysisInfoButton_clicked();
+    void on_DiagramInfoButton_clicked();
+    void on_DiagramIInfoButton_clicked();
+    void on_BalanceInfoButton_clicked();
+    void on_OrgansEnergyInfoButton_clicked();
+    void on_BiorhytmsInfoButton_clicked();
+    void on_FingersInfoButton_clicked();
+    void on_DoshasInfoButton_clicked();
+    void on_TeethInfoButton_clicked();
+    void on_VertebrasInfoButton_clicked();
+    void on_LifestyleInfoButton_clicked();
+    void on_EnneagramInfoButton_clicked();
+    void on_actionShowOriginalImage_triggered();
+    void on_actionShowOldPalette_triggered();
+    void on_actionShowNewPalette_triggered();
+    void on_actionShowOriginalImageAura_triggered();
+    void on_actionShowOldPaletteAura_triggered();
+    void on_actionShowNewPaletteAura_triggered();
+    void on_ShowHealthStatusButton_clicked();
+    void on_ChakraSimpleViewButton_clicked(bool checked);
+    void on_ChakraOnlyCentersButton_clicked(bool checked);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildPages();
+    void offer(QAction *action, bool hasData);
+    bool hasRight(QAction *action) const;
+    void setFingerPalette(int palette);
+    void setAuraPalette(int palette);
+    void chakraHovered(ChakraWidget *sender, int index);
+    void openInterpretVideo();
+    void clearViews();
+    void fillOrganTree(int *longest);
+    void fillYinYangList();
+    void fillProducts();
+    void addSelectionPanels(const QList<class Organ *> &organs, QLayout *rightLayout,
+                            QLayout *leftLayout, const char *slot, const QString &pattern);
+    QTreeWidgetItem *createOrganItem(const QString &name, double value, int index, bool isPair,
+                                     double balance, QTreeWidgetItem *parent);
+    FingerPanel *namedPanel(const QString &pattern, FingerType::Type finger) const;
+
+    Ui::EnergyWindow *ui;
+    QActionGroup *m_viewGroup;
+    QList<QAction *> m_withoutRight;
+    AuraWidget *m_aura = nullptr;
+    AuraDetailsWidget *m_auraDetails = nullptr;
+    ChakraWidget *m_chakras = nullptr;
+    DiagramWidget *m_diagram = nullptr;
+    DiagramWidget *m_diagramI = nullptr;
+    MultiImagePanel *m_meridians = nullptr;
+    VertebrasWidget *m_vertebras = nullptr;
+    SEBContainerWidget *m_vertebrasBars = nullptr;
+    EnergyBalancePlot *m_vertebrasPlot = nullptr;
+    BalanceWidget *m_balance = nullptr;
+    SEBContainerWidget *m_analysis = nullptr;
+    QToolButton *m_interpretButton = nullptr;
+    BiorhythmsForm *m_biorhythms = nullptr;
+    DoshasWidget *m_doshas = nullptr;
+    TeethWidget *m_teeth = nullptr;
+    EnergyBalancePlot *m_teethPlot = nullptr;
+    LifeStyleWidget *m_lifestyle = nullptr;
+    RadarDiagramWidget *m_enneagram = nullptr;
+    FingersGridWidget *m_fingers = nullptr;
+    ExtTextBrowser *m_products = nullptr;
+    ExtTextBrowser *m_products2 = nullptr;
+    CustomMessageForm *m_message = nullptr;
+    bool m_productsReportShown = false;
+    QList<int> m_expandedRows;
+    QString m_chakraSummary;
+};
