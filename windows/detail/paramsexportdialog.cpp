@@ -23,6 +23,9 @@ ParamsExportDialog::~ParamsExportDialog()
 
 QCheckBox *ParamsExportDialog::option(const QString &name) const
 {
+    // findChild takes an empty name for any name.
+    if (name.isEmpty())
+        return nullptr;
     return findChild<QCheckBox *>(name, Qt::FindChildrenRecursively);
 }
 
