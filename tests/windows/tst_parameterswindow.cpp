@@ -1,6 +1,7 @@
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
+#include "app/thememanager.h"
 #include "display/fingerpanel.h"
 #include "display/fingersgridwidget.h"
 #include "display/hzonesbarwidget.h"
@@ -74,6 +75,19 @@ bool stressWindowIsPng(const QString &path)
     return bytes.startsWith("\x89PNG") && !QImage::fromData(bytes, "PNG").isNull();
 }
 
+void stressWindowSaveShot(QWidget *widget, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!dir.isEmpty())
+        widget->grab().save(QStringLiteral("%1/%2.png").arg(dir, name));
+}
+
+// Whether the widget lies whole inside the window.
+bool stressWindowInside(QWidget *window, QWidget *widget)
+{
+    return window->rect().contains(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+}
+
 } // namespace
 
 class TestParametersWindow : public QObject
@@ -99,6 +113,7 @@ private slots:
     void failedPictureSaveReported();
     void tableExport();
     void viewerShowsStressTests();
+    void rendersInBothThemes();
 };
 
 void TestParametersWindow::initTestCase()
@@ -539,6 +554,49 @@ void TestParametersWindow::viewerShowsStressTests()
     QVERIFY(viewer.openExperiment(document.path, {}, -1, QString()));
     QCOMPARE(viewer.currentWindow(), window);
     QCOMPARE(window->dataFile()->userName(), QStringLiteral("Next"));
+}
+
+void TestParametersWindow::rendersInBothThemes()
+{
+    ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
+                                   QStringLiteral("dark"));
+    ThemeManager::instance()->setAuto(false);
+    StressWindowDocument document;
+    StressOptions options;
+    options.resilience = 60;
+    QVERIFY(document.load(options));
+    for (const bool dark : {false, true}) {
+        ThemeManager::instance()->setDark(dark);
+        ViewExpWidget viewer;
+        viewer.resize(858, 500);
+        QVERIFY(viewer.openExperiment(document.path, {}, -1, QString()));
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        auto *window = qobject_cast<ParametersWindow *>(viewer.currentWindow());
+        QVERIFY(window);
+        Ui::ParametersWindow *ui = window->form();
+        const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        for (QAction *page : {ui->actionParameters, ui->actionFingers}) {
+            page->trigger();
+            QCoreApplication::processEvents();
+            stressWindowSaveShot(&viewer, QStringLiteral("stress_%1_%2").arg(theme, page->text()));
+        }
+        // The headers and buttons of both pages, and both panels, show whole.
+        for (QWidget *widget :
+             QList<QWidget *>{ui->label_4, ui->ShowOriginalImageButton, ui->ShowNewPaletteButton,
+                              ui->FingersSaveAsPictureButton, window->fingersGrid()->panel(0),
+                              window->fingersGrid()->panel(1)})
+            QVERIFY2(stressWindowInside(window, widget), qPrintable(widget->objectName()));
+        QVERIFY(window->fingersGrid()->panel(0)->width() > 100);
+        ui->actionParameters->trigger();
+        for (QWidget *widget :
+             QList<QWidget *>{ui->ParamsHeaderLabel, ui->AnalysisSaveAsPictureButton,
+                              window->analysisBars()})
+            QVERIFY2(stressWindowInside(window, widget), qPrintable(widget->objectName()));
+        // The bars take the page's width.
+        QVERIFY(window->analysisBars()->width() > window->width() / 2);
+    }
+    ThemeManager::instance()->setDark(false);
 }
 
 VELMORA_TEST_MAIN(TestParametersWindow)

@@ -1,5 +1,7 @@
 #include "tests/support/testmain.h"
 
+#include "app/thememanager.h"
+
 #include "tests/app/modaldialog.h"
 #include "ui_paramsexportdialog.h"
 #include "windows/detail/paramsexportdialog.h"
@@ -83,6 +85,7 @@ private slots:
     void emptyChoiceRefused_data();
     void emptyChoiceRefused();
     void hiddenOptionDoesNotCount();
+    void rendersInBothThemes();
 };
 
 void TestParamsExportDialog::form()
@@ -228,6 +231,44 @@ void TestParamsExportDialog::hiddenOptionDoesNotCount()
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QVERIFY(dialog.isOptionChecked(QStringLiteral("YinYangCheck")));
     QVERIFY(!dialog.isOptionChecked(QStringLiteral("ParametersCheck")));
+}
+
+void TestParamsExportDialog::rendersInBothThemes()
+{
+    ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
+                                   QStringLiteral("dark"));
+    ThemeManager::instance()->setAuto(false);
+    for (const bool dark : {false, true}) {
+        ThemeManager::instance()->setDark(dark);
+        for (const bool hidden : {false, true}) {
+            ParamsExportDialog dialog;
+            if (hidden) {
+                for (const char *name : {"LifestyleCheck", "TeethCheck", "EnneagramCheck"})
+                    dialog.setOptionVisible(QLatin1String(name));
+                dialog.setOptionText(QStringLiteral("ChakrasCheck"),
+                                     QStringLiteral("Chakras and their energy centres"));
+            }
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            const QString dir = qEnvironmentVariable("VELMORA_SHOT_DIR");
+            if (!dir.isEmpty())
+                dialog.grab().save(
+                        QStringLiteral("%1/export_%2_%3.png")
+                                .arg(dir, dark ? "dark" : "light", hidden ? "hidden" : "all"));
+            // Every shown option and the buttons lie whole inside, the texts
+            // uncut.
+            for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+                if (!widget->isVisible() || widget->parentWidget() != &dialog)
+                    continue;
+                QVERIFY2(dialog.rect().contains(widget->geometry()),
+                         qPrintable(widget->objectName()));
+                if (auto *box = qobject_cast<QCheckBox *>(widget))
+                    QVERIFY2(box->width() >= box->sizeHint().width(),
+                             qPrintable(box->objectName()));
+            }
+        }
+    }
+    ThemeManager::instance()->setDark(false);
 }
 
 VELMORA_TEST_MAIN(TestParamsExportDialog)

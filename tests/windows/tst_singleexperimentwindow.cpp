@@ -1,6 +1,7 @@
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
+#include "app/thememanager.h"
 #include "document/datafile.h"
 #include "tests/app/modaldialog.h"
 #include "tests/windows/fullscanfixture.h"
@@ -52,6 +53,13 @@ void singleExpAnswerProperties(bool edit, const QString &newName = QString())
     });
 }
 
+void singleExpSaveShot(QWidget *widget, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!dir.isEmpty())
+        widget->grab().save(QStringLiteral("%1/%2.png").arg(dir, name));
+}
+
 } // namespace
 
 class TestSingleExperimentWindow : public QObject
@@ -72,6 +80,7 @@ private slots:
     void infoSavesTheFile();
     void infoOnUnwritableFileKeepsEdits();
     void fileWithoutUserInfoGetsNoBirthday();
+    void rendersInBothThemes();
 
 private:
     QTemporaryDir m_dir;
@@ -336,6 +345,38 @@ void TestSingleExperimentWindow::fileWithoutUserInfoGetsNoBirthday()
     QCOMPARE(written.userName(), QStringLiteral("Named Later"));
     // The date the dialog showed for want of one was not written.
     QVERIFY(!written.birthdayValid());
+}
+
+void TestSingleExperimentWindow::rendersInBothThemes()
+{
+    ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
+                                   QStringLiteral("dark"));
+    ThemeManager::instance()->setAuto(false);
+    for (const bool dark : {false, true}) {
+        ThemeManager::instance()->setDark(dark);
+        for (const QString &path : {m_stressTest, m_fullScan}) {
+            SingleExperimentWindow *window = SingleExperimentWindow::showFile(path);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            singleExpSaveShot(window,
+                              QStringLiteral("single_%1_%2")
+                                      .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                           QFileInfo(path).baseName()));
+            // The two tool-bar buttons show their texts, the viewer's own
+            // tool bar stands below them.
+            for (QAction *action : {window->form()->actionSave, window->form()->actionInfo}) {
+                QWidget *button = window->form()->toolBar->widgetForAction(action);
+                QVERIFY(button && button->isVisible());
+                QVERIFY(button->width() > button->fontMetrics().horizontalAdvance(action->text()));
+            }
+            QToolBar *viewerBar = window->viewer()->currentToolBar();
+            QVERIFY(viewerBar && viewerBar->isVisible());
+            QVERIFY(viewerBar->mapTo(window, QPoint(0, 0)).y()
+                    >= window->form()->toolBar->geometry().bottom());
+            delete window;
+        }
+    }
+    ThemeManager::instance()->setDark(false);
 }
 
 VELMORA_TEST_MAIN(TestSingleExperimentWindow)
