@@ -31,6 +31,8 @@ Compare::Compare()
 {
     m_proxy->setSourceModel(m_model);
     m_proxy->setFilterKeyColumn(3);
+    // The type's number: the column's display text may be the type's name.
+    m_proxy->setFilterRole(m_model->typeNumberRole());
     m_proxy->setDynamicSortFilter(true);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &Compare::numRowsChanged);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &Compare::numRowsChanged);
