@@ -13,12 +13,17 @@
 #include "display/barchartwidget.h"
 #include "display/colorbyindex.h"
 #include "display/diagramwidget.h"
+#include "display/fingerpanel.h"
 #include "display/legendwidget.h"
 #include "display/multiimagepanel.h"
+#include "display/sebcontainerwidget.h"
 #include "document/datafile.h"
+#include "document/fingerparams.h"
 #include "mainwindow/compare.h"
 #include "pictures/doshaswidget.h"
 #include "plot/barchartwidget_p.h"
+#include "plot/lineplotseries.h"
+#include "plot/lineplotwidget_p.h"
 #include "tests/reports/energyreportfixture.h"
 #include "ui_comparefieldswidget.h"
 #include "ui_comparewindow.h"
@@ -27,6 +32,7 @@
 #include "windows/comparison/comparewindow.h"
 #include "windows/detail/viewfingerwindow.h"
 
+#include <QComboBox>
 #include <QDataStream>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
@@ -55,22 +61,79 @@ void initCompareWindowProcess()
             compareTestCacheDir(), ContentSourceManager::EXP_DOWNLOAD_SOURCE);
 }
 
-// A full-scan document of the report fixtures; without the energy field when
-// withField is false.
+// One finger node with its sectors, given as (men's name, women's name).
+QByteArray compareTestFinger(const QByteArray &key, int finger,
+                             const QList<QPair<QByteArray, QByteArray>> &sectors)
+{
+    using VdfTestFiles::item;
+    QByteArray text = "<" + key + "><common>" + item("Finger", finger) + item("Area", 100 + finger)
+                      + "</common><sectors>";
+    for (int i = 0; i < sectors.size(); ++i) {
+        const QByteArray n = QByteArray::number(i);
+        text += item("Area" + n, 1) + item("Name" + n, sectors.at(i).first)
+                + item("NameW" + n, sectors.at(i).second);
+    }
+    return text + "</sectors></" + key + ">";
+}
+
+// The ten fingers of a full scan.
+QByteArray compareTestFingers()
+{
+    QByteArray nodes;
+    for (int n = 1; n <= 5; ++n) {
+        nodes += compareTestFinger("L" + QByteArray::number(n), 5 + n - 1,
+                                   {{"Heart", "Heart"}, {"Liver", "Liver"}});
+        nodes += compareTestFinger("R" + QByteArray::number(n), n - 1,
+                                   {{"Heart", "Heart"}, {"Liver", "Liver"}});
+    }
+    return "<fingers>" + nodes + "</fingers>";
+}
+
+enum CompareTestParts { CompareTestField = 1, CompareTestFingerNodes = 2, CompareTestAll = 3 };
+
+// A full-scan document of the report fixtures with the organs shown in the
+// balance and, as asked, the energy field and the ten fingers.
 QByteArray compareTestDocument(const QByteArray &name, double energy, double hs,
-                               bool withField = true)
+                               int parts = CompareTestAll)
 {
     EnergyReportFixture::Options options;
     options.name = name;
     options.energy = energy;
     options.hs = hs;
     QByteArray text = EnergyReportFixture::documentText(options);
-    if (!withField) {
+    text.replace("<organs><organs>", "<organs><organs><ShowInOrgans0 value=\"1\"/>"
+                                     "<ShowInOrgans1 value=\"1\"/>");
+    if (!(parts & CompareTestField)) {
         const int start = text.indexOf("<efield>");
         const int end = text.indexOf("</efield>");
         text.remove(start, end + int(qstrlen("</efield>")) - start);
     }
+    if (parts & CompareTestFingerNodes)
+        text.replace("</organs></energy>", "</organs>" + compareTestFingers() + "</energy>");
     return text;
+}
+
+// A one-finger series of one picture with the given sectors.
+QByteArray compareTestSeries(const QList<QPair<QByteArray, QByteArray>> &sectors)
+{
+    return VdfTestFiles::experiment("<fingerlist><fingers>" + compareTestFinger("img1", 2, sectors)
+                                    + "</fingers></fingerlist>");
+}
+
+// An environment recording; a null intensity text leaves the intensity out.
+QByteArray compareTestRecording(const QVector<double> &area, const QVector<double> &intensity)
+{
+    const auto text = [](const QVector<double> &values) {
+        LinePlotWidgetPrivate plot;
+        plot.addSeries(QStringLiteral("a"));
+        for (int i = 0; i < values.size(); ++i)
+            plot.series(0)->appendValue(values.at(i), 100 + i);
+        return plot.seriesToBase64().toLatin1();
+    };
+    QByteArray data = VdfTestFiles::item("plots", text(area));
+    if (!intensity.isEmpty())
+        data += VdfTestFiles::item("plote", text(intensity));
+    return VdfTestFiles::experiment("<plotdata>" + data + "</plotdata>");
 }
 
 // Writes the document into the experiment download cache under the id.
@@ -81,10 +144,11 @@ void compareTestCache(int id, const QByteArray &text)
 
 // Puts the experiment into the comparison list with a card of that name.
 void compareTestEntry(int id, ExperimentTypes::Type type, const QString &name,
-                      const QString &comments = QString())
+                      const QString &comments = QString(), int sex = 0)
 {
     QSharedPointer<CardItem> card(new CardItem);
     card->setName(name);
+    card->setSex(sex);
     QSharedPointer<ExpItem> experiment(new ExpItem);
     experiment->setId(id);
     experiment->setExptype(type);
@@ -166,6 +230,10 @@ private slots:
     void energyReserveLine();
     void compareFieldsButtonsAndPicture();
     void otherTypeLoadsNothing();
+    void clicksOpenFingerWindows();
+    void stressTestsFillTheAnalysis();
+    void environmentRecordings();
+    void oneFingerSectorNames();
     void rendersInBothThemes();
 };
 
@@ -282,9 +350,13 @@ void TestCompareWindow::threeFullScansFillEveryView()
     }
 
     // A legend row change reaches the views that show one experiment.
+    QCOMPARE(page.balanceLegendLabel->text(), QStringLiteral("1. Heart  2. Liver"));
     page.fingersLegend->setCurrentRow(2);
-    for (ViewFingerWindow *window : page.fingerWindows)
-        QVERIFY(!window->fingerParam());
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(page.fingerWindows.at(i)->fingerParam());
+        QCOMPARE(page.fingerWindows.at(i)->fingerParam(),
+                 page.dataFiles.at(2)->fingerParams()->get(FingerType::Type(i)));
+    }
     page.diagramJ->legendWidget()->setCurrentRow(1);
     QCOMPARE(page.reserveLabel->text(), QStringLiteral("Energy reserve* 64%"));
 }
@@ -312,7 +384,7 @@ void TestCompareWindow::uncachedEntryIsSkipped()
 void TestCompareWindow::documentWithoutEnergyFieldHasNoBarsOrPanel()
 {
     compareTestCache(11, compareTestDocument("Anna", 44.4, 44.5));
-    compareTestCache(12, compareTestDocument("Bert", 52.0, 63.5, false));
+    compareTestCache(12, compareTestDocument("Bert", 52.0, 63.5, CompareTestFingerNodes));
     compareTestCache(13, compareTestDocument("Cleo", 38.0, 20.0));
     compareTestEntry(11, ExperimentTypes::FULL_SCAN, QStringLiteral("Anna"));
     compareTestEntry(12, ExperimentTypes::FULL_SCAN, QStringLiteral("Bert"));
@@ -420,7 +492,9 @@ void TestCompareWindow::missingRightsRemoveViews()
 
 void TestCompareWindow::nullFingerOpensNoWindow()
 {
-    compareTestThreeScans();
+    compareTestCache(11, compareTestDocument("Anna", 44.4, 44.5, CompareTestField));
+    compareTestEntry(11, ExperimentTypes::FULL_SCAN, QStringLiteral("Anna"));
+    Compare::instance()->setExpType(ExperimentTypes::FULL_SCAN);
     CompareWindow page;
     page.loadExperiments(ExperimentTypes::FULL_SCAN);
     // The documents hold no finger pictures.
@@ -428,7 +502,7 @@ void TestCompareWindow::nullFingerOpensNoWindow()
     page.clickedOnAuraSector(FingerType::FINGER_2L, 3);
     page.currentAuraSelectionChanged(FingerType::FINGER_2L, 3);
     page.showFingerDetails(-1, FingerType::FINGER_1R, 0);
-    page.showFingerDetails(3, FingerType::FINGER_1R, 0);
+    page.showFingerDetails(1, FingerType::FINGER_1R, 0);
     QVERIFY(compareTopLevelFingerWindows().isEmpty());
     for (ViewFingerWindow *window : page.fingerWindows)
         QVERIFY(!window->fingerParam());
@@ -525,6 +599,116 @@ void TestCompareWindow::otherTypeLoadsNothing()
     QCOMPARE(page.expType, int(ExperimentTypes::CALIBRATION_SCAN));
     QVERIFY(!page.overlay->isVisible());
     QCOMPARE(page.form()->VEexpTypesViewWidget->currentWidget(), page.form()->EnFieldPage);
+}
+
+void TestCompareWindow::clicksOpenFingerWindows()
+{
+    compareTestThreeScans();
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    page.auraWidget->legendWidget()->setCurrentRow(1);
+    QCOMPARE(page.auraWidget->selectedIndex(), 1);
+    page.clickedOnAuraSector(FingerType::FINGER_2L, 1);
+    page.clickedOnAuraSector(FingerType::FINGER_2L, 1);
+    page.clickedOnAuraSector(FingerType::FINGER_2L, -1);
+    QList<ViewFingerWindow *> windows = compareTopLevelFingerWindows();
+    QCOMPARE(windows.size(), 2);
+    for (ViewFingerWindow *window : windows) {
+        QCOMPARE(window->windowTitle(), FingerType::name(FingerType::FINGER_2L));
+        QVERIFY(window->baseName().startsWith(page.dataFiles.at(1)->defaultSaveFileName()));
+        QCOMPARE(window->fingerPanel()->selectedSectors(), QVector<int>{1});
+        delete window;
+    }
+    // A diagram click opens the window of the experiment that diagram shows.
+    page.diagramS->setSelectedDiagram(1);
+    page.diagramJ->setSelectedDiagram(2);
+    emit page.diagramJ->clickOnDiagram(QStringLiteral("x"), 1.0, FingerType::FINGER_1R, -1);
+    emit page.diagramS->clickOnDiagram(QStringLiteral("x"), 1.0, FingerType::FINGER_1R, -1);
+    windows = compareTopLevelFingerWindows();
+    QCOMPARE(windows.size(), 2);
+    QStringList bases;
+    for (ViewFingerWindow *window : windows) {
+        bases << window->baseName().left(window->baseName().indexOf(QLatin1Char('(')));
+        QCOMPARE(window->fingerPanel()->selectedSectors(), (QVector<int>{0, 1}));
+    }
+    bases.sort();
+    QCOMPARE(bases, (QStringList{page.dataFiles.at(1)->defaultSaveFileName(),
+                                 page.dataFiles.at(2)->defaultSaveFileName()}));
+}
+
+void TestCompareWindow::stressTestsFillTheAnalysis()
+{
+    compareTestCache(21, compareTestDocument("Anna", 44.4, 44.5));
+    compareTestCache(22, compareTestDocument("Bert", 52.0, 63.5));
+    compareTestEntry(21, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Anna"));
+    compareTestEntry(22, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Bert"));
+    Compare::instance()->setExpType(ExperimentTypes::STRESSTEST_SCAN);
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::STRESSTEST_SCAN);
+    QCOMPARE(page.dataFiles.size(), 2);
+    QCOMPARE(page.form()->VEexpTypesViewWidget->currentWidget(), page.form()->AnalysisPage);
+    QCOMPARE(page.analysisContainer->legendWidget()->count(), 2);
+    QVERIFY(!page.form()->ReportButton->isVisibleTo(&page));
+    QVERIFY(!page.form()->StatisticsButton->isVisibleTo(&page));
+}
+
+void TestCompareWindow::environmentRecordings()
+{
+    compareTestCache(31, compareTestRecording({10, 30, 20}, {5, 7, 9}));
+    compareTestCache(32, compareTestRecording({1, 2}, {}));
+    compareTestCache(33, compareTestRecording({4, 8}, {1, 1}));
+    for (int id = 31; id <= 33; ++id)
+        compareTestEntry(id, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Room %1").arg(id));
+    Compare::instance()->setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+    CompareWindow page;
+    QStringList texts;
+    connect(page.overlay, &OverlayWidget::textChanged, this,
+            [&] { texts << page.overlay->text(); });
+    page.loadExperiments(ExperimentTypes::ENVIRONMENT_SCAN);
+    QVERIFY(texts.isEmpty());
+    // The recording without intensity is loaded but adds no bars.
+    QCOMPARE(page.dataFiles.size(), 3);
+    QVERIFY(!page.envCharts.isEmpty());
+    const EnvironmentChartGroup &area = page.envCharts.first();
+    QCOMPARE(area.max->chartPrivate()->count(), 2);
+    QCOMPARE(area.max->chartPrivate()->bar(0)->value, 30.0);
+    QCOMPARE(area.min->chartPrivate()->bar(0)->value, 10.0);
+    QCOMPARE(area.mid->chartPrivate()->bar(0)->value, 20.0);
+    QCOMPARE(area.mid->chartPrivate()->bar(1)->value, 6.0);
+    QCOMPARE(page.form()->VEexpTypesViewWidget->currentWidget(), page.form()->EnvPage);
+    QCOMPARE(page.form()->EnStackedWidget->currentWidget(), page.form()->EnPlotsPage);
+    QVERIFY(page.form()->EnPlotsButton->isChecked());
+    QVERIFY(page.form()->StatisticsButton->isVisibleTo(&page));
+    QVERIFY(!page.form()->ReportButton->isVisibleTo(&page));
+    page.form()->EnCloudButton->click();
+    QCOMPARE(page.form()->EnStackedWidget->currentWidget(), page.form()->EnCloudPage);
+    QVERIFY(!page.form()->EnPlotsButton->isChecked());
+}
+
+void TestCompareWindow::oneFingerSectorNames()
+{
+    // A woman's series with the fewest sectors is the reference; the first
+    // man's series joins its differing names to hers, the second adds nothing.
+    compareTestCache(
+            41, compareTestSeries({{"Heart", "Womb"}, {"Lungs", "Lungs"}, {"Kidney", "Kidney"}}));
+    compareTestCache(42, compareTestSeries({{"Heart", "Womb"}, {"Lungs", "Lungs"}}));
+    compareTestCache(
+            43,
+            compareTestSeries({{"Prostate", "Womb"}, {"Spleen", "Spleen"}, {"Kidney", "Kidney"}}));
+    compareTestEntry(41, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Carl"), QString(), 0);
+    compareTestEntry(42, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Dora"), QString(), 1);
+    compareTestEntry(43, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Emil"), QString(), 0);
+    Compare::instance()->setExpType(ExperimentTypes::ONEFINGER_SCAN);
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::ONEFINGER_SCAN);
+    QCOMPARE(page.dataFiles.size(), 3);
+    QCOMPARE(page.statLegend->count(), 3);
+    QStringList names;
+    for (int i = 0; i < page.form()->OfStatSectorCombo->count(); ++i)
+        names << page.form()->OfStatSectorCombo->itemText(i);
+    QCOMPARE(names, (QStringList{"Whole image", "Womb / Heart", "Lungs"}));
+    QCOMPARE(page.form()->VEexpTypesViewWidget->currentWidget(), page.form()->OfPage);
+    QCOMPARE(page.form()->OfStatParamCombo->currentIndex(), 0);
 }
 
 void TestCompareWindow::rendersInBothThemes()
