@@ -27,6 +27,7 @@
 #include "tests/reports/energyreportfixture.h"
 #include "ui_comparefieldswidget.h"
 #include "ui_comparewindow.h"
+#include "widgets/menubuttonaction.h"
 #include "widgets/overlaywidget.h"
 #include "windows/comparison/comparefieldswidget.h"
 #include "windows/comparison/comparewindow.h"
@@ -420,7 +421,7 @@ void TestCompareWindow::secondLoadWhileLoadingIsIgnored()
         QTimer::singleShot(0, &page, [&] {
             sawLoading = page.isLoading();
             commandsOff = !page.form()->TopViewWidget->isEnabled()
-                          && !page.form()->actionPrintParameters->isEnabled();
+                          && !page.parametersMenuAction->isEnabled();
             page.loadExperiments(ExperimentTypes::FULL_SCAN);
         });
     });
@@ -431,6 +432,7 @@ void TestCompareWindow::secondLoadWhileLoadingIsIgnored()
     QCOMPARE(page.dataFiles.size(), 3);
     QCOMPARE(page.fingersLegend->count(), 3);
     QVERIFY(page.form()->TopViewWidget->isEnabled());
+    QVERIFY(page.parametersMenuAction->isEnabled());
     QVERIFY(!page.isLoading());
 }
 

@@ -426,6 +426,16 @@ CompareWindow::CompareWindow(QWidget *parent)
     overlay->setIconSize(QSize(128, 128));
     overlay->hide();
 
+    // Not built yet: the comparison's pictures, tables, reports, statistics
+    // and the one-finger statistics plot.
+    for (QWidget *command :
+         {static_cast<QWidget *>(ui->SaveAsPictureButton), static_cast<QWidget *>(ui->ReportButton),
+          static_cast<QWidget *>(ui->StatisticsButton),
+          static_cast<QWidget *>(ui->OfStatAnalysisButton)})
+        command->setEnabled(false);
+    ui->actionPrintParameters->setEnabled(false);
+    ui->actionParametersExport_to_CSV->setEnabled(false);
+
     applyChakraWidgetSettings();
     restoreTabs();
 }
@@ -636,8 +646,9 @@ void CompareWindow::on_ReturnButton_clicked()
     emit backClicked();
 }
 
-// The pictures, tables, reports and statistics of the comparison are made by
-// the output code of the page, which these slots will call.
+// The pictures, tables, reports and statistics of the comparison and the
+// one-finger statistics plot are not built yet: their commands stay disabled
+// (see the constructor) and these slots do nothing.
 void CompareWindow::on_SaveAsPictureButton_clicked() {}
 
 void CompareWindow::on_ReportButton_clicked() {}
@@ -784,8 +795,6 @@ void CompareWindow::clickedOnEnneagram(int index)
 void CompareWindow::setCommandsEnabled(bool enabled)
 {
     ui->TopViewWidget->setEnabled(enabled);
-    ui->actionPrintParameters->setEnabled(enabled);
-    ui->actionParametersExport_to_CSV->setEnabled(enabled);
     parametersMenuAction->setEnabled(enabled);
 }
 
