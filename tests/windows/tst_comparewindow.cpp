@@ -716,6 +716,17 @@ void TestCompareWindow::oneFingerSectorNames()
 void TestCompareWindow::rendersInBothThemes()
 {
     compareTestThreeScans();
+    compareTestCache(31, compareTestRecording({10, 30, 20, 25, 28}, {5, 7, 9, 8, 6}));
+    compareTestCache(32, compareTestRecording({12, 14, 16, 15, 11}, {9, 8, 7, 6, 5}));
+    compareTestCache(33, compareTestRecording({4, 8, 6, 9, 7}, {1, 3, 2, 4, 3}));
+    for (int id = 31; id <= 33; ++id)
+        compareTestEntry(id, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Room %1").arg(id));
+    for (int id = 21; id <= 23; ++id) {
+        compareTestCache(id,
+                         compareTestDocument("Stress " + QByteArray::number(id), 40.0 + id, 30.0));
+        compareTestEntry(id, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Stress %1").arg(id));
+    }
+    Compare::instance()->setExpType(ExperimentTypes::FULL_SCAN);
     ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
                                    QStringLiteral("dark"));
     ThemeManager::instance()->setAuto(false);
@@ -735,6 +746,21 @@ void TestCompareWindow::rendersInBothThemes()
                     &page,
                     QStringLiteral("compare_%1_%2").arg(theme, action->property("key").toString()));
         }
+        Compare::instance()->setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+        page.loadExperiments(ExperimentTypes::ENVIRONMENT_SCAN);
+        QCOMPARE(page.dataFiles.size(), 3);
+        for (QToolButton *button : {page.form()->EnPlotsButton, page.form()->EnChartsButton,
+                                    page.form()->EnCloudButton}) {
+            button->click();
+            QTest::qWait(10);
+            compareSaveShot(&page, QStringLiteral("compare_%1_env_%2").arg(theme, button->text()));
+        }
+        Compare::instance()->setExpType(ExperimentTypes::STRESSTEST_SCAN);
+        page.loadExperiments(ExperimentTypes::STRESSTEST_SCAN);
+        QCOMPARE(page.dataFiles.size(), 3);
+        QTest::qWait(10);
+        compareSaveShot(&page, QStringLiteral("compare_%1_stresstest").arg(theme));
+        Compare::instance()->setExpType(ExperimentTypes::FULL_SCAN);
     }
 }
 

@@ -43,6 +43,8 @@
 #include "plot/energybalanceplot.h"
 #include "plot/environmentcloudwidget.h"
 #include "plot/lineplotseries.h"
+#include "plot/qplotnumericaxis.h"
+#include "plot/qplotsymbolicaxis.h"
 #include "widgets/menubuttonaction.h"
 #include "widgets/overlaywidget.h"
 #include "windows/comparison/comparefieldswidget.h"
@@ -392,6 +394,19 @@ CompareWindow::CompareWindow(QWidget *parent)
     // One-finger statistics.
     statPlot = new QPlotWidget;
     statPlot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    statPlot->setTitle(tr("Statistics"));
+    statPlot->setShowLegend(false);
+    statPlot->setShowTitle(true);
+    {
+        auto *values = new QPlotNumericAxis(QString(), 0.0, 10.0, 11, 0, 2, false);
+        values->setGridVisible(true);
+        values->setLabelsVisible(true);
+        statPlot->setYAxis(values);
+        auto *series = new QPlotSymbolicAxis(QString(), QStringList());
+        series->setGridVisible(true);
+        series->setLabelsVisible(false);
+        statPlot->setXAxis(series);
+    }
     ui->ofSplitter->addWidget(statPlot);
     ui->ofSplitter->addWidget(LegendWidget::createPanel(&statLegend));
     ui->ofSplitter->setSizes({1000, 200});
