@@ -174,7 +174,7 @@ QString compareTestTabs(const QList<QPair<QString, bool>> &entries, qint64 count
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_5_15);
+    stream.setVersion(QDataStream::Qt_5_6);
     stream << qint32(count == -1 ? entries.size() : count);
     for (const auto &entry : entries)
         stream << entry.first << entry.second;

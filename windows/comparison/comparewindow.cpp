@@ -105,7 +105,7 @@ QList<QPair<QString, bool>> compareSavedTabs()
     if (!decoded)
         return {};
     QDataStream stream(*decoded);
-    stream.setVersion(QDataStream::Qt_5_15);
+    stream.setVersion(QDataStream::Qt_5_6); // version 17
     stream.setByteOrder(QDataStream::BigEndian);
     qint32 count = 0;
     stream >> count;
