@@ -6,6 +6,7 @@
 #include "ui_viewfingerwindow.h"
 
 #include "app/filehelpers.h"
+#include "app/thememanager.h"
 #include "display/fingerpanel.h"
 #include "display/imagehistogramwidget.h"
 #include "document/fingerparam.h"
@@ -228,6 +229,14 @@ for row in ws.iter_rows():
 print(json.dumps(rows))
 )";
 
+// Where the look of the pages is kept for a person to see (VELMORA_SHOT_DIR).
+void fingerWindowShot(QWidget *widget, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!dir.isEmpty())
+        widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 } // namespace
 
 class TestViewFingerWindow : public QObject
@@ -256,6 +265,7 @@ private slots:
     void descriptionPopup();
     void showFingerOpensOwnWindow();
     void noFingerOpensNothingAndEmpties();
+    void rendersInBothThemes();
 };
 
 void TestViewFingerWindow::init()
@@ -795,6 +805,68 @@ void TestViewFingerWindow::noFingerOpensNothingAndEmpties()
     QCOMPARE(fingerWindowLabel(&window, "MainImageSizeLabel"), QString());
     QCOMPARE(fingerWindowLabel(&window, "SpectrumHistogramIntesityLabel"), QStringLiteral("No"));
     QVERIFY(!window.form()->actionDevice->isVisible());
+}
+
+void TestViewFingerWindow::rendersInBothThemes()
+{
+    ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
+                                   QStringLiteral("dark"));
+    ThemeManager::instance()->setAuto(false);
+    FingerWindowSpec spec;
+    spec.picture = QSize(320, 240);
+    auto param = fingerWindowParam(spec);
+    for (const bool dark : {false, true}) {
+        ThemeManager::instance()->setDark(dark);
+        ViewFingerWindow window;
+        window.setFingerParam(param.get(), false);
+        window.selectSectors({1});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Ui::ViewFingerWindow *ui = window.form();
+        const struct
+        {
+            QAction *action;
+            const char *name;
+            QList<QWidget *> parts;
+        } pages[]
+                = {{ui->actionMain,
+                    "main",
+                    {window.panel(), ui->ParamsContainerWidget, ui->ViewSectorsComboBox,
+                     ui->MainImageSizeLabel}},
+                   {ui->actionSpectrum,
+                    "spectrum",
+                    {window.histogramWidget(), ui->SpectrumParamsContainerWidget,
+                     ui->SpectrumHistogramPixelCountLabel}},
+                   {ui->actionInformation,
+                    "information",
+                    {ui->InfoTable, ui->InfoExportToCSVButton, ui->ShowFingerParamsInfopushButton}},
+                   {ui->actionDevice, "device", {ui->DeviceWidget, ui->AdvanceLabel}}};
+        for (const auto &page : pages) {
+            page.action->trigger();
+            QCoreApplication::processEvents();
+            fingerWindowShot(&window,
+                             QStringLiteral("finger_%1_%2")
+                                     .arg(QLatin1String(page.name),
+                                          dark ? QStringLiteral("dark") : QStringLiteral("light")));
+            for (QWidget *part : page.parts) {
+                QVERIFY2(part->isVisible(), page.name);
+                const QRect inWindow(part->mapTo(&window, QPoint(0, 0)), part->size());
+                QVERIFY2(window.rect().contains(inWindow), qPrintable(part->objectName()));
+                QVERIFY2(part->width() > 0 && part->height() > 0, qPrintable(part->objectName()));
+            }
+        }
+        // Every value of the parameter column is shown whole beside the
+        // scroll bar; the column scrolls up and down.
+        ui->actionMain->trigger();
+        QWidget *viewport = ui->FPanelParamsSrollArea->viewport();
+        for (const char *name : fingerWindowMainLabels) {
+            QLabel *label = fingerWindowChild<QLabel>(&window, name);
+            QVERIFY2(label->width() >= label->sizeHint().width(), name);
+            QVERIFY2(label->mapTo(viewport, QPoint(label->width(), 0)).x() <= viewport->width(),
+                     name);
+        }
+    }
+    ThemeManager::instance()->setDark(false);
 }
 
 VELMORA_TEST_MAIN_PREPARED(TestViewFingerWindow, TestSupport::useGermanNumbers)
