@@ -119,6 +119,10 @@ EditDocumentWindow::EditDocumentWindow(const QString &reportName, QWidget *paren
     addToolbarSpacer(ui->toolBar, ui->actionBold, 4);
     m_fontCombo = new QFontComboBox(ui->toolBar);
     m_fontCombo->setObjectName(QStringLiteral("comboFont"));
+    // The list of every family would be as wide as its longest name and push
+    // the last tools off the tool bar.
+    m_fontCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_fontCombo->setMinimumContentsLength(10);
     ui->toolBar->insertWidget(ui->actionBold, m_fontCombo);
     connect(m_fontCombo, &QComboBox::textActivated, this, &EditDocumentWindow::textFamily);
     addToolbarSpacer(ui->toolBar, ui->actionBold, 4);
@@ -137,6 +141,12 @@ EditDocumentWindow::EditDocumentWindow(const QString &reportName, QWidget *paren
     m_sizeCombo->setCurrentIndex(
             m_sizeCombo->findText(QString::number(QApplication::font().pointSize()),
                                   Qt::MatchExactly | Qt::MatchCaseSensitive));
+
+    // Wide enough for every tool: none is hidden behind the tool bar's
+    // overflow button when the window opens for the first time.
+    const int toolsWidth = ui->toolBar->sizeHint().width();
+    if (toolsWidth > width())
+        resize(toolsWidth, height());
 
     const QVariant geometry
             = AppConfig::instance()->value(m_reportName + QLatin1String(editDocumentGeometryKey));
