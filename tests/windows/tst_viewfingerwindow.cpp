@@ -699,6 +699,8 @@ void TestViewFingerWindow::printedPageCarriesHeaderAndPicture()
     const QStringList pngs = QDir(dir.path()).entryList({QStringLiteral("page*.png")});
     QCOMPARE(pngs.size(), 1);
     const QImage page(dir.filePath(pngs.first()));
+    if (!qEnvironmentVariableIsEmpty("VELMORA_SHOT_DIR"))
+        page.save(qEnvironmentVariable("VELMORA_SHOT_DIR") + QStringLiteral("/finger_print.png"));
     QVERIFY(page.width() > page.height());
     int coloured = 0;
     for (int y = page.height() / 5; y < page.height(); y += 2) {
