@@ -119,10 +119,6 @@ EditDocumentWindow::EditDocumentWindow(const QString &reportName, QWidget *paren
     addToolbarSpacer(ui->toolBar, ui->actionBold, 4);
     m_fontCombo = new QFontComboBox(ui->toolBar);
     m_fontCombo->setObjectName(QStringLiteral("comboFont"));
-    // The list of every family would be as wide as its longest name and push
-    // the last tools off the tool bar.
-    m_fontCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_fontCombo->setMinimumContentsLength(10);
     ui->toolBar->insertWidget(ui->actionBold, m_fontCombo);
     connect(m_fontCombo, &QComboBox::textActivated, this, &EditDocumentWindow::textFamily);
     addToolbarSpacer(ui->toolBar, ui->actionBold, 4);
@@ -420,16 +416,17 @@ bool EditDocumentWindow::provideShareFile(QString &name, QString &content, QStri
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool written = writePdf(path);
     QApplication::restoreOverrideCursor();
-    if (!written) {
+    const QString encoded = written ? fileToBase64(path) : QString();
+    if (encoded.isEmpty()) {
         QMessageBox::warning(this, tr("Share"),
                              tr("The document could not be written to %1; nothing is shared.")
                                      .arg(QDir::toNativeSeparators(path)));
         return false;
     }
     extension = QStringLiteral("pdf");
-    content = fileToBase64(path);
+    content = encoded;
     name = m_title;
-    return !content.isEmpty();
+    return true;
 }
 
 void EditDocumentWindow::on_actionPageOptions_triggered()
