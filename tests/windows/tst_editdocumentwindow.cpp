@@ -7,10 +7,12 @@
 #include "app/appconfig.h"
 #include "app/filehelpers.h"
 #include "app/thememanager.h"
+#include "cloud/contentsourcemanager.h"
 #include "cloud/sharebutton.h"
 #include "cloud/sharehelper.h"
 #include "reports/pageoptionsdialog.h"
 #include "reports/pagepicture.h"
+#include "tests/support/cloudstandin.h"
 #include "widgets/exttextedit.h"
 #include "windows/detail/editdocumentwindow.h"
 
@@ -137,6 +139,7 @@ private slots:
     void pdfThatCannotBeWrittenIsReported();
     void shareWritesTheDocumentIntoTheCache();
     void failedShareFileSharesNothing();
+    void shareButtonSendsThePdf();
     void pageSetupAppliesOnlyWhenAccepted();
     void cancelledPrintDialogPrintsNothing();
     void rendersInBothThemes();
@@ -592,6 +595,35 @@ void TestEditDocumentWindow::failedShareFileSharesNothing()
     QVERIFY(m_opened.isEmpty());
     QVERIFY(!QApplication::overrideCursor());
     QDir(path).removeRecursively();
+}
+
+void TestEditDocumentWindow::shareButtonSendsThePdf()
+{
+    CloudStandIn service;
+    QVERIFY(service.startSignedIn());
+    service.addMethod(QStringLiteral("share_put"), [](const CloudStandIn::RpcCall &) {
+        return CloudStandIn::Answer(
+                QJsonObject{{"errorcode", 0}, {"url", "https://share.example/s/1"}});
+    });
+    EditDocumentWindow *window = newWindow();
+    window->setHtml(editDocumentReport(4), QStringLiteral("Shared report"));
+    window->findChild<ShareButton *>()->menu()->actions().at(0)->trigger();
+
+    QList<CloudStandIn::RpcCall> shares;
+    for (const CloudStandIn::RpcCall &call : service.calls()) {
+        if (call.method == QLatin1String("share_put"))
+            shares << call;
+    }
+    QCOMPARE(shares.size(), 1);
+    const QByteArray pdf = TestSupport::fileBytes(
+            ShareHelper::sharedFilePath(QStringLiteral("Shared report"), QStringLiteral(".pdf")));
+    QVERIFY(pdf.startsWith("%PDF"));
+    QCOMPARE(shares.first().params.value("title").toString(), QStringLiteral("Shared report"));
+    QCOMPARE(shares.first().params.value("type").toString(), QStringLiteral("pdf"));
+    QCOMPARE(shares.first().params.value("image").toString(), QString::fromLatin1(pdf.toBase64()));
+    QCOMPARE(m_opened.size(), 1);
+    delete window;
+    ContentSourceManager::destroyInstance();
 }
 
 void TestEditDocumentWindow::pageSetupAppliesOnlyWhenAccepted()
