@@ -134,6 +134,7 @@ MonWindow::MonWindow(QWidget *parent, QWidget *host, const QVector<int> &plots)
         m_playVideoButton->setIcon(QIcon(QStringLiteral(":/images/icons/play.svg")));
         m_playVideoButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         connect(m_playVideoButton, &QToolButton::clicked, this, &MonWindow::playVideo);
+        m_playVideoButton->adjustSize();
         m_playVideoButton->hide();
         m_playVideoButton->move(0, 0);
     }
