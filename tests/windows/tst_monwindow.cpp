@@ -672,10 +672,27 @@ void TestMonWindow::saveSelectedWritesTheBlock()
     QCOMPARE(viewer.dataFile()->fileName(), path);
     QCOMPARE(renamed.size(), 2);
 
+    // The document in memory still holds the whole recording.
+    {
+        LinePlotSeries stored;
+        stored.loadBase64(viewer.dataFile()->getString("plotdata", "plots"));
+        QCOMPARE(stored.count(), 100);
+    }
+
     MonWindowOpened block;
     QVERIFY(block.open(selected));
     QCOMPARE(monWindowPointCount(block.window.plotWidget()), 10);
     QCOMPARE(monWindowLabels(block.window.plotWidget(), 0), QStringList{"2:in"});
+
+    // A file that cannot be written is reported by the viewer; the document
+    // keeps its file.
+    QString warning;
+    answerFileDialog(m_dir.filePath(QStringLiteral("missing/selected.vdf")));
+    monWindowAnswer(QMessageBox::Ok, &warning);
+    window->form()->actionSave_selected->trigger();
+    QVERIFY(warning.startsWith(QStringLiteral("Save As/The file ")));
+    QCOMPARE(viewer.dataFile()->fileName(), path);
+    QVERIFY(!window->selectedOnly());
 
     // A normal save writes the whole recording again, to its own file.
     QVERIFY(window->save());

@@ -532,6 +532,9 @@ void MonWindow::on_actionSave_selected_triggered()
     viewer->saveAs();
     m_dataFile->setFileName(fileName);
     m_selectedOnly = false;
+    // The document in memory holds the whole recording again, for whoever
+    // writes it next.
+    m_plot->exportValues(m_dataFile, m_section, false);
 }
 
 void MonWindow::playVideo()
