@@ -1,4 +1,5 @@
 #include "app/appengine.h"
+#include "mainwindow/compare.h"
 
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
@@ -83,6 +84,7 @@ AppEngine::~AppEngine()
     // they download through, the lists rebuilt on a language switch follow
     // the icon source, and the log goes last, after everything that may still
     // write to it.
+    Compare::release();
     DeviceController::release();
     ContentSourceManager::destroyInstance();
     NetworkManager::release();
