@@ -1,5 +1,4 @@
 #include "app/appengine.h"
-#include "mainwindow/compare.h"
 
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
@@ -18,6 +17,7 @@
 #include "interpretation/analysiszoneslist.h"
 #include "interpretation/chakrainformation.h"
 #include "interpretation/doshainformation.h"
+#include "mainwindow/compare.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
