@@ -206,6 +206,9 @@ void NewExpWidget::buildEnvironmentPage()
     m_environmentPlots->setAllPlotsVisible(false, true);
     m_environmentPlots->setPlotVisible(0, true, true);
     m_environmentPlots->setPlotVisible(1, true, true);
+    // The stored settings first, so that they do not undo the page's own.
+    if (!m_offline)
+        m_environmentPlots->loadSettings(QStringLiteral("envplotsget"));
     m_environmentPlots->setPrecision(0);
     m_environmentPlots->setGraduation(5);
     m_environmentPlots->setShowSeconds(true);
@@ -225,7 +228,6 @@ void NewExpWidget::buildEnvironmentPage()
         m_selectGraphsButton->setFocusPolicy(Qt::NoFocus);
         m_selectGraphsButton->setMenu(m_environmentPlots->viewMenu());
         ui->EnergyStateHorizontalTopLayout->insertWidget(3, m_selectGraphsButton);
-        m_environmentPlots->loadSettings(QStringLiteral("envplotsget"));
         return;
     }
     m_environmentPlots->hide();
@@ -281,19 +283,26 @@ void NewExpWidget::buildOneFingerPage()
     m_oneFingerStatPlot->setAutoFit(true);
     m_oneFingerStatPlot->setMaxPoints(50);
     ui->OneFingerPageLayout->addWidget(m_oneFingerStatPlot);
+    // The images take more of the height than the plot below them.
+    ui->OneFingerPageLayout->setStretchFactor(ui->OneFingerLayout, 3);
+    ui->OneFingerPageLayout->setStretchFactor(m_oneFingerStatPlot, 2);
 
     // With every control shown the row of buttons is far wider than a
-    // window: the series settings and the wait notice get a row of their own
-    // below the buttons.
+    // window: the series settings, the wait notice and the cleaning get a
+    // row of their own below the buttons.
     auto *secondRow = new QHBoxLayout;
     secondRow->setSpacing(8);
     secondRow->setContentsMargins(0, 0, 0, 0);
-    ui->horizontalLayout_19->removeWidget(ui->OneFinger_SeriePanel);
-    ui->horizontalLayout_19->removeWidget(ui->OneFinger_WaitPanel);
+    for (QWidget *widget : {ui->OneFinger_SeriePanel, ui->OneFinger_WaitPanel,
+                            static_cast<QWidget *>(ui->OneFinger_AutoCleanCheck),
+                            static_cast<QWidget *>(ui->OneFinger_CleanButton)})
+        ui->horizontalLayout_19->removeWidget(widget);
     ui->OneFinger_SeriePanel->layout()->setContentsMargins(0, 0, 0, 0);
     secondRow->addWidget(ui->OneFinger_SeriePanel);
     secondRow->addWidget(ui->OneFinger_WaitPanel);
     secondRow->addStretch(1);
+    secondRow->addWidget(ui->OneFinger_AutoCleanCheck);
+    secondRow->addWidget(ui->OneFinger_CleanButton);
     const int row = ui->OneFingerLayout->indexOf(ui->OneFinger_ControlButtonsContainer);
     ui->OneFingerLayout->insertLayout(row + 1, secondRow);
 }
@@ -730,8 +739,13 @@ void NewExpWidget::waiting()
           static_cast<QWidget *>(ui->Params_WaitPanel),
           static_cast<QWidget *>(ui->OneFinger_WaitPanel)})
         widget->setVisible(wait);
-    if (m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN && !wait
-        && m_scanner->waitSeconds() <= 0 && m_environmentPlots->pointCount() > 0) {
+    if (m_scanner->currentMode() != ExperimentTypes::ENVIRONMENT_SCAN)
+        return;
+    // The countdown reaches 0 before the waiting ends.
+    const bool recording = !wait && m_scanner->expStarted();
+    ui->AddLabelEStateButton->setEnabled(recording);
+    ui->EState_OnlyGraphsButton->setEnabled(recording);
+    if (!wait && m_scanner->waitSeconds() <= 0 && m_environmentPlots->pointCount() > 0) {
         m_environmentPlots->addLabel(tr("Start"), -1);
         m_environmentPlots->startEntropy();
     }
@@ -1185,8 +1199,9 @@ void NewExpWidget::oneFingerImageReceived(int index)
     panel->setFingerParam(params);
     showFingerImage(panel, m_scanner->imageFiltered(), params->spectrum()->counts().data(),
                     params->noiseLevel(), params->ellipse());
-    panel->addSelectedSector(ui->OneFingerSelectSectorCombo->currentIndex() - 1);
+    // The mode first: setting it clears the highlight.
     panel->setStatSectorsMode(item);
+    panel->addSelectedSector(ui->OneFingerSelectSectorCombo->currentIndex() - 1);
 
     if (m_sectorStatistics.isEmpty())
         m_sectorStatistics.append(QList<double>());
