@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QScreen>
 
 NewExperimentWindow::NewExperimentWindow(QWidget *parent)
     : QDialog(parent)
@@ -95,8 +96,18 @@ void NewExperimentWindow::beginExperiment(ExperimentTypes::Type type)
     m_currentMode = type;
     m_scanPage->startMode(type);
     ui->stackedWidget->setCurrentWidget(ui->ExperimentPage);
+    // The mode choice fits a small window, the finger grids of the scanning
+    // page do not: the window grows to a usable size within the screen.
+    QSize size = this->size();
+    if (const QScreen *shown = screen()) {
+        const QSize wanted = QSize(1034, 720).boundedTo(shown->availableGeometry().size());
+        if (size.width() < wanted.width() || size.height() < wanted.height()) {
+            size = size.expandedTo(wanted);
+            resize(size);
+            centerWindow(this);
+        }
+    }
     // The layout is computed again for the page now shown.
-    const QSize size = this->size();
     resize(size.width() + 1, size.height() + 1);
     resize(size);
 }
