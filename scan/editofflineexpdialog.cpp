@@ -64,6 +64,8 @@ bool EditOfflineExpDialog::setDataFile(DataFile *file)
         newGrid()->setupOfflineImages(data, this, edit, edit, nullptr);
         m_grid->setEditButtonsVisible(true);
         ui->ContainerLayout->addWidget(m_grid->createScrollArea());
+        // The row of images keeps to the top of the dialog.
+        ui->ContainerLayout->addStretch(1);
         const bool loaded = m_grid->loadOfflineImages(data, false);
         m_grid->updatePanelSizes();
         return loaded;
