@@ -32,13 +32,22 @@ GraphsForm::GraphsForm(MultiPlotWidget *source, QWidget *parent)
 void GraphsForm::environmentValuesReceived(int area, double midIntensity, uint time, bool refresh)
 {
     m_plots->addEnvironmentValue(double(area), midIntensity, int(time), refresh);
-    const int seconds = m_plots->durationSeconds(0);
+    applyRecordingZoom(m_plots);
+}
+
+void GraphsForm::applyRecordingZoom(MultiPlotWidget *plots)
+{
+    const int seconds = plots->durationSeconds(0);
+    int zoom = 0;
     if (seconds >= 1200)
-        m_plots->setHorizontalZoom(1);
+        zoom = 1;
     else if (seconds >= 600)
-        m_plots->setHorizontalZoom(2);
+        zoom = 2;
     else if (seconds >= 240)
-        m_plots->setHorizontalZoom(5);
+        zoom = 5;
+    if (zoom == 0 || zoom == plots->horizontalZoom())
+        return;
+    plots->setHorizontalZoom(zoom);
 }
 
 void GraphsForm::resizeEvent(QResizeEvent *event)

@@ -16,6 +16,10 @@ public:
     explicit GraphsForm(MultiPlotWidget *source, QWidget *parent = nullptr);
 
     MultiPlotWidget *plots() const { return m_plots; }
+
+    // The time zoom by the length of the recording so far: 5 from 4 minutes,
+    // 2 from 10, 1 from 20; below 4 minutes it stays.
+    static void applyRecordingZoom(MultiPlotWidget *plots);
     QToolButton *backButton() const { return m_backButton; }
 
 public slots:

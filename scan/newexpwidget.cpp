@@ -1152,13 +1152,7 @@ void NewExpWidget::environmentFrameReceived()
     m_environmentPlots->addEnvironmentValue(double(params->area()), params->midIntensity(),
                                             int(time), refresh);
     emit environmentValuesReceived(params->area(), params->midIntensity(), time, refresh);
-    const int seconds = m_environmentPlots->durationSeconds(0);
-    if (seconds >= 1200)
-        m_environmentPlots->setHorizontalZoom(1);
-    else if (seconds >= 600)
-        m_environmentPlots->setHorizontalZoom(2);
-    else if (seconds >= 240)
-        m_environmentPlots->setHorizontalZoom(5);
+    GraphsForm::applyRecordingZoom(m_environmentPlots);
 }
 
 // --- one-finger series ------------------------------------------------------------
