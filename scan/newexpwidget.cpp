@@ -259,6 +259,8 @@ void NewExpWidget::buildOneFingerPage()
         for (int finger = 0; finger < FingerType::Count; ++finger)
             ui->OneFingerSelectFingerCombo->addItem(FingerType::name(finger), finger);
     }
+    // The sector names change with the finger: the combo follows their width.
+    ui->OneFingerSelectSectorCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(ui->OneFingerSelectSectorCombo, QOverload<int>::of(&QComboBox::currentIndexChanged),
             this, &NewExpWidget::oneFingerStatComboSelected);
     connect(ui->OneFingerSettingsButton, &QAbstractButton::clicked, this,

@@ -383,8 +383,13 @@ void TestScanPageModes::oneFingerRowFitsTheWindow()
     ui->OneFinger_WaitLabel->setText(QStringLiteral("Please wait 25 seconds..."));
     const int needed = ui->OneFingerPage->minimumSizeHint().width();
     QVERIFY2(needed <= 1034, qPrintable(QString::number(needed)));
+    // The nested layouts take the new text on their next turn.
+    QCoreApplication::sendPostedEvents();
     ui->OneFingerPage->layout()->activate();
     const QRect area = ui->OneFingerPage->rect();
+    QVERIFY(ui->OneFinger_WaitLabel->width() >= ui->OneFinger_WaitLabel->sizeHint().width());
+    QVERIFY(ui->OneFingerSelectSectorCombo->width()
+            >= ui->OneFingerSelectSectorCombo->sizeHint().width());
     for (QWidget *widget : {static_cast<QWidget *>(ui->OneFinger_CancelButton),
                             static_cast<QWidget *>(ui->OneFinger_IntervalEdit),
                             static_cast<QWidget *>(ui->OneFinger_WaitLabel)}) {
