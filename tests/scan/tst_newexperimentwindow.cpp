@@ -10,7 +10,9 @@
 #include "cards/datecombowidget.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/downloadsource.h"
+#include "cloud/items/uploadmodel.h"
 #include "cloud/logindialog.h"
+#include "cloud/uploadwidget.h"
 #include "cloud/userdata.h"
 #include "device/devicecontroller.h"
 #include "document/datafile.h"
@@ -106,6 +108,7 @@ private slots:
     void closeWhileScanning();
     void importShortcut();
     void workOfflineFromTheLoginDialog();
+    void offlineScanReachesTheUploadPage();
     void rendersInBothThemes();
 
 private:
@@ -450,6 +453,54 @@ void TestNewExperimentWindow::workOfflineFromTheLoginDialog()
         QCOMPARE(dialog.result(), 0);
     }
     FakePasswordStore::uninstall();
+}
+
+void TestNewExperimentWindow::offlineScanReachesTheUploadPage()
+{
+    // A new user: Work offline, a scan with the emulator, then the scan is
+    // waiting on the offline upload page.
+    FakeSystemTheme::install(false, false);
+    FakePasswordStore::install();
+    AppEngineWidgets::instance()->setCurrentLangIndex(0);
+    {
+        LoginDialog dialog;
+        dialog.show();
+        bool stored = false;
+        whenModalShown<NewExperimentWindow>([&stored](NewExperimentWindow *window) {
+            Ui::NewExperimentWindow *ui = window->form();
+            NewExpWidget *page = window->scanPage();
+            QTest::keyClicks(ui->InfoNameEdit, QStringLiteral("Greenhouse"));
+            QTest::mouseClick(ui->OneFingerScanButton, Qt::LeftButton);
+            if (QTest::qWaitFor([page] { return page->scanner()->canScan(); }, 20000)) {
+                QTest::mouseClick(page->form()->OneFinger_GetDataButton, Qt::LeftButton);
+                if (QTest::qWaitFor(
+                            [page] { return page->form()->OneFinger_NextButton->isEnabled(); },
+                            20000)) {
+                    WindowBox box;
+                    windowAnswerBox(&box);
+                    QTest::mouseClick(page->form()->OneFinger_NextButton, Qt::LeftButton);
+                    stored = box.text.startsWith(QStringLiteral("Scan has been saved."));
+                }
+            }
+            window->close();
+        });
+        QTest::mouseClick(dialog.findChild<QToolButton *>(QStringLiteral("WorkOfflineButton")),
+                          Qt::LeftButton);
+        QVERIFY(stored);
+    }
+    FakePasswordStore::uninstall();
+
+    UploadWidget upload;
+    UploadModel *model = upload.table()->findChild<UploadModel *>();
+    QVERIFY(model);
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(QFileInfo(model->path(0)).dir().absolutePath(), QDir(windowCacheDir()).absolutePath());
+    QCOMPARE(model->status(0), UploadItem::NOT_UPLOADED);
+    QVERIFY(model->isOfflineEdit(0));
+    QCOMPARE(upload.uploadableCount(), 1);
+    DataFile stored;
+    QVERIFY(stored.load(model->path(0)));
+    QCOMPARE(stored.userName(), QStringLiteral("Greenhouse"));
 }
 
 void TestNewExperimentWindow::rendersInBothThemes()
