@@ -103,6 +103,7 @@ private slots:
     void nameIsAsked_data();
     void nameIsAsked();
     void offlineScanIsStored();
+    void offlineRecordingIsStored();
     void calibrationNeedsNoName();
     void cancelledScanStaysOnThePage();
     void closeWhileScanning();
@@ -344,6 +345,38 @@ void TestNewExperimentWindow::offlineScanIsStored()
     // Nothing runs any more: the window closes.
     QVERIFY(window->close());
     QTRY_VERIFY(!window);
+}
+
+void TestNewExperimentWindow::offlineRecordingIsStored()
+{
+    QPointer<NewExperimentWindow> window = makeWindow();
+    Ui::NewExperimentWindow *ui = window->form();
+    NewExpWidget *page = window->scanPage();
+    ui->InfoNameEdit->setText(QStringLiteral("Cellar"));
+    QTest::mouseClick(ui->TolvaneButton, Qt::LeftButton);
+    QCOMPARE(page->form()->stackedWidget->currentWidget(), page->form()->EnergyStatePage);
+    QVERIFY(page->offlineNoticeLabel()->isVisible());
+    page->scanner()->setCaptureDelayTime(500);
+    page->scanner()->captureTimes()->setNumSkipTime(0);
+    page->scanner()->captureTimes()->setNumSkipPoints(0);
+    QTRY_VERIFY_WITH_TIMEOUT(page->form()->StartEStateButton->isEnabled(), 20000);
+    QSignalSpy values(page, &NewExpWidget::environmentValuesReceived);
+    QTest::mouseClick(page->form()->StartEStateButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(values.count() >= 3, 20000);
+
+    whenModalShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+    QTest::mouseClick(page->form()->StopEStateButton, Qt::LeftButton);
+    WindowBox box;
+    windowAnswerBox(&box);
+    QTRY_COMPARE_WITH_TIMEOUT(ui->stackedWidget->currentWidget(), ui->SelectModePage, 20000);
+    QVERIFY(box.text.startsWith(QStringLiteral("Scan has been saved.")));
+    const QStringList files = windowOfflineFiles();
+    QCOMPARE(files.size(), 1);
+    DataFile stored;
+    QVERIFY(stored.load(windowCacheDir() + files.first()));
+    QCOMPARE(stored.expType(), ExperimentTypes::ENVIRONMENT_SCAN);
+    QCOMPARE(stored.userName(), QStringLiteral("Cellar"));
+    QVERIFY(stored.offlineDataString().contains(QStringLiteral("lbl;0;Start")));
 }
 
 void TestNewExperimentWindow::calibrationNeedsNoName()
