@@ -11,6 +11,7 @@
 #include "cloud/loginmanager.h"
 #include "cloud/networkmanager.h"
 #include "cloud/userdata.h"
+#include "scan/newexperimentwindow.h"
 #include "widgets/informationlabel.h"
 
 #include <QAction>
@@ -176,8 +177,9 @@ void LoginDialog::on_LoginButton_clicked()
 
 void LoginDialog::on_WorkOfflineButton_clicked()
 {
-    // The offline scan window belongs to the scan pages; it is run modally
-    // from here once they provide it. The dialog stays as it is.
+    // The window deletes itself when closed; this dialog stays as it is.
+    auto *window = new NewExperimentWindow(this);
+    window->exec();
 }
 
 void LoginDialog::on_PasswordEdit_returnPressed()

@@ -8,7 +8,9 @@
 #include "cloud/items/uploadmodel.h"
 #include "cloud/rpcworker.h"
 #include "document/datafile.h"
+#include "scan/editofflineexpdialog.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
@@ -162,7 +164,23 @@ void UploadWidget::editRow(int row)
         showWarning(loadErrorText(path));
         return;
     }
-    // The finger image editor of the scan pages takes the document here.
+    auto *dialog = new EditOfflineExpDialog(this);
+    if (!dialog->setDataFile(&document)) {
+        delete dialog;
+        showWarning(loadErrorText(path));
+        return;
+    }
+    if (dialog->exec() == QDialog::Accepted) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool saved = dialog->save(&document);
+        QApplication::restoreOverrideCursor();
+        // A file that was not written keeps its status and the user is told.
+        if (saved)
+            model()->setStatus(row, UploadItem::NOT_UPLOADED, QString());
+        else
+            showWarning(tr("Error saving file %1").arg(path));
+    }
+    delete dialog;
 }
 
 void UploadWidget::deleteRow(int row)

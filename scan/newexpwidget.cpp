@@ -3,26 +3,38 @@
 #include "app/custommessageform.h"
 #include "app/productinfo.h"
 #include "app/selectdirdialog.h"
+#include "app/texthelpers.h"
+#include "app/windowhelpers.h"
 #include "calibration/calibrator.h"
+#include "calibration/capturesettingsdialog.h"
+#include "calibration/deviceinfodialog.h"
 #include "calibration/selectdevicedialog.h"
 #include "cloud/userdata.h"
 #include "device/devicecontroller.h"
 #include "device/devicetype.h"
 #include "display/fingerpanel.h"
 #include "display/fingersgridwidget.h"
+#include "display/multiplotwidget.h"
 #include "document/ellipse.h"
 #include "document/fingerparam.h"
+#include "document/fingersector.h"
 #include "document/spectrum.h"
+#include "glow/glowsectorlist.h"
+#include "glow/glowsectortables.h"
+#include "plot/onefingerstatplot.h"
 #include "scan/editimagewindow.h"
 #include "scan/grabimagepreviewwidget.h"
+#include "scan/graphsform.h"
 #include "scan/imageareawidget.h"
 #include "ui_newexpwidget.h"
 
 #include <QAction>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTimer>
 
 namespace {
@@ -39,6 +51,12 @@ const char *const promptFingerNames[FingerType::Count] = {
         QT_TRANSLATE_NOOP("FingerType", "Left ring finger"),
         QT_TRANSLATE_NOOP("FingerType", "Left little finger"),
 };
+
+// Two decimals, halves upward.
+double newExpRounded(double value)
+{
+    return std::floor(value * 100.0 + 0.5) / 100.0;
+}
 
 } // namespace
 
@@ -76,6 +94,8 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
     connect(ui->WarningCalibrationLabel, &QLabel::linkActivated, this,
             [this] { startMode(ExperimentTypes::CALIBRATION_SCAN); });
 
+    buildEnvironmentPage();
+
     m_previewWidget = new GrabImagePreviewWidget(this);
 
     m_fullScanGrid = new FingersGridWidget(ui->EnergyPage);
@@ -86,6 +106,8 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
     m_stressTestGrid->setupRingFingers(this, SLOT(setCurrentFinger(FingerType::Type)),
                                        SLOT(onEditFingerClicked(FingerType::Type)), nullptr);
     ui->ParamsPageLayout->addWidget(m_stressTestGrid);
+    m_oneFingerGrid = new FingersGridWidget;
+    ui->OneFingerLayout->addWidget(m_oneFingerGrid->createScrollArea());
     // The edit buttons appear with the first image.
     m_fullScanGrid->setEditButtonsVisible(false);
     m_stressTestGrid->setEditButtonsVisible(false);
@@ -117,6 +139,9 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
         if (!text.isEmpty())
             title.first->setText(text);
     }
+
+    buildOneFingerPage();
+    buildCalibrationPage();
 
     if (offline) {
         for (QWidget *widget :
@@ -156,7 +181,9 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
     autoCleanEnabledChanged();
     cleanImagesEnabledChanged();
 
+    connectCalibrator();
     ui->Calibration_WaitPanel->hide();
+    calibrationWorking();
     m_cylinderMessage->setVisible(m_calibrator->waiting());
 
     DeviceController *device = DeviceController::instance();
@@ -168,7 +195,153 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
 
 NewExpWidget::~NewExpWidget()
 {
+    if (!m_offline)
+        m_environmentPlots->saveSettings(QStringLiteral("envplotsget"));
     delete ui;
+}
+
+void NewExpWidget::buildEnvironmentPage()
+{
+    m_environmentPlots = new MultiPlotWidget(ui->EnergyStatePage);
+    m_environmentPlots->setAllPlotsVisible(false, true);
+    m_environmentPlots->setPlotVisible(0, true, true);
+    m_environmentPlots->setPlotVisible(1, true, true);
+    // The stored settings first, so that they do not undo the page's own.
+    if (!m_offline)
+        m_environmentPlots->loadSettings(QStringLiteral("envplotsget"));
+    m_environmentPlots->setPrecision(0);
+    m_environmentPlots->setGraduation(5);
+    m_environmentPlots->setShowSeconds(true);
+    m_environmentPlots->addSeries(QStringLiteral("New"));
+    ui->PlotsLayout->addWidget(m_environmentPlots);
+
+    if (!m_offline) {
+        m_selectGraphsButton = new QToolButton(ui->EnergyStatePage);
+        m_selectGraphsButton->setObjectName(QStringLiteral("selectGraphsBtn"));
+        m_selectGraphsButton->setProperty("class", QStringLiteral("btn_big"));
+        m_selectGraphsButton->setText(tr("View"));
+        m_selectGraphsButton->setIcon(QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")));
+        m_selectGraphsButton->setIconSize(QSize(24, 24));
+        m_selectGraphsButton->setPopupMode(QToolButton::InstantPopup);
+        m_selectGraphsButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        m_selectGraphsButton->setArrowType(Qt::NoArrow);
+        m_selectGraphsButton->setFocusPolicy(Qt::NoFocus);
+        m_selectGraphsButton->setMenu(m_environmentPlots->viewMenu());
+        ui->EnergyStateHorizontalTopLayout->insertWidget(3, m_selectGraphsButton);
+        return;
+    }
+    m_environmentPlots->hide();
+    m_offlineNoticeLabel = new QLabel(ui->EnergyStatePage);
+    m_offlineNoticeLabel->setText(
+            QStringLiteral("<p align=\"center\" style=\"font-size:14pt;\">%1</p>")
+                    .arg(tr("Calculation and visualization not available in offline mode. "
+                            "Conduct Tolvane scan offline and log into the %1 software to view "
+                            "results.")
+                                 .arg(ProductInfo::name())));
+    m_offlineNoticeLabel->setWordWrap(true);
+    m_offlineNoticeLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_offlineNoticeLabel->setFrameShape(QFrame::Panel);
+    m_offlineNoticeLabel->setFrameShadow(QFrame::Sunken);
+    m_offlineNoticeLabel->setContentsMargins(1, 1, 1, 1);
+    ui->PlotsLayout->addWidget(m_offlineNoticeLabel);
+}
+
+bool NewExpWidget::itemMode()
+{
+    return UserData::instance()->checkPermission(QStringLiteral("scan"),
+                                                 QStringLiteral("one_finger_not_finger"));
+}
+
+void NewExpWidget::buildOneFingerPage()
+{
+    {
+        const QSignalBlocker blocker(ui->OneFingerSelectFingerCombo);
+        for (int finger = 0; finger < FingerType::Count; ++finger)
+            ui->OneFingerSelectFingerCombo->addItem(FingerType::name(finger), finger);
+    }
+    // The sector names change with the finger: the combo follows their width.
+    ui->OneFingerSelectSectorCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(ui->OneFingerSelectSectorCombo, QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this, &NewExpWidget::oneFingerStatComboSelected);
+    connect(ui->OneFingerSettingsButton, &QAbstractButton::clicked, this,
+            &NewExpWidget::on_EnergyStateSettingsButton_clicked);
+    connect(ui->OneFinger_GetDataButton, &QAbstractButton::clicked, this,
+            [this] { m_scanner->scan(-1); });
+    connect(ui->OneFinger_StopSerieButton, &QAbstractButton::clicked, m_scanner,
+            &Scanner::stopSerie);
+
+    if (itemMode()) {
+        ui->OneFingerSelectFingerWidget->hide();
+        ui->OneFinger_InfoLabel->setText(tr("Place item on the device lens and either press the "
+                                            "spacebar or click on <b>Scan</b>."));
+    } else {
+        ui->OneFingerSettingsButton->hide();
+        ui->OneFinger_ScanSerieButton->hide();
+        ui->OneFinger_SeriePanel->hide();
+    }
+
+    m_oneFingerStatPlot = new OneFingerStatPlot(ui->OneFingerPage);
+    m_oneFingerStatPlot->setTitle(tr("Energy (C)"));
+    m_oneFingerStatPlot->setAutoFit(true);
+    m_oneFingerStatPlot->setMaxPoints(50);
+    ui->OneFingerPageLayout->addWidget(m_oneFingerStatPlot);
+    // The images take more of the height than the plot below them.
+    ui->OneFingerPageLayout->setStretchFactor(ui->OneFingerLayout, 3);
+    ui->OneFingerPageLayout->setStretchFactor(m_oneFingerStatPlot, 2);
+
+    // With every control shown the row of buttons is far wider than a
+    // window: the series settings, the wait notice and the cleaning get a
+    // row of their own below the buttons.
+    auto *secondRow = new QHBoxLayout;
+    secondRow->setSpacing(8);
+    secondRow->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *widget : {ui->OneFinger_SeriePanel, ui->OneFinger_WaitPanel,
+                            static_cast<QWidget *>(ui->OneFinger_AutoCleanCheck),
+                            static_cast<QWidget *>(ui->OneFinger_CleanButton)})
+        ui->horizontalLayout_19->removeWidget(widget);
+    ui->OneFinger_SeriePanel->layout()->setContentsMargins(0, 0, 0, 0);
+    secondRow->addWidget(ui->OneFinger_SeriePanel);
+    secondRow->addWidget(ui->OneFinger_WaitPanel);
+    secondRow->addStretch(1);
+    secondRow->addWidget(ui->OneFinger_AutoCleanCheck);
+    secondRow->addWidget(ui->OneFinger_CleanButton);
+    const int row = ui->OneFingerLayout->indexOf(ui->OneFinger_ControlButtonsContainer);
+    ui->OneFingerLayout->insertLayout(row + 1, secondRow);
+}
+
+void NewExpWidget::buildCalibrationPage()
+{
+    m_calibrationPanel = new FingerPanel(this);
+    m_calibrationPanel->setNoImageText(QString());
+    m_calibrationPanel->setNoImageFile(QString());
+    m_calibrationPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_calibrationPanel->setShowSectors(false);
+    m_calibrationPanel->setShowContours(false);
+    m_calibrationPanel->setShowEllipse(false);
+    m_calibrationPanel->setShowFingerName(false);
+    ui->CalibrationVerticalLayout->insertWidget(3, m_calibrationPanel);
+    ui->CalibrationProgressWidget->hide();
+}
+
+void NewExpWidget::connectCalibrator()
+{
+    Calibrator *c = m_calibrator;
+    connect(DeviceController::instance(), &DeviceController::imageReady, this,
+            &NewExpWidget::calibrationImageReceived);
+    connect(ui->Calibration_StartButton, &QAbstractButton::clicked, c, &Calibrator::start);
+    connect(ui->Calibration_StopButton, &QAbstractButton::clicked, c, &Calibrator::stop);
+    connect(ui->Calibration_ResetButton, &QAbstractButton::clicked, c, &Calibrator::reset);
+    connect(c, &Calibrator::workingChanged, this, &NewExpWidget::calibrationWorking);
+    connect(c, &Calibrator::waitingChanged, this, &NewExpWidget::waitingCalibrationChanged);
+    connect(c, &Calibrator::wait, this, &NewExpWidget::waitCalibration);
+    connect(c, &Calibrator::progressChanged, this, &NewExpWidget::calibrationProgressChanged);
+    connect(c, &Calibrator::uploadCalibration, this, &NewExpWidget::uploadCalibration);
+    connect(c, &Calibrator::endUploadCalibration, this, &NewExpWidget::endUploadCalibration);
+    connect(c, &Calibrator::downloadParams, this, &NewExpWidget::downloadParams);
+    connect(c, &Calibrator::endDownloadParams, this, &NewExpWidget::endDownloadParams);
+    connect(c, &Calibrator::complete, this, &NewExpWidget::completeCalibration);
+    connect(c, &Calibrator::error, this, &NewExpWidget::errorCalibration);
+    connect(c, &Calibrator::endReset, this, &NewExpWidget::completeReset);
 }
 
 void NewExpWidget::buildFingerMenus()
@@ -256,6 +429,11 @@ void NewExpWidget::connectScanner()
     connect(s, &Scanner::startUploadFinger, this, &NewExpWidget::startUploadFinger);
     connect(s, &Scanner::endUploadFinger, this, &NewExpWidget::endUploadFinger);
     connect(s, &Scanner::panelStateChanged, this, &NewExpWidget::panelStateChanged);
+    connect(s, &Scanner::isSerieChanged, this, &NewExpWidget::serieChanged);
+    connect(s, &Scanner::serieCounterChanged, this, &NewExpWidget::serieCounterChanged);
+    connect(s, &Scanner::serieMaxCounterChanged, this, &NewExpWidget::serieCounterChanged);
+    connect(s, &Scanner::beginRecalcFingers, this, &NewExpWidget::beginRecalcFingers);
+    connect(s, &Scanner::endRecalcFingers, this, &NewExpWidget::endRecalcFingers);
 
     for (QAbstractButton *button :
          {ui->EnergyResetButton, ui->Params_ResetButton, ui->OneFinger_ResetButton})
@@ -372,6 +550,8 @@ FingersGridWidget *NewExpWidget::modeGrid() const
         return m_fullScanGrid;
     case ExperimentTypes::STRESSTEST_SCAN:
         return m_stressTestGrid;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        return m_oneFingerGrid;
     default:
         return nullptr;
     }
@@ -425,8 +605,8 @@ void NewExpWidget::deviceConnected()
         m_deviceMissingTimer->stop();
         m_deviceMissingMessage->hide();
         ui->DeviceInfoButton->setEnabled(true);
-        ui->Calibration_StartButton->setEnabled(true);
-        ui->Calibration_ResetButton->setEnabled(m_scanner->isVM3());
+        ui->Calibration_StartButton->setEnabled(!m_calibrator->working());
+        ui->Calibration_ResetButton->setEnabled(!m_calibrator->working() && m_scanner->isVM3());
     } else {
         m_deviceMissingTimer->start();
         ui->DeviceInfoButton->setEnabled(false);
@@ -561,12 +741,33 @@ void NewExpWidget::waiting()
           static_cast<QWidget *>(ui->Params_WaitPanel),
           static_cast<QWidget *>(ui->OneFinger_WaitPanel)})
         widget->setVisible(wait);
+    if (m_scanner->currentMode() != ExperimentTypes::ENVIRONMENT_SCAN)
+        return;
+    // The countdown reaches 0 before the waiting ends.
+    const bool recording = !wait && m_scanner->expStarted();
+    ui->AddLabelEStateButton->setEnabled(recording);
+    ui->EState_OnlyGraphsButton->setEnabled(recording);
+    if (!wait && m_scanner->waitSeconds() <= 0 && m_environmentPlots->pointCount() > 0) {
+        m_environmentPlots->addLabel(tr("Start"), -1);
+        m_environmentPlots->startEntropy();
+    }
 }
 
 void NewExpWidget::waitSeconds()
 {
-    if (QLabel *label = modeWaitLabel())
-        label->setText(tr("Please wait %1 seconds...").arg(m_scanner->waitSeconds()));
+    if (m_scanner->currentMode() != ExperimentTypes::ENVIRONMENT_SCAN) {
+        if (QLabel *label = modeWaitLabel())
+            label->setText(tr("Please wait %1 seconds...").arg(m_scanner->waitSeconds()));
+        return;
+    }
+    const int seconds = m_scanner->waitSeconds();
+    const QString colour = seconds > 0 ? QStringLiteral("#d31145") : QStringLiteral("#00a14b");
+    ui->ViewEStateTimerLabel->setText(
+            QStringLiteral("<font size=\"+3\" color=\"%1\">%2</font>")
+                    .arg(colour, formatDuration(quint32(qAbs(seconds)), true)));
+    const bool recording = !m_scanner->isWaiting();
+    ui->AddLabelEStateButton->setEnabled(recording);
+    ui->EState_OnlyGraphsButton->setEnabled(recording);
 }
 
 void NewExpWidget::autoCleanEnabledChanged()
@@ -597,9 +798,37 @@ void NewExpWidget::onPreview()
 
 void NewExpWidget::prepare()
 {
-    if (FingersGridWidget *grid = modeGrid())
-        grid->clearImages();
+    switch (m_scanner->currentMode()) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        m_environmentPlots->clearValues();
+        ui->AddLabelEStateButton->setEnabled(false);
+        ui->EState_OnlyGraphsButton->setEnabled(false);
+        break;
+    case ExperimentTypes::FULL_SCAN:
+    case ExperimentTypes::STRESSTEST_SCAN:
+        modeGrid()->clearImages();
+        break;
+    case ExperimentTypes::CALIBRATION_SCAN:
+        calibrationWorking();
+        break;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        resetOneFingerResults();
+        m_sectorStatistics.clear();
+        on_OneFingerSelectFingerCombo_currentIndexChanged(
+                ui->OneFingerSelectFingerCombo->currentIndex());
+        ui->OneFingerSelectSectorCombo->setCurrentIndex(0);
+        break;
+    default:
+        break;
+    }
     canScan();
+}
+
+void NewExpWidget::resetOneFingerResults()
+{
+    m_oneFingerGrid->clear();
+    m_oneFingerStatPlot->reset();
+    OneFingerStatPlot::applyLevelZones(m_oneFingerStatPlot, true);
 }
 
 // --- calculation and cancel ---------------------------------------------------
@@ -618,6 +847,7 @@ void NewExpWidget::endCalculate(bool error)
         button->setEnabled(true);
     if (!error) {
         emit expEnded(true, false);
+        resetOneFingerResults();
         return;
     }
     QMessageBox::critical(this, windowTitle(), tr("Error calculating data. Please try again."),
@@ -722,6 +952,12 @@ void NewExpWidget::currentFingerChanged()
     case ExperimentTypes::STRESSTEST_SCAN:
         m_stressTestGrid->setActivePanel(finger == FingerType::FINGER_4L ? 0 : 1);
         break;
+    case ExperimentTypes::ONEFINGER_SCAN: {
+        const int item = ui->OneFingerSelectFingerCombo->findData(finger);
+        if (item >= 0)
+            ui->OneFingerSelectFingerCombo->setCurrentIndex(item);
+        return;
+    }
     default:
         return;
     }
@@ -732,6 +968,14 @@ void NewExpWidget::currentFingerChanged()
 
 void NewExpWidget::imageReceived(int index)
 {
+    if (m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN) {
+        environmentFrameReceived();
+        return;
+    }
+    if (m_scanner->currentMode() == ExperimentTypes::ONEFINGER_SCAN) {
+        oneFingerImageReceived(index);
+        return;
+    }
     FingersGridWidget *grid = modeGrid();
     if (!grid)
         return;
@@ -758,19 +1002,34 @@ void NewExpWidget::showFingerImage(FingerPanel *panel, const QImage &image, cons
 
 void NewExpWidget::startUploadFinger(int index)
 {
-    if (FingersGridWidget *grid = modeGrid()) {
-        if (FingerPanel *panel = grid->panelByIndex(index))
-            panel->setTransferIndicator(true, false);
+    FingersGridWidget *grid = modeGrid();
+    if (!grid)
+        return;
+    FingerPanel *panel = grid->panelByIndex(index);
+    if (!panel && grid == m_oneFingerGrid) {
+        const FingerType::Type finger = m_scanner->currentFinger();
+        panel = m_oneFingerGrid->addPanelInRow(0, finger, this, nullptr,
+                                               SLOT(onEditFingerClicked(FingerType::Type)),
+                                               SLOT(onRemoveFingerClicked(FingerType::Type)));
+        panel->setRemoveButtonVisible(true);
+        panel->setOverrideFingerName(oneFingerPanelName(finger, index));
     }
+    if (panel)
+        panel->setTransferIndicator(true, false);
 }
 
 void NewExpWidget::endUploadFinger(int index, bool iserror)
 {
-    Q_UNUSED(iserror)
-    if (FingersGridWidget *grid = modeGrid()) {
-        if (FingerPanel *panel = grid->panelByIndex(index))
-            panel->setTransferIndicator(false, false);
-    }
+    FingersGridWidget *grid = modeGrid();
+    if (!grid)
+        return;
+    FingerPanel *panel = grid->panelByIndex(index);
+    if (!panel)
+        return;
+    if (grid == m_oneFingerGrid && iserror)
+        m_oneFingerGrid->removePanel(panel);
+    else
+        panel->setTransferIndicator(false, false);
 }
 
 void NewExpWidget::panelStateChanged(int index, Scanner::FingerCheckState state)
@@ -810,6 +1069,355 @@ void NewExpWidget::onEditFingerClicked(FingerType::Type finger)
             delete ellipse;
     }
     delete window;
+}
+
+// --- environment recording ------------------------------------------------------
+
+void NewExpWidget::addLabel(const QString &text)
+{
+    m_environmentPlots->addLabel(text, -1);
+    m_scanner->addLabel(text);
+}
+
+void NewExpWidget::on_StartEStateButton_clicked()
+{
+    m_scanner->reset();
+    m_scanner->startSerie(m_scanner->captureDelayTime(), 0, 5);
+}
+
+void NewExpWidget::on_StopEStateButton_clicked()
+{
+    if (askQuestion(this, windowTitle(), tr("Stop experiment ?")))
+        m_scanner->stopSerie();
+}
+
+void NewExpWidget::on_AddLabelEStateButton_clicked()
+{
+    bool ok = false;
+    const QString text
+            = QInputDialog::getText(this, tr("Label"), tr("Please enter label"), QLineEdit::Normal,
+                                    QString(), &ok, Qt::MSWindowsFixedSizeDialogHint);
+    if (ok && !text.isEmpty())
+        addLabel(text);
+}
+
+void NewExpWidget::on_EState_OnlyGraphsButton_clicked()
+{
+    auto *form = new GraphsForm(m_environmentPlots);
+    connect(this, &NewExpWidget::environmentValuesReceived, form,
+            &GraphsForm::environmentValuesReceived);
+    form->showFullScreen();
+}
+
+void NewExpWidget::on_EnergyStateSettingsButton_clicked()
+{
+    const QStringList intervals = m_scanner->fpsList();
+    const int current = m_scanner->findFPSIndex(m_scanner->captureDelayTime());
+    if (UserData::instance()->checkPermission(QStringLiteral("addons"),
+                                              QStringLiteral("record_video"))) {
+        QPointer<CaptureSettingsDialog> dialog = new CaptureSettingsDialog(this);
+        dialog->setRecordVideo(m_scanner->recordVideo());
+        dialog->addFpsItems(intervals);
+        dialog->setFpsIndex(current);
+        dialog->exec();
+        if (!dialog)
+            return;
+        m_scanner->setRecordVideo(dialog->recordVideo());
+        m_scanner->setCaptureDelayTime(m_scanner->fpsInterval(qMax(0, dialog->fpsIndex())));
+        delete dialog;
+        return;
+    }
+    bool ok = false;
+    const QString item
+            = QInputDialog::getItem(this, windowTitle(), tr("Interval"), intervals,
+                                    qMax(0, current), false, &ok, Qt::MSWindowsFixedSizeDialogHint);
+    if (!ok || item.isEmpty())
+        return;
+    const int index = intervals.indexOf(item);
+    if (index >= 0)
+        m_scanner->setCaptureDelayTime(m_scanner->fpsInterval(index));
+}
+
+void NewExpWidget::environmentFrameReceived()
+{
+    const FingerParam *params = m_scanner->fingerParameters();
+    if (!params)
+        return;
+    if (m_scanner->onPreview())
+        m_previewWidget->setImage(DeviceController::instance()->imageFiltered(),
+                                  params->spectrum()->counts().data());
+    bool refresh = true;
+    const int interval = m_scanner->captureDelayTime();
+    if (interval >= 1 && interval <= 499)
+        refresh = m_environmentPlots->pointCount() % (500 / interval) == 0;
+    const uint time = uint(DeviceController::instance()->imageDateTime().toSecsSinceEpoch());
+    m_environmentPlots->addEnvironmentValue(double(params->area()), params->midIntensity(),
+                                            int(time), refresh);
+    emit environmentValuesReceived(params->area(), params->midIntensity(), time, refresh);
+    GraphsForm::applyRecordingZoom(m_environmentPlots);
+}
+
+// --- one-finger series ------------------------------------------------------------
+
+QString NewExpWidget::oneFingerPanelName(int finger, int index) const
+{
+    const QString name = itemMode() ? tr("Image") : FingerType::name(finger);
+    return QStringLiteral("%1 %2").arg(name).arg(index + 1);
+}
+
+void NewExpWidget::on_OneFinger_ScanSerieButton_clicked()
+{
+    const int interval = int(ui->OneFinger_IntervalEdit->value() * 1000);
+    m_scanner->startSerie(interval, ui->OneFinger_NumImagesEdit->value(), 5);
+}
+
+void NewExpWidget::serieChanged()
+{
+    if (m_scanner->currentMode() == ExperimentTypes::ONEFINGER_SCAN)
+        ui->OneFinger_ImageNumLabel->setVisible(m_scanner->isSerie());
+}
+
+void NewExpWidget::serieCounterChanged()
+{
+    if (m_scanner->currentMode() == ExperimentTypes::ONEFINGER_SCAN)
+        ui->OneFinger_ImageNumLabel->setText(QStringLiteral("%1/%2")
+                                                     .arg(m_scanner->serieCounter())
+                                                     .arg(m_scanner->serieMaxCounter()));
+}
+
+void NewExpWidget::oneFingerImageReceived(int index)
+{
+    FingerPanel *panel = m_oneFingerGrid->panelByIndex(index);
+    const FingerParam *params = m_scanner->fingerParameters();
+    if (!panel || !params)
+        return;
+    const bool item = itemMode();
+    panel->setFingerParam(params);
+    showFingerImage(panel, m_scanner->imageFiltered(), params->spectrum()->counts().data(),
+                    params->noiseLevel(), params->ellipse());
+    // The mode first: setting it clears the highlight.
+    panel->setStatSectorsMode(item);
+    panel->addSelectedSector(ui->OneFingerSelectSectorCombo->currentIndex() - 1);
+
+    if (m_sectorStatistics.isEmpty())
+        m_sectorStatistics.append(QList<double>());
+    m_sectorStatistics[0].append(newExpRounded(params->energyI()));
+    const QList<FingerSector *> sectors = item ? params->statSectorList() : params->sectorList();
+    for (int k = 0; k < sectors.size(); ++k) {
+        while (m_sectorStatistics.size() <= k + 1)
+            m_sectorStatistics.append(QList<double>());
+        m_sectorStatistics[k + 1].append(newExpRounded(sectors.at(k)->energyI()));
+    }
+    const int chosen = ui->OneFingerSelectSectorCombo->currentIndex();
+    if (chosen >= 0 && chosen < m_sectorStatistics.size()
+        && !m_sectorStatistics.at(chosen).isEmpty())
+        m_oneFingerStatPlot->addCaptureValues(m_sectorStatistics.at(chosen).constLast());
+}
+
+void NewExpWidget::oneFingerStatComboSelected(int index)
+{
+    for (FingerPanel *panel : m_oneFingerGrid->panels()) {
+        panel->addSelectedSector(-1);
+        if (index > 0)
+            panel->addSelectedSector(index - 1);
+    }
+    QVector<double> values;
+    if (index >= 0 && index < m_sectorStatistics.size())
+        values = m_sectorStatistics.at(index).toVector();
+    m_oneFingerStatPlot->setExperiments(values, QStringLiteral("energyI"));
+}
+
+void NewExpWidget::on_OneFingerSelectFingerCombo_currentIndexChanged(int index)
+{
+    if (m_scanner->currentMode() != ExperimentTypes::ONEFINGER_SCAN || index < 0)
+        return;
+    const int finger = ui->OneFingerSelectFingerCombo->itemData(index).toInt();
+    bool othersShown = false;
+    if (m_scanner->expStarted()) {
+        for (const FingerPanel *panel : m_oneFingerGrid->panels())
+            othersShown = othersShown || panel->finger() != finger;
+    }
+    if (othersShown) {
+        if (!askQuestion(this, tr("Question"), tr("Change current finger and recalculate?"))) {
+            const QSignalBlocker blocker(ui->OneFingerSelectFingerCombo);
+            ui->OneFingerSelectFingerCombo->setCurrentIndex(
+                    ui->OneFingerSelectFingerCombo->findData(int(m_scanner->currentFinger())));
+            return;
+        }
+        const bool item = itemMode();
+        GlowSectorList sectors;
+        if (item)
+            buildEqualSectors(sectors, 16);
+        else
+            sectors = GlowSectorList(finger);
+        for (FingerPanel *panel : m_oneFingerGrid->panels()) {
+            if (panel->finger() == finger)
+                continue;
+            panel->setSectors(sectors, item);
+            panel->setFinger(FingerType::Type(finger));
+            panel->setOverrideFingerName(
+                    oneFingerPanelName(finger, FingersGridWidget::panelIndex(panel)));
+        }
+        m_scanner->setCurrentFinger(FingerType::Type(finger));
+        m_scanner->recalcFingers();
+    } else {
+        m_scanner->setCurrentFinger(FingerType::Type(finger));
+    }
+    rebuildSectorChoice();
+}
+
+void NewExpWidget::rebuildSectorChoice()
+{
+    const QStringList names
+            = itemMode() ? FingerParam::defaultSectorNames()
+                         : FingerParam::organNamesOfSectors(m_scanner->currentFinger());
+    while (m_sectorStatistics.size() < names.size() + 1)
+        m_sectorStatistics.append(QList<double>());
+    QComboBox *combo = ui->OneFingerSelectSectorCombo;
+    combo->clear();
+    combo->addItem(tr("Whole image"));
+    combo->addItems(names);
+    combo->setCurrentIndex(0);
+}
+
+void NewExpWidget::beginRecalcFingers()
+{
+    ui->OneFingerSelectFingerCombo->setEnabled(false);
+    m_recalculatingMessage->show();
+}
+
+void NewExpWidget::endRecalcFingers(bool error)
+{
+    m_recalculatingMessage->hide();
+    ui->OneFingerSelectFingerCombo->setEnabled(true);
+    if (!error) {
+        oneFingerStatComboSelected(ui->OneFingerSelectSectorCombo->currentIndex());
+        return;
+    }
+    QMessageBox::critical(this, windowTitle(), tr("Error calculating data. Please try again."),
+                          QMessageBox::Ok);
+}
+
+void NewExpWidget::onRemoveFingerClicked(FingerType::Type finger)
+{
+    Q_UNUSED(finger)
+    auto *panel = qobject_cast<FingerPanel *>(sender());
+    if (!panel)
+        return;
+    if (!askQuestion(this, tr("Question"), tr("Remove finger image?")))
+        return;
+    if (m_scanner->removeFinger(FingersGridWidget::panelIndex(panel)))
+        m_oneFingerGrid->removePanel(panel);
+}
+
+// --- calibration --------------------------------------------------------------------
+
+void NewExpWidget::calibrationWorking()
+{
+    const bool working = m_calibrator->working();
+    const bool connected = m_scanner->connected();
+    ui->Calibration_StartButton->setEnabled(!working && connected);
+    ui->Calibration_StopButton->setEnabled(working);
+    ui->Calibration_CancelButton->setEnabled(!working);
+    if (working) {
+        ui->Calibration_ResetButton->setEnabled(false);
+        m_calibrationFailedMessage->hide();
+        m_cylinderMessage->hide();
+        ui->CalibrationProgressBar->setValue(0);
+        ui->CalibrationProgressWidget->show();
+        m_calibrationPanel->clearImage(tr("No image"));
+        m_calibrationPanel->setPanelState(Scanner::NO_STATE);
+        return;
+    }
+    ui->Calibration_ResetButton->setEnabled(connected && DeviceController::instance()->isVM3());
+    if (m_scanner->currentMode() == ExperimentTypes::CALIBRATION_SCAN)
+        ui->Calibration_StartButton->setFocus();
+}
+
+void NewExpWidget::calibrationImageReceived(int currentScanId)
+{
+    Q_UNUSED(currentScanId)
+    if (!m_calibrator->working())
+        return;
+    DeviceController *device = DeviceController::instance();
+    const FingerParam *params = device->fingerParameters();
+    if (!params)
+        return;
+    m_calibrationPanel->setImage(device->imageFiltered(), params->spectrum()->counts().data(), true,
+                                 true);
+}
+
+void NewExpWidget::calibrationProgressChanged()
+{
+    ui->CalibrationProgressBar->setValue(int(m_calibrator->progress()));
+}
+
+void NewExpWidget::waitingCalibrationChanged()
+{
+    m_cylinderMessage->setVisible(m_calibrator->waiting());
+}
+
+void NewExpWidget::waitCalibration(int seconds)
+{
+    m_cylinderMessage->setText(cylinderText(seconds));
+}
+
+void NewExpWidget::uploadCalibration()
+{
+    setEnabled(false);
+    ui->Calibration_WaitPanel->show();
+    m_calibrationPanel->setTransferIndicator(true, false);
+    QCoreApplication::processEvents();
+}
+
+void NewExpWidget::downloadParams()
+{
+    setEnabled(false);
+    ui->Calibration_WaitPanel->show();
+    m_calibrationPanel->setTransferIndicator(true, true);
+    QCoreApplication::processEvents();
+}
+
+void NewExpWidget::endUploadCalibration()
+{
+    ui->Calibration_WaitPanel->hide();
+    m_calibrationPanel->setTransferIndicator(false, false);
+    setEnabled(true);
+}
+
+void NewExpWidget::endDownloadParams()
+{
+    endUploadCalibration();
+}
+
+void NewExpWidget::completeCalibration(bool ok)
+{
+    ui->CalibrationProgressWidget->hide();
+    m_cylinderMessage->hide();
+    if (ok)
+        QMessageBox::information(this, windowTitle(), tr("Calibration complete."), QMessageBox::Ok);
+    emit expEnded(ok, false);
+}
+
+void NewExpWidget::errorCalibration(const QString &error)
+{
+    m_calibrationFailedMessage->showText(error);
+    m_calibrationFailedMessage->show();
+}
+
+void NewExpWidget::completeReset()
+{
+    QMessageBox::information(this, windowTitle(), tr("The device has been reset."),
+                             QMessageBox::Ok);
+}
+
+void NewExpWidget::on_DeviceInfoButton_clicked()
+{
+    DeviceController *device = DeviceController::instance();
+    QPointer<DeviceInfoDialog> dialog
+            = new DeviceInfoDialog(device->chipId(), device->serialNumber(), this);
+    dialog->exec();
+    delete dialog;
 }
 
 // --- events ---------------------------------------------------------------------

@@ -15,9 +15,12 @@ class Ellipse;
 class FingerPanel;
 class FingersGridWidget;
 class GrabImagePreviewWidget;
+class MultiPlotWidget;
+class OneFingerStatPlot;
 class QLabel;
 class QMenu;
 class QTimer;
+class QToolButton;
 
 namespace Ui {
 class NewExpWidget;
@@ -55,6 +58,16 @@ public:
     Calibrator *calibrator() const { return m_calibrator; }
     FingersGridWidget *fullScanGrid() const { return m_fullScanGrid; }
     FingersGridWidget *stressTestGrid() const { return m_stressTestGrid; }
+    FingersGridWidget *oneFingerGrid() const { return m_oneFingerGrid; }
+    MultiPlotWidget *environmentPlots() const { return m_environmentPlots; }
+    OneFingerStatPlot *oneFingerStatPlot() const { return m_oneFingerStatPlot; }
+    FingerPanel *calibrationPanel() const { return m_calibrationPanel; }
+    // Entry 0: the energy of every image; entry k: that of sector k.
+    QList<QList<double>> sectorStatistics() const { return m_sectorStatistics; }
+    // The "View" menu button of the environment plots; null offline.
+    QToolButton *selectGraphsButton() const { return m_selectGraphsButton; }
+    // The notice that takes the plots' place offline; null online.
+    QLabel *offlineNoticeLabel() const { return m_offlineNoticeLabel; }
     GrabImagePreviewWidget *previewWidget() const { return m_previewWidget; }
     CustomMessageForm *deviceMissingMessage() const { return m_deviceMissingMessage; }
     CustomMessageForm *calibrationFailedMessage() const { return m_calibrationFailedMessage; }
@@ -72,6 +85,10 @@ public:
     // "FingerType"); empty for a value outside 0-9.
     static QString fingerPromptName(int finger);
 
+    // A label at the last point of the environment plots and in the scan's
+    // records.
+    void addLabel(const QString &text);
+
 signals:
     void expEnded(bool iscalc, bool cancel);
     void environmentValuesReceived(int area, double midIntensity, uint time, bool refresh);
@@ -80,7 +97,29 @@ public slots:
     void processImportEvent();
 
     void imageReceived(int index);
+    void calibrationImageReceived(int currentScanId);
+    void on_StartEStateButton_clicked();
+    void on_StopEStateButton_clicked();
+    void on_AddLabelEStateButton_clicked();
+    void on_EnergyStateSettingsButton_clicked();
+    void on_EState_OnlyGraphsButton_clicked();
+    void on_OneFinger_ScanSerieButton_clicked();
+    void on_OneFingerSelectFingerCombo_currentIndexChanged(int index);
+    void oneFingerStatComboSelected(int index);
     void onEditFingerClicked(FingerType::Type finger);
+    void onRemoveFingerClicked(FingerType::Type finger);
+    void calibrationWorking();
+    void waitingCalibrationChanged();
+    void waitCalibration(int seconds);
+    void calibrationProgressChanged();
+    void completeCalibration(bool ok);
+    void errorCalibration(const QString &error);
+    void completeReset();
+    void uploadCalibration();
+    void endUploadCalibration();
+    void downloadParams();
+    void endDownloadParams();
+    void on_DeviceInfoButton_clicked();
     void on_actionSelectDevice_triggered();
     void deviceConnected();
     void isError();
@@ -92,6 +131,8 @@ public slots:
     void needToCalibrate();
     void prepare();
     void scanning();
+    void serieChanged();
+    void serieCounterChanged();
     void waiting();
     void waitSeconds();
     void onCancelButtonClicked();
@@ -103,6 +144,8 @@ public slots:
     void panelStateChanged(int index, Scanner::FingerCheckState state);
     void beginCalculate();
     void endCalculate(bool error);
+    void beginRecalcFingers();
+    void endRecalcFingers(bool error);
     void autoCleanChanged();
     void autoCleanEnabledChanged();
     void cleanImagesEnabledChanged();
@@ -119,6 +162,19 @@ protected:
 private:
     void buildFingerMenus();
     void createOverlays();
+    void buildEnvironmentPage();
+    void buildOneFingerPage();
+    void buildCalibrationPage();
+    void connectCalibrator();
+    // Whether the account scans objects instead of fingers on the one-finger
+    // page.
+    static bool itemMode();
+    // "Image 3" or "Right thumb 3" for the panel of the image with that index.
+    QString oneFingerPanelName(int finger, int index) const;
+    void rebuildSectorChoice();
+    void resetOneFingerResults();
+    void oneFingerImageReceived(int index);
+    void environmentFrameReceived();
     void connectScanner();
     void attachFingerMenus();
     // The finger grid of the current mode; null in modes without one.
@@ -136,8 +192,15 @@ private:
     bool m_offline = false;
     Scanner *m_scanner = nullptr;
     Calibrator *m_calibrator = nullptr;
+    MultiPlotWidget *m_environmentPlots = nullptr;
     FingersGridWidget *m_fullScanGrid = nullptr;
     FingersGridWidget *m_stressTestGrid = nullptr;
+    FingersGridWidget *m_oneFingerGrid = nullptr;
+    FingerPanel *m_calibrationPanel = nullptr;
+    OneFingerStatPlot *m_oneFingerStatPlot = nullptr;
+    QList<QList<double>> m_sectorStatistics;
+    QToolButton *m_selectGraphsButton = nullptr;
+    QLabel *m_offlineNoticeLabel = nullptr;
     GrabImagePreviewWidget *m_previewWidget = nullptr;
     CustomMessageForm *m_deviceMissingMessage = nullptr;
     CustomMessageForm *m_calibrationFailedMessage = nullptr;

@@ -9,6 +9,8 @@
 #include "cloud/loginmanager.h"
 #include "cloud/networkmanager.h"
 #include "cloud/userdata.h"
+#include "scan/newexperimentwindow.h"
+#include "tests/app/modaldialog.h"
 #include "tests/cloud/cloudtestdata.h"
 #include "tests/support/cloudstandin.h"
 #include "tests/support/fakepasswordstore.h"
@@ -438,6 +440,8 @@ void TestLoginDialog::buttonsFollowTheTypedTexts()
     QSignalSpy begun(dialog.loginManager(), &LoginManager::beginlogin);
     QTest::keyClick(password, Qt::Key_Return);
     QCOMPARE(begun.count(), 0);
+    // Work offline runs the offline scan window over the dialog.
+    whenModalShown<NewExperimentWindow>([](NewExperimentWindow *window) { window->close(); });
     QTest::mouseClick(offline, Qt::LeftButton);
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
