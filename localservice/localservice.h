@@ -108,6 +108,8 @@ public:
                     const QString &comments, const QString &chipid, QString *error = nullptr);
     // The stored document of an experiment (empty when not calculated).
     QByteArray experimentDocument(int expid) const;
+    // The feature table every account gets ("functions" of "user_getInfo").
+    QJsonObject functions() const;
 
 private:
     struct Account
@@ -166,7 +168,6 @@ private:
     int calculate(int expid, QString *error = nullptr);
     ExperimentBuilder::Calibration calibrationOf(const QString &chipid) const;
     void countScan(const QString &chipid, qint64 now);
-    QJsonObject functions() const;
 
     QString m_connection;
     QString m_folder;
