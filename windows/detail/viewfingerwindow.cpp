@@ -20,6 +20,7 @@ ViewFingerWindow::ViewFingerWindow(QWidget *parent)
 
 void ViewFingerWindow::setFingerParam(FingerParam *param, bool statSectors)
 {
+    m_param = param;
     m_panel->setStatSectorsMode(statSectors);
     m_panel->setFingerParam(param);
 }

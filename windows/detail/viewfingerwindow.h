@@ -23,9 +23,11 @@ public:
 
     void setFingerParam(FingerParam *param, bool statSectors);
     FingerPanel *panel() const { return m_panel; }
+    const FingerParam *fingerParam() const { return m_param; }
     QString fileNamePattern() const { return m_fileNamePattern; }
 
 private:
     FingerPanel *m_panel;
+    const FingerParam *m_param = nullptr;
     QString m_fileNamePattern;
 };

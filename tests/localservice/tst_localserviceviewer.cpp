@@ -1,0 +1,116 @@
+#include "tests/support/testmain.h"
+
+#include "app/appconfig.h"
+#include "app/debuglogger.h"
+#include "cloud/userdata.h"
+#include "display/aurawidget.h"
+#include "display/chakrawidget.h"
+#include "display/diagramwidget.h"
+#include "display/fingerpanel.h"
+#include "display/fingersgridwidget.h"
+#include "document/datafile.h"
+#include "pictures/aurawidget_p.h"
+#include "pictures/chakrawidget_p.h"
+#include "pictures/diagramwidget_p.h"
+#include "pictures/doshaswidget.h"
+#include "pictures/radardiagramwidget.h"
+#include "tests/localservice/localservicefixture.h"
+#include "ui_energywindow.h"
+#include "windows/viewer/energywindow.h"
+#include "windows/viewer/viewexpwidget.h"
+
+#include <QActionGroup>
+#include <QFile>
+#include <QTreeWidget>
+
+namespace {
+
+using LocalServiceFixture::Mounted;
+
+// The views that the full-scan window offers for its document.
+QStringList viewerOfferedViews(EnergyWindow &window)
+{
+    QStringList names;
+    for (QAction *action : window.form()->mainToolBar->actions()) {
+        if (action->isVisible() && !action->property("key").toString().isEmpty())
+            names.append(action->objectName());
+    }
+    return names;
+}
+
+} // namespace
+
+// The document that the local service calculates for a scan, opened as the
+// user opens it: in the viewer, which shows it in the full-scan window.
+class TestLocalServiceViewer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void calculatedScanFillsTheFullScanWindow();
+
+private:
+    Mounted m_mounted;
+};
+
+void TestLocalServiceViewer::initTestCase()
+{
+    AppConfig::instance()->load(TestSupport::testDataDir() + "config.ini");
+    DebugLogger::instance()->init("logs");
+    QVERIFY(m_mounted.start());
+    UserData::instance()->loadFunctions(
+            QJsonObject{{"functions", m_mounted.service().functions()}});
+}
+
+void TestLocalServiceViewer::calculatedScanFillsTheFullScanWindow()
+{
+    const int card = m_mounted.service().addCard(LocalServiceFixture::userLogin, "Ida Holm", 1,
+                                                 "1990-03-04");
+    const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
+    QCOMPARE(pictures.size(), 10);
+    QString error;
+    const int expid
+            = m_mounted.service().addFullScan(LocalServiceFixture::userLogin, card, pictures,
+                                              QDateTime::currentDateTime(), "morning", "", &error);
+    QVERIFY2(expid > 0, qPrintable(error));
+    const QString path = TestSupport::testDataDir() + "calculated.vdf";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(m_mounted.service().experimentDocument(expid));
+    }
+
+    ViewExpWidget viewer;
+    viewer.resize(1200, 800);
+    viewer.show();
+    QVERIFY(viewer.openExperiment(path, QSharedPointer<CardItem>(), expid, "morning"));
+    auto *window = qobject_cast<EnergyWindow *>(viewer.windowForType(ExperimentTypes::FULL_SCAN));
+    QVERIFY(window);
+    QCOMPARE(viewer.dataFile()->userName(), QStringLiteral("Ida Holm"));
+
+    // Every topic that the calculation writes is offered.
+    const QStringList offered = viewerOfferedViews(*window);
+    for (const char *view :
+         {"actionLifestyle", "actionEnergy_field", "actionChakras", "actionDoshas",
+          "actionVertebras", "actionTeeth", "actionEnneagram", "actionAnalysis", "actionDiagram",
+          "actionDiagramI", "actionBalance", "actionScreening", "actionYinYang", "actionFingers"})
+        QVERIFY2(offered.contains(QLatin1String(view)), view);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY2(!window->fingersGrid()->panel(i)->isNull(), qPrintable(QString::number(i)));
+    QCOMPARE(window->chakraWidget()->chakras()->entries().size(), 1);
+    QVERIFY(!window->areaDiagram()->dataSets().isEmpty());
+    QCOMPARE(window->auraWidget()->viewCount(), 1);
+    QVERIFY(window->form()->ScreenTreeWidget->topLevelItemCount() > 0);
+    QVERIFY(!window->doshasWidget()->isEmpty());
+    QVERIFY(!window->enneagramWidget()->isEmpty());
+    for (QAction *action : window->viewGroup()->actions()) {
+        if (!action->isVisible())
+            continue;
+        action->trigger();
+        QVERIFY(action->isChecked());
+    }
+}
+
+VELMORA_TEST_MAIN(TestLocalServiceViewer)
+#include "tst_localserviceviewer.moc"
