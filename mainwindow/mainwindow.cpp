@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "ui_mainwindow.h"
+#include "ui_settingsdialog.h"
 
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
@@ -30,9 +31,12 @@
 #include "cloud/rpcworker.h"
 #include "cloud/uploadwidget.h"
 #include "cloud/userdata.h"
+#include "display/chakrawidget.h"
+#include "display/multiplotwidget.h"
 #include "document/datafile.h"
 #include "mainwindow/compare.h"
 #include "mainwindow/comparelistwindow.h"
+#include "mainwindow/settingsdialog.h"
 #include "mainwindow/updater.h"
 #include "mainwindow/viewlogswindow.h"
 #include "scan/newexpwidget.h"
@@ -41,10 +45,13 @@
 #include "windows/comparison/comparewindow.h"
 #include "windows/comparison/trackerwidget.h"
 #include "windows/detail/singleexperimentwindow.h"
+#include "windows/detail/viewfingerwindow.h"
+#include "windows/viewer/energywindow.h"
 #include "windows/viewer/expwindow.h"
 #include "windows/viewer/viewexpwidget.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -55,10 +62,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -291,9 +301,6 @@ MainWindow::MainWindow(QWidget *parent)
     feedReader = new FeedReader(this);
     connect(feedReader, &FeedReader::newItemsChanged, this, &MainWindow::feedNewItemsChanged);
     feedWindow = new FeedWindow(feedReader, this);
-
-    // The settings dialog is not part of this window yet.
-    ui->actionSettings->setEnabled(false);
 }
 
 MainWindow::~MainWindow()
@@ -806,15 +813,7 @@ void MainWindow::on_actionExpOpen_triggered()
 
 bool MainWindow::openExperimentFile(const QString &fileName)
 {
-    if (fileName.isEmpty())
-        return false;
-    auto *window = new SingleExperimentWindow;
-    if (!window->openFile(fileName)) {
-        delete window;
-        return false;
-    }
-    window->show();
-    return true;
+    return SingleExperimentWindow::showFile(fileName) != nullptr;
 }
 
 void MainWindow::handleMessage(const QString &message)
@@ -923,7 +922,152 @@ void MainWindow::on_actionTuneDevice_triggered()
     dialog->show();
 }
 
-void MainWindow::on_actionSettings_triggered() {}
+void MainWindow::on_actionSettings_triggered()
+{
+    ThemeManager *theme = ThemeManager::instance();
+    AppEngineWidgets *engine = AppEngineWidgets::instance();
+    auto *dialog = new SettingsDialog(this);
+    Ui::SettingsDialog *form = dialog->form();
+
+    if (theme->isAuto())
+        form->AutoThemeRadio->setChecked(true);
+    else
+        form->ManualThemeRadio->setChecked(true);
+    if (theme->isDark())
+        form->DarkThemeRadio->setChecked(true);
+    else
+        form->LightThemeRadio->setChecked(true);
+    form->LargeIconsCheck->setChecked(engine->largeIcons());
+
+    // The sources may go away while the dialog runs (a finishing scan, a
+    // reply that rebuilds a page): they are held so that a destroyed one is
+    // skipped.
+    QPointer<ChakraWidget> chakras = findChild<ChakraWidget *>();
+    ChakraWidget *temporaryChakras = nullptr;
+    if (!chakras) {
+        temporaryChakras = new ChakraWidget;
+        temporaryChakras->loadSettings(QStringLiteral("chakrawidget"));
+        chakras = temporaryChakras;
+    }
+    if (chakras->onlyCenters())
+        form->EnergyCentersRadio->setChecked(true);
+    else
+        form->ChakrasRadio->setChecked(true);
+    if (chakras->simpleView())
+        form->SimpleViewRadio->setChecked(true);
+    else
+        form->ColorViewRadio->setChecked(true);
+
+    QPointer<MultiPlotWidget> plots = findChild<MultiPlotWidget *>();
+    MultiPlotWidget *temporaryPlots = nullptr;
+    if (!plots) {
+        temporaryPlots = new MultiPlotWidget;
+        temporaryPlots->loadSettings(QStringLiteral("plots"));
+        plots = temporaryPlots;
+    }
+    dialog->setColor(QStringLiteral("LabelColor"), plots->labelColor());
+    dialog->setColor(QStringLiteral("BlockColor"), plots->blockColor());
+    form->FontSizeSpinBox->setValue(plots->fontSize());
+    form->GraduationSpinBox->setValue(plots->graduation());
+    form->PrecissionSpinBox->setValue(plots->precision());
+    form->ShowSecondsCheckBox->setChecked(plots->showSeconds());
+    form->ShowPointsCheckBox->setChecked(plots->showPoints());
+
+    {
+        // A temporary window stores its own chakra and palette settings when
+        // it goes: that happens here, before the chakra options are applied.
+        EnergyWindow *fullScan = findChild<EnergyWindow *>();
+        std::unique_ptr<EnergyWindow> temporaryFullScan;
+        if (!fullScan) {
+            temporaryFullScan = std::make_unique<EnergyWindow>();
+            fullScan = temporaryFullScan.get();
+        }
+        for (const IconTextItem &item : fullScan->tabActions())
+            form->FullScanTabs->addItem(item.text, item.icon, item.key, true);
+    }
+    AppConfig *config = AppConfig::instance();
+    form->FullScanTabs->restoreOrder(config->pairListValue(QStringLiteral("viewFullScan/tabs")));
+    for (const TabActionInfo &item : ensureCompareWindow()->tabActions())
+        form->FullScanCompareTabs->addItem(item.text, item.icon, item.key, true);
+    form->FullScanCompareTabs->restoreOrder(
+            config->pairListValue(QStringLiteral("viewCompare/tabs")));
+
+    if (dialog->exec() == QDialog::Accepted) {
+        const bool large = form->LargeIconsCheck->isChecked();
+        theme->setAuto(form->AutoThemeRadio->isChecked());
+        if (!form->AutoThemeRadio->isChecked())
+            theme->setDark(form->DarkThemeRadio->isChecked());
+        if (large != engine->largeIcons())
+            engine->setLargeIcons(large);
+
+        for (CardListWidget *list : findChildren<CardListWidget *>())
+            setToolBarsIconSize(list, large);
+        for (ExpListContainer *container : findChildren<ExpListContainer *>()) {
+            setToolBarsIconSize(container, large);
+            if (auto *note
+                = container->findChild<QToolButton *>(QStringLiteral("AddNoteToExperimentButton")))
+                note->setIconSize(engine->toolbarIconSize());
+        }
+        auto fingerWindowIcons = [large](ViewFingerWindow *window) {
+            setToolBarsIconSize(window, large);
+            if (auto *bar
+                = window->findChild<QWidget *>(QStringLiteral("FingerParamsToolbarWidget")))
+                setToolButtonsIconSize(bar, large);
+        };
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *window = qobject_cast<ViewFingerWindow *>(top))
+                fingerWindowIcons(window);
+        }
+        for (ViewFingerWindow *window : findChildren<ViewFingerWindow *>())
+            fingerWindowIcons(window);
+        for (ViewExpWidget *viewer : findChildren<ViewExpWidget *>())
+            setToolBarsIconSize(viewer, large);
+
+        config->setPairList(QStringLiteral("viewFullScan/tabs"),
+                            form->FullScanTabs->currentOrder());
+        config->setPairList(QStringLiteral("viewCompare/tabs"),
+                            form->FullScanCompareTabs->currentOrder());
+
+        if (chakras) {
+            chakras->setOnlyCenters(form->EnergyCentersRadio->isChecked());
+            chakras->setSimpleView(form->SimpleViewRadio->isChecked());
+            chakras->saveSettings(QStringLiteral("chakrawidget"));
+        }
+
+        CompareWindow *comparison = ensureCompareWindow();
+        comparison->restoreTabs();
+        comparison->applyChakraWidgetSettings();
+        setToolBarsIconSize(comparison, large);
+        for (const char *name : {"TopViewWidget", "EnTopWidget"}) {
+            if (auto *buttons = comparison->findChild<QWidget *>(QLatin1String(name)))
+                setToolButtonsIconSize(buttons, large);
+        }
+        ui->toolBar->setIconSize(large ? QSize(32, 32) : QSize(24, 24));
+        for (EnergyWindow *window : findChildren<EnergyWindow *>()) {
+            window->restoreTabs();
+            window->applyChakraWidgetSettings();
+        }
+
+        if (plots) {
+            plots->setLabelColor(dialog->color(QStringLiteral("LabelColor")));
+            plots->setBlockColor(dialog->color(QStringLiteral("BlockColor")));
+            plots->setFontSize(form->FontSizeSpinBox->value());
+            plots->setGraduation(form->GraduationSpinBox->value());
+            plots->setPrecision(form->PrecissionSpinBox->value());
+            plots->setShowSeconds(form->ShowSecondsCheckBox->isChecked());
+            plots->setShowPoints(form->ShowPointsCheckBox->isChecked());
+            plots->saveSettings(QStringLiteral("plots"));
+            if (!temporaryPlots) {
+                for (MultiPlotWidget *widget : findChildren<MultiPlotWidget *>())
+                    widget->loadSettings(QStringLiteral("plots"));
+            }
+        }
+    }
+
+    delete temporaryChakras;
+    delete temporaryPlots;
+    delete dialog;
+}
 
 void MainWindow::on_actionNews_triggered()
 {

@@ -14,7 +14,9 @@
 #include "cloud/items/expmodel.h"
 #include "cloud/userdata.h"
 #include "device/devicecontroller.h"
+#include "display/chakrawidget.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/settingsdialog.h"
 #include "mainwindow/viewlogswindow.h"
 #include "scan/newexpwidget.h"
 #include "scan/scanner.h"
@@ -22,6 +24,8 @@
 #include "tests/localservice/localservicefixture.h"
 #include "tests/support/fakesystemtheme.h"
 #include "ui_mainwindow.h"
+#include "ui_settingsdialog.h"
+#include "widgets/itemorderlist.h"
 
 #include <QInputDialog>
 #include <QMenu>
@@ -104,6 +108,11 @@ private slots:
     void debugArchive();
     void updatePromptAnsweredNo();
     void rendersInBothThemes();
+    void settingsDialogForm();
+    void settingsDialogWithoutFullScans();
+    void settingsCancelLeavesTheFile();
+    void settingsOkAppliesAndStores();
+    void settingsSourceGoneWhileOpen();
 
 private:
     void signIn(const QStringList &removedRights = {});
@@ -138,6 +147,7 @@ void TestMainWindow::cleanup()
     m_mounted.reset();
     ContentSourceManager::destroyInstance();
     AppConfig::instance()->remove("service/password");
+    AppEngineWidgets::instance()->setLargeIcons(false);
 }
 
 void TestMainWindow::cleanupTestCase()
@@ -168,7 +178,6 @@ void TestMainWindow::builtWindow()
     QCOMPARE(ui->actionNewEnergyField->text(), QStringLiteral("Full scan"));
     QCOMPARE(ui->actionImportOldFiles->shortcut(), QKeySequence("Ctrl+I"));
     QVERIFY(window.actions().contains(ui->actionImportOldFiles));
-    QVERIFY(!ui->actionSettings->isEnabled());
     // The lists of the three pages were asked for.
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(window.cards()->cardsModel->rowCount() == 1, 10000);
@@ -527,6 +536,110 @@ void TestMainWindow::rendersInBothThemes()
         }
     }
     ThemeManager::instance()->setDark(false);
+}
+
+void TestMainWindow::settingsDialogForm()
+{
+    SettingsDialog dialog;
+    Ui::SettingsDialog *form = dialog.form();
+    QCOMPARE(form->MainTabWidget->count(), 5);
+    QCOMPARE(form->MainTabWidget->currentWidget(), form->ThemeTab);
+    form->AutoThemeRadio->setChecked(true);
+    QVERIFY(!form->widget->isEnabled());
+    form->ManualThemeRadio->setChecked(true);
+    QVERIFY(form->widget->isEnabled());
+    QCOMPARE(form->FontSizeSpinBox->minimum(), 3);
+    QCOMPARE(form->FontSizeSpinBox->maximum(), 99);
+    QCOMPARE(form->FontSizeSpinBox->suffix(), QStringLiteral(" pt"));
+    QCOMPARE(form->PrecissionSpinBox->maximum(), 10);
+    QVERIFY(form->FullScanTabs->keepOneChecked());
+    dialog.setColor("LabelColor", QColor("#123456"));
+    QCOMPARE(dialog.color("LabelColor"), QColor("#123456"));
+    dialog.setColor("NoSuchPicker", Qt::red);
+    QVERIFY(!dialog.color("NoSuchPicker").isValid());
+    QVERIFY(!dialog.color(QString()).isValid());
+}
+
+void TestMainWindow::settingsDialogWithoutFullScans()
+{
+    signIn({"scan/full_scan"});
+    SettingsDialog dialog;
+    QCOMPARE(dialog.form()->MainTabWidget->count(), 2);
+    QCOMPARE(dialog.form()->MainTabWidget->widget(1), dialog.form()->PlotsTab);
+    QVERIFY(!dialog.form()->FullScanTabs->keepOneChecked());
+}
+
+void TestMainWindow::settingsCancelLeavesTheFile()
+{
+    MainWindow window;
+    window.show();
+    const QStringList keys{"viewFullScan/tabs",        "viewCompare/tabs",
+                           "chakrawidget/onlyCenters", "chakrawidget/simpleview",
+                           "plots/FontSize",           "plots/LabelColor",
+                           "plots/BlockColor",         "theme/largeicons"};
+    QVariantList before;
+    for (const QString &key : keys)
+        before << AppConfig::instance()->value(key);
+    whenModalShown<SettingsDialog>([](SettingsDialog *dialog) {
+        dialog->form()->LargeIconsCheck->setChecked(true);
+        dialog->form()->FontSizeSpinBox->setValue(33);
+        dialog->reject();
+    });
+    window.form()->actionSettings->trigger();
+    QVariantList after;
+    for (const QString &key : keys)
+        after << AppConfig::instance()->value(key);
+    QCOMPARE(after, before);
+    QVERIFY(!AppEngineWidgets::instance()->largeIcons());
+    QCOMPARE(window.form()->toolBar->iconSize(), QSize(24, 24));
+    QVERIFY(window.comparePage());
+}
+
+void TestMainWindow::settingsOkAppliesAndStores()
+{
+    MainWindow window;
+    window.show();
+    QStringList fullScanKeys;
+    whenModalShown<SettingsDialog>([&](SettingsDialog *dialog) {
+        Ui::SettingsDialog *form = dialog->form();
+        fullScanKeys.clear();
+        for (const auto &entry : form->FullScanTabs->currentOrder())
+            fullScanKeys << entry.first;
+        form->LargeIconsCheck->setChecked(true);
+        form->EnergyCentersRadio->setChecked(true);
+        form->FontSizeSpinBox->setValue(14);
+        dialog->setColor("BlockColor", QColor("#abcdef"));
+        dialog->accept();
+    });
+    window.form()->actionSettings->trigger();
+    // Every view of the full-scan window was offered.
+    QVERIFY(fullScanKeys.contains("lifestyle"));
+    QCOMPARE(window.form()->toolBar->iconSize(), QSize(32, 32));
+    QVERIFY(AppEngineWidgets::instance()->largeIcons());
+    AppConfig *config = AppConfig::instance();
+    QCOMPARE(config->pairListValue("viewFullScan/tabs").size(), fullScanKeys.size());
+    QVERIFY(!config->pairListValue("viewCompare/tabs").isEmpty());
+    QCOMPARE(config->value("chakrawidget/onlyCenters").toBool(), true);
+    QCOMPARE(config->value("plots/FontSize").toInt(), 14);
+    QCOMPARE(config->colorValue("plots/BlockColor"), QColor("#abcdef"));
+    for (QToolBar *bar :
+         window.cards()->findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly))
+        QCOMPARE(bar->iconSize(), QSize(24, 24));
+}
+
+void TestMainWindow::settingsSourceGoneWhileOpen()
+{
+    MainWindow window;
+    window.show();
+    QPointer<ChakraWidget> chakras = new ChakraWidget(&window);
+    whenModalShown<SettingsDialog>([&](SettingsDialog *dialog) {
+        delete chakras.data();
+        dialog->form()->SimpleViewRadio->setChecked(true);
+        dialog->accept();
+    });
+    window.form()->actionSettings->trigger();
+    QVERIFY(chakras.isNull());
+    QCOMPARE(window.form()->toolBar->iconSize(), QSize(24, 24));
 }
 
 VELMORA_TEST_MAIN(TestMainWindow)
