@@ -84,6 +84,16 @@ QString mainWindowAccountUrl(const QString &option)
     return UserData::instance()->getFunctionOptionString(QStringLiteral("urls"), option, QString());
 }
 
+// Opens the account's address in the browser; only web addresses open.
+void mainWindowOpenAccountUrl(const QString &option)
+{
+    const QUrl url(mainWindowAccountUrl(option), QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        QDesktopServices::openUrl(url);
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -863,16 +873,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::on_actionHelp_triggered()
 {
-    const QString address = mainWindowAccountUrl(QStringLiteral("help"));
-    if (!address.isEmpty())
-        QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    mainWindowOpenAccountUrl(QStringLiteral("help"));
 }
 
 void MainWindow::on_actionMy_Account_triggered()
 {
-    const QString address = mainWindowAccountUrl(QStringLiteral("account"));
-    if (!address.isEmpty())
-        QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    mainWindowOpenAccountUrl(QStringLiteral("account"));
 }
 
 void MainWindow::on_actionSaveDebugInfo_triggered()

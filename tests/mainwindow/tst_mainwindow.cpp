@@ -27,6 +27,7 @@
 #include "ui_settingsdialog.h"
 #include "widgets/itemorderlist.h"
 
+#include <QDesktopServices>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -73,6 +74,15 @@ QJsonObject mainWindowFunctions(const QJsonObject &all, const QStringList &remov
     return functions;
 }
 
+class MainWindowUrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
 QWidget *mainWindowPage(MainWindow &window)
 {
     return window.form()->MainStackedWidget->currentWidget();
@@ -108,6 +118,8 @@ private slots:
     void debugArchive();
     void updatePromptAnsweredNo();
     void rendersInBothThemes();
+    void accountLinks_data();
+    void accountLinks();
     void settingsDialogForm();
     void settingsDialogWithoutFullScans();
     void settingsCancelLeavesTheFile();
@@ -536,6 +548,38 @@ void TestMainWindow::rendersInBothThemes()
         }
     }
     ThemeManager::instance()->setDark(false);
+}
+
+void TestMainWindow::accountLinks_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("https") << "https://example.org/help" << true;
+    QTest::newRow("http") << "http://example.org/help" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("program") << "javascript:alert(1)" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestMainWindow::accountLinks()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, opens);
+    QJsonObject functions = m_mounted->service().functions();
+    QJsonObject urls = functions.value("urls").toObject();
+    urls.insert("help", address);
+    functions.insert("urls", urls);
+    UserData::instance()->loadFunctions(QJsonObject{{"functions", functions}});
+    MainWindowUrlCatcher catcher;
+    for (const char *scheme : {"http", "https", "file", "javascript"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
+    MainWindow window;
+    window.form()->actionHelp->trigger();
+    for (const char *scheme : {"http", "https", "file", "javascript"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    QCOMPARE(catcher.urls.size(), opens ? 1 : 0);
+    if (opens)
+        QCOMPARE(catcher.urls.first(), QUrl(address));
 }
 
 void TestMainWindow::settingsDialogForm()
