@@ -283,26 +283,46 @@ void AppConfig::endGroup()
 
 void AppConfig::setPairList(const QString &key, const PairList &list)
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_5_6);
-    stream << list;
-    setValue(key, bytes.toBase64());
+    setValue(key, encodePairList(list).toLatin1());
 }
 
 AppConfig::PairList AppConfig::pairListValue(const QString &key) const
 {
-    const QByteArray bytes = QByteArray::fromBase64(stringValue(key).toLatin1());
-    QDataStream stream(bytes);
+    const QString text = stringValue(key);
+    bool ok = false;
+    const PairList list = decodePairList(text, &ok);
+    if (!ok && !text.isEmpty())
+        DebugLogger::instance()->write(
+                QStringLiteral("Setting %1 is not a valid pair list; read as empty").arg(key));
+    return list;
+}
+
+QString AppConfig::encodePairList(const PairList &list)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_6);
+    stream << list;
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+AppConfig::PairList AppConfig::decodePairList(const QString &text, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    const QByteArray::FromBase64Result decoded = QByteArray::fromBase64Encoding(
+            text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return PairList();
+    QDataStream stream(*decoded);
     stream.setVersion(QDataStream::Qt_5_6);
     PairList list;
     // A string and a bool at least per pair.
     if (!readStreamList(stream, list, 5, [](QDataStream &s, QPair<QString, bool> &pair) {
             s >> pair.first >> pair.second;
-        })) {
-        DebugLogger::instance()->write(
-                QStringLiteral("Setting %1 is not a valid pair list; read as empty").arg(key));
+        }))
         return PairList();
-    }
+    if (ok)
+        *ok = true;
     return list;
 }

@@ -71,6 +71,11 @@ public:
     // Pair lists, stored as Base64 of a QDataStream (version 17) of the list.
     void setPairList(const QString &key, const PairList &list);
     PairList pairListValue(const QString &key) const;
+    // The stored text of a pair list and back; text that is no whole list
+    // (bad Base64, a damaged count, a cut stream) gives an empty list and
+    // ok false.
+    static QString encodePairList(const PairList &list);
+    static PairList decodePairList(const QString &text, bool *ok = nullptr);
 
 private:
     AppConfig();

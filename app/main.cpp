@@ -1,12 +1,13 @@
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
 #include "app/lowdiskspacewarning.h"
-#include "app/placeholdermainwindow.h"
 #include "app/productinfo.h"
 #include "app/sessionbus.h"
 #include "app/singleapplication.h"
 #include "app/velmoraresources.h"
 #include "cloud/logindialog.h"
+#include "mainwindow/compare.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,7 +16,7 @@
 namespace {
 
 // The event loop's result with which the main window logs the user out.
-constexpr int LogoutExitCode = 1000;
+constexpr int LogoutExitCode = MainWindow::LogoutExitCode;
 const QString messageSeparator = QStringLiteral("##########");
 
 } // namespace
@@ -67,8 +68,6 @@ int main(int argc, char *argv[])
         && !confirmLowDiskSpace(engine->freeDiskSpace(), engine->totalDiskSpace()))
         return -1;
 
-    // The main window below is a stand-in until the application shell brings
-    // the real one.
     for (;;) {
         auto *signIn = new LoginDialog;
         // While signing in, a later start only brings the dialog forward.
@@ -79,14 +78,13 @@ int main(int argc, char *argv[])
             return 0;
         }
 
-        auto *window = new PlaceholderMainWindow;
+        auto *window = new MainWindow;
         window->handleMessage(message);
         window->show();
         QObject::connect(&app, &SingleApplication::messageReceived, window,
-                         &PlaceholderMainWindow::handleMessage);
+                         &MainWindow::handleMessage);
         app.setActivationWindow(window, false);
-        QObject::connect(window, &PlaceholderMainWindow::needToShow, &app,
-                         &SingleApplication::activateWindow);
+        QObject::connect(window, &MainWindow::needToShow, &app, &SingleApplication::activateWindow);
 
         const int result = app.exec();
         delete window;
@@ -96,6 +94,7 @@ int main(int argc, char *argv[])
             AppEngineWidgets::release();
             return result;
         }
+        Compare::instance()->clear();
         AppConfig::instance()->setValue(QStringLiteral("defl/rm"), false);
     }
 }

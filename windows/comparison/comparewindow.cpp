@@ -96,31 +96,8 @@ QString compareLabel(const DataFile *document)
 // damaged count allocates nothing.
 QList<QPair<QString, bool>> compareSavedTabs()
 {
-    const QByteArray text
-            = AppConfig::instance()->stringValue(QStringLiteral("viewCompare/tabs")).toLatin1();
-    if (text.isEmpty())
-        return {};
-    const QByteArray::FromBase64Result decoded
-            = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        return {};
-    QDataStream stream(*decoded);
-    stream.setVersion(QDataStream::Qt_5_6); // version 17
-    stream.setByteOrder(QDataStream::BigEndian);
-    qint32 count = 0;
-    stream >> count;
-    if (stream.status() != QDataStream::Ok || count < 0)
-        return {};
-    QList<QPair<QString, bool>> entries;
-    for (qint32 i = 0; i < count; ++i) {
-        QString key;
-        bool visible = false;
-        stream >> key >> visible;
-        if (stream.status() != QDataStream::Ok)
-            return {};
-        entries.append({key, visible});
-    }
-    return entries;
+    return AppConfig::decodePairList(
+            AppConfig::instance()->stringValue(QStringLiteral("viewCompare/tabs")));
 }
 
 void compareShowUnlessHidden(QAction *action, bool offered)

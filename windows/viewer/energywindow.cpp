@@ -386,45 +386,22 @@ void EnergyWindow::buildPages()
 
 QList<QPair<QString, bool>> EnergyWindow::readTabOrder(const QString &text)
 {
-    QList<QPair<QString, bool>> order;
-    const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
-    if (bytes.isEmpty())
-        return order;
-    QDataStream stream(bytes);
-    stream.setVersion(QDataStream::Qt_5_6);
-    // Each pair takes at least 5 bytes (an empty string's length and the
-    // flag): a count that the bytes cannot hold is refused before anything
-    // is reserved, and the pairs are read one by one.
-    quint32 count = 0;
-    if (!readStreamCount(stream, count, 5))
-        return order;
+    QList<QPair<QString, bool>> order = AppConfig::decodePairList(text);
+    // Older lists name both products views "products".
     bool productsSeen = false;
-    for (quint32 i = 0; i < count; ++i) {
-        QString key;
-        bool visible = false;
-        stream >> key >> visible;
-        if (stream.status() != QDataStream::Ok)
-            return {};
-        // Older lists name both products views "products".
-        if (key == QLatin1String("products")) {
+    for (auto &entry : order) {
+        if (entry.first == QLatin1String("products")) {
             if (productsSeen)
-                key = QStringLiteral("products2");
+                entry.first = QStringLiteral("products2");
             productsSeen = true;
         }
-        order.append(qMakePair(key, visible));
     }
     return order;
 }
 
 QByteArray EnergyWindow::writeTabOrder(const QList<QPair<QString, bool>> &order)
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_5_6);
-    stream << qint32(order.size());
-    for (const auto &entry : order)
-        stream << entry.first << entry.second;
-    return bytes.toBase64();
+    return AppConfig::encodePairList(order).toLatin1();
 }
 
 QList<IconTextItem> EnergyWindow::tabActions() const
