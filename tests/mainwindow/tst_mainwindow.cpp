@@ -113,7 +113,6 @@ private slots:
     void logViewerPassword_data();
     void logViewerPassword();
     void logOutEndsTheLoopWith1000();
-    void closeStoresTheLayout();
     void closeRefusedWhileScanning();
     void debugArchive();
     void updatePromptAnsweredNo();
@@ -125,6 +124,8 @@ private slots:
     void settingsCancelLeavesTheFile();
     void settingsOkAppliesAndStores();
     void settingsSourceGoneWhileOpen();
+    // Last: quitting the application's loop ends services that listen for it.
+    void closeStoresTheLayout();
 
 private:
     void signIn(const QStringList &removedRights = {});
