@@ -17,6 +17,7 @@
 #include "interpretation/analysiszoneslist.h"
 #include "interpretation/chakrainformation.h"
 #include "interpretation/doshainformation.h"
+#include "mainwindow/compare.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -83,6 +84,7 @@ AppEngine::~AppEngine()
     // they download through, the lists rebuilt on a language switch follow
     // the icon source, and the log goes last, after everything that may still
     // write to it.
+    Compare::release();
     DeviceController::release();
     ContentSourceManager::destroyInstance();
     NetworkManager::release();

@@ -6,6 +6,7 @@
 #include "calibration/deviceparameterseditor.h"
 #include "calibration/ellipsepositionwidget.h"
 #include "calibration/ellipsepossettings.h"
+#include "calibration/spectrumlabels.h"
 #include "device/devicecontroller.h"
 #include "display/fingerpanel.h"
 #include "display/imagehistogramwidget.h"
@@ -200,20 +201,14 @@ void CaptureSettingsDialog::imageReady(int currentScanId)
     ui->CoeffEntropyLabel->setText(captureDialogNumber(param->coeffEntropy()));
     ui->OuterFormCoeffLabel->setText(captureDialogNumber(param->outerFormCoeff()));
 
-    const QFontMetrics metrics(font());
-    ui->ParamsContainerWidget->setFixedWidth(ui->BaseParamsWidget->sizeHint().width()
-                                             + metrics.horizontalAdvance(QStringLiteral("000")));
+    SpectrumLabels::fitWidth(ui->ParamsContainerWidget, ui->BaseParamsWidget,
+                             QStringLiteral("000"));
 
     histogram->setHistogram(fingerPanel->colorTable(), param->spectrum()->counts().data());
 
-    const int *counts = fingerPanel->histogram();
-    const int last = histogramLastLevel(counts);
-    const int first = histogramFirstLevel(counts, false);
-    ui->SpectrumMaxIntesityLabel->setText(QString::number(last));
-    ui->SpectrumMinIntesityLabel->setText(QString::number(first));
-    ui->SpectrumMeanIntesityLabel->setText(QString::number(histogramMeanLevel(counts)));
-    ui->SpectrumPeakIntesityLabel->setText(QString::number(histogramPeakLevel(counts, false)));
-    ui->SpectrumWidthLabel->setText(QString::number(last - first));
+    SpectrumLabels::showLevels(fingerPanel->histogram(), ui->SpectrumMaxIntesityLabel,
+                               ui->SpectrumMinIntesityLabel, ui->SpectrumMeanIntesityLabel,
+                               ui->SpectrumPeakIntesityLabel, ui->SpectrumWidthLabel);
 
     histogramSelected(-1);
     histogram->setColorTable(fingerPanel->colorTable(), true);
@@ -230,17 +225,10 @@ void CaptureSettingsDialog::on_GetImageButton_clicked()
 
 void CaptureSettingsDialog::histogramSelected(int index)
 {
-    if (uint(index) < 256) {
-        ui->SpectrumHistogramIntesityLabel->setText(QString::number(index));
-        ui->SpectrumHistogramPixelCountLabel->setText(QString::number(histogram->binValue(index)));
-    } else {
-        ui->SpectrumHistogramIntesityLabel->setText(tr("No"));
-        ui->SpectrumHistogramPixelCountLabel->setText(tr("No"));
-    }
-    const QFontMetrics metrics(font());
-    ui->SpectrumParamsContainerWidget->setFixedWidth(
-            ui->SpectrumParamsWidget->sizeHint().width()
-            + metrics.horizontalAdvance(QStringLiteral("00")));
+    SpectrumLabels::showPosition(index, histogram, ui->SpectrumHistogramIntesityLabel,
+                                 ui->SpectrumHistogramPixelCountLabel, tr("No"));
+    SpectrumLabels::fitWidth(ui->SpectrumParamsContainerWidget, ui->SpectrumParamsWidget,
+                             QStringLiteral("00"));
 }
 
 void CaptureSettingsDialog::on_ShowContoursButton_clicked(bool checked)

@@ -8,6 +8,7 @@
 #include "calibration/calcresultsmodel.h"
 #include "calibration/calibrator.h"
 #include "calibration/deviceparameterseditor.h"
+#include "calibration/spectrumlabels.h"
 #include "cloud/rpcworker.h"
 #include "device/devicecontroller.h"
 #include "device/devicelistentry.h"
@@ -308,9 +309,8 @@ void DeviceConfigForm::imageReady(int currentScanId)
                 configFormNumber(disbalancePercent(qcLeftEnergy, qcRightEnergy, true)));
     }
 
-    const QFontMetrics metrics(font());
-    ui->ParamsContainerWidget->setFixedWidth(ui->BaseParamsWidget->sizeHint().width()
-                                             + metrics.horizontalAdvance(QStringLiteral("000")));
+    SpectrumLabels::fitWidth(ui->ParamsContainerWidget, ui->BaseParamsWidget,
+                             QStringLiteral("000"));
     histogramWidget->setColorTable(mainPanel->colorTable(), true);
     isolinePlot->setContours(param->contour(), size.width(), ellipse->theta());
 
@@ -345,13 +345,9 @@ void DeviceConfigForm::refreshSpectrumView()
     const Histogram &h
             = ui->ShowFilteredSpectrumButton->isChecked() ? filteredSpectrum : unfilteredSpectrum;
     histogramWidget->setHistogram(mainPanel->colorTable(), h.data());
-    const int last = histogramLastLevel(h.data());
-    const int first = histogramFirstLevel(h.data(), false);
-    ui->SpectrumMaxIntesityLabel->setText(QString::number(last));
-    ui->SpectrumMinIntesityLabel->setText(QString::number(first));
-    ui->SpectrumMeanIntesityLabel->setText(QString::number(histogramMeanLevel(h.data())));
-    ui->SpectrumPeakIntesityLabel->setText(QString::number(histogramPeakLevel(h.data(), false)));
-    ui->SpectrumWidthLabel->setText(QString::number(last - first));
+    SpectrumLabels::showLevels(h.data(), ui->SpectrumMaxIntesityLabel, ui->SpectrumMinIntesityLabel,
+                               ui->SpectrumMeanIntesityLabel, ui->SpectrumPeakIntesityLabel,
+                               ui->SpectrumWidthLabel);
     histogramSelected(-1);
 }
 
@@ -395,18 +391,10 @@ void DeviceConfigForm::serieCounterChanged()
 
 void DeviceConfigForm::histogramSelected(int index)
 {
-    if (uint(index) < 256) {
-        ui->SpectrumHistogramIntesityLabel->setText(QString::number(index));
-        ui->SpectrumHistogramPixelCountLabel->setText(
-                QString::number(histogramWidget->binValue(index)));
-    } else {
-        ui->SpectrumHistogramIntesityLabel->setText(tr("No"));
-        ui->SpectrumHistogramPixelCountLabel->setText(tr("No"));
-    }
-    const QFontMetrics metrics(font());
-    ui->SpectrumParamsContainerWidget->setFixedWidth(
-            ui->SpectrumParamsWidget->sizeHint().width()
-            + metrics.horizontalAdvance(QStringLiteral("00")));
+    SpectrumLabels::showPosition(index, histogramWidget, ui->SpectrumHistogramIntesityLabel,
+                                 ui->SpectrumHistogramPixelCountLabel, tr("No"));
+    SpectrumLabels::fitWidth(ui->SpectrumParamsContainerWidget, ui->SpectrumParamsWidget,
+                             QStringLiteral("00"));
 }
 
 void DeviceConfigForm::on_CopyToClipBoardButton_clicked()

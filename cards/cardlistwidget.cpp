@@ -9,6 +9,7 @@
 #include "cards/cardlabelsdialog.h"
 #include "cards/cardlistjsontable.h"
 #include "cards/jsontablewidget.h"
+#include "cards/labelmenus.h"
 #include "cloud/items/carditem.h"
 #include "cloud/items/cardsjsonmodel.h"
 #include "cloud/items/labeljsonmodel.h"
@@ -155,19 +156,8 @@ void CardListWidget::endCardLabelLoading(bool isError, QString errorString,
                                          JSONRequest::JSONRequestType rtype)
 {
     Q_UNUSED(errorString)
-    if (isError)
+    if (isError || !LabelMenus::reloadsMenus(rtype))
         return;
-    switch (rtype) {
-    case JSONRequest::List:
-    case JSONRequest::ListAppend:
-    case JSONRequest::Edit:
-    case JSONRequest::Delete:
-    case JSONRequest::SetSomeFields:
-    case JSONRequest::Move:
-        break;
-    default:
-        return;
-    }
 
     auto addEntry = [](QMenu *menu, const QIcon &icon, const QString &text, int data,
                        QObject *receiver, void (CardListWidget::*slot)()) {
@@ -215,60 +205,24 @@ void CardListWidget::letterClicked(QChar letter)
 
 void CardListWidget::actionSetCardLabelFilterTriggered()
 {
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    const int value = action->data().toInt();
-    if (value == -1) {
-        if (action->isChecked())
-            cardsModel->removeLabelFilters(true);
-        return;
-    }
-    cardsModel->removeLabelFilters(false);
-    syncSelectAllAction(m_filterMenu, action);
-    const QList<QAction *> entries = m_filterMenu->actions();
-    for (QAction *entry : entries) {
-        if (!entry->isSeparator() && entry->isChecked())
-            cardsModel->appendLabelFilter(entry->data().toInt(), false);
-    }
-    cardsModel->refreshData();
+    if (auto *action = qobject_cast<QAction *>(sender()))
+        LabelMenus::applyFilterChoice(m_filterMenu, action, cardsModel);
 }
 
 void CardListWidget::labelsCardFilterMenuAboutToShow()
 {
-    const QVector<int> filter = cardsModel->getLabelFilter();
-    const bool all = filter.contains(-1);
-    const QList<QAction *> entries = m_filterMenu->actions();
-    for (QAction *entry : entries) {
-        if (!entry->isSeparator())
-            entry->setChecked(all || filter.contains(entry->data().toInt()));
-    }
+    LabelMenus::checkFilterEntries(m_filterMenu, cardsModel);
 }
 
 void CardListWidget::labelsMenuAboutToShow()
 {
-    const QList<QAction *> entries = m_labelMenu->actions();
-    for (QAction *entry : entries)
-        entry->setChecked(false);
-    const QVector<int> rows = cardsTable->selectedRows();
-    for (int row : rows) {
-        const int label = cardsModel->getRowLabelId(row);
-        for (QAction *entry : entries) {
-            if (entry->isCheckable() && entry->data().toInt() == label)
-                entry->setChecked(true);
-        }
-    }
+    LabelMenus::checkLabelsOfSelection(m_labelMenu, cardsModel, cardsTable);
 }
 
 void CardListWidget::actionSetCardLabelTriggered()
 {
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    const int label = action->data().toInt();
-    const QVector<int> ids = cardsTable->selectedIds();
-    for (int id : ids)
-        cardsModel->setLabel(id, label);
+    if (auto *action = qobject_cast<QAction *>(sender()))
+        LabelMenus::setLabelOfSelection(action, cardsModel, cardsTable);
 }
 
 void CardListWidget::actionEditCardLabelsTriggered()

@@ -10,6 +10,7 @@
 #include "cards/datefilterpopup.h"
 #include "cards/jsontableview.h"
 #include "cards/jsontablewidget.h"
+#include "cards/labelmenus.h"
 #include "cloud/contentsource.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/items/expitem.h"
@@ -391,19 +392,8 @@ void ExpListContainer::endExpLabelLoading(bool isError, QString errorString,
                                           JSONRequest::JSONRequestType rtype)
 {
     Q_UNUSED(errorString)
-    if (isError)
+    if (isError || !LabelMenus::reloadsMenus(rtype))
         return;
-    switch (rtype) {
-    case JSONRequest::List:
-    case JSONRequest::ListAppend:
-    case JSONRequest::Edit:
-    case JSONRequest::Delete:
-    case JSONRequest::SetSomeFields:
-    case JSONRequest::Move:
-        break;
-    default:
-        return;
-    }
 
     auto addEntry = [this](QMenu *menu, QObject *owner, const QIcon &icon, const QString &text,
                            int data, void (ExpListContainer::*slot)()) {
@@ -455,60 +445,24 @@ void ExpListContainer::endExpLabelLoading(bool isError, QString errorString,
 
 void ExpListContainer::labelsExpFilterMenuAboutToShow()
 {
-    const QVector<int> filter = m_model->getLabelFilter();
-    const bool all = filter.contains(-1);
-    const QList<QAction *> entries = m_labelFilterMenu->actions();
-    for (QAction *entry : entries) {
-        if (!entry->isSeparator())
-            entry->setChecked(all || filter.contains(entry->data().toInt()));
-    }
+    LabelMenus::checkFilterEntries(m_labelFilterMenu, m_model);
 }
 
 void ExpListContainer::labelsMenuAboutToShow()
 {
-    const QList<QAction *> entries = m_labelMenu->actions();
-    for (QAction *entry : entries)
-        entry->setChecked(false);
-    const QVector<int> rows = m_table->selectedRows();
-    for (int row : rows) {
-        const int label = m_model->getRowLabelId(row);
-        for (QAction *entry : entries) {
-            if (entry->isCheckable() && entry->data().toInt() == label)
-                entry->setChecked(true);
-        }
-    }
+    LabelMenus::checkLabelsOfSelection(m_labelMenu, m_model, m_table);
 }
 
 void ExpListContainer::actionSetExpLabelFilterTriggered()
 {
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    const int value = action->data().toInt();
-    if (value == -1) {
-        if (action->isChecked())
-            m_model->removeLabelFilters(true);
-        return;
-    }
-    syncSelectAllAction(m_labelFilterMenu, action);
-    m_model->removeLabelFilters(false);
-    const QList<QAction *> entries = m_labelFilterMenu->actions();
-    for (QAction *entry : entries) {
-        if (!entry->isSeparator() && entry->isChecked())
-            m_model->appendLabelFilter(entry->data().toInt(), false);
-    }
-    m_model->refreshData();
+    if (auto *action = qobject_cast<QAction *>(sender()))
+        LabelMenus::applyFilterChoice(m_labelFilterMenu, action, m_model);
 }
 
 void ExpListContainer::actionSetExpLabelTriggered()
 {
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    const int label = action->data().toInt();
-    const QVector<int> ids = m_table->selectedIds();
-    for (int id : ids)
-        m_model->setLabel(id, label);
+    if (auto *action = qobject_cast<QAction *>(sender()))
+        LabelMenus::setLabelOfSelection(action, m_model, m_table);
 }
 
 void ExpListContainer::actionEditExpLabelsTriggered()

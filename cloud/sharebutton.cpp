@@ -11,7 +11,24 @@
 
 ShareButton::ShareButton(QWidget *parent, const ContentProvider &contentProvider)
     : QToolButton(parent)
+{
+    if (contentProvider) {
+        m_contentProvider = [contentProvider](QString &title, QString &content, QString &type) {
+            contentProvider(title, content, type);
+            return true;
+        };
+    }
+    setUp();
+}
+
+ShareButton::ShareButton(QWidget *parent, const CheckedContentProvider &contentProvider)
+    : QToolButton(parent)
     , m_contentProvider(contentProvider)
+{
+    setUp();
+}
+
+void ShareButton::setUp()
 {
     setPopupMode(QToolButton::InstantPopup);
     setIcon(QIcon(QStringLiteral(":/images/icons/share-variant.svg")));
@@ -50,7 +67,8 @@ void ShareButton::share()
     QString title;
     QString content;
     QString type;
-    m_contentProvider(title, content, type);
+    if (!m_contentProvider(title, content, type))
+        return;
 
     OverlayWidget *overlay = nullptr;
     if (QWidget *window = parentWidget() ? nativeWindowWidget(parentWidget()) : nullptr) {

@@ -14,12 +14,18 @@ class ShareButton : public QToolButton
     Q_OBJECT
 public:
     using ContentProvider = std::function<void(QString &title, QString &content, QString &type)>;
+    // A provider that can fail (a file it could not write): false shares nothing.
+    using CheckedContentProvider
+            = std::function<bool(QString &title, QString &content, QString &type)>;
 
     ShareButton(QWidget *parent, const ContentProvider &contentProvider);
+    ShareButton(QWidget *parent, const CheckedContentProvider &contentProvider);
 
 public slots:
     void share();
 
 private:
-    ContentProvider m_contentProvider;
+    void setUp();
+
+    CheckedContentProvider m_contentProvider;
 };

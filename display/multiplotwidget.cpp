@@ -648,23 +648,25 @@ QPixmap MultiPlotWidget::renderPixmap(bool wrap)
     return pixmap;
 }
 
-void MultiPlotWidget::saveImage(const QString &fileName, bool wrap)
+bool MultiPlotWidget::saveImage(const QString &fileName, bool wrap)
 {
-    renderPixmap(wrap).save(fileName, "PNG");
+    return renderPixmap(wrap).save(fileName, "PNG");
 }
 
-void MultiPlotWidget::exportToCsv(QWidget *parent, const QString &suggestedName)
+bool MultiPlotWidget::exportToCsv(QWidget *parent, const QString &suggestedName)
 {
     if (m_entries.isEmpty())
-        return;
+        return true;
     int s = 0;
     for (const PlotEntry *entry : qAsConst(m_entries))
         s = qMax(s, entry->plot->seriesCount());
     if (s == 0)
-        return;
+        return true;
     QSharedPointer<BaseOutFile> out;
+    // A cancelled choice leaves out empty; a file that cannot be opened
+    // leaves the unopened writer in it.
     if (!chooseExportFile(out, parent, suggestedName))
-        return;
+        return out.isNull();
     HtmlTable table(0, 0);
     if (s == 1) {
         fillExportTable(table, 0, false, false);
@@ -681,6 +683,7 @@ void MultiPlotWidget::exportToCsv(QWidget *parent, const QString &suggestedName)
             out->writeVariant(table.cell(row, column));
         }
     }
+    return true;
 }
 
 void MultiPlotWidget::fillExportTable(HtmlTable &table, int j, bool sideBySide, bool withSeriesName)

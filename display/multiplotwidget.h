@@ -140,8 +140,12 @@ public:
     // Output.
     void paint(QPainter *painter, int x1, int y1, int x2, int y2, bool dark, bool printing);
     QPixmap renderPixmap(bool wrap);
-    void saveImage(const QString &fileName, bool wrap);
-    void exportToCsv(QWidget *parent, const QString &suggestedName);
+    // False when the picture could not be written.
+    bool saveImage(const QString &fileName, bool wrap);
+    // Asks for the table file itself; false when a file was chosen but could
+    // not be opened for writing (nothing is written then). True when written
+    // or when there was nothing to write or the choice was cancelled.
+    bool exportToCsv(QWidget *parent, const QString &suggestedName);
     void fillExportTable(HtmlTable &table, int j, bool sideBySide, bool withSeriesName);
 
 signals:

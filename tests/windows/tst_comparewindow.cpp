@@ -617,7 +617,7 @@ void TestCompareWindow::clicksOpenFingerWindows()
     QCOMPARE(windows.size(), 2);
     for (ViewFingerWindow *window : windows) {
         QVERIFY(window->windowTitle().contains(FingerType::name(FingerType::FINGER_2L)));
-        QVERIFY(window->fileNamePattern().startsWith(page.dataFiles.at(1)->defaultSaveFileName()));
+        QVERIFY(window->fileTitle().startsWith(page.dataFiles.at(1)->defaultSaveFileName()));
         QCOMPARE(window->panel()->selectedSectors(), QVector<int>{1});
         delete window;
     }
@@ -630,9 +630,7 @@ void TestCompareWindow::clicksOpenFingerWindows()
     QCOMPARE(windows.size(), 2);
     QStringList bases;
     for (ViewFingerWindow *window : windows) {
-        bases << window->fileNamePattern()
-                         .left(window->fileNamePattern().indexOf(QLatin1Char('(')))
-                         .trimmed();
+        bases << window->fileTitle().left(window->fileTitle().indexOf(QLatin1Char('('))).trimmed();
         QVERIFY(window->panel()->selectedSectors().isEmpty());
     }
     bases.sort();

@@ -6,6 +6,7 @@
 #include "document/datafile.h"
 #include "tests/app/modaldialog.h"
 #include "tests/windows/fullscanfixture.h"
+#include "tests/windows/monwindowfixture.h"
 #include "ui_viewexpwidget.h"
 #include "windows/viewer/energywindow.h"
 #include "windows/viewer/monwindow.h"
@@ -36,13 +37,6 @@ QByteArray viewerOfflineDocument(int mode)
     return VdfTestFiles::experiment("<offlineinfo>" + item("chipid", "C1")
                                     + item("current_mode", mode) + item("offline_data_string", "x")
                                     + "</offlineinfo>");
-}
-
-QByteArray viewerEnvironmentDocument()
-{
-    using VdfTestFiles::item;
-    return VdfTestFiles::experiment("<userinfo>" + item("name", "Env") + "</userinfo>"
-                                    + "<plotdata>" + item("plots", "1|2|3") + "</plotdata>");
 }
 
 QSharedPointer<CardItem> viewerCard(const QString &name, int sex, const QDate &birthday)
@@ -213,7 +207,7 @@ void TestViewExpWidget::windowsByType()
     const QString calibration
             = VdfTestFiles::write(m_dir, "calibration.vdf", viewerOfflineDocument(3));
     const QString clip = VdfTestFiles::write(m_dir, "clip.vdf", viewerOfflineDocument(0));
-    const QString environment = VdfTestFiles::write(m_dir, "env.vdf", viewerEnvironmentDocument());
+    const QString environment = MonWindowFixture::writeRecording(m_dir, "env.vdf", 3);
     ViewExpWidget viewer;
     QVERIFY(viewer.openExperiment(calibration, {}, -1, QString()));
     ExpWindow *calibrationWindow = viewer.currentWindow();
@@ -229,10 +223,13 @@ void TestViewExpWidget::windowsByType()
     QVERIFY(viewer.openExperiment(environment, {}, -1, QString()));
     auto *monitoring = qobject_cast<MonWindow *>(viewer.currentWindow());
     QVERIFY(monitoring);
-    QCOMPARE(monitoring->initialPlots(), QVector<int>({0, 1}));
-    // Only the window in front shows its tool bar (the monitoring window has
-    // none yet).
-    QVERIFY(viewerVisibleToolBars(viewer).isEmpty());
+    // The area and intensity plots are shown first.
+    QList<bool> shown;
+    for (const MultiPlotWidget::PlotEntry *entry : monitoring->plotWidget()->entries())
+        shown.append(!entry->plot->isHidden());
+    QCOMPARE(shown, QList<bool>({true, true, false, false, false}));
+    // Only the window in front shows its tool bar.
+    QCOMPARE(viewerVisibleToolBars(viewer), QList<QToolBar *>{monitoring->toolBar()});
     QVERIFY(viewer.openExperiment(m_fullScan, {}, -1, QString()));
     QCOMPARE(viewer.currentWindow(), full);
     QCOMPARE(viewerVisibleToolBars(viewer), QList<QToolBar *>{full->toolBar()});
@@ -242,7 +239,7 @@ void TestViewExpWidget::windowsByType()
 void TestViewExpWidget::accountWithoutViewSharesPlainWindow()
 {
     FullScanFixture::grantRights({}, false);
-    const QString environment = VdfTestFiles::write(m_dir, "env2.vdf", viewerEnvironmentDocument());
+    const QString environment = MonWindowFixture::writeRecording(m_dir, "env2.vdf", 3);
     ViewExpWidget viewer;
     QVERIFY(viewer.openExperiment(m_fullScan, {}, -1, QString()));
     ExpWindow *window = viewer.currentWindow();

@@ -728,8 +728,8 @@ void CompareWindow::showFingerDetails(int index, FingerType::Type finger, int se
     const FingerParam *param = fingers ? fingers->get(finger) : nullptr;
     if (!param)
         return;
-    ViewFingerWindow::showFinger(const_cast<FingerParam *>(param), QList<int>{sector},
-                                 compareLabel(document), statSectors, 2);
+    ViewFingerWindow::showFinger(const_cast<FingerParam *>(param), sector, compareLabel(document),
+                                 statSectors, 2);
 }
 
 void CompareWindow::currentBalanceLegendRowChanged(int currentrow)
