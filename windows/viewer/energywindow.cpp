@@ -47,6 +47,8 @@
 #include "pictures/vertebraswidget.h"
 #include "plot/energybalanceplot.h"
 #include "reports/balancewidget.h"
+#include "reports/energyfullreport.h"
+#include "reports/fullreportoptionsdialog.h"
 #include "reports/products2report.h"
 #include "reports/tzreport.h"
 #include "ui_energywindow.h"
@@ -54,6 +56,7 @@
 #include "widgets/exttextbrowser.h"
 #include "widgets/imagenoteitem.h"
 #include "widgets/quickinfowidget.h"
+#include "windows/detail/editdocumentwindow.h"
 #include "windows/detail/paramsexportdialog.h"
 #include "windows/detail/viewfingerwindow.h"
 #include "windows/viewer/spheredialog.h"
@@ -73,6 +76,8 @@
 #include <QTextEdit>
 #include <QUrl>
 #include <QtMath>
+
+#include <memory>
 
 namespace {
 
@@ -182,10 +187,6 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
             }
         }
     }
-
-    // The conclusions document needs the document editor, which this build
-    // does not have yet.
-    ui->actionConclusions->setEnabled(false);
 
     restoreTabs();
     buildPages();
@@ -2059,6 +2060,137 @@ void EnergyWindow::exportParameters(QWidget *parent, const QString &chakrasName,
                 checked("YinYangCheck"), checked("VertebraeCheck"), checked("TeethCheck"),
                 checked("EnneagramCheck"));
     out.reset();
+}
+
+// Conclusions document --------------------------------------------------------
+
+namespace {
+
+// The picture at its full pixel size, for the report's sharp print.
+QPixmap energyOutputFullSize(QPixmap pixmap)
+{
+    pixmap.setDevicePixelRatio(1.0);
+    return pixmap;
+}
+
+// A diagram rendered at twice its size, halved smoothly.
+QPixmap energyOutputHalved(const QPixmap &pixmap)
+{
+    const QPixmap full = energyOutputFullSize(pixmap);
+    return full.scaled(qRound(full.width() * 0.5), qRound(full.height() * 0.5), Qt::KeepAspectRatio,
+                       Qt::SmoothTransformation);
+}
+
+} // namespace
+
+void EnergyWindow::on_actionConclusions_triggered()
+{
+    if (!m_dataFile)
+        return;
+    const LifestyleParams *lifestyle = m_dataFile->lifestyleParams();
+    const OrgansParams *organs = m_dataFile->organsParams();
+    std::unique_ptr<EnergyFullReport> report(new EnergyFullReport(
+            m_chakras->onlyCenters(), lifestyle && lifestyle->loaded(),
+            organs && !organs->doshas().isEmpty(), organs && !organs->vertebras().isEmpty(),
+            organs && !organs->teeths().isEmpty(), this));
+    report->setDataFile(m_dataFile);
+
+    std::unique_ptr<FullReportOptionsDialog> dialog(
+            new FullReportOptionsDialog(report.get(), nullptr, QStringLiteral("fullreport/")));
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    report->setModules(dialog->selectedModules());
+
+    const bool centers = m_chakras->onlyCenters();
+    const bool chakraDescriptions = report->hasModule(QStringLiteral("chakrasdescr"));
+    report->setReportFlag(QStringLiteral("CHAKRASCENTERS"), centers && chakraDescriptions);
+    report->setReportFlag(QStringLiteral("CHAKRASNORMAL"), !centers && chakraDescriptions);
+    report->setReportValue(QStringLiteral("CHAKRASHEADER"), ui->actionChakras->text());
+    report->setReportValue(QStringLiteral("ANALYSISHEADER"), ui->actionAnalysis->text());
+    report->setReportValue(QStringLiteral("VERTEBRAENAME"), ui->actionVertebras->text());
+    report->addPixmap(QStringLiteral("logo.png"), QPixmap(QStringLiteral(":/images/logo@2x.png")));
+
+    const auto chosen
+            = [&report](const char *module) { return report->hasModule(QLatin1String(module)); };
+    if (chosen("efield"))
+        report->addPixmap(
+                QStringLiteral("aura.png"),
+                energyOutputFullSize(m_aura->renderPixmap(540, 360, false, 3.0, true, false, 2)));
+    if (chosen("chakras"))
+        report->addPixmap(
+                QStringLiteral("chakras.png"),
+                energyOutputFullSize(m_chakras->renderPixmap(540, 360, 3.0, false, false)));
+    if (chosen("areadiagram")) {
+        const bool params = m_diagram->showParams();
+        m_diagram->setShowParams(false);
+        const QPixmap diagram = m_diagram->renderPixmap(1080, 480, 2.0, true, false);
+        m_diagram->setShowParams(params);
+        report->addPixmap(QStringLiteral("diagram.png"), energyOutputHalved(diagram));
+    }
+    if (chosen("energydiagram")) {
+        showHealthStatus(false);
+        const QPixmap diagram = m_diagramI->renderPixmap(1080, 480, 2.0, true, false);
+        report->addPixmap(QStringLiteral("diagrami.png"), energyOutputHalved(diagram));
+        showHealthStatus(ui->ShowHealthStatusButton->isChecked());
+    }
+    if (chosen("analysis")) {
+        const QPixmap bars = energyOutputFullSize(m_analysis->renderForSize(QSize(540, 240)));
+        report->setReportValue(QStringLiteral("PARAMSHEIGHT"), bars.height() / 3);
+        report->addPixmap(QStringLiteral("params.png"), bars);
+    }
+    if (chosen("doshas")) {
+        const QPixmap doshas = energyOutputFullSize(m_doshas->toReportPixmap(QSize(540, 360)));
+        report->setReportValue(QStringLiteral("DOSHASHEIGHT"), doshas.height() / 3);
+        report->addPixmap(QStringLiteral("doshas.png"), doshas);
+    }
+    if (chosen("vertebra")) {
+        // The map is printed without the user's selection.
+        const int area = m_vertebras->selectedAreaIndex();
+        m_vertebras->setSelectedArea(-1);
+        report->addPixmap(QStringLiteral("vertebrae.png"),
+                          energyOutputFullSize(m_vertebras->renderPixmap(220, 480, 3.0)));
+        m_vertebras->setSelectedArea(area);
+    }
+    if (chosen("teeth")) {
+        const int note = m_teeth->selectedNoteUid();
+        m_teeth->selectNote(-1);
+        report->addPixmap(QStringLiteral("teeth.png"),
+                          energyOutputFullSize(m_teeth->renderPixmap(220, 480, 3.0)));
+        m_teeth->selectNote(note);
+    }
+    if (chosen("enneagram"))
+        report->addPixmap(QStringLiteral("enneagram.png"),
+                          energyOutputFullSize(m_enneagram->toPixmap(500, 500, 3.0, false, false)));
+    if (chosen("energybalance"))
+        report->addPixmap(
+                QStringLiteral("orgbalance.png"),
+                energyOutputFullSize(m_balance->renderPixmap(540, 460, 3.0, true, false)));
+    if (chosen("biorhythms") && m_dataFile->birthdayValid()) {
+        report->addPixmap(QStringLiteral("biorhythms.png"),
+                          energyOutputFullSize(m_biorhythms->plot()->renderPixmap(540, 360, 3.0)));
+        report->setReportValue(QStringLiteral("BRCURDATE"), m_biorhythms->periodText());
+    }
+    // The chart in the document shows all systems: so does its legend,
+    // whichever system the balance page shows.
+    report->setReportValue(QStringLiteral("BALANCELEGEND"), m_balance->legendText(true));
+    if (chosen("yinyang") && ui->YinYangListWidget->count() > 0) {
+        for (int i = 0; i < m_meridians->count(); ++i)
+            report->addPixmap(QStringLiteral("meridian%1.png").arg(i),
+                              energyOutputFullSize(m_meridians->pixmap(i)));
+    }
+    if (m_productsReportShown)
+        report->addImageResources(m_products->imageResources());
+    if (chosen("lifestyle")) {
+        for (int i = 0; i < 6; ++i)
+            report->addPixmap(QStringLiteral("lifestyle_%1.png").arg(i + 1),
+                              LifeStyleWidget::sphereIcon(m_lifestyle->sphere(i).index,
+                                                          QSize(160, 160), 1.0, false, false));
+    }
+
+    auto *editor = new EditDocumentWindow(QStringLiteral("energyfullreport"), this);
+    editor->addResources(report->imageResources());
+    editor->setHtml(report->content(), defaultFileName(QString(), tr("(Conclusions)")));
+    editor->show();
 }
 
 // Chakra music ----------------------------------------------------------------

@@ -216,6 +216,7 @@ public slots:
     void on_ProductsSaveAsPDFButton_clicked();
     void on_Products2SaveAsPDFButton_clicked();
     void on_actionExportParameters_triggered();
+    void on_actionConclusions_triggered();
     void on_CreateMusicButton_clicked();
 
 protected:
