@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/custommessageform.h"
+#include "app/debuglogger.h"
 #include "audio/chakramusic.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/sharebutton.h"
@@ -213,6 +214,7 @@ private slots:
     void exportNotWritable();
     void musicInertWithoutChakras();
     void music();
+    void musicWithoutSamples();
 
 private:
     QTemporaryDir m_dir;
@@ -221,6 +223,7 @@ private:
 void TestEnergyWindowOutput::initTestCase()
 {
     AppConfig::instance()->load(TestSupport::testDataDir() + QStringLiteral("config.ini"));
+    DebugLogger::instance()->init(QStringLiteral("logs"));
     ContentSourceManager::init();
     QVERIFY(m_dir.isValid());
 }
@@ -862,6 +865,31 @@ void TestEnergyWindowOutput::music()
     QCOMPARE(stream.value("codec_name").toString(), QStringLiteral("mp3"));
     const double seconds = stream.value("duration").toString().toDouble();
     QVERIFY2(qAbs(seconds - 508.0) < 2.0, qPrintable(QString::number(seconds)));
+}
+
+void TestEnergyWindowOutput::musicWithoutSamples()
+{
+    EnergyOutputDocument document;
+    EnergyWindow window;
+    window.setDataFile(&document.file);
+    const QString path = m_dir.filePath(QStringLiteral("silent.mp3"));
+    // The samples leave the resources for this test.
+    Q_CLEANUP_RESOURCE(music);
+    QVERIFY(!QFile::exists(QStringLiteral(":/music/chakra_sample1.wav")));
+    answerFileDialog(path);
+    QString message;
+    energyOutputCatchMessage(&message);
+    window.form()->CreateMusicButton->click();
+    Q_INIT_RESOURCE(music);
+    QVERIFY(QFile::exists(QStringLiteral(":/music/chakra_sample1.wav")));
+
+    QVERIFY(TestSupport::logText().contains(
+            QStringLiteral("Music file does not exist: :/music/chakra_sample1.wav")));
+    QVERIFY2(message.contains(QStringLiteral(":/music/chakra_sample1.wav")), qPrintable(message));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(window.messageForm()->isHidden());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(window.form()->CreateMusicButton->isEnabled());
 }
 
 VELMORA_TEST_MAIN(TestEnergyWindowOutput)
