@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLayout>
@@ -145,26 +146,36 @@ bool chooseExportFile(QSharedPointer<BaseOutFile> &out, QWidget *parent, const Q
     return out->open(chosen);
 }
 
-void saveDocumentAsPdf(QWidget *parent, const QString &baseName, QTextDocument *document)
+bool saveDocumentAsPdf(QWidget *parent, const QString &baseName, QTextDocument *document)
 {
     if (!document)
-        return;
+        return true;
     QString chosen = getSaveFileNameRemembered(
             parent, translated(QT_TRANSLATE_NOOP("QApplication", "Save as PDF")),
             baseName + QStringLiteral(".pdf"), QStringLiteral("*.pdf"));
     if (chosen.isEmpty())
-        return;
+        return true;
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".pdf");
+    // The printer says nothing of a file it could not write: the file is
+    // emptied first, and a file that is still empty afterwards failed.
+    {
+        QFile target(chosen);
+        if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+    }
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(chosen);
-    const QPageSize a4(QPageSize::A4);
-    printer.setPageSize(a4);
-    document->setPageSize(a4.rect(QPageSize::Point).size() - QSizeF(50, 50));
-    printer.setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Point);
-    document->print(&printer);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(chosen);
+        const QPageSize a4(QPageSize::A4);
+        printer.setPageSize(a4);
+        printer.setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Point);
+        document->setPageSize(a4.rect(QPageSize::Point).size() - QSizeF(50, 50));
+        document->print(&printer);
+    }
+    return QFileInfo(chosen).size() > 0;
 }
 
 bool askQuestion(QWidget *parent, const QString &title, const QString &text)

@@ -46,8 +46,10 @@ QString getOpenFileNameRemembered(QWidget *parent, const QString &caption, const
 // cancelled (out unchanged) or when the file cannot be written (out then holds
 // the unopened writer); write only on true.
 bool chooseExportFile(QSharedPointer<BaseOutFile> &out, QWidget *parent, const QString &fileName);
-// Asks for a file name and prints the document into it as an A4 PDF.
-void saveDocumentAsPdf(QWidget *parent, const QString &baseName, QTextDocument *document);
+// Asks for a file name and prints the document into it as an A4 PDF. False
+// only when a chosen file could not be written; a cancelled dialog is no
+// failure.
+bool saveDocumentAsPdf(QWidget *parent, const QString &baseName, QTextDocument *document);
 bool askQuestion(QWidget *parent, const QString &title, const QString &text);
 
 // Layouts, widgets and fonts.

@@ -5,8 +5,10 @@
 #include "plot/energybalanceplot.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 BalanceWidget::BalanceWidget(QWidget *parent)
@@ -62,24 +64,90 @@ QString BalanceWidget::currentSystemName() const
     return m_systems->currentText();
 }
 
+QList<const Organ *> BalanceWidget::pairedOrgans(int system) const
+{
+    QList<const Organ *> paired;
+    OrgansParams *organs = m_file ? m_file->organsParams() : nullptr;
+    if (!organs || !organs->loaded())
+        return paired;
+    const QList<Organ *> list = system < 0 ? organs->organs() : organs->organsOfSystem(system);
+    for (const Organ *organ : list) {
+        if (organ->isPair())
+            paired.append(organ);
+    }
+    return paired;
+}
+
+QString BalanceWidget::legendText(bool allSystems) const
+{
+    QStringList legend;
+    const QList<const Organ *> organs
+            = pairedOrgans(allSystems ? -1 : m_systems->currentIndex() - 1);
+    for (int i = 0; i < organs.size(); ++i)
+        legend.append(QStringLiteral("%1. %2").arg(i + 1).arg(organs.at(i)->name()));
+    return legend.join(QStringLiteral("  "));
+}
+
 void BalanceWidget::refresh()
 {
-    OrgansParams *organs = m_file ? m_file->organsParams() : nullptr;
     QStringList labels;
-    QStringList legend;
     QVector<OrganBalanceValue> values;
-    if (organs && organs->loaded()) {
-        const int system = m_systems->currentIndex() - 1;
-        const QList<Organ *> list = system < 0 ? organs->organs() : organs->organsOfSystem(system);
-        for (const Organ *organ : list) {
-            if (!organ->isPair())
-                continue;
-            const int number = labels.size() + 1;
-            labels.append(QString::number(number));
-            legend.append(QStringLiteral("%1. %2").arg(number).arg(organ->name()));
-            values.append({organ->leftValue(), organ->rightValue(), organ->balance()});
-        }
+    for (const Organ *organ : pairedOrgans(m_systems->currentIndex() - 1)) {
+        labels.append(QString::number(labels.size() + 1));
+        values.append({organ->leftValue(), organ->rightValue(), organ->balance()});
     }
     m_plot->setBalanceValues(labels, values);
-    m_legend->setText(legend.join(QStringLiteral("  ")));
+    m_legend->setText(legendText(false));
+}
+
+QPixmap BalanceWidget::renderPixmap(int width, int height, double scale, bool allSystems,
+                                    bool withLegend)
+{
+    if (width < 0 || height < 0) {
+        width = 900;
+        height = 650;
+    }
+    const int selected = m_systems->currentIndex();
+    const bool switchSystems = allSystems && selected != 0;
+    if (switchSystems) {
+        const QSignalBlocker blocker(m_systems);
+        m_systems->setCurrentIndex(0);
+        refresh();
+    }
+    const QPixmap chart = m_plot->renderPixmap(width, height, scale);
+    QString legend;
+    if (withLegend)
+        legend = legendText(false);
+    if (switchSystems) {
+        const QSignalBlocker blocker(m_systems);
+        m_systems->setCurrentIndex(selected);
+        refresh();
+    }
+    if (legend.isEmpty())
+        return chart;
+
+    // The legend in the chart's font below it, wrapped to the chart's width.
+    QFont font = m_legend->font();
+    font.setPixelSize(qMax(12, width / 60));
+    const QFontMetrics metrics(font);
+    const int margin = metrics.height() / 2;
+    const QRect textBox = metrics.boundingRect(QRect(margin, 0, width - 2 * margin, 100000),
+                                               Qt::TextWordWrap | Qt::AlignLeft, legend);
+    const int legendHeight = textBox.height() + 2 * margin;
+    QPixmap pixmap(qRound(width * scale), qRound((height + legendHeight) * scale));
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.drawPixmap(0, 0, chart);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(margin, height + margin, width - 2 * margin, textBox.height()),
+                     Qt::TextWordWrap | Qt::AlignLeft, legend);
+    painter.end();
+    return pixmap;
+}
+
+bool BalanceWidget::savePicture(const QString &file, bool allSystems)
+{
+    return renderPixmap(-1, -1, 1.0, allSystems, true).save(file, "PNG");
 }

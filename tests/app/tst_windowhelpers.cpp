@@ -85,6 +85,7 @@ private slots:
     void chooseExportFileUnwritable();
     void saveDocumentAsPdf_data();
     void saveDocumentAsPdf();
+    void saveDocumentAsPdfFailure();
     void askQuestion();
 
     void screenPlacementWithoutScreen();
@@ -248,7 +249,7 @@ void TestWindowHelpers::saveDocumentAsPdf()
 
     FileDialogSeen seen;
     answerFileDialog(m_dir.filePath(chosen), &seen);
-    ::saveDocumentAsPdf(nullptr, QStringLiteral("Base"), &document);
+    QVERIFY(::saveDocumentAsPdf(nullptr, QStringLiteral("Base"), &document));
     QCOMPARE(seen.title, QStringLiteral("Save as PDF"));
     QCOMPARE(QFileInfo(seen.selectedFiles.value(0)).fileName(), QStringLiteral("Base.pdf"));
     QCOMPARE(seen.nameFilters, QStringList(QStringLiteral("*.pdf")));
@@ -263,6 +264,19 @@ void TestWindowHelpers::saveDocumentAsPdf()
     // The document was laid out to the A4 page less 50 points.
     const QSizeF a4 = QPageSize(QPageSize::A4).rect(QPageSize::Point).size();
     QCOMPARE(document.pageSize(), a4 - QSizeF(50, 50));
+}
+
+void TestWindowHelpers::saveDocumentAsPdfFailure()
+{
+    QTextDocument document;
+    document.setHtml(QStringLiteral("<p>Glow report body text</p>"));
+    // Cancelled: no failure, no file.
+    answerFileDialog(QString());
+    QVERIFY(::saveDocumentAsPdf(nullptr, QStringLiteral("Cancelled"), &document));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("Cancelled.pdf"))));
+    // A file that cannot be written is a failure.
+    answerFileDialog(m_dir.filePath(QStringLiteral("missing/report.pdf")));
+    QVERIFY(!::saveDocumentAsPdf(nullptr, QStringLiteral("Base"), &document));
 }
 
 void TestWindowHelpers::askQuestion()

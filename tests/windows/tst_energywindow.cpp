@@ -223,10 +223,9 @@ void TestEnergyWindow::constructionWithEveryRight()
     QVERIFY(window.vertebrasBars()->isBarExpanded(SEBContainerWidget::EnergyBar));
     QVERIFY(window.vertebrasBars()->isBarExpanded(SEBContainerWidget::BalanceBar));
     QVERIFY(!window.vertebrasBars()->isBarExpanded(SEBContainerWidget::StressBar));
-    // What later work brings stays switched off.
-    QVERIFY(!ui->actionConclusions->isEnabled());
-    QVERIFY(!ui->actionExportParameters->isEnabled());
-    QVERIFY(!ui->FingersSaveAsPictureButton->isEnabled());
+    QVERIFY(ui->actionExportParameters->isEnabled());
+    QVERIFY(ui->FingersSaveAsPictureButton->isEnabled());
+    QVERIFY(ui->CreateMusicButton->isEnabled());
     QVERIFY(window.productsBrowser()->openLinksExternally());
 }
 
@@ -917,12 +916,14 @@ void TestEnergyWindow::chakraTexts()
     QVERIFY(ui->ChakrasHeaderLabel->text().startsWith("Nervous centers Alignment"));
     QVERIFY(ui->ChakraDescriptionLabel->toPlainText().contains("Hover over to see description"));
 
-    // A document without chakras keeps the summary.
+    // A document without chakras shows no summary of the previous one.
+    QVERIFY(window.chakraSummary().startsWith("Alignment 87%"));
     Options noChakras;
     noChakras.chakras = false;
     document.load(noChakras);
     window.setDataFile(&document.file);
-    QVERIFY(window.chakraSummary().startsWith("Alignment 87%"));
+    QVERIFY(window.chakraSummary().isEmpty());
+    QCOMPARE(ui->ChakrasHeaderLabel->text(), QStringLiteral("Nervous centers "));
     QVERIFY(!ui->actionChakras->isVisible());
 }
 

@@ -5,14 +5,18 @@
 #include "app/drawhelpers.h"
 #include "app/filehelpers.h"
 #include "app/imagehelpers.h"
+#include "app/logstream.h"
 #include "app/productinfo.h"
+#include "app/selectdirdialog.h"
 #include "app/sharedcolors.h"
 #include "app/streamhelpers.h"
 #include "app/texthelpers.h"
 #include "app/windowhelpers.h"
+#include "audio/chakramusic.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/downloadsource.h"
 #include "cloud/networkmanager.h"
+#include "cloud/sharebutton.h"
 #include "cloud/userdata.h"
 #include "display/aurawidget.h"
 #include "display/biorhythmsform.h"
@@ -43,25 +47,37 @@
 #include "pictures/vertebraswidget.h"
 #include "plot/energybalanceplot.h"
 #include "reports/balancewidget.h"
+#include "reports/energyfullreport.h"
+#include "reports/fullreportoptionsdialog.h"
 #include "reports/products2report.h"
 #include "reports/tzreport.h"
 #include "ui_energywindow.h"
+#include "widgets/baseoutfile.h"
 #include "widgets/exttextbrowser.h"
 #include "widgets/imagenoteitem.h"
 #include "widgets/quickinfowidget.h"
+#include "windows/detail/editdocumentwindow.h"
+#include "windows/detail/paramsexportdialog.h"
 #include "windows/detail/viewfingerwindow.h"
 #include "windows/viewer/spheredialog.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
 #include <QtMath>
+
+#include <memory>
 
 namespace {
 
@@ -172,19 +188,6 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
         }
     }
 
-    // The table export, the report document, the pictures and the chakra
-    // music are not part of this window yet: their controls stay disabled.
-    for (QAction *action : {ui->actionExportParameters, ui->actionConclusions})
-        action->setEnabled(false);
-    for (QToolButton *button : findChildren<QToolButton *>()) {
-        const QString name = button->objectName();
-        if (name.endsWith(QLatin1String("SaveAsPictureButton"))
-            || name.endsWith(QLatin1String("SaveAsPDFButton"))
-            || name == QLatin1String("EnergyFieldSaveAllPicturesButton")
-            || name == QLatin1String("CreateMusicButton"))
-            button->setEnabled(false);
-    }
-
     restoreTabs();
     buildPages();
 }
@@ -229,7 +232,12 @@ void EnergyWindow::buildPages()
         ui->ChakraDescriptionWidget->hide();
     m_message = new CustomMessageForm(CustomMessageForm::Progress, QString(), QString(), m_chakras);
     m_message->hide();
+    ui->chakrasTopButtonLayout->addWidget(
+            new ShareButton(this, [this](QString &title, QString &picture, QString &type) {
+                shareChakraPicture(title, picture, type);
+            }));
     applyChakraWidgetSettings();
+    updateMusicButton();
 
     // Meridians of the yin-yang page.
     m_meridians = new MultiImagePanel(this);
@@ -317,6 +325,10 @@ void EnergyWindow::buildPages()
     connect(m_aura, &AuraWidget::clickedOnSector, this, &EnergyWindow::clickedOnAuraSector);
     if (m_auraDetails)
         m_auraDetails->clear();
+    ui->energyFieldTopButtonsLayout->addWidget(
+            new ShareButton(this, [this](QString &title, QString &picture, QString &type) {
+                shareEnergyFieldPicture(title, picture, type);
+            }));
     auto *auraPalette = new QActionGroup(this);
     const QList<QPair<QAction *, QToolButton *>> auraButtons{
             {ui->actionShowOriginalImageAura, ui->ShowOriginalImageButtonAura},
@@ -345,6 +357,10 @@ void EnergyWindow::buildPages()
     if (auto *box = qobject_cast<QBoxLayout *>(m_analysis->layout()))
         box->insertWidget(box->count() - 1, m_interpretButton, 0, Qt::AlignHCenter);
     connect(m_interpretButton, &QToolButton::clicked, this, &EnergyWindow::openInterpretVideo);
+    ui->analysisTopButtonLayout->addWidget(
+            new ShareButton(this, [this](QString &title, QString &picture, QString &type) {
+                shareAnalysisPicture(title, picture, type);
+            }));
 
     // Biorhythms, doshas, teeth, lifestyle, enneagram.
     m_biorhythms = new BiorhythmsForm(false, this);
@@ -586,6 +602,8 @@ void EnergyWindow::clearViews()
     m_products->clear();
     m_products2->clear();
     m_productsReportShown = false;
+    m_chakraSummary.clear();
+    updateChakraTexts();
 }
 
 bool EnergyWindow::setDataFile(DataFile *file)
@@ -611,8 +629,12 @@ bool EnergyWindow::setDataFile(DataFile *file)
     } else {
         // Chakras.
         m_chakras->clear();
-        offer(ui->actionChakras, m_chakras->setChakraData(file, name, false));
-        if (ui->actionChakras->isVisible()) {
+        const bool chakras = m_chakras->setChakraData(file, name, false);
+        offer(ui->actionChakras, chakras);
+        // A view the user switched off still gets this document's summary;
+        // a document without chakras none.
+        m_chakraSummary.clear();
+        if (chakras) {
             const ChakraParams *chakras = file->chakraParams(false);
             m_chakraSummary
                     = QStringLiteral("%1 %2% %3 %4%5")
@@ -621,10 +643,11 @@ bool EnergyWindow::setDataFile(DataFile *file)
                               .arg(QCoreApplication::translate("ChakraParams", "Average energy"))
                               .arg(chakras->midValue(), 0, 'f', 1)
                               .arg(energyUnitText(true));
-            updateChakraTexts();
         }
+        updateChakraTexts();
         ui->BalancedChakrasButton->setChecked(false);
         m_chakras->setShowBalanced(false);
+        updateMusicButton();
 
         // Area and energy diagrams.
         ui->OptimalHealthStatusButton->setChecked(false);
@@ -956,7 +979,9 @@ void EnergyWindow::reportDownloadFinished(int id, bool iserror, const QString &e
 
 void EnergyWindow::showProductsMessage(const QString &text)
 {
-    m_products->setHtml(QStringLiteral("<p align=\"center\">%1</p>").arg(text.toHtmlEscaped()));
+    m_products->setHtml(
+            QStringLiteral("<p style=\"font-size: 14pt; color: %1; text-align: center;\">%2</p>")
+                    .arg(colorRed.name(), text.toHtmlEscaped()));
 }
 
 // Clicks, palettes and toggles ---------------------------------------------
@@ -1672,4 +1697,548 @@ void EnergyWindow::on_EnneagramInfoButton_clicked()
 void EnergyWindow::on_DoshasInfoButton_clicked()
 {
     showInformation(ui->DoshasTab, DoshaInformation::instance()->getDoshasDescription());
+}
+
+// Pictures of the views -------------------------------------------------------
+
+QString EnergyWindow::textSuffix(const QString &text)
+{
+    return QLatin1Char('(') + text.toLower() + QLatin1Char(')');
+}
+
+QString EnergyWindow::askPictureFile(const QString &caption, const QString &suffix)
+{
+    return getSaveFileNameRemembered(this, caption, defaultFileName(QStringLiteral("png"), suffix),
+                                     tr("PNG files (*.png)"));
+}
+
+void EnergyWindow::reportNotWritten(const QString &caption, const QString &fileName)
+{
+    QMessageBox::warning(
+            this, caption,
+            tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(fileName)));
+}
+
+void EnergyWindow::savePicture(const QString &caption, const QString &suffix,
+                               const std::function<bool(const QString &)> &write)
+{
+    const QString fileName = askPictureFile(caption, suffix);
+    if (fileName.isEmpty())
+        return;
+    if (!write(fileName))
+        reportNotWritten(caption, fileName);
+}
+
+void EnergyWindow::on_EnergyFieldSaveAsPictureButton_clicked()
+{
+    savePicture(tr("Save energy field"), tr("(energy field)"), [this](const QString &fileName) {
+        return m_aura->saveImage(fileName, -1, -1, false, false, m_aura->auraPalette());
+    });
+}
+
+void EnergyWindow::on_ChakraSaveAsPictureButton_clicked()
+{
+    savePicture(tr("Save as picture"), textSuffix(ui->actionChakras->text()),
+                [this](const QString &fileName) {
+                    return m_chakras->saveImage(fileName, -1, -1, false, false);
+                });
+    m_chakras->setFocus();
+}
+
+void EnergyWindow::on_DiagramSaveAsPictureButton_clicked()
+{
+    savePicture(tr("Save as picture"), tr("(area diagram)"), [this](const QString &fileName) {
+        return m_diagram->saveImage(fileName, -1, -1, false);
+    });
+    m_diagram->setFocus();
+}
+
+void EnergyWindow::on_DiagramISaveAsPictureButton_clicked()
+{
+    savePicture(tr("Save as picture"), tr("(energy diagram)"), [this](const QString &fileName) {
+        return m_diagramI->saveImage(fileName, -1, -1, false);
+    });
+    m_diagramI->setFocus();
+}
+
+void EnergyWindow::on_BalanceSaveAsPictureButton_clicked()
+{
+    savePicture(
+            tr("Save as picture"), tr("(balance %1)").arg(m_balance->currentSystemName()).toLower(),
+            [this](const QString &fileName) { return m_balance->savePicture(fileName, false); });
+}
+
+void EnergyWindow::on_DoshasSaveAsPictureButton_clicked()
+{
+    savePicture(tr("Save as picture"), textSuffix(ui->actionDoshas->text()),
+                [this](const QString &fileName) {
+                    return m_doshas->saveToFile(fileName, -1, -1, false);
+                });
+}
+
+void EnergyWindow::on_TeethSaveAsPictureButton_clicked()
+{
+    savePicture(tr("Save as picture"), textSuffix(ui->actionTeeth->text()),
+                [this](const QString &fileName) { return m_teeth->saveImage(fileName, -1, -1); });
+}
+
+void EnergyWindow::on_LifestyleSaveAsPictureButton_clicked()
+{
+    savePicture(
+            tr("Save as picture"), textSuffix(ui->actionLifestyle->text()),
+            [this](const QString &fileName) { return m_lifestyle->saveToFile(fileName, -1, -1); });
+}
+
+void EnergyWindow::on_EnneagramSaveAsPictureButton_clicked()
+{
+    savePicture(tr("Save as picture"), textSuffix(ui->actionEnneagram->text()),
+                [this](const QString &fileName) {
+                    return m_enneagram->saveImage(fileName, -1, -1, false, false);
+                });
+}
+
+void EnergyWindow::on_AnalysisSaveAsPictureButton_clicked()
+{
+    savePicture(tr("Save as picture"), textSuffix(ui->AnalysisHeaderLabel->text()),
+                [this](const QString &fileName) {
+                    return m_analysis->saveImage(fileName, -1, -1, false);
+                });
+}
+
+void EnergyWindow::on_BiorhytmsSaveAsPictureButton_clicked()
+{
+    savePicture(tr("Save as picture"), tr("(biorhythms)"), [this](const QString &fileName) {
+        return m_biorhythms->plot()->saveImage(fileName, -1, -1);
+    });
+}
+
+void EnergyWindow::on_FingersSaveAsPictureButton_clicked()
+{
+    savePicture(tr("Save as picture"), tr("(fingers)"),
+                [this](const QString &fileName) { return m_fingers->saveAsPng(fileName, false); });
+}
+
+void EnergyWindow::on_ScreenSaveAsPictureButton_clicked()
+{
+    savePicture(tr("Save as picture"), tr("(organs energy)"), [this](const QString &fileName) {
+        return ui->ScreenWidget->grab().save(fileName, "PNG");
+    });
+}
+
+void EnergyWindow::on_YinYangSaveAsPictureButton_clicked()
+{
+    savePicture(tr("Save as picture"), tr("(yin yang)"), [this](const QString &fileName) {
+        return ui->YinYangWidget->grab().save(fileName, "PNG");
+    });
+}
+
+void EnergyWindow::on_VertebrasSaveAsPictureButton_clicked()
+{
+    savePicture(tr("Save as picture"), textSuffix(ui->actionVertebras->text()),
+                [this](const QString &fileName) {
+                    return ui->VertebrasWidget->grab().save(fileName, "PNG");
+                });
+}
+
+void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
+{
+    const QString folder = SelectDirDialog::getDirectory(
+            tr("Select a directory to save the pictures"), QString(), this);
+    if (folder.isEmpty())
+        return;
+    const QString prefix = QDir(folder).absolutePath() + QDir::separator();
+    const QList<QAction *> offered = ui->mainToolBar->actions();
+    QStringList failed;
+    // The vertebrae page is grabbed at the size it has on screen: when it is
+    // not the page shown, it is laid out for the picture first.
+    const auto onPage = [this](QWidget *page, const std::function<bool()> &draw) {
+        QWidget *current = ui->stackedWidget->currentWidget();
+        ui->stackedWidget->setCurrentWidget(page);
+        if (page->layout())
+            page->layout()->activate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const bool drawn = draw();
+        ui->stackedWidget->setCurrentWidget(current);
+        return drawn;
+    };
+    const auto write = [&](QAction *action, const QString &suffix,
+                           const std::function<bool(const QString &)> &save) {
+        if (!offered.contains(action))
+            return;
+        const QString fileName = prefix + defaultFileName(QStringLiteral("png"), suffix);
+        if (!save(fileName))
+            failed.append(QDir::toNativeSeparators(fileName));
+    };
+    write(ui->actionEnergy_field, tr("(energy field)"), [this](const QString &fileName) {
+        return m_aura->saveImage(fileName, -1, -1, true, false, m_aura->auraPalette());
+    });
+    write(ui->actionAnalysis, textSuffix(ui->AnalysisHeaderLabel->text()),
+          [this](const QString &fileName) {
+              return m_analysis->saveImage(fileName, -1, -1, false);
+          });
+    write(ui->actionBiorhythms, tr("(biorhythms)"), [this](const QString &fileName) {
+        return m_biorhythms->plot()->saveImage(fileName, -1, -1);
+    });
+    write(ui->actionChakras, textSuffix(ui->actionChakras->text()),
+          [this](const QString &fileName) {
+              return m_chakras->saveImage(fileName, -1, -1, false, false);
+          });
+    write(ui->actionDiagram, tr("(area diagram)"), [this](const QString &fileName) {
+        return m_diagram->saveImage(fileName, -1, -1, false);
+    });
+    write(ui->actionDiagramI, tr("(energy diagram)"), [this](const QString &fileName) {
+        showHealthStatus(false);
+        const bool saved = m_diagramI->saveImage(fileName, -1, -1, false);
+        showHealthStatus(ui->ShowHealthStatusButton->isChecked());
+        return saved;
+    });
+    write(ui->actionFingers, tr("(fingers)"),
+          [this](const QString &fileName) { return m_fingers->saveAsPng(fileName, false); });
+    write(ui->actionBalance, tr("(organs balance)"),
+          [this](const QString &fileName) { return m_balance->savePicture(fileName, true); });
+    write(ui->actionVertebras, textSuffix(ui->actionVertebras->text()),
+          [this, &onPage](const QString &fileName) {
+              return onPage(ui->VertebrasTab,
+                            [&] { return ui->VertebrasWidget->grab().save(fileName, "PNG"); });
+          });
+    write(ui->actionDoshas, textSuffix(ui->actionDoshas->text()), [this](const QString &fileName) {
+        return m_doshas->saveToFile(fileName, -1, -1, false);
+    });
+    write(ui->actionTeeth, textSuffix(ui->actionTeeth->text()),
+          [this](const QString &fileName) { return m_teeth->saveImage(fileName, -1, -1); });
+    write(ui->actionLifestyle, textSuffix(ui->actionLifestyle->text()),
+          [this](const QString &fileName) { return m_lifestyle->saveToFile(fileName, -1, -1); });
+    write(ui->actionEnneagram, textSuffix(ui->actionEnneagram->text()),
+          [this](const QString &fileName) {
+              return m_enneagram->saveImage(fileName, -1, -1, false, false);
+          });
+    if (!failed.isEmpty())
+        QMessageBox::warning(this, tr("Save all pictures"),
+                             tr("These files could not be written:") + QLatin1Char('\n')
+                                     + failed.join(QLatin1Char('\n')));
+}
+
+void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
+{
+    if (!saveDocumentAsPdf(this, defaultFileName(QString(), tr("(products)")),
+                           m_products->document()))
+        reportPdfNotWritten();
+}
+
+void EnergyWindow::on_Products2SaveAsPDFButton_clicked()
+{
+    if (!saveDocumentAsPdf(this, defaultFileName(QString(), tr("(products)")),
+                           m_products2->document()))
+        reportPdfNotWritten();
+}
+
+void EnergyWindow::reportPdfNotWritten()
+{
+    QMessageBox::warning(this, tr("Save as PDF"), tr("The PDF file could not be written."));
+}
+
+void EnergyWindow::shareEnergyFieldPicture(QString &title, QString &picture, QString &type)
+{
+    title = defaultFileName(QString(), tr("(energy field)"));
+    picture = pixmapToBase64(
+            m_aura->renderPixmap(-1, -1, false, 1.0, false, false, m_aura->auraPalette()));
+    type.clear();
+}
+
+void EnergyWindow::shareChakraPicture(QString &title, QString &picture, QString &type)
+{
+    title = defaultFileName(QString(), textSuffix(ui->actionChakras->text()));
+    picture = pixmapToBase64(m_chakras->renderPixmap(-1, -1, 1.0, false, false));
+    type.clear();
+    m_chakras->setFocus();
+}
+
+void EnergyWindow::shareAnalysisPicture(QString &title, QString &picture, QString &type)
+{
+    title = defaultFileName(QString(), textSuffix(ui->AnalysisHeaderLabel->text()));
+    picture = pixmapToBase64(m_analysis->renderPixmap(-1, -1, 1.0, false));
+    type.clear();
+}
+
+// Parameter export ------------------------------------------------------------
+
+void EnergyWindow::on_actionExportParameters_triggered()
+{
+    if (!m_dataFile)
+        return;
+    exportParameters(this, ui->actionChakras->text(), m_chakras->onlyCenters(),
+                     defaultFileName(QStringLiteral("csv"), tr("(parameters)")), {m_dataFile});
+}
+
+void EnergyWindow::exportParameters(QWidget *parent, const QString &chakrasName, bool centers,
+                                    const QString &defaultFileName,
+                                    const QVector<DataFile *> &files)
+{
+    UserData *user = UserData::instance();
+    const bool single = files.size() == 1;
+    DataFile *file = single ? files.first() : nullptr;
+    OrgansParams *organs = file ? file->organsParams() : nullptr;
+    const auto lifestyleLoaded = [file] {
+        const LifestyleParams *params = file->lifestyleParams();
+        return params && params->loaded();
+    };
+    const auto enneagramLoaded = [file] {
+        const EnneagramParams *params = file->enneagramParams();
+        return params && params->loaded();
+    };
+    const bool doshas = organs && !organs->doshas().isEmpty();
+    const bool vertebrae = organs && !organs->vertebras().isEmpty();
+    const bool teeth = organs && !organs->teeths().isEmpty();
+
+    std::unique_ptr<ParamsExportDialog> dialog(new ParamsExportDialog(parent));
+    const struct
+    {
+        const char *right;
+        const char *option;
+        bool hasData;
+    } sections[] = {
+            {"lifestyle", "LifestyleCheck", !single || lifestyleLoaded()},
+            {"yin_yang", "YinYangCheck", true},
+            {"efield", "ParametersCheck", true},
+            {"chakras", "ChakrasCheck", true},
+            {"doshas", "DoshasCheck", !single || doshas},
+            {"vertebras", "VertebraeCheck", !single || vertebrae},
+            {"teeth", "TeethCheck", !single || teeth},
+            {"enneagram", "EnneagramCheck", !single || enneagramLoaded()},
+            {"organs_energy", "OrgansAndSystemsCheck", true},
+            {"fingers", "FingersAndSectorsCheck", true},
+    };
+    for (const auto &section : sections) {
+        if (!section.hasData
+            || !user->checkPermission(QStringLiteral("view"), QLatin1String(section.right)))
+            dialog->setOptionVisible(QLatin1String(section.option));
+    }
+    dialog->setOptionText(QStringLiteral("ChakrasCheck"), chakrasName);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+
+    QSharedPointer<BaseOutFile> out;
+    if (!chooseExportFile(out, parent, defaultFileName)) {
+        // A cancelled file dialog leaves no writer behind; a writer that did
+        // not open means the file cannot be written there.
+        if (out)
+            QMessageBox::warning(parent, tr("Export"),
+                                 tr("The export file could not be opened for writing."));
+        return;
+    }
+    const auto checked
+            = [&dialog](const char *name) { return dialog->isOptionChecked(QLatin1String(name)); };
+    // The export reads only the list; any document of it runs the export.
+    if (!files.isEmpty())
+        files.first()->exportFullScan(
+                out, files, checked("ParametersCheck"), checked("LifestyleCheck"),
+                checked("ChakrasCheck"), chakrasName, centers, checked("DoshasCheck"),
+                checked("OrgansAndSystemsCheck"), checked("FingersAndSectorsCheck"),
+                checked("YinYangCheck"), checked("VertebraeCheck"), checked("TeethCheck"),
+                checked("EnneagramCheck"));
+    out.reset();
+}
+
+// Conclusions document --------------------------------------------------------
+
+namespace {
+
+// The picture at its full pixel size, for the report's sharp print.
+QPixmap energyOutputFullSize(QPixmap pixmap)
+{
+    pixmap.setDevicePixelRatio(1.0);
+    return pixmap;
+}
+
+// A diagram rendered at twice its size, halved smoothly.
+QPixmap energyOutputHalved(const QPixmap &pixmap)
+{
+    const QPixmap full = energyOutputFullSize(pixmap);
+    return full.scaled(qRound(full.width() * 0.5), qRound(full.height() * 0.5), Qt::KeepAspectRatio,
+                       Qt::SmoothTransformation);
+}
+
+} // namespace
+
+void EnergyWindow::on_actionConclusions_triggered()
+{
+    if (!m_dataFile)
+        return;
+    const LifestyleParams *lifestyle = m_dataFile->lifestyleParams();
+    const OrgansParams *organs = m_dataFile->organsParams();
+    std::unique_ptr<EnergyFullReport> report(new EnergyFullReport(
+            m_chakras->onlyCenters(), lifestyle && lifestyle->loaded(),
+            organs && !organs->doshas().isEmpty(), organs && !organs->vertebras().isEmpty(),
+            organs && !organs->teeths().isEmpty(), this));
+    report->setDataFile(m_dataFile);
+
+    std::unique_ptr<FullReportOptionsDialog> dialog(
+            new FullReportOptionsDialog(report.get(), nullptr, QStringLiteral("fullreport/")));
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    report->setModules(dialog->selectedModules());
+
+    const bool centers = m_chakras->onlyCenters();
+    const bool chakraDescriptions = report->hasModule(QStringLiteral("chakrasdescr"));
+    report->setReportFlag(QStringLiteral("CHAKRASCENTERS"), centers && chakraDescriptions);
+    report->setReportFlag(QStringLiteral("CHAKRASNORMAL"), !centers && chakraDescriptions);
+    report->setReportValue(QStringLiteral("CHAKRASHEADER"), ui->actionChakras->text());
+    report->setReportValue(QStringLiteral("ANALYSISHEADER"), ui->actionAnalysis->text());
+    report->setReportValue(QStringLiteral("VERTEBRAENAME"), ui->actionVertebras->text());
+    report->addPixmap(QStringLiteral("logo.png"), QPixmap(QStringLiteral(":/images/logo@2x.png")));
+
+    const auto chosen
+            = [&report](const char *module) { return report->hasModule(QLatin1String(module)); };
+    if (chosen("efield"))
+        report->addPixmap(
+                QStringLiteral("aura.png"),
+                energyOutputFullSize(m_aura->renderPixmap(540, 360, false, 3.0, true, false, 2)));
+    if (chosen("chakras"))
+        report->addPixmap(
+                QStringLiteral("chakras.png"),
+                energyOutputFullSize(m_chakras->renderPixmap(540, 360, 3.0, false, false)));
+    if (chosen("areadiagram")) {
+        const bool params = m_diagram->showParams();
+        m_diagram->setShowParams(false);
+        const QPixmap diagram = m_diagram->renderPixmap(1080, 480, 2.0, true, false);
+        m_diagram->setShowParams(params);
+        report->addPixmap(QStringLiteral("diagram.png"), energyOutputHalved(diagram));
+    }
+    if (chosen("energydiagram")) {
+        showHealthStatus(false);
+        const QPixmap diagram = m_diagramI->renderPixmap(1080, 480, 2.0, true, false);
+        report->addPixmap(QStringLiteral("diagrami.png"), energyOutputHalved(diagram));
+        showHealthStatus(ui->ShowHealthStatusButton->isChecked());
+    }
+    if (chosen("analysis")) {
+        const QPixmap bars = energyOutputFullSize(m_analysis->renderForSize(QSize(540, 240)));
+        report->setReportValue(QStringLiteral("PARAMSHEIGHT"), bars.height() / 3);
+        report->addPixmap(QStringLiteral("params.png"), bars);
+    }
+    if (chosen("doshas")) {
+        const QPixmap doshas = energyOutputFullSize(m_doshas->toReportPixmap(QSize(540, 360)));
+        report->setReportValue(QStringLiteral("DOSHASHEIGHT"), doshas.height() / 3);
+        report->addPixmap(QStringLiteral("doshas.png"), doshas);
+    }
+    if (chosen("vertebra")) {
+        // The map is printed without the user's selection.
+        const int area = m_vertebras->selectedAreaIndex();
+        m_vertebras->setSelectedArea(-1);
+        report->addPixmap(QStringLiteral("vertebrae.png"),
+                          energyOutputFullSize(m_vertebras->renderPixmap(220, 480, 3.0)));
+        m_vertebras->setSelectedArea(area);
+    }
+    if (chosen("teeth")) {
+        const int note = m_teeth->selectedNoteUid();
+        m_teeth->selectNote(-1);
+        report->addPixmap(QStringLiteral("teeth.png"),
+                          energyOutputFullSize(m_teeth->renderPixmap(220, 480, 3.0)));
+        m_teeth->selectNote(note);
+    }
+    if (chosen("enneagram"))
+        report->addPixmap(QStringLiteral("enneagram.png"),
+                          energyOutputFullSize(m_enneagram->toPixmap(500, 500, 3.0, false, false)));
+    if (chosen("energybalance"))
+        report->addPixmap(
+                QStringLiteral("orgbalance.png"),
+                energyOutputFullSize(m_balance->renderPixmap(540, 460, 3.0, true, false)));
+    if (chosen("biorhythms") && m_dataFile->birthdayValid()) {
+        report->addPixmap(QStringLiteral("biorhythms.png"),
+                          energyOutputFullSize(m_biorhythms->plot()->renderPixmap(540, 360, 3.0)));
+        report->setReportValue(QStringLiteral("BRCURDATE"), m_biorhythms->periodText());
+    }
+    // The chart in the document shows all systems: so does its legend,
+    // whichever system the balance page shows.
+    report->setReportValue(QStringLiteral("BALANCELEGEND"), m_balance->legendText(true));
+    if (chosen("yinyang") && ui->YinYangListWidget->count() > 0) {
+        for (int i = 0; i < m_meridians->count(); ++i)
+            report->addPixmap(QStringLiteral("meridian%1.png").arg(i),
+                              energyOutputFullSize(m_meridians->pixmap(i)));
+    }
+    if (m_productsReportShown)
+        report->addImageResources(m_products->imageResources());
+    if (chosen("lifestyle")) {
+        for (int i = 0; i < 6; ++i)
+            report->addPixmap(QStringLiteral("lifestyle_%1.png").arg(i + 1),
+                              LifeStyleWidget::sphereIcon(m_lifestyle->sphere(i).index,
+                                                          QSize(160, 160), 1.0, false, false));
+    }
+
+    auto *editor = new EditDocumentWindow(QStringLiteral("energyfullreport"), this);
+    editor->addResources(report->imageResources());
+    editor->setHtml(report->content(), defaultFileName(QString(), tr("(Conclusions)")));
+    editor->show();
+}
+
+// Chakra music ----------------------------------------------------------------
+
+void EnergyWindow::updateMusicButton()
+{
+    ui->CreateMusicButton->setEnabled(!m_musicRendering && ui->actionChakras->isEnabled());
+}
+
+void EnergyWindow::on_CreateMusicButton_clicked()
+{
+    // One rendering at a time: the progress reports process events, and a
+    // second start from there would render inside the first.
+    if (m_musicRendering)
+        return;
+    const ChakraParams *params = m_dataFile ? m_dataFile->chakraParams(false) : nullptr;
+    if (!params || !params->loaded())
+        return;
+    const QString fileName = getSaveFileNameRemembered(
+            this, tr("Save music"), defaultFileName(QStringLiteral("mp3"), tr("(music)")),
+            tr("MP3 files (*.mp3)"));
+    if (fileName.isEmpty())
+        return;
+
+    m_musicRendering = true;
+    updateMusicButton();
+    m_message->setText(m_chakras->onlyCenters()
+                               ? tr("Creating music based on of this center alignment")
+                               : tr("Creating music based on of this chakra alignment"));
+    m_message->showText(QString());
+    m_message->show();
+    const auto finish = [this] {
+        m_message->hide();
+        QApplication::restoreOverrideCursor();
+        m_musicRendering = false;
+        updateMusicButton();
+    };
+    waitProcessingEvents(500);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    // The values are taken now: the document may change while the music is
+    // rendered.
+    ChakraVoices voices;
+    const QList<ChakraParam *> chakras = params->chakras();
+    for (int i = 0; i < int(voices.size()); ++i) {
+        ChakraVoice &voice = voices[size_t(i)];
+        if (const ChakraParam *chakra = chakras.value(i)) {
+            voice.value = chakra->value();
+            voice.asymmetry = chakra->asymmetry();
+        }
+        voice.startSeconds = float(i) * 10.0f;
+        voice.fileName = QStringLiteral(":/music/chakra_sample%1.wav").arg(i + 1);
+        if (!QFile::exists(voice.fileName)) {
+            LogStream().noquote() << QStringLiteral("Music file does not exist: ") + voice.fileName;
+            finish();
+            QMessageBox::warning(this, tr("Save music"),
+                                 tr("The music cannot be created: the sound sample %1 is missing.")
+                                         .arg(voice.fileName));
+            return;
+        }
+    }
+
+    auto *music = new ChakraMusic(this);
+    QPointer<CustomMessageForm> message = m_message;
+    connect(music, &ChakraMusic::progress, this, [message](int percent) {
+        if (message)
+            message->showText(QStringLiteral("%1%").arg(percent));
+        QCoreApplication::processEvents();
+    });
+    // The music reports its own failures to the user.
+    music->save(voices, 5.0, 0.1, 240.0f, 360.0f, fileName, true);
+    delete music;
+    finish();
 }

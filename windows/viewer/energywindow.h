@@ -7,6 +7,9 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 class AuraDetailsWidget;
 class AuraWidget;
@@ -14,6 +17,7 @@ class BalanceWidget;
 class BiorhythmsForm;
 class ChakraWidget;
 class CustomMessageForm;
+class DataFile;
 class DiagramWidget;
 class DoshasWidget;
 class EnergyBalancePlot;
@@ -83,6 +87,21 @@ public:
     void clearScreenPanels();
     void clearYinYangPanels();
     void showProductsMessage(const QString &text);
+
+    // The pictures the share buttons send: title, Base64 PNG and an empty
+    // type.
+    void shareEnergyFieldPicture(QString &title, QString &picture, QString &type);
+    void shareChakraPicture(QString &title, QString &picture, QString &type);
+    void shareAnalysisPicture(QString &title, QString &picture, QString &type);
+
+    // Asks for the sections and the file and writes the full-scan parameters
+    // of the documents as XLSX or CSV. The sections that look at the data do
+    // so only for a single document. Nothing is written when either dialog
+    // is cancelled; a file that cannot be written is reported.
+    static void exportParameters(QWidget *parent, const QString &chakrasName, bool centers,
+                                 const QString &defaultFileName, const QVector<DataFile *> &files);
+
+    bool musicRendering() const { return m_musicRendering; }
 
     bool productsReportShown() const { return m_productsReportShown; }
     Ui::EnergyWindow *form() const { return ui; }
@@ -178,6 +197,27 @@ public slots:
     void on_ShowHealthStatusButton_clicked();
     void on_ChakraSimpleViewButton_clicked(bool checked);
     void on_ChakraOnlyCentersButton_clicked(bool checked);
+    void on_EnergyFieldSaveAsPictureButton_clicked();
+    void on_ChakraSaveAsPictureButton_clicked();
+    void on_DiagramSaveAsPictureButton_clicked();
+    void on_DiagramISaveAsPictureButton_clicked();
+    void on_BalanceSaveAsPictureButton_clicked();
+    void on_DoshasSaveAsPictureButton_clicked();
+    void on_TeethSaveAsPictureButton_clicked();
+    void on_LifestyleSaveAsPictureButton_clicked();
+    void on_EnneagramSaveAsPictureButton_clicked();
+    void on_AnalysisSaveAsPictureButton_clicked();
+    void on_BiorhytmsSaveAsPictureButton_clicked();
+    void on_FingersSaveAsPictureButton_clicked();
+    void on_ScreenSaveAsPictureButton_clicked();
+    void on_YinYangSaveAsPictureButton_clicked();
+    void on_VertebrasSaveAsPictureButton_clicked();
+    void on_EnergyFieldSaveAllPicturesButton_clicked();
+    void on_ProductsSaveAsPDFButton_clicked();
+    void on_Products2SaveAsPDFButton_clicked();
+    void on_actionExportParameters_triggered();
+    void on_actionConclusions_triggered();
+    void on_CreateMusicButton_clicked();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -199,6 +239,16 @@ private:
     QTreeWidgetItem *createOrganItem(const QString &name, double value, int index, bool isPair,
                                      double balance, QTreeWidgetItem *parent);
     FingerPanel *namedPanel(const QString &pattern, FingerType::Type finger) const;
+
+    // Pictures: the proposed name's suffix of a view, the file asked for,
+    // and a warning when a picture could not be written.
+    static QString textSuffix(const QString &text);
+    QString askPictureFile(const QString &caption, const QString &suffix);
+    void reportNotWritten(const QString &caption, const QString &fileName);
+    void reportPdfNotWritten();
+    void savePicture(const QString &caption, const QString &suffix,
+                     const std::function<bool(const QString &)> &write);
+    void updateMusicButton();
 
     Ui::EnergyWindow *ui;
     QActionGroup *m_viewGroup;
@@ -226,6 +276,7 @@ private:
     ExtTextBrowser *m_products2 = nullptr;
     CustomMessageForm *m_message = nullptr;
     bool m_productsReportShown = false;
+    bool m_musicRendering = false;
     QList<int> m_expandedRows;
     QString m_chakraSummary;
 };
