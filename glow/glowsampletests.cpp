@@ -14,6 +14,15 @@ bool sampleTestsFinite(const QVector<double> &values)
     return std::all_of(values.cbegin(), values.cend(), [](double v) { return std::isfinite(v); });
 }
 
+// Every value of both samples the same: the ranks are all tied and the
+// normal statistic of the U-test has no spread.
+bool sampleTestsAllTied(const QVector<double> &a, const QVector<double> &b)
+{
+    const double v = a.first();
+    auto same = [v](double w) { return w == v; };
+    return std::all_of(a.cbegin(), a.cend(), same) && std::all_of(b.cbegin(), b.cend(), same);
+}
+
 alglib::real_1d_array sampleTestsArray(const QVector<double> &values)
 {
     alglib::real_1d_array array;
@@ -61,6 +70,10 @@ void mannWhitneyUTest(const QVector<double> &a, const QVector<double> &b, double
 {
     sampleTestsSetAll(p, q1, q2, 1.0);
     if (a.size() < 5 || b.size() < 5 || !sampleTestsFinite(a) || !sampleTestsFinite(b))
+        return;
+    // Two samples of one and the same value do not differ (the library
+    // would report its smallest p-value for them).
+    if (sampleTestsAllTied(a, b))
         return;
     double both = 1.0;
     double left = 1.0;

@@ -15,8 +15,9 @@ void studentTTest(const QVector<double> &a, const QVector<double> &b, double *p,
                   double *pUpper);
 
 // Mann-Whitney U-test of a against b: p is the two-sided p-value, q1 and q2
-// the two one-sided ones (left and right tail); each is at least 0.0001.
-// All three are 1 when either sample has fewer than 5 values or holds a value
-// that is not finite.
+// the two one-sided ones (left and right tail); each is at least 0.0001 and,
+// as the library approximates them, a one-sided one at most 0.25. All three
+// are 1 when either sample has fewer than 5 values or holds a value that is
+// not finite, and when every value of both samples is the same.
 void mannWhitneyUTest(const QVector<double> &a, const QVector<double> &b, double *p, double *q1,
                       double *q2);
