@@ -135,8 +135,15 @@ QPlotWidget *monStatBarChart(const QString &title, const QString &yTitle,
         low = std::min(low, value);
         high = std::max(high, value);
     }
-    auto *yAxis = new QPlotNumericAxis(yTitle, niceAxisLimit(low, false, 10),
-                                       niceAxisLimit(high, true, 10), 11, 0, 2, false);
+    // Without bars, or with bars of one whole value, the axis still spans a
+    // range that its labels can show.
+    if (values.isEmpty())
+        low = high = 0.0;
+    const double minimum = niceAxisLimit(low, false, 10);
+    double maximum = niceAxisLimit(high, true, 10);
+    if (!(maximum > minimum))
+        maximum = minimum + 10;
+    auto *yAxis = new QPlotNumericAxis(yTitle, minimum, maximum, 11, 0, 2, false);
     yAxis->setGridVisible(true);
     yAxis->setLabelsVisible(true);
     chart->setYAxis(yAxis);
