@@ -125,6 +125,9 @@ void TestMonStatReport::pages_data()
                                 << 20 << 19;
     QTest::newRow("a curve of one point: no areas")
             << 1 << MonStatReportLabels() << QStringList{"recording"} << false << 5 << 17 << -1;
+    // The tables of sixty areas go on in bands and onto a second page.
+    QTest::newRow("sixty areas") << 1201 << MonStatFixture::everyPoints(20, 1200)
+                                 << QStringList{"recording"} << false << 10 << 19 << -1;
     QTest::newRow("no labels: one area")
             << 400 << MonStatReportLabels() << QStringList{"recording"} << false << 6 << 20 << 19;
 }
