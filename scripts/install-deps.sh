@@ -16,6 +16,8 @@ packages=(
   libxlsxwriter-dev libqrcodegencpp-dev libsoundtouch-dev libmp3lame-dev
   libpoco-dev zlib1g-dev libftdi1-dev libusb-1.0-0-dev qtkeychain-qt5-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  # the t-test and U-test of the monitoring statistics
+  libalglib-dev
   # tests: fonts for rendered text, unzip to look into written archives
   fonts-dejavu-core unzip libbenchmark-dev python3-openpyxl poppler-utils
   # tests: the chakra music is measured with ffprobe and sox

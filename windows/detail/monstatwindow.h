@@ -1,22 +1,145 @@
 #pragma once
 
+#include "app/htmltable.h"
+#include "plot/lineplotpoint.h"
+
+#include <QColor>
 #include <QDialog>
+#include <QRect>
+#include <QStringList>
+#include <QVector>
 
 class MultiPlotWidget;
+class QPainter;
+class QPlotWidget;
+class QPrinter;
+namespace Ui {
+class MonStatwindow;
+}
+
+// The statistics of one area of a curve: its start name, the mean and the
+// sample standard deviation S of its values, its span in seconds and its
+// number of points.
+struct SegmentStats
+{
+    QString name;
+    double mean = 0.0;
+    double deviation = 0.0;
+    int span = 0;
+    int count = 0;
+};
+
+// One area compared with as many points before it (its background).
+struct StatisticsSeries
+{
+    QString startName;
+    QString endName;
+    QVector<double> backgroundSample;
+    QVector<double> areaSample;
+    double uTestP = 1.0;
+    double tTestP = 1.0;
+};
+
+// The fill and text colour of one cell of a drawn table.
+struct CellStyle
+{
+    QColor background;
+    QColor text;
+};
+
+// The colour of the activity level's class: Abnormal above 100, Hyperactive
+// above 75, High above 55, Normal above 40, Low above 25, else Hypoactive.
+QColor activityLevelColor(double level);
 
 // The statistics window of a monitoring recording, run modally by the window
-// that opens it, on its own copy of the recording's plots. So far it holds
-// only that copy: no tool bar, labels or calculation yet. The opener reads
-// the window-modified flag and the labels of plot's first plot afterwards.
+// that opens it, on its own copy of the recording's plots. Labels put on the
+// curves (by right click or the labels dialog) cut them into areas; Calculate
+// compares every area with its background by Student's t-test and the
+// Mann-Whitney U-test, rates the environment's activity level and shows the
+// result in a print preview whose table can be exported. The opener reads the
+// window-modified flag and the labels of plot's first plot afterwards.
 class MonStatwindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit MonStatwindow(QWidget *parent = nullptr);
+    // Window of segmentStats over the whole area.
+    static constexpr int WholeArea = -1;
+    // Points of the activity statistics, centred in the area.
+    static constexpr int ActivityWindow = 360;
+    // Values below it stay out of mean and deviation (not out of the tests).
+    static constexpr double LowestValue = -1000000.0;
+    // Activity level = S / ActivityDivisor.
+    static constexpr double ActivityDivisor = 2.96;
 
-    // Copies the curves, labels and visibility of the source's plots.
+    explicit MonStatwindow(QWidget *parent = nullptr);
+    ~MonStatwindow() override;
+
+    // Takes over the source's curves, labels and visibility choices (the
+    // curves only when both have as many plots) and evens out the curves'
+    // lengths with points of value 0.
     void setSourcePlot(MultiPlotWidget *source);
+    // Removes every label of every curve; the Calculate action and the
+    // modified flag stay as they are.
+    void clearLabels();
+    // The cells of the last painted result, as the export writes them.
+    const HtmlTable &resultTable() const { return m_table; }
+
+    // The calculation: pure functions of the points they are given.
+    // Mean and deviation of the points first .. last - 1, over `window`
+    // points centred in them (WholeArea or 0: all); name, span and count
+    // are left to the caller.
+    static SegmentStats segmentStats(const LinePlotPoints &points, int first, int last, int window);
+    // One record per area of the curve, in order.
+    static void segmentStatsList(const LinePlotPoints &points, QVector<SegmentStats> &out,
+                                 int window);
+    // The area first .. last - 1 against the points before it; names empty.
+    static StatisticsSeries compareSegments(const LinePlotPoints &points, int first, int last);
+    static void segmentComparisons(const LinePlotPoints &points, QVector<StatisticsSeries> &out);
+    // The areas with their activity level in place of the deviation (0 for
+    // an area shorter than ActivityWindow); false when no area is that long.
+    static bool activityLevels(const LinePlotPoints &points, QVector<SegmentStats> &out);
+    // "hh:mm:ss" without a leading "00:"; the hours run on past 23.
+    static QString spanText(int seconds);
+
+    // The report.
+    void paintStatistics(QPrinter *printer, QPainter *painter, int curve, HtmlTable &table,
+                         const QString &title);
+    static void drawTable(QPainter *painter, QPrinter *printer, QRect area,
+                          const QStringList &cells, const QVector<CellStyle> &styles,
+                          const QColor &gridColor, int rows, int columns, QRect *bounds);
+    static QPlotWidget *createMeanChart(const QString &title, const QString &yTitle,
+                                        const QVector<SegmentStats> &stats);
+    static QPlotWidget *createDeviationChart(const QString &title, const QString &yTitle,
+                                             const QVector<SegmentStats> &stats,
+                                             QColor (*barColor)(double));
 
     MultiPlotWidget *plot;
+    Ui::MonStatwindow *ui;
+
+private slots:
+    void on_actionEdit_labels_triggered();
+    void on_actionZoomIn_triggered();
+    void on_actionZoomOut_triggered();
+    void on_actionTo_begin_triggered();
+    void on_actionTo_end_triggered();
+    void on_actionPrevious_triggered();
+    void on_actionNext_triggered();
+    void on_actionZoomInVertical_triggered();
+    void on_actionZoomOutVertical_triggered();
+    void on_SB_valueChanged(int value);
+    void updateScrollBar(int positionx, int positiony, int totalwidth, int pagewidth);
+    void rightClicked(int index);
+    void on_actionCalculate_triggered();
+    void paintRequested(QPrinter *printer);
+    void onExport();
+
+private:
+    void updateActions();
+    void applyLabelRule();
+    QString plainTitle() const;
+    void paintActivityPage(QPrinter *printer, QPainter *painter, const QRect &page, int curve,
+                           HtmlTable &table);
+
+    HtmlTable m_table;
 };

@@ -1,0 +1,407 @@
+#include "tests/support/testmain.h"
+
+#include "display/multiplotwidget.h"
+#include "display/qplotwidget.h"
+#include "plot/qplothistogram.h"
+#include "plot/qplotnumericaxis.h"
+#include "plot/qplotsymbolicaxis.h"
+#include "tests/windows/monstatfixture.h"
+#include "windows/detail/monstatwindow.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The statistics document that Calculate shows: its pages per curve number
+// and plot, the activity page, the result table and the drawn tables.
+class TestMonStatReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pages_data();
+    void pages();
+    void resultTable();
+    void curveNames();
+    void tableBands_data();
+    void tableBands();
+    void tableStyles();
+    void charts_data();
+    void charts();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+using MonStatReportLabels = QMap<int, QString>;
+using MonStatReportValues = QVector<double>;
+
+// A statistics window that took over a recording of its own.
+struct MonStatReportWindow
+{
+    MonStatwindow window;
+
+    explicit MonStatReportWindow(int points, const MonStatReportLabels &labels = {},
+                                 const QStringList &curves = {"recording"},
+                                 bool entropyPlots = false)
+    {
+        MultiPlotWidget source;
+        if (entropyPlots) {
+            source.addEntropyPlots();
+            window.plot->addEntropyPlots();
+        }
+        MonStatFixture::fill(source, points, labels, curves);
+        window.setSourcePlot(&source);
+    }
+};
+
+int monStatReportPaint(MonStatwindow &window, const QString &path)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    MonStatFixture::pdfPrinter(printer, path);
+    if (!MonStatFixture::paint(window, &printer))
+        return -2;
+    // A copy to look at, on request.
+    const QString dir = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!dir.isEmpty()) {
+        const QString copy = QStringLiteral("%1/%2").arg(dir, QFileInfo(path).fileName());
+        QFile::remove(copy);
+        QFile::copy(path, copy);
+    }
+    return MonStatFixture::pdfPages(path);
+}
+
+QStringList monStatReportEmpty(int count)
+{
+    QStringList cells;
+    for (int i = 0; i < count; ++i)
+        cells.append(QString());
+    return cells;
+}
+
+QStringList monStatReportRow(const HtmlTable &table, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < table.columnCount(); ++column)
+        cells.append(table.cell(row, column).toString());
+    return cells;
+}
+
+} // namespace
+
+void TestMonStatReport::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestMonStatReport::pages_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<MonStatReportLabels>("labels");
+    QTest::addColumn<QStringList>("curves");
+    QTest::addColumn<bool>("entropyPlots");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("activityColumn");
+
+    const MonStatReportLabels long3{{400, "A"}, {800, "B"}};
+    // Area, Intensity, Energy, Deviation S, Entropy and the activity page.
+    QTest::newRow("three areas of 400 points")
+            << 1201 << long3 << QStringList{"recording"} << false << 6 << 20 << 19;
+    QTest::newRow("three areas of 300 points: no activity")
+            << 901 << MonStatReportLabels{{300, "A"}, {600, "B"}} << QStringList{"recording"}
+            << false << 5 << 19 << -1;
+    // Seven plots; the mid-area plot (index 6) has no page and no cells.
+    QTest::newRow("mid-area plot skipped")
+            << 1201 << long3 << QStringList{"recording"} << true << 7 << 26 << 25;
+    QTest::newRow("two curves") << 1201 << long3 << QStringList{"morning", "evening"} << false << 12
+                                << 20 << 19;
+    QTest::newRow("a curve of one point: no areas")
+            << 1 << MonStatReportLabels() << QStringList{"recording"} << false << 5 << 17 << -1;
+    // The tables of sixty areas go on in bands and onto a second page.
+    QTest::newRow("sixty areas") << 1201 << MonStatFixture::everyPoints(20, 1200)
+                                 << QStringList{"recording"} << false << 10 << 19 << -1;
+    QTest::newRow("no labels: one area")
+            << 400 << MonStatReportLabels() << QStringList{"recording"} << false << 6 << 20 << 19;
+}
+
+void TestMonStatReport::pages()
+{
+    QFETCH(int, points);
+    QFETCH(MonStatReportLabels, labels);
+    QFETCH(QStringList, curves);
+    QFETCH(bool, entropyPlots);
+    QFETCH(int, pages);
+    QFETCH(int, columns);
+    QFETCH(int, activityColumn);
+    MonStatReportWindow opened(points, labels, curves, entropyPlots);
+    MonStatwindow &window = opened.window;
+    const QString pdf = m_dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+    QCOMPARE(monStatReportPaint(window, pdf), pages);
+
+    const HtmlTable &table = window.resultTable();
+    QCOMPARE(table.columnCount(), columns);
+    const int firstRow = curves.size() > 1 ? 1 : 0;
+    QCOMPARE(monStatReportRow(table, firstRow + 1).mid(0, 4),
+             QStringList({"N", "Name", "Number of points", "Length"}));
+    if (activityColumn >= 0) {
+        QCOMPARE(table.cell(firstRow, activityColumn).toString(),
+                 QStringLiteral("Activity Level of Environment"));
+        QCOMPARE(table.cell(firstRow + 1, activityColumn).toString(),
+                 QStringLiteral("Value, rel. units"));
+        QCOMPARE(table.cell(firstRow + 2, activityColumn).type(), QVariant::Double);
+    }
+    // Skipped plots and the deviation plot's test columns stay empty.
+    for (int i = 0; i < window.plot->entries().size(); ++i) {
+        const QString name = window.plot->entries().at(i)->name;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (name == QLatin1String("plotmids"))
+                QVERIFY(!table.cell(row, 3 * i + 4).isValid());
+            if (name == QLatin1String("plotmids") || name == QLatin1String("plotdev")) {
+                QVERIFY(!table.cell(row, 3 * i + 5).isValid());
+                QVERIFY(!table.cell(row, 3 * i + 6).isValid());
+            }
+        }
+    }
+    // Painting again rebuilds the same table.
+    const int rows = table.rowCount();
+    const QStringList heads = monStatReportRow(table, firstRow);
+    QCOMPARE(monStatReportPaint(window, pdf), pages);
+    QCOMPARE(table.rowCount(), rows);
+    QCOMPARE(monStatReportRow(table, firstRow), heads);
+}
+
+void TestMonStatReport::resultTable()
+{
+    MonStatReportWindow opened(1201, {{400, "A"}, {800, "B"}});
+    MonStatwindow &window = opened.window;
+    QCOMPARE(monStatReportPaint(window, m_dir.filePath("table.pdf")), 6);
+    const HtmlTable &table = window.resultTable();
+    QCOMPARE(table.rowCount(), 5);
+
+    QStringList heads = monStatReportEmpty(20);
+    heads[4] = "Area";
+    heads[7] = "Intensity";
+    heads[10] = "Energy";
+    heads[13] = "Deviation S";
+    heads[16] = "Entropy";
+    heads[19] = "Activity Level of Environment";
+    QCOMPARE(monStatReportRow(table, 0), heads);
+    const QStringList units = monStatReportRow(table, 1);
+    QCOMPARE(units.mid(4, 3),
+             QStringList({"Value, PX", "Student's t-test", "Mann-Whitney U-test"}));
+    QCOMPARE(units.mid(13, 3), QStringList({"Value, PX", "", ""}));
+    QCOMPARE(units.at(19), QStringLiteral("Value, rel. units"));
+
+    const QStringList names{"A/Begin", "B/A", "End/B"};
+    const LinePlotPoints &points = window.plot->entries().at(0)->plot->series(0)->points();
+    QVector<SegmentStats> stats;
+    MonStatwindow::segmentStatsList(points, stats, MonStatwindow::WholeArea);
+    QVector<StatisticsSeries> tests;
+    MonStatwindow::segmentComparisons(points, tests);
+    QVector<SegmentStats> levels;
+    QVERIFY(MonStatwindow::activityLevels(points, levels));
+    for (int k = 0; k < 3; ++k) {
+        const int row = 2 + k;
+        QCOMPARE(table.cell(row, 0).toString(), QString::number(k + 1));
+        QCOMPARE(table.cell(row, 1).toString(), names.at(k));
+        QCOMPARE(table.cell(row, 2).toInt(), 400);
+        QCOMPARE(table.cell(row, 3).toString(), QStringLiteral("06:40"));
+        QCOMPARE(table.cell(row, 4).toDouble(), stats.at(k).mean);
+        QCOMPARE(table.cell(row, 5).toString(), QString::number(tests.at(k).tTestP, 'f', 4));
+        QCOMPARE(table.cell(row, 6).toString(), QString::number(tests.at(k).uTestP, 'f', 4));
+        // The deviation plot: S of the area plot's values.
+        QCOMPARE(table.cell(row, 13).toDouble(), stats.at(k).deviation);
+        QCOMPARE(table.cell(row, 19).toDouble(), levels.at(k).deviation);
+    }
+    // The background of the first area is the first point's value over and
+    // over: the values differ plainly.
+    QVERIFY(table.cell(2, 5).toString().toDouble() < 0.05);
+
+    // Shorter areas lie among them: their activity is "-".
+    MonStatReportWindow mixed(1201, {{300, "A"}, {800, "B"}});
+    QCOMPARE(monStatReportPaint(mixed.window, m_dir.filePath("mixed.pdf")), 6);
+    QCOMPARE(mixed.window.resultTable().cell(2, 19).toString(), QStringLiteral("-"));
+    QCOMPARE(mixed.window.resultTable().cell(3, 19).type(), QVariant::Double);
+    QCOMPARE(mixed.window.resultTable().cell(2, 3).toString(), QStringLiteral("05:00"));
+}
+
+void TestMonStatReport::curveNames()
+{
+    MonStatReportWindow opened(1201, {{400, "A"}, {800, "B"}}, {"morning", "evening"});
+    MonStatwindow &window = opened.window;
+    // A plot with a curve more than the others: still two curve numbers.
+    window.plot->entries().at(2)->plot->addSeries(QStringLiteral("third"));
+    const QString pdf = m_dir.filePath(QStringLiteral("curves.pdf"));
+    QCOMPARE(monStatReportPaint(window, pdf), 12);
+
+    const HtmlTable &table = window.resultTable();
+    QCOMPARE(table.rowCount(), 13);
+    QCOMPARE(table.cell(0, 0).toString(), QStringLiteral("morning"));
+    QCOMPARE(table.cell(2, 0).toString(), QStringLiteral("N"));
+    QCOMPARE(monStatReportRow(table, 6), monStatReportEmpty(table.columnCount()));
+    QCOMPARE(table.cell(7, 0).toString(), QStringLiteral("evening"));
+    QCOMPARE(table.cell(9, 0).toString(), QStringLiteral("N"));
+    QCOMPARE(table.cell(10, 1).toString(), QStringLiteral("A/Begin"));
+    // Curve 1's values lie 50 above curve 0's.
+    QCOMPARE(table.cell(10, 4).toDouble(), table.cell(3, 4).toDouble() + 50);
+
+    // The curve's name at the top right of each plot page, not on the
+    // activity page.
+    for (int page = 1; page <= 12; ++page) {
+        const QString text = MonStatFixture::pdfPageText(pdf, page);
+        const bool activity = page == 6 || page == 12;
+        QCOMPARE(text.contains("Type of the environment"), activity);
+        QCOMPARE(text.contains(page <= 6 ? "morning" : "evening"), !activity);
+        QVERIFY(!text.contains(page <= 6 ? "evening" : "morning"));
+    }
+}
+
+void TestMonStatReport::tableBands_data()
+{
+    QTest::addColumn<int>("columns");
+    // The area's top in bands (B) from the page top; -1: 1.5 bands above
+    // the page bottom, -2: half a band above it.
+    QTest::addColumn<int>("topBand");
+    QTest::addColumn<int>("pages");
+    // The cells drawn on the last page: bands, widest band in columns.
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<int>("widest");
+
+    QTest::newRow("fits one band") << 3 << 0 << 1 << 1 << 3;
+    QTest::newRow("three bands and a rest") << 10 << 1 << 1 << 4 << 3;
+    QTest::newRow("no second band above the bottom") << 10 << -1 << 2 << 3 << 3;
+    QTest::newRow("first band below the bottom") << 4 << -2 << 2 << 2 << 3;
+}
+
+void TestMonStatReport::tableBands()
+{
+    QFETCH(int, columns);
+    QFETCH(int, topBand);
+    QFETCH(int, pages);
+    QFETCH(int, bands);
+    QFETCH(int, widest);
+    const QString pdf = m_dir.filePath(QStringLiteral("bands %1.pdf").arg(QTest::currentDataTag()));
+    QPrinter printer(QPrinter::ScreenResolution);
+    MonStatFixture::pdfPrinter(printer, pdf);
+    QPainter painter(&printer);
+    QFont font = painter.font();
+    font.setPointSize(11);
+    painter.setFont(font);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int h = metrics.height();
+    const int rowHeight = 5 * h / 4;
+    const int band = 2 * rowHeight + 5 * h / 16;
+    const int width = metrics.horizontalAdvance(QStringLiteral("00000"))
+                      + metrics.horizontalAdvance(QLatin1Char('0'));
+    const int pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+
+    // Three columns and a half fit across.
+    int top = topBand * band;
+    if (topBand == -1)
+        top = pageHeight - 3 * band / 2;
+    if (topBand == -2)
+        top = pageHeight - band / 2;
+    const QRect area(0, top, 3 * width + width / 2, pageHeight - top);
+    QStringList cells;
+    for (int i = 0; i < 2 * columns; ++i)
+        cells.append(QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')));
+    QRect bounds;
+    MonStatwindow::drawTable(&painter, &printer, area, cells, {}, Qt::black, 2, columns, &bounds);
+    painter.end();
+    QCOMPARE(MonStatFixture::pdfPages(pdf), pages);
+
+    // A new page starts at its top left.
+    const int firstTop = pages == 1 ? top : 0;
+    QCOMPARE(bounds.top(), firstTop);
+    QCOMPARE(bounds.left(), 0);
+    QCOMPARE(bounds.right(), widest * width - 1);
+    QCOMPARE(bounds.bottom(), firstTop + (bands - 1) * band + 2 * rowHeight - 1);
+}
+
+void TestMonStatReport::tableStyles()
+{
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QPrinter unused(QPrinter::ScreenResolution);
+    const QVector<CellStyle> styles{{Qt::transparent, Qt::black},
+                                    {QColor("#004693"), Qt::white},
+                                    {QColor("#FFF353"), Qt::black}};
+    QRect bounds;
+    MonStatwindow::drawTable(&painter, &unused, QRect(10, 10, 380, 180),
+                             {"head", "low", "high", "plain"}, styles, Qt::black, 2, 2, &bounds);
+    painter.end();
+    QVERIFY(bounds.width() > 20 && bounds.height() > 20);
+    // Cells are given row by row: (0,0), (0,1), (1,0), (1,1).
+    const int rowHeight = bounds.height() / 2;
+    const QPoint topLeft = bounds.topLeft() + QPoint(3, 3);
+    const QPoint bottomLeft = topLeft + QPoint(0, rowHeight);
+    const QPoint bottomRight(bounds.right() - 3, bounds.bottom() - 3);
+    QCOMPARE(QColor(image.pixel(topLeft)), QColor(Qt::white));
+    QCOMPARE(QColor(image.pixel(bottomLeft)), QColor("#FFF353"));
+    QCOMPARE(QColor(image.pixel(bottomRight)), QColor(Qt::white));
+    const QPoint topRight(bounds.right() - 3, bounds.top() + 3);
+    QCOMPARE(QColor(image.pixel(topRight)), QColor("#004693"));
+    // Grid lines in the grid colour.
+    QCOMPARE(QColor(image.pixel(bounds.topLeft())), QColor(Qt::black));
+}
+
+void TestMonStatReport::charts_data()
+{
+    QTest::addColumn<MonStatReportValues>("values");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::newRow("areas") << MonStatReportValues{1122, 1182, 1242} << 1100.0 << 1300.0;
+    QTest::newRow("small values") << MonStatReportValues{2.5, 7.25} << 2.0 << 8.0;
+    // No bars, or bars of one whole value: still a range to show.
+    QTest::newRow("no areas") << MonStatReportValues() << 0.0 << 10.0;
+    QTest::newRow("one whole value") << MonStatReportValues{5, 5} << 5.0 << 15.0;
+}
+
+void TestMonStatReport::charts()
+{
+    QFETCH(MonStatReportValues, values);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QVector<SegmentStats> stats;
+    for (double value : values)
+        stats.append(SegmentStats{QString(), value, value / 100, 0, 0});
+
+    QScopedPointer<QPlotWidget> mean(MonStatwindow::createMeanChart("Area", "PX", stats));
+    QScopedPointer<QPlotWidget> deviation(MonStatwindow::createDeviationChart(
+            "Activity", "rel. units", stats, activityLevelColor));
+    QCOMPARE(mean->title(), QStringLiteral("Area"));
+    QVERIFY(!mean->legendShown());
+    auto *axis = static_cast<QPlotNumericAxis *>(mean->yAxis());
+    QCOMPARE(axis->title(), QStringLiteral("PX"));
+    QCOMPARE(axis->minimum(), minimum);
+    QCOMPARE(axis->maximum(), maximum);
+    QCOMPARE(axis->tickCount(), 11);
+    QCOMPARE(axis->precision(), 2);
+    QStringList labels;
+    for (int i = 0; i < values.size(); ++i)
+        labels.append(QString::number(i + 1));
+    QCOMPARE(static_cast<QPlotSymbolicAxis *>(mean->xAxis())->labels(), labels);
+
+    QCOMPARE(mean->plotCount(), 1);
+    auto *bars = static_cast<QPlotHistogram *>(mean->plot(0));
+    auto *levels = static_cast<QPlotHistogram *>(deviation->plot(0));
+    QCOMPARE(bars->count(), values.size());
+    QCOMPARE(bars->brush().color(), QColor("#D31145").darker(200));
+    for (int i = 0; i < values.size(); ++i) {
+        QCOMPARE(bars->value(i), values.at(i));
+        QCOMPARE(levels->value(i), values.at(i) / 100);
+        QCOMPARE(levels->values().at(i).color, activityLevelColor(values.at(i) / 100));
+    }
+}
+
+VELMORA_TEST_MAIN(TestMonStatReport)
+#include "tst_monstatreport.moc"
