@@ -193,6 +193,19 @@ void TestBAWindow::bothHalves()
              QStringList({beforeTitle, afterTitle}));
     QCOMPARE(window.auraHalves(), QVector<bool>({false, true}));
     QCOMPARE(window.compareFields->count(), 2);
+    // Each compare panel is named for its half and shows its front energy
+    // in every rendering.
+    const QStringList titles{beforeTitle, afterTitle};
+    const QStringList energies{energyText(40, true, false), energyText(55, true, false)};
+    for (int i = 0; i < 2; ++i) {
+        const MultiImagePanel *panel = window.compareFields->panels().at(i);
+        for (int k = 0; k < panel->count(); ++k) {
+            QCOMPARE(panel->topCaption(k), titles.at(i));
+            if (k % 3 == 1)
+                QCOMPARE(panel->bottomCaption(k), energies.at(i));
+        }
+    }
+    QVERIFY(ui->ChakraDescriptionLabel->toPlainText().contains("Hover over each Chakra"));
     QCOMPARE(ui->EnergyHeaderLabel->text(), energyText(40, true, true));
     // The first document shows the first view offered.
     QCOMPARE(ui->stackedWidget->currentWidget(), ui->CompareTab);

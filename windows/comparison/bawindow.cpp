@@ -8,12 +8,14 @@
 #include "display/aurawidget.h"
 #include "display/chakrawidget.h"
 #include "display/legendwidget.h"
+#include "display/multiimagepanel.h"
 #include "document/datafile.h"
 #include "pictures/aurawidget_p.h"
 #include "windows/comparison/comparefieldswidget.h"
 
 #include <QActionGroup>
 #include <QDateTime>
+#include <QSplitter>
 #include <QToolBar>
 
 namespace {
@@ -68,6 +70,12 @@ BAWindow::BAWindow(QWidget *parent, QWidget *host)
         connect(legend, &LegendWidget::currentRowChanged, this,
                 &BAWindow::currentAuraLegendRowChanged);
 
+    // The legends are wide enough for the halves' titles with their dates.
+    for (QWidget *picture :
+         {static_cast<QWidget *>(auraWidget), static_cast<QWidget *>(chakraWidget)})
+        if (auto *splitter = qobject_cast<QSplitter *>(picture->parentWidget()))
+            splitter->setSizes({1000, 290});
+
     compareFields = new CompareFieldsWidget(this);
     ui->CompareContainerLayout->addWidget(compareFields);
 }
@@ -109,6 +117,8 @@ bool BAWindow::setDataFile(DataFile *document)
     auraWidget->refreshLegend();
     if (auraDetails)
         auraDetails->clear();
+    if (!ui->ChakraDescriptionWidget->isHidden())
+        showChakraDescription(nullptr, -1);
     chakraWidget->refreshLegend();
     compareFields->alignImageSizes();
     currentAuraLegendRowChanged(m_auraHalves.isEmpty() ? -1 : 0);
@@ -148,6 +158,17 @@ void BAWindow::addHalf(const QString &title, bool before)
     const double energy = analysis && analysis->loaded() ? analysis->energy() : -1.0;
     auraWidget->setSectorValues(document->fingerParams(after), energy);
     compareFields->refreshLastValueText(auraWidget);
+
+    // Both panels come from one document: each is named for its half, and
+    // the front energy just worked out stands under the front projection in
+    // every rendering.
+    MultiImagePanel *panel = compareFields->panels().last();
+    const AuraProjection *front = auraWidget->projectionData(auraWidget->selectedIndex(), 1);
+    const QString frontText = energyText(front ? front->value : 0.0, true, false);
+    for (int k = 0; k < panel->count(); ++k)
+        panel->setImage(k, panel->pixmap(k), title,
+                        k % 3 == 1 ? frontText : panel->bottomCaption(k));
+    panel->setCurrentImage(panel->count() - 1);
 }
 
 void BAWindow::currentAuraLegendRowChanged(int currentrow)
