@@ -169,6 +169,18 @@ void TestBAWindow::formAndViews()
     QCOMPARE(ui->stackedWidget->currentWidget(), ui->EnergyFieldTab);
     ui->actionChakras->trigger();
     QCOMPARE(ui->stackedWidget->currentWidget(), ui->ChakrasFieldTab);
+    const QMetaObject *meta = &BAWindow::staticMetaObject;
+    QStringList methods;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        methods.append(QString::fromLatin1(meta->method(i).methodSignature()));
+    QCOMPARE(methods,
+             QStringList({"currentAuraSelectionChanged(FingerType::Type,int)",
+                          "currentAuraLegendRowChanged(int)", "on_actionCompare_triggered()",
+                          "on_actionEnergy_field_triggered()", "on_actionChakras_triggered()",
+                          "on_EnergyFieldSaveAsPictureButton_clicked()",
+                          "on_ChakraSaveAsPictureButton_clicked()",
+                          "on_CompareSaveAsPictureButton_clicked()"}));
+    QCOMPARE(QMetaType::type("FingerType::Type"), qMetaTypeId<FingerType::Type>());
     // No picture to save before the first document.
     QTimer *guard = whenModalShown<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
     ui->CompareSaveAsPictureButton->click();

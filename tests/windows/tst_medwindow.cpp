@@ -9,9 +9,11 @@
 #include "tests/app/modaldialog.h"
 #include "tests/document/vdftestfiles.h"
 #include "tests/windows/monwindowfixture.h"
+#include "ui_labelsdialog.h"
 #include "ui_medwindow.h"
 #include "windows/comparison/medwindow.h"
 #include "windows/detail/monstatwindow.h"
+#include "windows/viewer/labelsdialog.h"
 #include "windows/viewer/viewexpwidget.h"
 
 #include <QCloseEvent>
@@ -20,6 +22,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -147,6 +150,9 @@ private slots:
     void statisticsCopiesLabelsBack();
     void printsAPageWithoutWidth();
     void printSelectedKeepsThePlots();
+    void saveSelectedWritesTheStretch();
+    void editLabelsCopiesBack();
+    void slotsInTheirOrder();
     void closing_data();
     void closing();
     void rendersInBothThemes();
@@ -390,6 +396,84 @@ void TestMedWindow::printSelectedKeepsThePlots()
     QCOMPARE(plots->pointCount(), 600);
     QVERIFY(plots->hasSelection());
     QCOMPARE(plots->firstVisiblePlot()->plot->scrollPosition(), 60);
+}
+
+void TestMedWindow::saveSelectedWritesTheStretch()
+{
+    const QString path = medTestWrite(m_dir, "whole.vdf", 100, {{12, "in"}, {50, "out"}});
+    ViewExpWidget viewer;
+    QVERIFY(viewer.openExperiment(path, {}, -1, QString()));
+    auto *window = qobject_cast<MedWindow *>(viewer.currentWindow());
+    QVERIFY(window);
+    medTestSelect(window->plotWidget(), 10, 19);
+    window->onPlotSelectionChanged();
+    QVERIFY(window->form()->actionSave_selected->isEnabled());
+    const QString selected = m_dir.filePath(QStringLiteral("selected.vdf"));
+    answerFileDialog(selected);
+    window->form()->actionSave_selected->trigger();
+    QVERIFY(!window->selectedOnly());
+    QCOMPARE(viewer.dataFile()->fileName(), path);
+
+    MedTestOpened block;
+    QVERIFY(block.open(selected));
+    QCOMPARE(block.window.plotWidget()->pointCount(), 10);
+    QCOMPARE(medTestLabels(block.window.plotWidget(), 0), QStringList{"2:in"});
+    // The stored entropy went with the stretch.
+    QCOMPARE(block.window.plotWidget()->entries().at(5)->plot->currentPoints()->size(), 10);
+}
+
+void TestMedWindow::editLabelsCopiesBack()
+{
+    MedTestOpened opened;
+    MedWindow &window = opened.window;
+    QVERIFY(opened.open(medTestWrite(m_dir, "labels.vdf", 30, {{4, "a"}, {20, "b"}})));
+    QSignalSpy changed(&window, &ExpWindow::expDataChanged);
+    QStringList listed;
+    whenModalShown<LabelsDialog>([&](LabelsDialog *dialog) {
+        Ui::LabelsDialog *ui = dialog->form();
+        for (int row = 0; row < ui->LabelsTable->rowCount(); ++row)
+            listed.append(ui->LabelsTable->item(row, 1)->text());
+        ui->LabelsTable->selectRow(0);
+        medTestAnswer(QMessageBox::Yes);
+        ui->DeleteButton->click();
+        dialog->accept();
+    });
+    window.form()->actionEdit_labels->trigger();
+    QCOMPARE(listed, QStringList({"a", "b"}));
+    // Every plot, the hidden ones too.
+    for (int entry = 0; entry < window.plotWidget()->entries().size(); ++entry)
+        QCOMPARE(medTestLabels(window.plotWidget(), entry), QStringList{"20:b"});
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(window.isWindowModified());
+}
+
+void TestMedWindow::slotsInTheirOrder()
+{
+    const QMetaObject *meta = &MedWindow::staticMetaObject;
+    QStringList methods;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        methods.append(QString::fromLatin1(meta->method(i).methodSignature()));
+    QCOMPARE(methods, QStringList({"on_actionUndo_triggered()",
+                                   "on_actionSave_selected_triggered()",
+                                   "on_actionExport_to_CSV_triggered()",
+                                   "on_actionNext_triggered()",
+                                   "on_actionPrevious_triggered()",
+                                   "on_actionTo_end_triggered()",
+                                   "on_actionTo_begin_triggered()",
+                                   "on_actionZoomOut_triggered()",
+                                   "on_actionZoomIn_triggered()",
+                                   "on_actionPrint_triggered()",
+                                   "on_actionCut_triggered()",
+                                   "on_actionEdit_labels_triggered()",
+                                   "on_actionSave_as_picture_triggered()",
+                                   "on_SB_valueChanged(int)",
+                                   "onPlotSelectionChanged()",
+                                   "paintRequested(QPrinter*)",
+                                   "updateScrollBar(int,int,int,int)",
+                                   "on_actionZoomInVertical_triggered()",
+                                   "on_actionZoomOutVertical_triggered()",
+                                   "on_actionPrintSelected_triggered()",
+                                   "on_actionStatistics_triggered()"}));
 }
 
 void TestMedWindow::closing_data()

@@ -139,6 +139,8 @@ private slots:
     void refusesASeriesWithoutPictures();
     void exportWithoutSectorsAsksOnlyForTheFile();
     void exportWithTheChosenParameters();
+    void savesPictures();
+    void slotsInTheirOrder();
     void rendersInBothThemes();
 
 private:
@@ -357,6 +359,46 @@ void TestOfWindow::exportWithTheChosenParameters()
             [](ExportFingerParamsDialog *dialog) { dialog->reject(); });
     opened.window.form()->actionExport_to_CSV->trigger();
     QVERIFY(!QFileInfo::exists(other));
+}
+
+void TestOfWindow::savesPictures()
+{
+    OfTestOpened opened;
+    QVERIFY(opened.open(ofTestSeries(m_dir, "pictures.vdf", 3, FingerType::FINGER_2R)));
+    opened.document.setCreated(QDateTime(QDate(2024, 3, 5), QTime(14, 7), Qt::LocalTime));
+    opened.window.resize(900, 600);
+    opened.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&opened.window));
+    Ui::OfWindow *ui = opened.window.form();
+    const QList<QPair<QToolButton *, QString>> cases{
+            {ui->FingersSaveAsPictureButton, "2024-03-05 14_07 (fingers).png"},
+            {ui->StatSaveAsPictureButton, "2024-03-05 14_07 (statistics).png"}};
+    for (const auto &c : cases) {
+        const QString target = m_dir.filePath(c.second);
+        FileDialogSeen seen;
+        answerFileDialog(target, &seen);
+        c.first->click();
+        QCOMPARE(QFileInfo(seen.selectedFiles.value(0)).fileName(), c.second);
+        QVERIFY2(!QImage(target).isNull(), qPrintable(c.second));
+    }
+}
+
+void TestOfWindow::slotsInTheirOrder()
+{
+    const QMetaObject *meta = &OfWindow::staticMetaObject;
+    QStringList methods;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        methods.append(QString::fromLatin1(meta->method(i).methodSignature()));
+    QCOMPARE(methods,
+             QStringList({"fingerPanelClicked(FingerType::Type)", "on_actionFingers_triggered()",
+                          "on_actionExport_to_CSV_triggered()", "on_actionStatistics_triggered()",
+                          "on_FingersSaveAsPictureButton_clicked()",
+                          "on_StatSaveAsPictureButton_clicked()",
+                          "on_FingersSaveAllPicturesButton_clicked()",
+                          "viewFingerSectorSelected(int)", "actionShowOriginalImageTriggered()",
+                          "actionShowOldPaletteTriggered()", "actionShowNewPaletteTriggered()",
+                          "showSectorsButton_toggled(bool)", "showContoursButton_toggled(bool)",
+                          "statComboSelected(int)"}));
 }
 
 void TestOfWindow::rendersInBothThemes()
