@@ -1,6 +1,7 @@
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
+#include "app/selectdirdialog.h"
 #include "app/thememanager.h"
 #include "cloud/userdata.h"
 #include "display/fingerpanel.h"
@@ -20,12 +21,15 @@
 
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -381,6 +385,20 @@ void TestOfWindow::savesPictures()
         QCOMPARE(QFileInfo(seen.selectedFiles.value(0)).fileName(), c.second);
         QVERIFY2(!QImage(target).isNull(), qPrintable(c.second));
     }
+
+    // Both pictures into a chosen folder, without further questions.
+    const QString folder = m_dir.filePath(QStringLiteral("all"));
+    QVERIFY(QDir().mkpath(folder));
+    whenModalShown<SelectDirDialog>([folder](SelectDirDialog *dialog) {
+        auto *tree = dialog->findChild<QTreeView *>();
+        auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+        tree->setCurrentIndex(model->index(folder));
+        auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    ui->FingersSaveAllPicturesButton->click();
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             QStringList({"2024-03-05 14_07 (fingers).png", "2024-03-05 14_07 (statistics).png"}));
 }
 
 void TestOfWindow::slotsInTheirOrder()
