@@ -164,6 +164,9 @@ ViewFingerWindow *ViewFingerWindow::showFinger(FingerParam *param, int sector,
 
 QString ViewFingerWindow::fileTitle() const
 {
+    if (!m_fileNamePattern.isEmpty())
+        return QString(m_fileNamePattern)
+                .replace(QStringLiteral("%1"), FingerType::name(m_fingerPanel->finger()));
     if (!m_hasFileName)
         return QString();
     return m_fileNameBase + QStringLiteral("(") + FingerType::name(m_fingerPanel->finger())

@@ -54,6 +54,11 @@ public:
     // opener's base name and "(<finger> finger)"; empty for a window that
     // showFinger did not open.
     QString fileTitle() const;
+    // For an embedded view: the proposed name of its pictures and exports
+    // (before the extension), "%1" standing for the shown finger's name;
+    // when set it takes the place of the title above.
+    void setFileNamePattern(const QString &pattern) { m_fileNamePattern = pattern; }
+    QString fileNamePattern() const { return m_fileNamePattern; }
 
     FingerPanel *panel() const { return m_fingerPanel; }
     // The finger shown; null for an empty window.
@@ -92,6 +97,7 @@ private:
     void showPaletteChecks();
 
     QString m_fileNameBase;
+    QString m_fileNamePattern;
     bool m_hasFileName = false;
     Ui::ViewFingerWindow *ui;
     FingerPanel *m_fingerPanel = nullptr;
