@@ -88,5 +88,10 @@ awk -v address="$address" '
   }
 ' "$config" > "$config.new"
 mv "$config.new" "$config"
+# The demo folder scans with the device emulator unless a device was chosen
+# there before (this computer has no camera of its own to find).
+if ! grep -q '^\[device\]' "$config"; then
+  printf '[device]\nhardware=Emulator\n' >> "$config"
+fi
 
 VELMORA_DATA_DIR="$program_data" "$build/bin/Velmora-Ostrela" "$@"
