@@ -351,7 +351,7 @@ void TestCompareWindow::threeFullScansFillEveryView()
     }
 
     // A legend row change reaches the views that show one experiment.
-    QCOMPARE(page.balanceLegendLabel->text(), QStringLiteral("1. Heart  2. Liver"));
+    QCOMPARE(page.balanceWidget->legendLabel()->text(), QStringLiteral("1. Heart  2. Liver"));
     page.fingersLegend->setCurrentRow(2);
     for (int i = 0; i < 10; ++i) {
         QVERIFY(page.fingerWindows.at(i)->fingerParam());
