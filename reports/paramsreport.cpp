@@ -45,6 +45,9 @@ void ParamsReport::fillValues()
 {
     Report::fillValues();
     const DataFileList documents = dataFileList();
+    // A current document without a list leaves every value unset.
+    if (documents.isEmpty())
+        return;
     QString title;
     for (const DataFile *document : documents) {
         if (!title.isEmpty())
