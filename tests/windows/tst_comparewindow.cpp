@@ -58,6 +58,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -281,6 +282,15 @@ void compareOutputLoadSeries(CompareWindow &page, const QList<QList<double>> &se
 QPlotNumericAxis *compareOutputValues(QPlotWidget *plot)
 {
     return static_cast<QPlotNumericAxis *>(plot->yAxis());
+}
+
+// The axis' tick labels tell the ticks apart.
+bool compareOutputDistinctTicks(const QPlotNumericAxis *axis)
+{
+    QSet<QString> labels;
+    for (int i = 0; i < axis->tickCount(); ++i)
+        labels.insert(axis->label(i));
+    return axis->isEmptySpan() || labels.size() == axis->tickCount();
 }
 
 QStringList compareOutputXLabels(QPlotWidget *plot)
@@ -909,6 +919,15 @@ void TestCompareWindow::rendersInBothThemes()
         QCOMPARE(page.dataFiles.size(), 3);
         QTest::qWait(10);
         compareSaveShot(&page, QStringLiteral("compare_%1_stresstest").arg(theme));
+        compareOutputLoadSeries(page, {{3, 5, 4, 6, 5}, {2, 3, 2, 4}});
+        QCOMPARE(page.dataFiles.size(), 2);
+        for (const bool boxes : {false, true}) {
+            page.form()->OfStatAnalysisButton->setChecked(boxes);
+            QTest::qWait(10);
+            compareSaveShot(&page, QStringLiteral("compare_%1_onefinger_%2")
+                                           .arg(theme, boxes ? "boxes" : "points"));
+        }
+        page.form()->OfStatAnalysisButton->setChecked(false);
         Compare::instance()->setExpType(ExperimentTypes::FULL_SCAN);
     }
 }
@@ -935,14 +954,16 @@ void TestCompareWindow::oneFingerPoints()
     QVERIFY(first->markersVisible() && first->valuesShown() && !first->errorBarsVisible());
     QCOMPARE(compareOutputValues(page.statPlot)->minimum(), 0.4);
     QCOMPARE(compareOutputValues(page.statPlot)->maximum(), 7.6);
-    QCOMPARE(compareOutputValues(page.statPlot)->precision(), 0);
+    QCOMPARE(compareOutputValues(page.statPlot)->valuePrecision(), 0);
+    QVERIFY(compareOutputDistinctTicks(compareOutputValues(page.statPlot)));
 
     CompareWindow single;
     Compare::instance()->clear();
     compareOutputLoadSeries(single, {{1, 2, 3, 4, 5}});
     QCOMPARE(compareOutputValues(single.statPlot)->minimum(), 0.6);
     QCOMPARE(compareOutputValues(single.statPlot)->maximum(), 5.4);
-    QCOMPARE(compareOutputValues(single.statPlot)->precision(), 0);
+    QCOMPARE(compareOutputValues(single.statPlot)->valuePrecision(), 0);
+    QVERIFY(compareOutputDistinctTicks(compareOutputValues(single.statPlot)));
 }
 
 void TestCompareWindow::oneFingerBoxes_data()
@@ -986,7 +1007,8 @@ void TestCompareWindow::oneFingerBoxes()
     const double margin = (q3 + sd - (q1 - sd)) / 10.0;
     QCOMPARE(compareOutputValues(page.statPlot)->minimum(), q1 - sd - margin);
     QCOMPARE(compareOutputValues(page.statPlot)->maximum(), q3 + sd + margin);
-    QCOMPARE(compareOutputValues(page.statPlot)->precision(), 0);
+    QCOMPARE(compareOutputValues(page.statPlot)->valuePrecision(), 0);
+    QVERIFY(compareOutputDistinctTicks(compareOutputValues(page.statPlot)));
     QVERIFY(compareOutputValues(page.statPlot)->zones().isEmpty());
 }
 

@@ -1608,7 +1608,14 @@ void CompareWindow::ofStatComboSelected(int)
     } else {
         values->setRange(0.0, 10.0);
     }
-    values->setPrecision(decimals);
+    // The tick labels take as many decimals as tell neighbouring ticks
+    // apart; the values keep the decimals they need.
+    int tickDecimals = decimals;
+    const double step
+            = (values->maximum() - values->minimum()) / std::max(1, values->tickCount() - 1);
+    if (step > 0 && step < 1)
+        tickDecimals = std::max(tickDecimals, std::min(4, int(std::ceil(-std::log10(step)))));
+    values->setPrecision(tickDecimals);
     values->setValuePrecision(decimals);
     if (!analysis && key == QLatin1String("areaC"))
         OneFingerStatPlot::applyLevelZones(statPlot, false);
