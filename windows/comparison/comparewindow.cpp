@@ -7,6 +7,7 @@
 #include "app/drawhelpers.h"
 #include "app/sharedcolors.h"
 #include "app/texthelpers.h"
+#include "app/thememanager.h"
 #include "app/windowhelpers.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/items/compareitem.h"
@@ -1116,6 +1117,11 @@ void CompareWindow::loadOneFinger()
 
 namespace {
 
+QColor compareOutputInk(bool dark)
+{
+    return dark ? QColor(0xc8, 0xc8, 0xc8) : QColor(Qt::black);
+}
+
 QString compareOutputTime()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh_mm"));
@@ -1251,8 +1257,20 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
                 QString());
         if (file.isEmpty())
             return;
+        QPlotBoxWhiskers *boxes = nullptr;
+        for (int i = 0; i < statPlot->plotCount() && !boxes; ++i)
+            boxes = dynamic_cast<QPlotBoxWhiskers *>(statPlot->plot(i));
+        const QColor ink = boxes ? boxes->whiskerColor() : QColor();
+        if (boxes) {
+            boxes->setPen(QPen(compareOutputInk(false)));
+            boxes->setWhiskerColor(compareOutputInk(false));
+        }
         const QList<QPixmap> pieces{statPlot->renderPixmap(-1, -1, 1.0),
                                     LegendWidget::paintLegend(statLegend, 1.0, true)};
+        if (boxes) {
+            boxes->setPen(QPen(ink));
+            boxes->setWhiskerColor(ink);
+        }
         joinPixmaps(pieces, true, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop).save(file, "PNG");
         break;
     }
@@ -1573,8 +1591,11 @@ void CompareWindow::ofStatComboSelected(int)
         for (int n = 1; n <= longest; ++n)
             xLabels << QString::number(n);
     } else {
-        auto *boxes = new QPlotBoxWhiskers(QString(), QPen(Qt::black));
-        boxes->setWhiskerColor(Qt::black);
+        // Black whiskers and texts as on paper; on the dark canvas they take
+        // the light text colour (the saved picture is white: black again).
+        const QColor ink = compareOutputInk(ThemeManager::isDarkApplied());
+        auto *boxes = new QPlotBoxWhiskers(QString(), QPen(ink));
+        boxes->setWhiskerColor(ink);
         for (int i = 0; i < dataFiles.size(); ++i) {
             const QVariantList list = dataFiles.at(i)->getFingerStatValues(sector, key);
             if (list.isEmpty())
