@@ -1144,6 +1144,15 @@ void TestCompareWindow::stressTestAndEnvironmentOutputs()
 {
     compareOutputRights();
     QTemporaryDir dir;
+    {
+        // No document: nothing to export.
+        Compare::instance()->setExpType(ExperimentTypes::STRESSTEST_SCAN);
+        CompareWindow empty;
+        empty.loadExperiments(ExperimentTypes::STRESSTEST_SCAN);
+        QVERIFY(empty.dataFiles.isEmpty());
+        QVERIFY(compareOutputNoDialog(
+                [&] { empty.form()->actionParametersExport_to_CSV->trigger(); }));
+    }
     compareTestCache(21, compareTestDocument("Anna", 44.4, 44.5));
     compareTestCache(22, compareTestDocument("Bert", 52.0, 63.5));
     compareTestEntry(21, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Anna"));
