@@ -1138,6 +1138,14 @@ void TestCompareWindow::fullScanPictures()
     answerFileDialog(QString());
     ui->SaveAsPictureButton->click();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 11);
+    // A placeholder in the title stays as it is.
+    const QString name = page.exportFileName(QStringLiteral("A %2%4 b"), QStringLiteral("png"),
+                                             QStringLiteral(" S"));
+    QVERIFY2(QRegularExpression(
+                     QStringLiteral("^A %2%4 b \\d{4}-\\d\\d-\\d\\d \\d\\d_\\d\\d S\\.png$"))
+                     .match(name)
+                     .hasMatch(),
+             qPrintable(name));
 }
 
 void TestCompareWindow::stressTestAndEnvironmentOutputs()
