@@ -1,62 +1,78 @@
 #include "reports/balancewidget.h"
 
+#include "app/drawhelpers.h"
+#include "app/iconbadges.h"
 #include "document/datafile.h"
+#include "interpretation/organ.h"
 #include "interpretation/organsparams.h"
+#include "interpretation/system.h"
 #include "plot/energybalanceplot.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 BalanceWidget::BalanceWidget(QWidget *parent)
     : QWidget(parent)
     , m_systems(new QComboBox(this))
-    , m_plot(new EnergyBalancePlot(this))
     , m_legend(new QLabel(this))
+    , m_plot(new EnergyBalancePlot(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
+    m_plot->setShowLegend(false);
+    m_plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(m_plot, 1);
     auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    m_systems->setMinimumWidth(200);
+    m_systems->setFocusPolicy(Qt::NoFocus);
     row->addWidget(m_systems);
     row->addStretch(1);
     layout->addLayout(row);
-    layout->addWidget(m_plot, 1);
-    layout->addWidget(m_legend);
-    m_plot->setShowLegend(false);
-    m_plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_legend->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_legend->setAlignment(Qt::AlignCenter);
     m_legend->setWordWrap(true);
+    layout->addWidget(m_legend);
     m_systems->addItem(tr("All systems"));
     connect(m_systems, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &BalanceWidget::refresh);
+            &BalanceWidget::currentIndexChanged);
 }
+
+BalanceWidget::~BalanceWidget() = default;
 
 void BalanceWidget::setDataFile(DataFile *file, bool reset)
 {
-    OrgansParams *organs = file ? file->organsParams() : nullptr;
-    if (!organs || !organs->loaded())
+    m_organs = file ? file->organsParams() : nullptr;
+    if (!m_organs || !m_organs->loaded())
         return;
-    m_file = file;
-    const int previous = m_systems->currentIndex();
-    const QSignalBlocker blocker(m_systems);
-    m_systems->clear();
-    m_systems->addItem(tr("All systems"));
-    for (const System *system : organs->systems())
-        m_systems->addItem(system->name());
-    m_systems->setCurrentIndex(reset || previous >= m_systems->count() ? 0 : qMax(0, previous));
-    refresh();
+    const int previous = reset ? 0 : qMax(0, m_systems->currentIndex());
+    QStringList names{tr("All systems")};
+    for (const System *system : m_organs->systems())
+        names.append(system->name());
+    {
+        const QSignalBlocker blocker(m_systems);
+        m_systems->clear();
+        m_systems->addItems(names);
+        // A choice beyond the new list falls back to all systems, so that
+        // the list always names what the chart shows.
+        m_systems->setCurrentIndex(previous < names.size() ? previous : 0);
+    }
+    currentIndexChanged(m_systems->currentIndex());
 }
 
 void BalanceWidget::clear()
 {
-    m_file = nullptr;
-    const QSignalBlocker blocker(m_systems);
-    m_systems->clear();
-    m_systems->addItem(tr("All systems"));
-    refresh();
+    m_organs = nullptr;
+    {
+        const QSignalBlocker blocker(m_systems);
+        m_systems->clear();
+        m_systems->addItem(tr("All systems"));
+    }
+    m_legend->clear();
+    m_plot->setBalanceValues({}, {});
 }
 
 QString BalanceWidget::currentSystemName() const
@@ -64,90 +80,92 @@ QString BalanceWidget::currentSystemName() const
     return m_systems->currentText();
 }
 
-QList<const Organ *> BalanceWidget::pairedOrgans(int system) const
+void BalanceWidget::setCurrentSystem(int index)
 {
-    QList<const Organ *> paired;
-    OrgansParams *organs = m_file ? m_file->organsParams() : nullptr;
-    if (!organs || !organs->loaded())
-        return paired;
-    const QList<Organ *> list = system < 0 ? organs->organs() : organs->organsOfSystem(system);
-    for (const Organ *organ : list) {
-        if (organ->isPair())
-            paired.append(organ);
-    }
-    return paired;
+    m_systems->setCurrentIndex(index);
 }
 
-QString BalanceWidget::legendText(bool allSystems) const
+void BalanceWidget::currentIndexChanged(int index)
 {
-    QStringList legend;
-    const QList<const Organ *> organs
-            = pairedOrgans(allSystems ? -1 : m_systems->currentIndex() - 1);
-    for (int i = 0; i < organs.size(); ++i)
-        legend.append(QStringLiteral("%1. %2").arg(i + 1).arg(organs.at(i)->name()));
-    return legend.join(QStringLiteral("  "));
-}
-
-void BalanceWidget::refresh()
-{
+    if (index < 0 || !m_organs)
+        return;
+    const QList<Organ *> list
+            = m_organs->loaded() ? m_organs->organsOfSystem(index - 1) : QList<Organ *>();
+    m_legend->clear();
     QStringList labels;
+    QStringList legend;
     QVector<OrganBalanceValue> values;
-    for (const Organ *organ : pairedOrgans(m_systems->currentIndex() - 1)) {
-        labels.append(QString::number(labels.size() + 1));
+    int n = 1;
+    for (const Organ *organ : list) {
+        if (!organ->isPair())
+            continue;
+        labels.append(QString::number(n));
+        legend.append(QStringLiteral("%1. %2").arg(n).arg(organ->name()));
         values.append({organ->leftValue(), organ->rightValue(), organ->balance()});
+        ++n;
     }
+    m_legend->setText(legend.join(QStringLiteral("  ")));
     m_plot->setBalanceValues(labels, values);
-    m_legend->setText(legendText(false));
 }
 
-QPixmap BalanceWidget::renderPixmap(int width, int height, double scale, bool allSystems,
-                                    bool withLegend)
+QString BalanceWidget::allSystemsLegendText()
 {
-    if (width < 0 || height < 0) {
-        width = 900;
-        height = 650;
-    }
-    const int selected = m_systems->currentIndex();
-    const bool switchSystems = allSystems && selected != 0;
-    if (switchSystems) {
+    const int previous = m_systems->currentIndex();
+    {
         const QSignalBlocker blocker(m_systems);
         m_systems->setCurrentIndex(0);
-        refresh();
     }
-    const QPixmap chart = m_plot->renderPixmap(width, height, scale);
-    QString legend;
-    if (withLegend)
-        legend = legendText(false);
-    if (switchSystems) {
+    currentIndexChanged(0);
+    const QString text = m_legend->text();
+    {
         const QSignalBlocker blocker(m_systems);
-        m_systems->setCurrentIndex(selected);
-        refresh();
+        m_systems->setCurrentIndex(previous);
     }
-    if (legend.isEmpty())
-        return chart;
-
-    // The legend in the chart's font below it, wrapped to the chart's width.
-    QFont font = m_legend->font();
-    font.setPixelSize(qMax(12, width / 60));
-    const QFontMetrics metrics(font);
-    const int margin = metrics.height() / 2;
-    const QRect textBox = metrics.boundingRect(QRect(margin, 0, width - 2 * margin, 100000),
-                                               Qt::TextWordWrap | Qt::AlignLeft, legend);
-    const int legendHeight = textBox.height() + 2 * margin;
-    QPixmap pixmap(qRound(width * scale), qRound((height + legendHeight) * scale));
-    pixmap.setDevicePixelRatio(scale);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    painter.drawPixmap(0, 0, chart);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(margin, height + margin, width - 2 * margin, textBox.height()),
-                     Qt::TextWordWrap | Qt::AlignLeft, legend);
-    painter.end();
-    return pixmap;
+    currentIndexChanged(previous);
+    return text;
 }
 
-bool BalanceWidget::savePicture(const QString &file, bool allSystems)
+QPixmap BalanceWidget::renderPixmap(int width, int height, double ratio, bool allSystems,
+                                    bool withLegend)
 {
-    return renderPixmap(-1, -1, 1.0, allSystems, true).save(file, "PNG");
+    const int previous = m_systems->currentIndex();
+    if (allSystems) {
+        const QSignalBlocker blocker(m_systems);
+        m_systems->setCurrentIndex(0);
+        currentIndexChanged(0);
+    }
+    QList<QPixmap> pieces;
+    QPixmap chart = m_plot->renderPixmap(width, height, ratio);
+    chart.setDevicePixelRatio(1.0);
+    pieces.append(chart);
+    if (withLegend && !m_legend->text().isEmpty()) {
+        // The legend is printed on white: dark theme colours stay off it.
+        QPalette palette = m_legend->palette();
+        const QPalette saved = palette;
+        palette.setColor(QPalette::Text, Qt::black);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        m_legend->setPalette(palette);
+        QPixmap legend = labelPixmap(m_legend, int(chart.width() / ratio), ratio);
+        m_legend->setPalette(saved);
+        legend.setDevicePixelRatio(1.0);
+        pieces.append(legend);
+    }
+    if (allSystems) {
+        const QSignalBlocker blocker(m_systems);
+        m_systems->setCurrentIndex(previous);
+        currentIndexChanged(previous);
+    }
+    QPixmap joined = joinPixmaps(pieces, true, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+    joined.setDevicePixelRatio(ratio);
+    return joined;
+}
+
+QString BalanceWidget::legendText(bool allSystems)
+{
+    return allSystems ? allSystemsLegendText() : m_legend->text();
+}
+
+bool BalanceWidget::savePicture(const QString &fileName, bool allSystems)
+{
+    return renderPixmap(-1, -1, 1.0, allSystems, true).save(fileName, "PNG");
 }

@@ -1,5 +1,7 @@
 #include "tests/support/testmain.h"
 
+#include "reports/exportfingerparamsdialog.h"
+
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
 #include "app/filehelpers.h"
@@ -16,28 +18,53 @@
 #include "display/fingerpanel.h"
 #include "display/legendwidget.h"
 #include "display/multiimagepanel.h"
+#include "display/multiplotwidget.h"
+#include "display/qplotwidget.h"
 #include "display/sebcontainerwidget.h"
 #include "document/datafile.h"
 #include "document/fingerparams.h"
+#include "document/fingerproperty.h"
+#include "document/fingerpropertylist.h"
 #include "mainwindow/compare.h"
 #include "pictures/doshaswidget.h"
 #include "plot/barchartwidget_p.h"
 #include "plot/lineplotseries.h"
 #include "plot/lineplotwidget_p.h"
+#include "plot/qplotboxwhiskers.h"
+#include "plot/qplotnumericaxis.h"
+#include "plot/qplotpointsarray.h"
+#include "plot/qplotsymbolicaxis.h"
+#include "reports/balancewidget.h"
+#include "reports/fullreportoptionsdialog.h"
+#include "tests/app/modaldialog.h"
 #include "tests/reports/energyreportfixture.h"
 #include "ui_comparefieldswidget.h"
 #include "ui_comparewindow.h"
+#include "ui_editdocumentwindow.h"
+#include "widgets/exttextedit.h"
 #include "widgets/menubuttonaction.h"
 #include "widgets/overlaywidget.h"
 #include "windows/comparison/comparefieldswidget.h"
 #include "windows/comparison/comparewindow.h"
+#include "windows/detail/editdocumentwindow.h"
+#include "windows/detail/monstatwindow.h"
+#include "windows/detail/paramsexportdialog.h"
 #include "windows/detail/viewfingerwindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
+#include <QDialogButtonBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -206,6 +233,125 @@ void compareSaveShot(QWidget *widget, const QString &name)
         widget->grab().toImage().save(QStringLiteral("%1/%2.png").arg(dir, name));
 }
 
+// The rights of init() with the account's type names.
+void compareOutputRights()
+{
+    QJsonObject view{{QStringLiteral("analysis_name"), QStringLiteral("Analysis of stress")},
+                     {QStringLiteral("analysis_header"), QStringLiteral("Stress Analysis")}};
+    for (const QString &right :
+         EnergyReportFixture::allRights()
+                 + QStringList{"neurodynamic", "fingers", "efield_sectors", "export_to_csv",
+                               "report", "analysis_balance"})
+        view.insert(right, true);
+    const QJsonObject scan{{QStringLiteral("environment_name"), QStringLiteral("Room Air")},
+                           {QStringLiteral("stress_test_name"), QStringLiteral("Stress Test")},
+                           {QStringLiteral("one_finger_name"), QStringLiteral("One Finger")}};
+    const QJsonObject urls{{QStringLiteral("site"), QStringLiteral("https://velmora.example/")},
+                           {QStringLiteral("site_name"), QStringLiteral("velmora.example")}};
+    UserData::instance()->loadFunctions(QJsonObject{
+            {QStringLiteral("functions"), QJsonObject{{QStringLiteral("view"), view},
+                                                      {QStringLiteral("scan"), scan},
+                                                      {QStringLiteral("urls"), urls}}}});
+}
+
+// A one-finger series, one picture per area value.
+QByteArray compareOutputSeries(const QList<double> &areas)
+{
+    using VdfTestFiles::item;
+    QByteArray pictures;
+    for (int i = 0; i < areas.size(); ++i) {
+        const QByteArray key = "img" + QByteArray::number(i + 1);
+        pictures += "<" + key + "><common>" + item("Finger", 2)
+                    + item("Area", QByteArray::number(areas.at(i))) + "</common><sectors>"
+                    + item("Area0", 1) + item("Name0", "Heart") + item("NameW0", "Heart")
+                    + "</sectors></" + key + ">";
+    }
+    return VdfTestFiles::experiment("<fingerlist><fingers>" + pictures + "</fingers></fingerlist>");
+}
+
+void compareOutputLoadSeries(CompareWindow &page, const QList<QList<double>> &series)
+{
+    for (int i = 0; i < series.size(); ++i) {
+        compareTestCache(51 + i, series.at(i).isEmpty()
+                                         ? VdfTestFiles::experiment("<fingerlist></fingerlist>")
+                                         : compareOutputSeries(series.at(i)));
+        compareTestEntry(51 + i, ExperimentTypes::ONEFINGER_SCAN, QStringLiteral("Of %1").arg(i));
+    }
+    Compare::instance()->setExpType(ExperimentTypes::ONEFINGER_SCAN);
+    page.loadExperiments(ExperimentTypes::ONEFINGER_SCAN);
+}
+
+QPlotNumericAxis *compareOutputValues(QPlotWidget *plot)
+{
+    return static_cast<QPlotNumericAxis *>(plot->yAxis());
+}
+
+// The axis' tick labels tell the ticks apart.
+bool compareOutputDistinctTicks(const QPlotNumericAxis *axis)
+{
+    QSet<QString> labels;
+    for (int i = 0; i < axis->tickCount(); ++i)
+        labels.insert(axis->label(i));
+    return axis->isEmptySpan() || labels.size() == axis->tickCount();
+}
+
+QStringList compareOutputXLabels(QPlotWidget *plot)
+{
+    return static_cast<QPlotSymbolicAxis *>(plot->xAxis())->labels();
+}
+
+// "title yyyy-MM-dd hh_mm suffix.png", the file name a save dialog offered.
+void compareOutputCheckName(const FileDialogSeen &seen, const QString &title, const QString &suffix,
+                            const QString &extension)
+{
+    QVERIFY2(!seen.selectedFiles.isEmpty(), qPrintable(title));
+    const QString name = QFileInfo(seen.selectedFiles.first()).fileName();
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(title)
+            + QStringLiteral(" \\d{4}-\\d\\d-\\d\\d \\d\\d_\\d\\d")
+            + QRegularExpression::escape(suffix + QLatin1Char('.') + extension)));
+    QVERIFY2(pattern.match(name).hasMatch(), qPrintable(name));
+}
+
+QList<EditDocumentWindow *> compareOutputEditors()
+{
+    QList<EditDocumentWindow *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<EditDocumentWindow *>(widget))
+            windows << window;
+    }
+    return windows;
+}
+
+// Waits for a modal dialog that is not expected; true when none came.
+bool compareOutputNoDialog(const std::function<void()> &action)
+{
+    bool shown = false;
+    QPointer<QTimer> timer = whenModalShown<QDialog>([&shown](QDialog *dialog) {
+        shown = true;
+        dialog->reject();
+    });
+    action();
+    QCoreApplication::processEvents();
+    delete timer.data();
+    return !shown;
+}
+
+QString compareOutputRun(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+const char *const compareOutputWorkbook = R"(
+import json, sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+print(json.dumps([[c.value for c in row] for row in ws.iter_rows()], default=str))
+)";
+
 } // namespace
 
 class TestCompareWindow : public QObject
@@ -236,6 +382,21 @@ private slots:
     void environmentRecordings();
     void oneFingerSectorNames();
     void rendersInBothThemes();
+
+    void oneFingerPoints();
+    void oneFingerBoxes_data();
+    void oneFingerBoxes();
+    void oneFingerZonesAndTitle();
+    void oneFingerPictureAndExport();
+    void fullScanPictures();
+    void stressTestAndEnvironmentOutputs();
+    void fullScanExport();
+    void comparisonReport();
+    void comparisonReportCancelled();
+    void parametersReport();
+    void statisticsWindow();
+    void neurodynamicText();
+    void balanceViewKeepsSystem();
 };
 
 void TestCompareWindow::init()
@@ -351,7 +512,7 @@ void TestCompareWindow::threeFullScansFillEveryView()
     }
 
     // A legend row change reaches the views that show one experiment.
-    QCOMPARE(page.balanceLegendLabel->text(), QStringLiteral("1. Heart  2. Liver"));
+    QCOMPARE(page.balanceWidget->legendLabel()->text(), QStringLiteral("1. Heart  2. Liver"));
     page.fingersLegend->setCurrentRow(2);
     for (int i = 0; i < 10; ++i) {
         QVERIFY(page.fingerWindows.at(i)->fingerParam());
@@ -760,8 +921,469 @@ void TestCompareWindow::rendersInBothThemes()
         QCOMPARE(page.dataFiles.size(), 3);
         QTest::qWait(10);
         compareSaveShot(&page, QStringLiteral("compare_%1_stresstest").arg(theme));
+        compareOutputLoadSeries(page, {{3, 5, 4, 6, 5}, {2, 3, 2, 4}});
+        QCOMPARE(page.dataFiles.size(), 2);
+        for (const bool boxes : {false, true}) {
+            page.form()->OfStatAnalysisButton->setChecked(boxes);
+            QTest::qWait(10);
+            compareSaveShot(&page, QStringLiteral("compare_%1_onefinger_%2")
+                                           .arg(theme, boxes ? "boxes" : "points"));
+        }
+        page.form()->OfStatAnalysisButton->setChecked(false);
         Compare::instance()->setExpType(ExperimentTypes::FULL_SCAN);
     }
+}
+
+void TestCompareWindow::oneFingerPoints()
+{
+    CompareWindow page;
+    compareOutputLoadSeries(page, {{1, 2, 3, 4, 5}, {}, {7, 6, 5, 4, 3, 2, 1}});
+    QCOMPARE(page.dataFiles.size(), 3);
+    // The series without pictures: only "Whole image", no line.
+    QCOMPARE(page.form()->OfStatSectorCombo->itemText(0), QStringLiteral("Whole image"));
+    QCOMPARE(page.form()->OfStatParamCombo->currentIndex(), 0);
+    QCOMPARE(compareOutputXLabels(page.statPlot), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+    QCOMPARE(page.statPlot->plotCount(), 2);
+    auto *first = dynamic_cast<QPlotPointsArray *>(page.statPlot->plot(0));
+    auto *third = dynamic_cast<QPlotPointsArray *>(page.statPlot->plot(1));
+    QVERIFY(first && third);
+    QCOMPARE(first->count(), 5);
+    QCOMPARE(first->points().at(4).value.value, 5.0);
+    QCOMPARE(first->pen().color(), colorByIndex(0));
+    // The third document keeps its own colour.
+    QCOMPARE(third->pen().color(), colorByIndex(2));
+    QCOMPARE(third->name(), page.dataFiles.at(2)->defaultSaveFileName());
+    QVERIFY(first->markersVisible() && first->valuesShown() && !first->errorBarsVisible());
+    QCOMPARE(compareOutputValues(page.statPlot)->minimum(), 0.4);
+    QCOMPARE(compareOutputValues(page.statPlot)->maximum(), 7.6);
+    QCOMPARE(compareOutputValues(page.statPlot)->valuePrecision(), 0);
+    QVERIFY(compareOutputDistinctTicks(compareOutputValues(page.statPlot)));
+
+    CompareWindow single;
+    Compare::instance()->clear();
+    compareOutputLoadSeries(single, {{1, 2, 3, 4, 5}});
+    QCOMPARE(compareOutputValues(single.statPlot)->minimum(), 0.6);
+    QCOMPARE(compareOutputValues(single.statPlot)->maximum(), 5.4);
+    QCOMPARE(compareOutputValues(single.statPlot)->valuePrecision(), 0);
+    QVERIFY(compareOutputDistinctTicks(compareOutputValues(single.statPlot)));
+}
+
+void TestCompareWindow::oneFingerBoxes_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<double>("median");
+    QTest::addColumn<double>("q1");
+    QTest::addColumn<double>("q3");
+    QTest::addColumn<double>("sd");
+    QTest::newRow("five") << QList<double>{5, 1, 4, 2, 3} << 3.0 << 1.5 << 4.5
+                          << 1.5811388300841898;
+    QTest::newRow("four") << QList<double>{2, 4, 4, 8} << 4.0 << 3.0 << 6.0 << 2.516611478423583;
+    QTest::newRow("one") << QList<double>{7} << 7.0 << 7.0 << 7.0 << 0.0;
+}
+
+void TestCompareWindow::oneFingerBoxes()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(double, median);
+    QFETCH(double, q1);
+    QFETCH(double, q3);
+    QFETCH(double, sd);
+    CompareWindow page;
+    compareOutputLoadSeries(page, {{}, values});
+    page.form()->OfStatAnalysisButton->setChecked(true);
+    QCOMPARE(page.statPlot->plotCount(), 1);
+    auto *boxes = dynamic_cast<QPlotBoxWhiskers *>(page.statPlot->plot(0));
+    QVERIFY(boxes);
+    QCOMPARE(boxes->count(), 1);
+    const QPlotBox &box = boxes->boxes().first();
+    QCOMPARE(box.value.value, median);
+    QCOMPARE(box.boxUp, q3 - median);
+    QCOMPARE(box.boxDown, median - q1);
+    QCOMPARE(box.whiskerUp, q3 + sd - median);
+    QCOMPARE(box.whiskerDown, median - (q1 - sd));
+    QVERIFY(qIsFinite(box.whiskerUp) && qIsFinite(box.whiskerDown));
+    QCOMPARE(box.value.color, colorByIndex(1));
+    // Only the document with values has a label.
+    QCOMPARE(compareOutputXLabels(page.statPlot),
+             QStringList{page.dataFiles.at(1)->defaultSaveFileName()});
+    const double margin = (q3 + sd - (q1 - sd)) / 10.0;
+    QCOMPARE(compareOutputValues(page.statPlot)->minimum(), q1 - sd - margin);
+    QCOMPARE(compareOutputValues(page.statPlot)->maximum(), q3 + sd + margin);
+    QCOMPARE(compareOutputValues(page.statPlot)->valuePrecision(), 0);
+    QVERIFY(compareOutputDistinctTicks(compareOutputValues(page.statPlot)));
+    QVERIFY(compareOutputValues(page.statPlot)->zones().isEmpty());
+}
+
+void TestCompareWindow::oneFingerZonesAndTitle()
+{
+    CompareWindow page;
+    compareOutputLoadSeries(page, {{}});
+    // No value at all: the axis keeps the range it was made with.
+    QCOMPARE(compareOutputValues(page.statPlot)->minimum(), 0.0);
+    QCOMPARE(compareOutputValues(page.statPlot)->maximum(), 10.0);
+    page.form()->OfStatAnalysisButton->setChecked(true);
+    QCOMPARE(compareOutputValues(page.statPlot)->maximum(), 10.0);
+    QCOMPARE(page.statPlot->plotCount(), 1);
+    QCOMPARE(page.statPlot->plot(0)->count(), 0);
+
+    Compare::instance()->clear();
+    compareOutputLoadSeries(page, {{1, 2}, {3, 4}});
+    page.form()->OfStatAnalysisButton->setChecked(false);
+    int energyIndex = -1;
+    for (int k = 0; k < FingerPropertyList::instance()->properties().size(); ++k) {
+        if (FingerPropertyList::instance()->properties().at(k)->propertyName() == "energyI")
+            energyIndex = k;
+    }
+    QVERIFY(energyIndex >= 0);
+    page.form()->OfStatParamCombo->setCurrentIndex(energyIndex);
+    QVERIFY(!compareOutputValues(page.statPlot)->zones().isEmpty());
+    page.form()->OfStatAnalysisButton->setChecked(true);
+    QVERIFY(compareOutputValues(page.statPlot)->zones().isEmpty());
+    page.form()->OfStatAnalysisButton->setChecked(false);
+    QVERIFY(!compareOutputValues(page.statPlot)->zones().isEmpty());
+    page.form()->OfStatParamCombo->setCurrentIndex(0);
+    QVERIFY(compareOutputValues(page.statPlot)->zones().isEmpty());
+    QCOMPARE(page.statPlot->title(), QStringLiteral("Whole image"));
+    page.form()->OfStatSectorCombo->setCurrentIndex(1);
+    QCOMPARE(page.statPlot->title(), QStringLiteral("Heart"));
+    page.form()->OfStatParamCombo->setCurrentIndex(-1);
+    QCOMPARE(page.statPlot->plotCount(), 0);
+    QCOMPARE(page.statPlot->title(), QStringLiteral("Heart"));
+}
+
+void TestCompareWindow::oneFingerPictureAndExport()
+{
+    compareOutputRights();
+    QTemporaryDir dir;
+    CompareWindow page;
+    compareOutputLoadSeries(page, {{1, 2, 3}, {2, 3, 4}});
+    FileDialogSeen seen;
+    const QString picture = dir.filePath(QStringLiteral("stat.jpg"));
+    answerFileDialog(picture, &seen);
+    page.form()->SaveAsPictureButton->click();
+    compareOutputCheckName(seen, QStringLiteral("Compare One Finger Statistics"), QString(),
+                           QStringLiteral("png"));
+    QCOMPARE(seen.title, QStringLiteral("Save as picture"));
+    QImage image;
+    QVERIFY(image.load(picture, "PNG"));
+    QCOMPARE(image.width(), 900);
+    QVERIFY(image.height() > 650);
+    const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!shots.isEmpty())
+        image.save(shots + QStringLiteral("/compare_of_picture.png"));
+
+    const QString table = dir.filePath(QStringLiteral("series.xlsx"));
+    // The one-finger window's export: the region and parameter choice first.
+    whenModalShown<ExportFingerParamsDialog>([&](ExportFingerParamsDialog *dialog) {
+        answerFileDialog(table, &seen);
+        dialog->accept();
+    });
+    page.form()->actionParametersExport_to_CSV->trigger();
+    compareOutputCheckName(seen, QStringLiteral("Compare parameters"), QString(),
+                           QStringLiteral("csv"));
+    const QJsonArray rows = TestSupport::runPython(compareOutputWorkbook, table).array();
+    QVERIFY2(rows.size() > 2, qPrintable(QString::number(rows.size())));
+    const QString text = QString::fromUtf8(QJsonDocument(rows).toJson());
+    QVERIFY2(text.contains(QStringLiteral("Fingers and sectors"))
+                     && text.contains(QStringLiteral("Whole image")),
+             qPrintable(text));
+
+    // Series without pictures: only "Whole image", and nothing to export.
+    Compare::instance()->clear();
+    compareOutputLoadSeries(page, {{}});
+    QCOMPARE(page.form()->OfStatSectorCombo->count(), 1);
+    QVERIFY(compareOutputNoDialog([&] { page.form()->actionParametersExport_to_CSV->trigger(); }));
+}
+
+void TestCompareWindow::fullScanPictures()
+{
+    compareOutputRights();
+    compareTestThreeScans();
+    QTemporaryDir dir;
+    CompareWindow page;
+    page.resize(1200, 800);
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    Ui::CompareWindow *ui = page.form();
+    const struct
+    {
+        QAction *action;
+        QString title;
+        QString suffix;
+    } views[] = {{ui->actionEnergy_field, "Compare energy field", ""},
+                 {ui->actionChakras, "Compare chakras", ""},
+                 {ui->actionAnalysis, "Compare stress analysis", ""},
+                 {ui->actionDiagram_S, "Compare diagram", " S"},
+                 {ui->actionDiagram_J, "Compare diagram", " J"},
+                 {ui->actionBalance, "Balance all systems", ""},
+                 {ui->actionGraphs, "Graphs", ""},
+                 {ui->actionCompare, "Compare fields", ""},
+                 {ui->actionDoshas, "Compare doshas", ""},
+                 {ui->actionLifestyle, "Compare lifestyle", ""},
+                 {ui->actionEnneagram, "Compare enneagram", ""}};
+    int n = 0;
+    for (const auto &view : views) {
+        view.action->trigger();
+        FileDialogSeen seen;
+        const QString path = dir.filePath(QStringLiteral("view%1.png").arg(n++));
+        answerFileDialog(path, &seen);
+        ui->SaveAsPictureButton->click();
+        compareOutputCheckName(seen, view.title, view.suffix, QStringLiteral("png"));
+        QImage image;
+        QVERIFY2(image.load(path, "PNG"), qPrintable(view.title));
+        QVERIFY(image.width() > 100 && image.height() > 100);
+    }
+    for (QAction *action : {ui->actionFingers, ui->actionNeurodynamic}) {
+        action->trigger();
+        QVERIFY(compareOutputNoDialog([&] { ui->SaveAsPictureButton->click(); }));
+    }
+    page.compareFields->clear();
+    ui->actionCompare->trigger();
+    QVERIFY(compareOutputNoDialog([&] { ui->SaveAsPictureButton->click(); }));
+    // Cancelled: nothing written.
+    ui->actionGraphs->trigger();
+    answerFileDialog(QString());
+    ui->SaveAsPictureButton->click();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 11);
+    // A placeholder in the title stays as it is.
+    const QString name = page.exportFileName(QStringLiteral("A %2%4 b"), QStringLiteral("png"),
+                                             QStringLiteral(" S"));
+    QVERIFY2(QRegularExpression(
+                     QStringLiteral("^A %2%4 b \\d{4}-\\d\\d-\\d\\d \\d\\d_\\d\\d S\\.png$"))
+                     .match(name)
+                     .hasMatch(),
+             qPrintable(name));
+}
+
+void TestCompareWindow::stressTestAndEnvironmentOutputs()
+{
+    compareOutputRights();
+    QTemporaryDir dir;
+    {
+        // No document: nothing to export.
+        Compare::instance()->setExpType(ExperimentTypes::STRESSTEST_SCAN);
+        CompareWindow empty;
+        empty.loadExperiments(ExperimentTypes::STRESSTEST_SCAN);
+        QVERIFY(empty.dataFiles.isEmpty());
+        QVERIFY(compareOutputNoDialog(
+                [&] { empty.form()->actionParametersExport_to_CSV->trigger(); }));
+    }
+    compareTestCache(21, compareTestDocument("Anna", 44.4, 44.5));
+    compareTestCache(22, compareTestDocument("Bert", 52.0, 63.5));
+    compareTestEntry(21, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Anna"));
+    compareTestEntry(22, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Bert"));
+    Compare::instance()->setExpType(ExperimentTypes::STRESSTEST_SCAN);
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::STRESSTEST_SCAN);
+    FileDialogSeen seen;
+    answerFileDialog(dir.filePath(QStringLiteral("stress.png")), &seen);
+    page.form()->SaveAsPictureButton->click();
+    // The picture keeps the type name's capitals, the export lowers them.
+    compareOutputCheckName(seen, QStringLiteral("Compare Stress Test"), QString(),
+                           QStringLiteral("png"));
+    QVERIFY(QImage(dir.filePath(QStringLiteral("stress.png"))).width() > 100);
+    const QString csv = dir.filePath(QStringLiteral("stress.csv"));
+    answerFileDialog(csv, &seen);
+    page.form()->actionParametersExport_to_CSV->trigger();
+    compareOutputCheckName(seen, QStringLiteral("Compare stress test"), QString(),
+                           QStringLiteral("csv"));
+    const QJsonArray rows = TestSupport::readCsvRows(csv);
+    QVERIFY(rows.size() > 1);
+    QVERIFY(QString::fromUtf8(QJsonDocument(rows).toJson()).contains(QStringLiteral("Bert")));
+    // Print is for full scans only.
+    QVERIFY(compareOutputNoDialog([&] { page.form()->actionPrintParameters->trigger(); }));
+    QVERIFY(compareOutputEditors().isEmpty());
+
+    Compare::instance()->clear();
+    compareTestCache(31, compareTestRecording({10, 30, 20}, {5, 7, 9}));
+    compareTestCache(32, compareTestRecording({1, 2, 3}, {4, 4, 4}));
+    compareTestEntry(31, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Room 31"));
+    compareTestEntry(32, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Room 32"));
+    Compare::instance()->setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+    page.resize(1200, 800);
+    page.loadExperiments(ExperimentTypes::ENVIRONMENT_SCAN);
+    const struct
+    {
+        QToolButton *button;
+        QString title;
+    } pages[] = {{page.form()->EnPlotsButton, "Compare room air - plots"},
+                 {page.form()->EnChartsButton, "Compare room air - charts"},
+                 {page.form()->EnCloudButton, "Compare room air - cloud"}};
+    for (const auto &entry : pages) {
+        entry.button->click();
+        const QString path = dir.filePath(entry.title + QStringLiteral(".png"));
+        answerFileDialog(path, &seen);
+        page.form()->SaveAsPictureButton->click();
+        compareOutputCheckName(seen, entry.title, QString(), QStringLiteral("png"));
+        QVERIFY2(QImage(path).width() > 100, qPrintable(entry.title));
+    }
+    const QString envCsv = dir.filePath(QStringLiteral("env.csv"));
+    answerFileDialog(envCsv, &seen);
+    page.form()->actionParametersExport_to_CSV->trigger();
+    compareOutputCheckName(seen, QStringLiteral("Compare room air"), QString(),
+                           QStringLiteral("csv"));
+    QVERIFY(TestSupport::readCsvRows(envCsv).size() > 2);
+}
+
+void TestCompareWindow::fullScanExport()
+{
+    compareOutputRights();
+    compareTestThreeScans();
+    QTemporaryDir dir;
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    const QString path = dir.filePath(QStringLiteral("full.csv"));
+    FileDialogSeen seen;
+    QString chakraText;
+    whenModalShown<ParamsExportDialog>([&](ParamsExportDialog *dialog) {
+        chakraText = dialog->findChild<QCheckBox *>(QStringLiteral("ChakrasCheck"))->text();
+        answerFileDialog(path, &seen);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    page.form()->actionParametersExport_to_CSV->trigger();
+    QCOMPARE(chakraText, page.form()->actionChakras->text());
+    compareOutputCheckName(seen, QStringLiteral("Compare parameters"), QString(),
+                           QStringLiteral("csv"));
+    const QString text = QString::fromUtf8(QJsonDocument(TestSupport::readCsvRows(path)).toJson());
+    QVERIFY2(text.contains(QStringLiteral("Cleo")), qPrintable(text.left(500)));
+    QVERIFY(text.contains(QStringLiteral("Heart")));
+}
+
+void TestCompareWindow::comparisonReport()
+{
+    compareOutputRights();
+    compareTestThreeScans();
+    QTemporaryDir dir;
+    CompareWindow page;
+    page.resize(1200, 800);
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    page.auraWidget->legendWidget()->setCurrentRow(1);
+    page.balanceLegend->setCurrentRow(2);
+    whenModalShown<FullReportOptionsDialog>(
+            [](FullReportOptionsDialog *dialog) { dialog->accept(); });
+    page.form()->ReportButton->click();
+    const QList<EditDocumentWindow *> editors = compareOutputEditors();
+    QCOMPARE(editors.size(), 1);
+    EditDocumentWindow *editor = editors.first();
+    QVERIFY(editor->windowTitle().startsWith(QStringLiteral("Compare parameters 20")));
+    QTextDocument *document = editor->editor()->document();
+    for (const QString &name :
+         {QStringLiteral("logo.png"), QStringLiteral("aura0.png"), QStringLiteral("aura2.png"),
+          QStringLiteral("balance0.png"), QStringLiteral("balance2.png"),
+          QStringLiteral("chakras.png"), QStringLiteral("diagram.png"),
+          QStringLiteral("diagrami.png"), QStringLiteral("params.png"),
+          QStringLiteral("doshas.png"), QStringLiteral("enneagram.png"),
+          QStringLiteral("lifestyle.png"), QStringLiteral("lifestyle_6.png")}) {
+        const QVariant image = document->resource(QTextDocument::ImageResource, QUrl(name));
+        QVERIFY2(image.isValid(), qPrintable(name));
+    }
+    const QPixmap aura
+            = document->resource(QTextDocument::ImageResource, QUrl("aura1.png")).value<QPixmap>();
+    QCOMPARE(aura.size(), QSize(1620, 660));
+    QCOMPARE(aura.devicePixelRatio(), 1.0);
+    // The views are as the user left them.
+    QCOMPARE(page.auraWidget->legendWidget()->currentRow(), 1);
+    QCOMPARE(page.balanceLegend->currentRow(), 2);
+    QCOMPARE(page.balanceWidget->currentSystemName(), QStringLiteral("All systems"));
+
+    const QString pdf = dir.filePath(QStringLiteral("compare.pdf"));
+    answerFileDialog(pdf);
+    editor->form()->actionSave->trigger();
+    const QString text = compareOutputRun(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (const char *part :
+         {"Homeostasis", "Anna", "Bert", "Cleo", "Energy Field", "Energy balance",
+          "1. Heart 2. Liver", "Analysis of stress", "Alignment", "HS left", "Enneagram"})
+        QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+    QVERIFY(!text.contains(QStringLiteral("[%")));
+    const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!shots.isEmpty())
+        compareOutputRun(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), pdf,
+                          shots + QStringLiteral("/compare_report")});
+    delete editor;
+}
+
+void TestCompareWindow::comparisonReportCancelled()
+{
+    compareOutputRights();
+    compareTestThreeScans();
+    AppConfig::instance()->remove(QStringLiteral("fullreport/tabs"));
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    whenModalShown<FullReportOptionsDialog>(
+            [](FullReportOptionsDialog *dialog) { dialog->reject(); });
+    page.form()->ReportButton->click();
+    QVERIFY(compareOutputEditors().isEmpty());
+    QVERIFY(AppConfig::instance()->stringValue(QStringLiteral("fullreport/tabs")).isEmpty());
+}
+
+void TestCompareWindow::parametersReport()
+{
+    compareOutputRights();
+    compareTestThreeScans();
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    page.form()->actionPrintParameters->trigger();
+    const QList<EditDocumentWindow *> editors = compareOutputEditors();
+    QCOMPARE(editors.size(), 1);
+    QVERIFY(editors.first()->windowTitle().startsWith(QStringLiteral("Compare parameters ")));
+    const QString html = editors.first()->editor()->document()->toPlainText();
+    for (const char *part : {"Parameters", "Organs and systems", "Fingers and sectors", "Anna,"})
+        QVERIFY2(html.contains(QString::fromUtf8(part)), part);
+    delete editors.first();
+}
+
+void TestCompareWindow::statisticsWindow()
+{
+    compareOutputRights();
+    compareTestCache(31, compareTestRecording({10, 30, 20}, {5, 7, 9}));
+    compareTestEntry(31, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Room 31"));
+    Compare::instance()->setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::ENVIRONMENT_SCAN);
+    const QString ownTitle = MonStatwindow().windowTitle();
+    QString title;
+    int plots = -1;
+    whenModalShown<MonStatwindow>([&](MonStatwindow *window) {
+        title = window->windowTitle();
+        plots = window->plot->entries().size();
+        window->reject();
+    });
+    page.form()->StatisticsButton->click();
+    QCOMPARE(title, ownTitle + QStringLiteral(" - Compare room air [*]"));
+    QCOMPARE(plots, page.envPlots->entries().size());
+    QVERIFY(page.findChildren<MonStatwindow *>().isEmpty());
+}
+
+void TestCompareWindow::neurodynamicText()
+{
+    compareTestThreeScans();
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    QVERIFY(page.form()->NeurodynamicsContent->toPlainText().startsWith(
+            QStringLiteral("The level of psychodynamics")));
+    Compare::instance()->clear();
+    compareTestCache(11, compareTestDocument("Anna", 44.4, 44.5));
+    compareTestEntry(11, ExperimentTypes::FULL_SCAN, QStringLiteral("Anna"));
+    Compare::instance()->setExpType(ExperimentTypes::FULL_SCAN);
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    QVERIFY(!page.form()->actionNeurodynamic->isVisible());
+    QCOMPARE(page.form()->NeurodynamicsContent->toPlainText(), QString());
+    page.loadExperiments(ExperimentTypes::CALIBRATION_SCAN);
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(page.form()->NeurodynamicsContent->toPlainText(), QString());
+}
+
+void TestCompareWindow::balanceViewKeepsSystem()
+{
+    compareTestThreeScans();
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(page.balanceWidget->systemBox()->count(), 3);
+    page.balanceWidget->setCurrentSystem(2);
+    QCOMPARE(page.balanceWidget->legendLabel()->text(), QStringLiteral("1. Liver"));
+    page.balanceLegend->setCurrentRow(1);
+    QCOMPARE(page.balanceWidget->currentSystemName(), QStringLiteral("Digestive system"));
+    QCOMPARE(page.balanceWidget->legendLabel()->text(), QStringLiteral("1. Liver"));
 }
 
 VELMORA_TEST_MAIN(TestCompareWindow)

@@ -4,7 +4,10 @@
 
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
+#include "app/drawhelpers.h"
 #include "app/sharedcolors.h"
+#include "app/texthelpers.h"
+#include "app/thememanager.h"
 #include "app/windowhelpers.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/items/compareitem.h"
@@ -29,6 +32,7 @@
 #include "document/fingerparam.h"
 #include "document/fingerparams.h"
 #include "document/fingerpropertylist.h"
+#include "glow/glowmath.h"
 #include "interpretation/analysisparams.h"
 #include "interpretation/chakraparams.h"
 #include "interpretation/enneagramparams.h"
@@ -40,19 +44,33 @@
 #include "pictures/doshaswidget.h"
 #include "pictures/lifestylewidget.h"
 #include "pictures/radardiagramwidget.h"
-#include "plot/energybalanceplot.h"
 #include "plot/environmentcloudwidget.h"
 #include "plot/lineplotseries.h"
+#include "plot/onefingerstatplot.h"
+#include "plot/qplotboxwhiskers.h"
 #include "plot/qplotnumericaxis.h"
+#include "plot/qplotpointsarray.h"
 #include "plot/qplotsymbolicaxis.h"
+#include "reports/balancewidget.h"
+#include "reports/energycomparereport.h"
+#include "reports/fullreportoptionsdialog.h"
+#include "reports/neuroreport.h"
+#include "reports/paramsreport.h"
+#include "widgets/baseoutfile.h"
 #include "widgets/menubuttonaction.h"
 #include "widgets/overlaywidget.h"
 #include "windows/comparison/comparefieldswidget.h"
+#include "windows/comparison/ofwindow.h"
+#include "windows/detail/editdocumentwindow.h"
+#include "windows/detail/monstatwindow.h"
+#include "windows/detail/paramsexportdialog.h"
 #include "windows/detail/viewfingerwindow.h"
+#include "windows/viewer/energywindow.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -65,7 +83,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -296,18 +317,9 @@ CompareWindow::CompareWindow(QWidget *parent)
 
     // Balance of the organs of one experiment.
     {
-        auto *panel = new QWidget;
-        auto *layout = new QVBoxLayout(panel);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(4);
-        balanceWidget = new EnergyBalancePlot(panel);
+        balanceWidget = new BalanceWidget;
         balanceWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        balanceLegendLabel = new QLabel(panel);
-        balanceLegendLabel->setAlignment(Qt::AlignCenter);
-        balanceLegendLabel->setWordWrap(true);
-        layout->addWidget(balanceWidget, 1);
-        layout->addWidget(balanceLegendLabel);
-        ui->BalanceSplitter->addWidget(panel);
+        ui->BalanceSplitter->addWidget(balanceWidget);
         ui->BalanceSplitter->addWidget(LegendWidget::createPanel(&balanceLegend));
         ui->BalanceSplitter->setSizes({1000, 200});
         styleSplitter(ui->BalanceSplitter);
@@ -418,15 +430,7 @@ CompareWindow::CompareWindow(QWidget *parent)
     overlay->setIconSize(QSize(128, 128));
     overlay->hide();
 
-    // Not built yet: the comparison's pictures, tables, reports, statistics
-    // and the one-finger statistics plot.
-    for (QWidget *command :
-         {static_cast<QWidget *>(ui->SaveAsPictureButton), static_cast<QWidget *>(ui->ReportButton),
-          static_cast<QWidget *>(ui->StatisticsButton),
-          static_cast<QWidget *>(ui->OfStatAnalysisButton)})
-        command->setEnabled(false);
-    ui->actionPrintParameters->setEnabled(false);
-    ui->actionParametersExport_to_CSV->setEnabled(false);
+    neuroReport = new NeuroReport(this);
 
     applyChakraWidgetSettings();
     restoreTabs();
@@ -638,23 +642,6 @@ void CompareWindow::on_ReturnButton_clicked()
     emit backClicked();
 }
 
-// The pictures, tables, reports and statistics of the comparison and the
-// one-finger statistics plot are not built yet: their commands stay disabled
-// (see the constructor) and these slots do nothing.
-void CompareWindow::on_SaveAsPictureButton_clicked() {}
-
-void CompareWindow::on_ReportButton_clicked() {}
-
-void CompareWindow::on_actionPrintParameters_triggered() {}
-
-void CompareWindow::on_actionParametersExport_to_CSV_triggered() {}
-
-void CompareWindow::on_StatisticsButton_clicked() {}
-
-void CompareWindow::ofStatComboSelected(int) {}
-
-void CompareWindow::on_OfStatAnalysisButton_toggled(bool) {}
-
 // Selection and finger details.
 
 void CompareWindow::currentAuraSelectionChanged(FingerType::Type finger, int sector)
@@ -713,30 +700,7 @@ void CompareWindow::currentBalanceLegendRowChanged(int currentrow)
 {
     if (currentrow < 0 || currentrow >= dataFiles.size())
         return;
-    fillBalance(dataFiles.at(currentrow));
-}
-
-// The paired organs of every organ system, numbered, as left and right bars.
-void CompareWindow::fillBalance(DataFile *document)
-{
-    OrgansParams *organs = document->organsParams();
-    if (!organs || !organs->loaded())
-        return;
-    QStringList labels;
-    QStringList lines;
-    QVector<OrganBalanceValue> values;
-    int n = 1;
-    const QList<Organ *> list = organs->organsOfSystem(-1);
-    for (const Organ *organ : list) {
-        if (!organ->isPair())
-            continue;
-        labels << QString::number(n);
-        lines << QStringLiteral("%1. %2").arg(n).arg(organ->name());
-        values.append({organ->leftValue(), organ->rightValue(), organ->balance()});
-        ++n;
-    }
-    balanceLegendLabel->setText(lines.join(QStringLiteral("  ")));
-    balanceWidget->setBalanceValues(labels, values);
+    balanceWidget->setDataFile(dataFiles.at(currentrow), false);
 }
 
 void CompareWindow::currentFingersLegendRowChanged(int currentrow)
@@ -1034,11 +998,16 @@ void CompareWindow::loadFullScan()
     updateNeurodynamicText();
 }
 
-// The neurodynamic text comes from the neurodynamic report of the page's
-// documents; until the page has one, the view stays empty.
+// The neurodynamic report of the page's documents; empty for fewer than
+// three.
 void CompareWindow::updateNeurodynamicText()
 {
-    ui->NeurodynamicsContent->clear();
+    // The report must not keep the deleted documents of the last load as
+    // its current one: an empty list would leave it there.
+    neuroReport->reset();
+    neuroReport->setDataFile(nullptr);
+    neuroReport->setDataFileList(DataFileList(dataFiles.begin(), dataFiles.end()));
+    ui->NeurodynamicsContent->setHtml(dataFiles.isEmpty() ? QString() : neuroReport->content());
 }
 
 void CompareWindow::loadStressTest()
@@ -1121,4 +1090,497 @@ void CompareWindow::loadOneFinger()
     ui->ReportButton->hide();
     ui->StatisticsButton->hide();
     ui->VEexpTypesViewWidget->setCurrentWidget(ui->OfPage);
+}
+
+// Pictures, tables, reports and statistics of the comparison.
+
+namespace {
+
+QColor compareOutputInk(bool dark)
+{
+    return dark ? QColor(0xc8, 0xc8, 0xc8) : QColor(Qt::black);
+}
+
+QString compareOutputTime()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh_mm"));
+}
+
+QString compareOutputOption(const char *function, const char *option)
+{
+    return UserData::instance()->getTranslated(QString::fromLatin1(function),
+                                               QString::fromLatin1(option));
+}
+
+// Asks for a picture file; empty when cancelled.
+QString compareOutputPictureFile(QWidget *parent, const QString &suggested)
+{
+    return getSaveFileNameRemembered(parent, CompareWindow::tr("Save as picture"), suggested,
+                                     CompareWindow::tr("PNG files (*.png)"));
+}
+
+// The size that keeps the ratio of 540 x height inside 540 x 680.
+QSize compareOutputFitted(int height)
+{
+    return QSize(540, qMax(1, height)).scaled(540, 680, Qt::KeepAspectRatio);
+}
+
+// Three device pixels per logical pixel, carried as plain pixels.
+QPixmap compareOutputFlat(QPixmap pixmap)
+{
+    pixmap.setDevicePixelRatio(1.0);
+    return pixmap;
+}
+
+} // namespace
+
+QString CompareWindow::exportFileName(const QString &title, const QString &extension,
+                                      const QString &suffix) const
+{
+    return QStringLiteral("%1 %2%3.%4").arg(title, compareOutputTime(), suffix, extension);
+}
+
+bool CompareWindow::hasFingerPictures() const
+{
+    for (const DataFile *document : dataFiles) {
+        const FingerParams *fingers = document->fingerParams();
+        if (fingers && !fingers->fingerList().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void CompareWindow::on_SaveAsPictureButton_clicked()
+{
+    const auto ask = [this](const QString &title, const QString &suffix) {
+        return compareOutputPictureFile(this, exportFileName(title, QStringLiteral("png"), suffix));
+    };
+    switch (expType) {
+    case ExperimentTypes::ENVIRONMENT_SCAN: {
+        const QString environment = compareOutputOption("scan", "environment_name").toLower();
+        if (ui->EnPlotsButton->isChecked()) {
+            const QString file = ask(tr("Compare %1 - plots").arg(environment), QString());
+            if (!file.isEmpty())
+                envPlots->saveImage(file, true);
+        } else if (ui->EnChartsButton->isChecked()) {
+            const QString file = ask(tr("Compare %1 - charts").arg(environment), QString());
+            if (file.isEmpty())
+                return;
+            const QList<QPixmap> pieces{chartsWidget->grab(),
+                                        LegendWidget::paintLegend(chartsLegend,
+                                                                  chartsLegend->devicePixelRatioF(),
+                                                                  true)};
+            joinPixmaps(pieces, false, 10, Qt::white, Qt::AlignLeft | Qt::AlignTop)
+                    .save(file, "PNG");
+        } else if (ui->EnCloudButton->isChecked()) {
+            const QString file = ask(tr("Compare %1 - cloud").arg(environment), QString());
+            if (!file.isEmpty())
+                cloudWidget->saveImage(file);
+        }
+        break;
+    }
+    case ExperimentTypes::FULL_SCAN:
+        saveFullScanPicture();
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN: {
+        const QString file = ask(
+                tr("Compare %1").arg(compareOutputOption("scan", "stress_test_name")), QString());
+        if (!file.isEmpty())
+            analysisContainer->saveImage(file, -1, -1, true);
+        break;
+    }
+    case ExperimentTypes::ONEFINGER_SCAN: {
+        const QString file = ask(
+                tr("Compare %1 Statistics").arg(compareOutputOption("scan", "one_finger_name")),
+                QString());
+        if (file.isEmpty())
+            return;
+        QPlotBoxWhiskers *boxes = nullptr;
+        for (int i = 0; i < statPlot->plotCount() && !boxes; ++i)
+            boxes = dynamic_cast<QPlotBoxWhiskers *>(statPlot->plot(i));
+        const QColor ink = boxes ? boxes->whiskerColor() : QColor();
+        if (boxes) {
+            boxes->setPen(QPen(compareOutputInk(false)));
+            boxes->setWhiskerColor(compareOutputInk(false));
+        }
+        const QList<QPixmap> pieces{statPlot->renderPixmap(-1, -1, 1.0),
+                                    LegendWidget::paintLegend(statLegend, 1.0, true)};
+        if (boxes) {
+            boxes->setPen(QPen(ink));
+            boxes->setWhiskerColor(ink);
+        }
+        joinPixmaps(pieces, true, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop).save(file, "PNG");
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The checked view of a full-scan comparison; the fingers and the
+// neurodynamic text have no picture.
+void CompareWindow::saveFullScanPicture()
+{
+    QString title;
+    QString suffix;
+    std::function<void(const QString &)> save;
+    if (ui->actionEnergy_field->isChecked()) {
+        title = tr("Compare energy field");
+        save = [this](const QString &file) {
+            auraWidget->saveImage(file, -1, -1, true, true, auraWidget->auraPalette());
+        };
+    } else if (ui->actionChakras->isChecked()) {
+        title = tr("Compare %1").arg(ui->actionChakras->text().toLower());
+        save = [this](const QString &file) { chakraWidget->saveImage(file, -1, -1, true, true); };
+    } else if (ui->actionAnalysis->isChecked()) {
+        title = tr("Compare %1").arg(compareOutputOption("view", "analysis_header").toLower());
+        save = [this](const QString &file) { enAnalysisContainer->saveImage(file, -1, -1, true); };
+    } else if (ui->actionDiagram_S->isChecked()) {
+        title = tr("Compare diagram");
+        suffix = QStringLiteral(" S");
+        save = [this](const QString &file) { diagramS->saveImage(file, -1, -1, true); };
+    } else if (ui->actionDiagram_J->isChecked()) {
+        title = tr("Compare diagram");
+        suffix = QStringLiteral(" J");
+        save = [this](const QString &file) { diagramJ->saveImage(file, -1, -1, true); };
+    } else if (ui->actionBalance->isChecked()) {
+        title = tr("Balance %1").arg(balanceWidget->currentSystemName().toLower());
+        save = [this](const QString &file) { balanceWidget->savePicture(file, false); };
+    } else if (ui->actionGraphs->isChecked()) {
+        title = tr("Graphs");
+        save = [this](const QString &file) {
+            const QList<QPixmap> pieces{leftEnergyChart->renderPixmap(-1, -1),
+                                        frontEnergyChart->renderPixmap(-1, -1),
+                                        rightEnergyChart->renderPixmap(-1, -1),
+                                        chakraAlignmentChart->renderPixmap(-1, -1),
+                                        LegendWidget::paintLegend(graphsLegend, 1.0, true)};
+            joinPixmaps(pieces, false, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop)
+                    .save(file, "PNG");
+        };
+    } else if (ui->actionCompare->isChecked() && !compareFields->isEmpty()) {
+        title = tr("Compare fields");
+        save = [this](const QString &file) { compareFields->saveImage(file); };
+    } else if (ui->actionDoshas->isChecked()) {
+        title = tr("Compare %1").arg(ui->actionDoshas->text().toLower());
+        save = [this](const QString &file) { doshasWidget->saveToFile(file, -1, -1, true); };
+    } else if (ui->actionLifestyle->isChecked()) {
+        title = tr("Compare %1").arg(ui->actionLifestyle->text().toLower());
+        save = [this](const QString &file) { ballChart->saveToFile(file, -1, -1, true, true); };
+    } else if (ui->actionEnneagram->isChecked()) {
+        title = tr("Compare %1").arg(ui->actionEnneagram->text().toLower());
+        save = [this](const QString &file) { radarWidget->saveImage(file, -1, -1, true, true); };
+    } else {
+        return;
+    }
+    const QString file
+            = compareOutputPictureFile(this, exportFileName(title, QStringLiteral("png"), suffix));
+    if (!file.isEmpty())
+        save(file);
+}
+
+void CompareWindow::on_actionParametersExport_to_CSV_triggered()
+{
+    if (dataFiles.isEmpty())
+        return;
+    const DataFileList documents(dataFiles.begin(), dataFiles.end());
+    switch (expType) {
+    case ExperimentTypes::FULL_SCAN:
+        EnergyWindow::exportParameters(
+                this, ui->actionChakras->text(), chakraWidget->onlyCenters(),
+                exportFileName(tr("Compare parameters"), QStringLiteral("csv"), QString()),
+                documents);
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN: {
+        QSharedPointer<BaseOutFile> out;
+        const QString title
+                = tr("Compare %1").arg(compareOutputOption("scan", "stress_test_name").toLower());
+        if (chooseExportFile(out, this, exportFileName(title, QStringLiteral("csv"), QString())))
+            documents.first()->exportStressTest(out, documents);
+        break;
+    }
+    case ExperimentTypes::ONEFINGER_SCAN: {
+        // Series without pictures have no table rows.
+        if (!hasFingerPictures())
+            return;
+        QStringList sectors;
+        for (int i = 1; i < ui->OfStatSectorCombo->count(); ++i)
+            sectors << ui->OfStatSectorCombo->itemText(i);
+        OfWindow::exportParameters(
+                this, exportFileName(tr("Compare parameters"), QStringLiteral("csv"), QString()),
+                documents, sectors);
+        break;
+    }
+    case ExperimentTypes::ENVIRONMENT_SCAN: {
+        const QString title
+                = tr("Compare %1").arg(compareOutputOption("scan", "environment_name").toLower());
+        envPlots->exportToCsv(this, exportFileName(title, QStringLiteral("csv"), QString()));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CompareWindow::on_ReportButton_clicked()
+{
+    if (dataFiles.isEmpty())
+        return;
+    auto *report = new EnergyCompareReport(chakraWidget->onlyCenters(), !ballChart->isEmpty(),
+                                           !doshasWidget->isEmpty(), false, false, this);
+    report->setDataFileList(DataFileList(dataFiles.begin(), dataFiles.end()));
+    auto *dialog = new FullReportOptionsDialog(report, nullptr, QStringLiteral("fullreport/"));
+    if (dialog->exec() != QDialog::Accepted) {
+        delete dialog;
+        delete report;
+        return;
+    }
+    report->setModules(dialog->selectedModules());
+    report->setReportValue(QStringLiteral("CHAKRASHEADER"),
+                           ui->actionChakras->text().toHtmlEscaped());
+    report->setReportValue(QStringLiteral("ANALYSISHEADER"),
+                           ui->actionAnalysis->text().toHtmlEscaped());
+    report->addPixmap(QStringLiteral("logo.png"), QPixmap(QStringLiteral(":/images/logo@2x.png")));
+    addReportPictures(report);
+
+    auto *editor = new EditDocumentWindow(QStringLiteral("energycomparereport"), this);
+    editor->addResources(report->imageResources());
+    editor->setHtml(report->content(),
+                    QStringLiteral("%1 %2").arg(tr("Compare parameters"), compareOutputTime()));
+    editor->show();
+    delete dialog;
+    delete report;
+}
+
+// The pictures of the chosen modules, rendered at three times their size
+// from the views; every view gets its selection back.
+void CompareWindow::addReportPictures(EnergyCompareReport *report)
+{
+    const double scale = 3.0;
+    if (report->hasModule(QStringLiteral("efield"))) {
+        LegendWidget *legend = auraWidget->legendWidget();
+        const int row = legend ? legend->currentRow() : -1;
+        auraWidget->hideAllDataSets();
+        // One picture per energy field there is, named after its document.
+        const int count = std::min(compareFields->count(), int(m_auraDocuments.size()));
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                auraWidget->setDataSetVisible(i - 1, false);
+            auraWidget->setDataSetVisible(i, true);
+            if (legend)
+                legend->setCurrentRow(i);
+            else
+                auraWidget->currentLegendRowChanged(i);
+            const int document = dataFiles.indexOf(m_auraDocuments.at(i));
+            report->addPixmap(QStringLiteral("aura%1.png").arg(document),
+                              compareOutputFlat(auraWidget->renderPixmap(540, 220, true, scale,
+                                                                         false, false, 2)));
+        }
+        auraWidget->showAllDataSets();
+        if (legend)
+            legend->setCurrentRow(row);
+    }
+    if (report->hasModule(QStringLiteral("chakras"))) {
+        LegendWidget *legend = chakraWidget->legendWidget();
+        const int row = legend ? legend->currentRow() : -1;
+        if (legend)
+            legend->setCurrentRow(0);
+        report->addPixmap(
+                QStringLiteral("chakras.png"),
+                compareOutputFlat(chakraWidget->renderPixmap(540, 360, scale, false, false)));
+        if (legend)
+            legend->setCurrentRow(row);
+    }
+    if (report->hasModule(QStringLiteral("areadiagram"))) {
+        diagramS->setShowParams(false);
+        report->addPixmap(QStringLiteral("diagram.png"),
+                          compareOutputFlat(diagramS->renderPixmap(540, 360, scale, false, false)));
+        diagramS->setShowParams(true);
+    }
+    if (report->hasModule(QStringLiteral("energydiagram"))) {
+        diagramJ->setShowTitle(false);
+        report->addPixmap(QStringLiteral("diagrami.png"),
+                          compareOutputFlat(diagramJ->renderPixmap(540, 360, scale, false, false)));
+        diagramJ->setShowTitle(true);
+    }
+    if (report->hasModule(QStringLiteral("analysis"))) {
+        const int height = enAnalysisContainer->contentHeight();
+        report->addPixmap(
+                QStringLiteral("params.png"),
+                compareOutputFlat(enAnalysisContainer->renderPixmap(540, height, scale, false)));
+        const QSize shown = compareOutputFitted(enAnalysisContainer->contentHeight());
+        report->setReportValue(QStringLiteral("PARAMSWIDTH"), shown.width());
+        report->setReportValue(QStringLiteral("PARAMSHEIGHT"), shown.height());
+    }
+    if (report->hasModule(QStringLiteral("doshas"))) {
+        const int height = doshasWidget->contentHeight();
+        report->addPixmap(QStringLiteral("doshas.png"),
+                          compareOutputFlat(doshasWidget->toPixmap(540, height, scale, false)));
+        const QSize shown = compareOutputFitted(height);
+        report->setReportValue(QStringLiteral("DOSHASWIDTH"), shown.width());
+        report->setReportValue(QStringLiteral("DOSHASHEIGHT"), shown.height());
+    }
+    if (report->hasModule(QStringLiteral("enneagram"))) {
+        const int current = radarWidget->currentIndex();
+        radarWidget->setCurrentIndex(-1);
+        report->addPixmap(QStringLiteral("enneagram.png"),
+                          compareOutputFlat(radarWidget->toPixmap(500, 500, scale, false, false)));
+        radarWidget->setCurrentIndex(current);
+    }
+    if (report->hasModule(QStringLiteral("lifestyle"))) {
+        const int current = ballChart->currentIndex();
+        ballChart->currentLegendRowChanged(-1);
+        report->addPixmap(QStringLiteral("lifestyle.png"),
+                          compareOutputFlat(ballChart->toPixmap(540, 360, scale, false, false)));
+        ballChart->currentLegendRowChanged(current);
+        for (int sphere = 1; sphere <= 6; ++sphere)
+            report->addPixmap(
+                    QStringLiteral("lifestyle_%1.png").arg(sphere),
+                    LifeStyleWidget::sphereIcon(sphere, QSize(160, 160), 1.0, false, false));
+    }
+    if (report->hasModule(QStringLiteral("energybalance"))) {
+        const int row = balanceLegend->currentRow();
+        for (int i = 0; i < balanceLegend->count() && i < dataFiles.size(); ++i) {
+            balanceLegend->setCurrentRow(i);
+            report->addPixmap(
+                    QStringLiteral("balance%1.png").arg(i),
+                    compareOutputFlat(balanceWidget->renderPixmap(540, 260, scale, true, false)));
+        }
+        report->setReportValue(QStringLiteral("BALANCELEGEND"),
+                               balanceWidget->allSystemsLegendText().toHtmlEscaped());
+        balanceLegend->setCurrentRow(row);
+    }
+}
+
+void CompareWindow::on_actionPrintParameters_triggered()
+{
+    if (dataFiles.isEmpty() || expType != ExperimentTypes::FULL_SCAN)
+        return;
+    auto *report = new ParamsReport(chakraWidget->onlyCenters(), this);
+    report->setDataFileList(DataFileList(dataFiles.begin(), dataFiles.end()));
+    report->setReportValue(QStringLiteral("CHAKRASHEADER"), ui->actionChakras->text());
+    auto *editor = new EditDocumentWindow(QStringLiteral("paramsreport"), this);
+    editor->addResources(report->imageResources());
+    editor->setHtml(report->content(),
+                    QStringLiteral("%1 %2").arg(tr("Compare parameters"), compareOutputTime()));
+    editor->show();
+    delete report;
+}
+
+void CompareWindow::on_StatisticsButton_clicked()
+{
+    auto *window = new MonStatwindow(this);
+    window->setWindowTitle(
+            QStringLiteral("%1 - %2 [*]")
+                    .arg(window->windowTitle(),
+                         tr("Compare %1")
+                                 .arg(compareOutputOption("scan", "environment_name").toLower())));
+    window->setSourcePlot(envPlots);
+    window->exec();
+    delete window;
+}
+
+// One-finger statistics.
+
+void CompareWindow::on_OfStatAnalysisButton_toggled(bool)
+{
+    ofStatComboSelected(0);
+}
+
+void CompareWindow::ofStatComboSelected(int)
+{
+    statPlot->clear();
+    statPlot->setTitle(ui->OfStatSectorCombo->currentText());
+    auto *values = static_cast<QPlotNumericAxis *>(statPlot->yAxis());
+    auto *labels = static_cast<QPlotSymbolicAxis *>(statPlot->xAxis());
+    const QVector<FingerProperty *> properties = FingerPropertyList::instance()->properties();
+    const int k = ui->OfStatParamCombo->currentIndex();
+    if (k < 0 || k >= properties.size()) {
+        statPlot->update();
+        return;
+    }
+    const QString key = properties.at(k)->propertyName();
+    const int sector = ui->OfStatSectorCombo->currentIndex();
+    const bool analysis = ui->OfStatAnalysisButton->isChecked();
+
+    double lowest = std::numeric_limits<double>::max();
+    double highest = -std::numeric_limits<double>::max();
+    int decimals = 0;
+    QStringList xLabels;
+    if (!analysis) {
+        int longest = 0;
+        for (int i = 0; i < dataFiles.size(); ++i) {
+            const QVariantList list = dataFiles.at(i)->getFingerStatValues(sector, key);
+            if (list.isEmpty())
+                continue;
+            auto *line = new QPlotPointsArray(
+                    compareLabel(dataFiles.at(i)), QPen(colorByIndex(quint32(i))),
+                    QPen(QBrush(Qt::black), 1.0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
+            line->setMarkersVisible(true);
+            line->setValuesShown(true);
+            for (const QVariant &item : list) {
+                const double v = item.toDouble();
+                lowest = std::min(lowest, v);
+                highest = std::max(highest, v);
+                line->addPoint(v, 0, -1, -1);
+                decimals = std::max(decimals, decimalsNeeded(v, 4));
+            }
+            statPlot->addPlot(line);
+            longest = std::max(longest, int(list.size()));
+        }
+        for (int n = 1; n <= longest; ++n)
+            xLabels << QString::number(n);
+    } else {
+        // Black whiskers and texts as on paper; on the dark canvas they take
+        // the light text colour (the saved picture is white: black again).
+        const QColor ink = compareOutputInk(ThemeManager::isDarkApplied());
+        auto *boxes = new QPlotBoxWhiskers(QString(), QPen(ink));
+        boxes->setWhiskerColor(ink);
+        for (int i = 0; i < dataFiles.size(); ++i) {
+            const QVariantList list = dataFiles.at(i)->getFingerStatValues(sector, key);
+            if (list.isEmpty())
+                continue;
+            QVector<double> sorted;
+            for (const QVariant &item : list)
+                sorted.append(item.toDouble());
+            std::sort(sorted.begin(), sorted.end());
+            const int n = sorted.size();
+            const double median = sortedMedian(sorted.constData(), 0, n);
+            // A single value has no halves and no spread: its box is the
+            // value itself.
+            const double q3 = n > 1 ? sortedMedian(sorted.constData(), n / 2 + n % 2, n) : median;
+            const double q1 = n > 1 ? sortedMedian(sorted.constData(), 0, n / 2) : median;
+            const double sd = n > 1 ? standardDeviation(sorted.constData(), n) : 0.0;
+            lowest = std::min(lowest, q1 - sd);
+            highest = std::max(highest, q3 + sd);
+            boxes->addBox(median, q3 - median, median - q1, (q3 + sd) - median, median - (q1 - sd),
+                          colorByIndex(quint32(i)));
+            decimals = std::max(decimals, decimalsNeeded(median, 4));
+            xLabels << compareLabel(dataFiles.at(i));
+        }
+        statPlot->addPlot(boxes);
+    }
+    labels->setLabels(xLabels);
+    values->clearZones();
+    // Without any value the axis shows the range it was made with.
+    if (lowest <= highest) {
+        const double margin = (highest - lowest) / 10.0;
+        values->setRange(lowest - margin, highest + margin);
+    } else {
+        values->setRange(0.0, 10.0);
+    }
+    // The tick labels take as many decimals as tell neighbouring ticks
+    // apart; the values keep the decimals they need.
+    int tickDecimals = decimals;
+    const double step
+            = (values->maximum() - values->minimum()) / std::max(1, values->tickCount() - 1);
+    if (step > 0 && step < 1)
+        tickDecimals = std::max(tickDecimals, std::min(4, int(std::ceil(-std::log10(step)))));
+    values->setPrecision(tickDecimals);
+    values->setValuePrecision(decimals);
+    if (!analysis && key == QLatin1String("areaC"))
+        OneFingerStatPlot::applyLevelZones(statPlot, false);
+    else if (!analysis && key == QLatin1String("energyI"))
+        OneFingerStatPlot::applyLevelZones(statPlot, true);
+    statPlot->resetHover();
+    statPlot->update();
 }

@@ -17,11 +17,12 @@ class CompareFieldsWidget;
 class DataFile;
 class DiagramWidget;
 class DoshasWidget;
-class EnergyBalancePlot;
+class BalanceWidget;
 class EnvironmentCloudWidget;
 class LegendWidget;
 class MenuButtonAction;
 class MultiPlotWidget;
+class NeuroReport;
 class OverlayWidget;
 class QActionGroup;
 class QGridLayout;
@@ -125,7 +126,12 @@ private:
     void setCommandsEnabled(bool enabled);
     void showView(int page, QWidget *focus);
     void showEnvironmentPage(int page, QToolButton *button, QWidget *focus);
-    void fillBalance(DataFile *document);
+    // "title time suffix.extension", the time as "yyyy-MM-dd hh_mm".
+    QString exportFileName(const QString &title, const QString &extension,
+                           const QString &suffix) const;
+    void saveFullScanPicture();
+    void addReportPictures(class EnergyCompareReport *report);
+    bool hasFingerPictures() const;
 
     Ui::CompareWindow *ui;
     int expType;
@@ -148,8 +154,7 @@ private:
     DiagramWidget *diagramS = nullptr;
     DiagramWidget *diagramJ = nullptr;
     QLabel *reserveLabel = nullptr;
-    EnergyBalancePlot *balanceWidget = nullptr;
-    QLabel *balanceLegendLabel = nullptr;
+    BalanceWidget *balanceWidget = nullptr;
     LegendWidget *balanceLegend = nullptr;
     BarChartWidget *leftEnergyChart = nullptr;
     BarChartWidget *frontEnergyChart = nullptr;
@@ -166,6 +171,7 @@ private:
     BallChart *ballChart = nullptr;
     RadarDiagramWidget *radarWidget = nullptr;
     OverlayWidget *overlay = nullptr;
+    NeuroReport *neuroReport = nullptr;
 
     // The document of every energy-field entry and of every data set of the
     // two diagrams, in their order: a document without such data has none.

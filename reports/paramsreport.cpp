@@ -1,0 +1,104 @@
+#include "reports/paramsreport.h"
+
+#include "app/htmltable.h"
+#include "cloud/userdata.h"
+#include "document/datafile.h"
+#include "reports/reportcellformats.h"
+
+namespace {
+
+// The tables hold the documents' names as plain text.
+void paramsReportEscapeCell(QVariant *value)
+{
+    if (value->userType() == QMetaType::QString)
+        *value = value->toString().toHtmlEscaped();
+}
+
+void paramsReportPlainCell(int, int, QString *, QVariant *value)
+{
+    paramsReportEscapeCell(value);
+}
+
+void paramsReportOrgansCell(int row, int column, QString *attributes, QVariant *value)
+{
+    paramsReportEscapeCell(value);
+    paramsOrgansCellFormat(row, column, attributes, value);
+}
+
+const QString paramsReportTableAttributes
+        = QStringLiteral(" border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" "
+                         "cellpadding=\"3\" width=\"540\"");
+
+} // namespace
+
+ParamsReport::ParamsReport(bool chakraCenters, QObject *parent)
+    : Report(parent)
+    , chakraCenters(chakraCenters)
+{
+    setReportId(QStringLiteral("paramsreport"));
+    loadTemplate("params.html");
+}
+
+ParamsReport::~ParamsReport() = default;
+
+void ParamsReport::fillValues()
+{
+    Report::fillValues();
+    const DataFileList documents = dataFileList();
+    // A current document without a list leaves every value unset.
+    if (documents.isEmpty())
+        return;
+    QString title;
+    for (const DataFile *document : documents) {
+        if (!title.isEmpty())
+            title += QLatin1Char(',');
+        title += document->defaultSaveFileName(QString(), QString()).toHtmlEscaped();
+    }
+    setReportValue(QStringLiteral("FULLTITLE"), title);
+
+    const QString chakraHeading = reportValue(QStringLiteral("CHAKRASHEADER")).toString();
+    const UserData *user = UserData::instance();
+    QString sections;
+    const auto add = [&sections](const QString &heading, const HtmlTable &table,
+                                 HtmlTable::CellCallback callback) {
+        sections += QStringLiteral("<p align=\"center\" class=\"subhead%1\">%2</p>")
+                            .arg(sections.isEmpty() ? QString() : QStringLiteral(" pagebreak"),
+                                 heading);
+        sections += table.toHtml(paramsReportTableAttributes, callback);
+    };
+    const auto allowed = [user](const char *option) {
+        return user->checkPermission(QStringLiteral("view"), QString::fromLatin1(option));
+    };
+    if (allowed("efield")) {
+        HtmlTable table(0, 0);
+        DataFile::parametersTable(documents, table, false);
+        add(tr("Parameters"), table, paramsReportPlainCell);
+    }
+    if (allowed("chakras")) {
+        HtmlTable table(0, 0);
+        DataFile::chakrasTable(documents, table, false, chakraHeading, chakraCenters);
+        add(chakraHeading.toHtmlEscaped(), table, paramsReportPlainCell);
+    }
+    if (allowed("doshas")) {
+        HtmlTable table(0, 0);
+        DataFile::doshasTable(documents, table, false);
+        add(tr("Doshas"), table, paramsReportPlainCell);
+    }
+    if (allowed("yin_yang")) {
+        HtmlTable table(0, 0);
+        DataFile::yinYangTable(documents, table, false);
+        add(tr("Yin Yang"), table, paramsReportPlainCell);
+    }
+    if (allowed("organs_energy")) {
+        HtmlTable table(0, 0);
+        DataFile::organsTable(documents, table, false);
+        setOrgansEnergyScale(true);
+        add(tr("Organs and systems"), table, paramsReportOrgansCell);
+    }
+    if (allowed("fingers")) {
+        HtmlTable table(0, 0);
+        DataFile::fingersTable(documents, table, false, {}, {});
+        add(tr("Fingers and sectors"), table, paramsReportPlainCell);
+    }
+    setReportValue(QStringLiteral("PARAMSLIST"), sections);
+}
