@@ -157,9 +157,12 @@ inline QByteArray fullScanOrgans(const Options &options)
     // Heart on right fingers 0 and 1, Liver on left finger 6 only, Lungs on
     // both hands.
     const QByteArray organs
-            = fullScanEntry(0, "Heart", 5, 5, item("FingersSectors0", "0|1|1|2"))
-              + fullScanEntry(1, "Liver", 6, 4, item("FingersSectors1", "6|0"))
-              + fullScanEntry(2, "Lungs", 4.5, 4.6, item("FingersSectors2", "2|3|7|3"));
+            = fullScanEntry(0, "Heart", 5, 5,
+                            item("FingersSectors0", "0|1|1|2") + item("ShowInOrgans0", 1))
+              + fullScanEntry(1, "Liver", 6, 4,
+                              item("FingersSectors1", "6|0") + item("ShowInOrgans1", 1))
+              + fullScanEntry(2, "Lungs", 4.5, 4.6,
+                              item("FingersSectors2", "2|3|7|3") + item("ShowInOrgans2", 1));
     static const char *const systemNames[]
             = {"Cardiovascular system", "Digestive system", "Respiratory system"};
     static const char *const systemOrgans[] = {"0|2", "1", "2"};

@@ -383,7 +383,7 @@ void TestEnergyWindowOutput::balancePictures()
     window.setDataFile(&document.file);
     BalanceWidget *balance = window.balanceWidget();
     const QString allLegend = balance->legendText(true);
-    QVERIFY(allLegend.contains(QStringLiteral("Lungs")));
+    QVERIFY2(allLegend.contains(QStringLiteral("Lungs")), qPrintable(allLegend));
     // The respiratory system holds the lungs only.
     balance->systemBox()->setCurrentIndex(3);
     QCOMPARE(balance->currentSystemName(), QStringLiteral("Respiratory system"));
