@@ -1966,7 +1966,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+15"/>
         <location line="+3"/>
         <source>Graphs</source>
-        <translation>Verläufe</translation>
+        <translation>Graphen</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -2706,7 +2706,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+13"/>
         <source>Scan</source>
-        <translation>Messung</translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -7593,14 +7593,14 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation>Legen Sie Ihren &lt;b&gt;rechten Daumen (1R)&lt;/b&gt; auf die Elektrode.&lt;br /&gt;&lt;br /&gt;Drücken Sie danach die Schaltfläche &lt;b&gt;SCAN&lt;/b&gt;.</translation>
+        <translation>Legen Sie Ihren &lt;b&gt;rechten Daumen (1R)&lt;/b&gt; auf die Elektrode.&lt;br /&gt;&lt;br /&gt;Drücken Sie danach die Schaltfläche &lt;b&gt;MESSEN&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+166"/>
         <location line="+190"/>
         <source>Scan</source>
-        <translation>Messung</translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <location line="-337"/>
@@ -8673,7 +8673,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase: Feuer&lt;br /&gt;Steuert:&lt;br /&gt;- Herz-Kreislauf-System&lt;br /&gt;- Großhirnrinde&lt;br /&gt;- Hypothalamus und Hypophyse&lt;br /&gt;- vegetative Organe&lt;br /&gt;- Schweißbildung und Geruchssinn&lt;br /&gt;- höchste Aktivität 11-13 Uhr, niedrigste Aktivität 23-1 Uhr&lt;br /&gt;&lt;!-- sep --&gt;Der Herzmeridian beherrscht das Blut und die Gefäße und ist der Sitz des Geistes: Er lenkt Bewusstsein, Gedächtnis, Denken und Schlaf und zeigt sich in der Gesichtsfarbe und in der Zunge.&lt;br /&gt;&lt;b&gt;Körperliche Ungleichgewichte:&lt;/b&gt; Herzklopfen, Brustschmerzen, Kurzatmigkeit, kalte Hände, Nachtschweiß, unruhiger Schlaf, trockener Hals.&lt;br /&gt;&lt;b&gt;Emotionale Ungleichgewichte:&lt;/b&gt; Angst, Erregbarkeit, Freudlosigkeit, Unruhe, Schwierigkeiten, Liebe auszudrücken und Kontakt zu anderen aufzunehmen.&lt;br /&gt;Im ausgeglichenen Zustand ist der Mensch ruhig und fröhlich, denkt klar, schläft gut und ist offen für herzliche Beziehungen zu anderen.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -8683,7 +8683,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase: Metall&lt;br /&gt;Steuert:&lt;br /&gt;- Kreislauf von Flüssigkeiten und Energie&lt;br /&gt;- Ausscheidung von Giftstoffen und Schleim über Lunge und Haut&lt;br /&gt;- Zustand von Haut und Haaren&lt;br /&gt;- Teil des parasympathischen Nervensystems&lt;br /&gt;- höchste Aktivität 3-5 Uhr, niedrigste Aktivität 15-17 Uhr&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Körperliche Ungleichgewichte:&lt;/b&gt; Husten, häufige Erkältungen, Kurzatmigkeit, trockene oder gereizte Haut, schwache Stimme, Schwitzen bei der geringsten Anstrengung.&lt;br /&gt;&lt;b&gt;Emotionale Ungleichgewichte:&lt;/b&gt; Traurigkeit, festgehaltene Trauer, ein Gefühl der Leere, Schwierigkeiten, die Vergangenheit loszulassen.&lt;br /&gt;Im ausgeglichenen Zustand ist die Atmung frei und tief, die Haut rein, und der Mensch nimmt Veränderungen und Verluste gelassen an.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8693,7 +8693,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase: Holz&lt;br /&gt;Steuert:&lt;br /&gt;- Stoffwechsel und Regeneration&lt;br /&gt;- Energiehaushalt des Körpers&lt;br /&gt;- Durchblutung und Speicherung des Blutes&lt;br /&gt;- Sehnen und Bänder&lt;br /&gt;- Teil der Augen und des subkortikalen Gehirns&lt;br /&gt;- höchste Aktivität 1-3 Uhr, niedrigste Aktivität 13-15 Uhr&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Körperliche Ungleichgewichte:&lt;/b&gt; Kopfschmerzen, Verspannungen in Muskeln und Sehnen, müde oder trockene Augen, Verdauungsbeschwerden, unregelmäßige Zyklen, nächtliches Erwachen.&lt;br /&gt;&lt;b&gt;Emotionale Ungleichgewichte:&lt;/b&gt; Reizbarkeit, Wut, Ungeduld, Frustration, plötzliche Stimmungswechsel.&lt;br /&gt;Im ausgeglichenen Zustand ist der Mensch flexibel, plant und entscheidet mit Leichtigkeit und begegnet Hindernissen mit Geduld.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -8703,7 +8703,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase: Erde&lt;br /&gt;Steuert:&lt;br /&gt;- Verdauung und Aufnahme der Nahrung&lt;br /&gt;- Verteilung der Energie der Nahrung&lt;br /&gt;- Transport von Flüssigkeiten&lt;br /&gt;- Blut und Muskeln&lt;br /&gt;- anabole Hormone&lt;br /&gt;- höchste Aktivität 9-11 Uhr, niedrigste Aktivität 21-23 Uhr&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Körperliche Ungleichgewichte:&lt;/b&gt; Blähungen, Appetitlosigkeit oder Heißhunger auf Süßes, weicher Stuhl, schwere Glieder, Müdigkeit nach dem Essen, Schwellungen.&lt;br /&gt;&lt;b&gt;Emotionale Ungleichgewichte:&lt;/b&gt; Sorgen, Grübeln, zu viel Nachdenken, die Neigung, sich um andere zu kümmern und sich selbst zu vergessen.&lt;br /&gt;Im ausgeglichenen Zustand ist die Verdauung gut, die Muskeln sind fest, und der Mensch denkt praktisch und fühlt sich in seiner Mitte.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -8713,7 +8713,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase: Wasser&lt;br /&gt;Steuert:&lt;br /&gt;- urogenitale Funktionen&lt;br /&gt;- Knochen und Nervengewebe&lt;br /&gt;- Fortpflanzung&lt;br /&gt;- der linke Meridian ist stärker mit dem Wasserhaushalt verbunden, der rechte stärker mit den hormonellen Funktionen&lt;br /&gt;- höchste Aktivität 17-19 Uhr, niedrigste Aktivität 5-7 Uhr&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Körperliche Ungleichgewichte:&lt;/b&gt; Schmerzen im unteren Rücken und in den Knien, häufiges Wasserlassen, kalte Füße, Ohrensausen, frühe Ermüdung, brüchige Knochen.&lt;br /&gt;&lt;b&gt;Emotionale Ungleichgewichte:&lt;/b&gt; Angst, Unsicherheit, mangelnde Willenskraft, ein Gefühl der Erschöpfung.&lt;br /&gt;Im ausgeglichenen Zustand hat der Mensch Ausdauer und Willenskraft, fühlt sich sicher und verfügt über eine gute Energiereserve.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -8723,7 +8723,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase: Feuer&lt;br /&gt;Steuert:&lt;br /&gt;- Regulierung des Herz-Kreislauf-Systems&lt;br /&gt;- anabole Prozesse&lt;br /&gt;- Zustand der Gefäße&lt;br /&gt;- höchste Aktivität 19-21 Uhr, niedrigste Aktivität 7-9 Uhr&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Körperliche Ungleichgewichte:&lt;/b&gt; Druck in der Brust, unregelmäßiger Herzschlag, schwankender Blutdruck, heiße Handflächen, schlechte Durchblutung.&lt;br /&gt;&lt;b&gt;Emotionale Ungleichgewichte:&lt;/b&gt; Verletzlichkeit, Abschottung gegenüber anderen, Schwierigkeiten zu vertrauen, emotionale Überreaktion.&lt;br /&gt;Im ausgeglichenen Zustand schützt der Mensch sein Herz, ohne es zu verschließen, und wahrt gesunde Grenzen in Beziehungen.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8733,7 +8733,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase: Feuer&lt;br /&gt;Steuert:&lt;br /&gt;- Verdauung im Zwölffingerdarm und im Dünndarm&lt;br /&gt;- Aufnahme von Wasser&lt;br /&gt;- Teil des sympathischen Nervensystems&lt;br /&gt;- höchste Aktivität 13-15 Uhr, niedrigste Aktivität 1-3 Uhr&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Körperliche Ungleichgewichte:&lt;/b&gt; Bauchschmerzen, schlechte Aufnahme der Nahrung, Verspannungen in Nacken und Schultern, Hörbeschwerden.&lt;br /&gt;&lt;b&gt;Emotionale Ungleichgewichte:&lt;/b&gt; Verwirrung, Schwierigkeiten, Wichtiges von Unwichtigem zu unterscheiden, Unentschlossenheit.&lt;br /&gt;Im ausgeglichenen Zustand urteilt der Mensch klar, ordnet Eindrücke gut und nimmt aus Nahrung und Erfahrung das Nützliche auf.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8743,7 +8743,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase: Metall&lt;br /&gt;Steuert:&lt;br /&gt;- Ausscheidung von Abfallstoffen und Schleim&lt;br /&gt;- Mitwirkung an der Arbeit des Urogenitalsystems&lt;br /&gt;- höchste Aktivität 5-7 Uhr, niedrigste Aktivität 17-19 Uhr&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Körperliche Ungleichgewichte:&lt;/b&gt; Verstopfung oder Durchfall, Blähungen, Hautausschläge, Zahnschmerzen, Schmerzen in Schultern und Armen.&lt;br /&gt;&lt;b&gt;Emotionale Ungleichgewichte:&lt;/b&gt; Festhalten an Dingen, Menschen und alten Gewohnheiten, Starrheit, eine kritische Haltung.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -8753,7 +8753,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase: Holz&lt;br /&gt;Steuert:&lt;br /&gt;- Funktionen der Gallenblase&lt;br /&gt;- Teil des subkortikalen Gehirns&lt;br /&gt;- höchste Aktivität 23-1 Uhr, niedrigste Aktivität 11-13 Uhr&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Körperliche Ungleichgewichte:&lt;/b&gt; Kopfschmerzen an den Schläfen, bitterer Geschmack im Mund, schlechte Fettverdauung, Steifheit von Hüften und Flanken.&lt;br /&gt;&lt;b&gt;Emotionale Ungleichgewichte:&lt;/b&gt; Unentschlossenheit, Groll, fehlender Mut zum Handeln.&lt;br /&gt;Im ausgeglichenen Zustand entscheidet der Mensch schnell und handelt mit Mut und gutem Urteilsvermögen.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -8763,7 +8763,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase: Erde&lt;br /&gt;Steuert:&lt;br /&gt;- Funktionen des Magens&lt;br /&gt;- Stoffwechsel des Bindegewebes&lt;br /&gt;- höchste Aktivität 7-9 Uhr, niedrigste Aktivität 19-21 Uhr&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Körperliche Ungleichgewichte:&lt;/b&gt; Sodbrennen, Übelkeit, Aufstoßen, übermäßiger oder geringer Appetit, Schmerzen im Oberbauch.&lt;br /&gt;&lt;b&gt;Emotionale Ungleichgewichte:&lt;/b&gt; Sorgen, Nervosität, Unzufriedenheit, das Bedürfnis nach Trost durch Essen.&lt;br /&gt;Im ausgeglichenen Zustand ist die Verdauung regelmäßig, und der Mensch fühlt sich genährt und zufrieden.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -8773,7 +8773,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase: Feuer&lt;br /&gt;Steuert:&lt;br /&gt;- Gewinnung und Verteilung von Energie&lt;br /&gt;- katabole Prozesse&lt;br /&gt;- das Hormonsystem&lt;br /&gt;- höchste Aktivität 21-23 Uhr, niedrigste Aktivität 9-11 Uhr&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Körperliche Ungleichgewichte:&lt;/b&gt; gestörte Regulierung der Körpertemperatur, Schwellungen, hormonelle Schwankungen, schwache Immunabwehr, Ohrenbeschwerden.&lt;br /&gt;Im ausgeglichenen Zustand arbeiten oberer, mittlerer und unterer Teil des Körpers zusammen, und Wärme und Flüssigkeiten werden gleichmäßig verteilt.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8783,7 +8783,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase: Wasser&lt;br /&gt;Steuert:&lt;br /&gt;- Zusammenarbeit mit den Nieren&lt;br /&gt;- höchste Aktivität 15 bis 17 Uhr&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Körperliche Ungleichgewichte:&lt;/b&gt; häufiges oder schmerzhaftes Wasserlassen, Rückenschmerzen entlang der Wirbelsäule, Nackensteifigkeit, Kopfschmerzen am Hinterkopf.&lt;br /&gt;&lt;b&gt;Emotionale Ungleichgewichte:&lt;/b&gt; Unruhe, Eifersucht, Festhalten an altem Groll, Angst vor der Zukunft.&lt;br /&gt;Im ausgeglichenen Zustand ist der Mensch entspannt, passt sich Veränderungen an und hält den Energiefluss über den Tag gleichmäßig.</translation>
     </message>
 </context>
 <context>
@@ -8806,7 +8806,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+12"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -8825,12 +8825,12 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="-670"/>
         <source>Page size</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitengröße</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -8850,13 +8850,13 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+161"/>
         <location line="+33"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="-580"/>
         <location line="+140"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <location line="-110"/>
@@ -8870,60 +8870,60 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="-588"/>
         <location line="+90"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahlen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahlen anzeigen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Position</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Position</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+252"/>
         <location line="+194"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <location line="-429"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Header and footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopf- und Fußzeile</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+194"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <location line="-162"/>
@@ -8947,7 +8947,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="-208"/>
         <location line="+33"/>
         <source>HeaderPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderPicture</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -8964,28 +8964,28 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="-139"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußzeile</translation>
     </message>
     <message>
         <location line="+92"/>
         <location line="+33"/>
         <source>FooterPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 mm (%3x%4 Zoll)</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>%1 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zoll</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -9073,7 +9073,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>(energy scan analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Analyse der Energiemessung)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9087,7 +9087,7 @@ PNG (*.png)</translation>
         <location filename="../../windows/detail/paramsexportdialog.ui" line="+14"/>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+69"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -9142,7 +9142,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+0"/>
         <source>Please check at least one option</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie mindestens eine Option aus</translation>
     </message>
 </context>
 <context>
@@ -9150,7 +9150,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leer</translation>
     </message>
 </context>
 <context>
@@ -9159,52 +9159,52 @@ PNG (*.png)</translation>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+44"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Dateiname&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Name&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Sex&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Geschlecht&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Geburtsdatum&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Created&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erstellt&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;Modified&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Geändert&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Allgemein&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Angaben zur Person&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Notiz hinzufügen&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -9239,29 +9239,31 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../app/lowdiskspacewarning.cpp" line="+13"/>
         <source>Not enough free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend freier Speicherplatz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 benötigt zusätzlichen freien Speicherplatz. Bitte schaffen Sie mehr Platz auf dem Datenträger, indem Sie alte oder nicht benötigte Dateien löschen.
+
+Freier Speicherplatz %2 (%3)</translation>
     </message>
     <message>
         <location filename="../../app/windowhelpers.cpp" line="-70"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excel files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Dateien (*.xlsx)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV exportieren</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9274,22 +9276,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="-53"/>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
 </context>
 <context>
@@ -9330,7 +9332,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpicker.cpp" line="+17"/>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen...</translation>
     </message>
 </context>
 <context>
@@ -9338,12 +9340,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpickerpopup.cpp" line="+66"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere...</translation>
     </message>
 </context>
 <context>
@@ -9351,52 +9353,52 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../calibration/remotedevicetuner.cpp" line="+74"/>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät verbunden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät getrennt</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Connecting to host</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Host wird hergestellt</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remote connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernverbindung hergestellt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Remote connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernverbindung geschlossen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsfehler: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes lesen... %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes schreiben... %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildverarbeitungsparameter werden gesetzt...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Image process parameters refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildverarbeitungsparameter abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -9404,7 +9406,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_full.html</translation>
     </message>
 </context>
 <context>
@@ -9412,22 +9414,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/resizeimagedialog.cpp" line="+13"/>
         <source>Image width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbreite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image height</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildhöhe</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Keep ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis beibehalten</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Resize image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße ändern</translation>
     </message>
 </context>
 <context>
@@ -9436,13 +9438,13 @@ Free space %2 (%3)</source>
         <location filename="../../display/sebcontainerwidget.cpp" line="+106"/>
         <source>L</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>R</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
 </context>
 <context>
@@ -9450,52 +9452,52 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+43"/>
         <source>Every 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Sekunde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 2 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 3 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 4 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 4 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 5 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 10 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 20 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 30 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 60 Sekunden</translation>
     </message>
     <message>
         <location line="+410"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messung kann auf dem Server nicht angelegt werden, bitte wenden Sie sich an den Administrator.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -9515,13 +9517,14 @@ Free space %2 (%3)</source>
     <message>
         <location line="+3"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert.</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Error connect to server.
 Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Verbindung zum Server.
+Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <location line="+356"/>
@@ -9554,7 +9557,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Select from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Liste auswählen:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9569,7 +9572,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -9581,12 +9584,13 @@ Please check internet connection.</source>
         <location line="+34"/>
         <source>Selected device:
 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewähltes Gerät:
+%1 (%2)</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Please select suitable device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein geeignetes Gerät aus</translation>
     </message>
 </context>
 <context>
@@ -9594,12 +9598,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/selectdirdialog.cpp" line="+50"/>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnernamen eingeben</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -9609,7 +9613,7 @@ Please check internet connection.</source>
     <message>
         <location line="+37"/>
         <source>Please select valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen gültigen Ordner aus</translation>
     </message>
 </context>
 <context>
@@ -9617,12 +9621,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/settingsdialog.ui" line="+14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -9642,12 +9646,12 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Symbole in der Werkzeugleiste</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -9668,7 +9672,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Ansicht</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -9678,62 +9682,62 @@ Please check internet connection.</source>
     <message>
         <location line="+24"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammparameter</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalenteilung</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden anzeigen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte anzeigen</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Main tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptregisterkarten</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Compare tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarten des Vergleichs</translation>
     </message>
     <message>
         <location filename="../../mainwindow/settingsdialog.cpp" line="+23"/>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Labels</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Auswahl</translation>
     </message>
 </context>
 <context>
@@ -9741,12 +9745,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharebutton.cpp" line="+37"/>
         <source>Share picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild teilen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
 </context>
 <context>
@@ -9754,27 +9758,27 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharehelper.cpp" line="+79"/>
         <source>Please enter email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte E-Mail-Adresse eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter recipient email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die E-Mail-Adresse des Empfängers ein.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige E-Mail-Adresse.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Error sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Teilen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Message sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht gesendet.</translation>
     </message>
 </context>
 <context>
@@ -9782,7 +9786,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharelinkdialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -9801,7 +9805,7 @@ Please check internet connection.</source>
         <location line="+9"/>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+82"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+1"/>
@@ -9814,7 +9818,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../widgets/smalltexteditorwidget.ui" line="+14"/>
         <source>Small Editor Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner Editor</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -9854,12 +9858,12 @@ Please check internet connection.</source>
     <message>
         <location line="+9"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift auswählen</translation>
     </message>
 </context>
 <context>
@@ -9875,7 +9879,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../reports/tzreport.cpp" line="+97"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leer</translation>
     </message>
 </context>
 <context>
@@ -9883,12 +9887,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/teethwidget.cpp" line="+55"/>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
 </context>
 <context>
@@ -9901,12 +9905,12 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9923,7 +9927,7 @@ Please check internet connection.</source>
     <message>
         <location line="-54"/>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch skalieren</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9964,22 +9968,22 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Not uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht hochgeladen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochgeladen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird hochgeladen...</translation>
     </message>
 </context>
 <context>
@@ -10000,7 +10004,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline-Messungen</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10010,7 +10014,7 @@ Please check internet connection.</source>
     <message>
         <location line="+3"/>
         <source>btn-success btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>
@@ -10020,7 +10024,7 @@ Please check internet connection.</source>
     <message>
         <location line="+59"/>
         <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Datei %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10035,12 +10039,12 @@ Please check internet connection.</source>
     <message>
         <location line="+13"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error loading file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Datei %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10055,12 +10059,12 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messdaten waren fehlerhaft und können nicht berechnet werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10074,7 +10078,7 @@ Please check internet connection.</source>
         <location filename="../../document/vdfdocumentmodel.cpp" line="+17"/>
         <location line="+80"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <location line="-80"/>
@@ -10088,7 +10092,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/vertebraswidget.cpp" line="+25"/>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
 </context>
 <context>
@@ -10096,7 +10100,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.ui" line="+9"/>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -10106,7 +10110,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Export frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbilder exportieren</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10116,24 +10120,25 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.cpp" line="+59"/>
         <source>Please wait while exporting frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten Sie, während die Einzelbilder exportiert werden</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+22"/>
         <source>Select a directory to save the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Ordner zum Speichern des Videos</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These videos could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Videos konnten nicht in %1 gespeichert werden:
+%2</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -10143,7 +10148,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Exportieren der Einzelbilder für die Datei „%1“</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10153,17 +10158,17 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei löschen?</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzahl der Dateien: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Speicherplatz: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -10183,7 +10188,7 @@ Please check internet connection.</source>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
         <location line="+11"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -10206,7 +10211,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.ui" line="+14"/>
         <source>View finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger ansehen</translation>
     </message>
     <message>
         <location line="+109"/>
@@ -10293,7 +10298,7 @@ Please check internet connection.</source>
     <message>
         <location line="+14"/>
         <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joule</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -10400,7 +10405,7 @@ Please check internet connection.</source>
         <location line="+49"/>
         <location line="+264"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <location line="-244"/>
@@ -10415,12 +10420,12 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Discharge energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Entladungsenergie</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10435,7 +10440,7 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10446,7 +10451,7 @@ Please check internet connection.</source>
         <location line="+36"/>
         <location line="+3"/>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10469,7 +10474,7 @@ Please check internet connection.</source>
     <message>
         <location line="+17"/>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteinformationen</translation>
     </message>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="-359"/>
@@ -10479,7 +10484,7 @@ Please check internet connection.</source>
     <message>
         <location line="+23"/>
         <source>All sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Sektoren</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -10501,7 +10506,7 @@ Please check internet connection.</source>
         <location line="+63"/>
         <location line="+11"/>
         <source>Save finger picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerbild speichern</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -10521,52 +10526,52 @@ Please check internet connection.</source>
     <message>
         <location line="+68"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Fläche&lt;/b&gt; – Menge der vom Objekt erzeugten Lichtquanten in Rechnereinheiten (Pixel).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or Tessagram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Fläche (C)&lt;/b&gt; – Verhältnis der Fläche des Leuchtens bzw. des Tessagramms zur Fläche des Leuchtens des Kalibrierzylinders (für einen Sektor oder das gesamte Bild).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of Tessagram area to the area of the inner oval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Normierte Fläche &lt;/b&gt;– Verhältnis der Tessagrammfläche zur Fläche des inneren Ovals.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Intensität&lt;/b&gt; – gemittelte Energie der Lichtemission in Rechnereinheiten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the Tessagram – characteristic of the organism activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Inneres Rauschen&lt;/b&gt; – Lichtmenge innerhalb der inneren Kontur des Tessagramms; kennzeichnend für die Aktivität des Organismus.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energie&lt;/b&gt; – Energie des Lichts in 10&lt;sup&gt;-2&lt;/sup&gt; Joule.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energie (C)&lt;/b&gt; – auf die Winkelgröße der Sektoren korrigierte Energie.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of Tessagram external contour to the internal contour.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;EC (Entropiekoeffizient)&lt;/b&gt; – Verhältnis der äußeren Kontur des Tessagramms zur inneren Kontur.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the Tessagram external contour and S is the Tessagram area.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;FC (Formkoeffizient)&lt;/b&gt; – wird nach der Formel FC = aL&lt;sup&gt;2&lt;/sup&gt;/S berechnet, wobei L die Länge der äußeren Kontur des Tessagramms und S die Tessagrammfläche ist.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normen der berechneten Parameter für einen Sektor oder das gesamte Bild.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10591,17 +10596,17 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hightened</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
 </context>
 <context>
@@ -10609,7 +10614,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/viewlogswindow.ui" line="+9"/>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle ansehen</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -10619,22 +10624,22 @@ Please check internet connection.</source>
     <message>
         <location line="+6"/>
         <source>Search forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts suchen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Search backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwärts suchen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Wörter</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -10661,7 +10666,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardeditdialog.ui" line="+9"/>
         <source>Add Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person hinzufügen</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -10691,7 +10696,7 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Add a Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz hinzufügen</translation>
     </message>
     <message>
         <location filename="../../cards/cardeditdialog.cpp" line="+40"/>
@@ -10706,7 +10711,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Edit Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person bearbeiten</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -10719,7 +10724,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardlabelsdialog.ui" line="+9"/>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10752,17 +10757,17 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+118"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>×10ˉ²</source>
-        <translation type="unfinished"></translation>
+        <translation>×10ˉ²</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Joule</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -10808,17 +10813,17 @@ Please check internet connection.</source>
     <message>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie die senkrechte Lage der blauen Linie bei folgenden Fingern: %1.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil des Fingerleuchtens ist abgeschnitten! Bitte legen Sie folgende Finger näher an die Bildmitte: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation type="unfinished"></translation>
+        <translation>links und rechts</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10833,27 +10838,27 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie, ob beide Finger richtig aufgelegt sind – die Bildgrößen weichen zu stark voneinander ab.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie, ob die Finger „%1“ und „%2“ mit gleichem Druck und in richtiger Position aufgelegt sind – die Bildgrößen weichen zu stark voneinander ab.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie Druck und richtige Lage der Finger auf der Elektrode (%1). Die eingeschriebene Ellipse des Daumens sollte nicht kleiner sein als die der anderen Finger.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie Druck und richtige Lage von Zeige-, Mittel- und Ringfinger auf der Elektrode (%1). Die eingeschriebenen Ellipsen sollten nahezu gleich groß sein.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie Druck und richtige Lage der Finger auf der Elektrode (%1). Die eingeschriebene Ellipse des kleinen Fingers sollte nicht größer sein als die der anderen Finger.</translation>
     </message>
 </context>
 </TS>
