@@ -3585,7 +3585,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+112"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <location line="-2748"/>
@@ -5863,13 +5863,13 @@ PNG (*.png)</translation>
         <location filename="../../cards/jsontablewidget.cpp" line="+40"/>
         <location line="+1"/>
         <source>Previous</source>
-        <translation>Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+1"/>
         <source>Next</source>
-        <translation>Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6740,7 +6740,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation>Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6750,7 +6750,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation>Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6912,7 +6912,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation>Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6922,7 +6922,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation>Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7248,7 +7248,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation>Zurück</translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7258,7 +7258,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation>Weiter</translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8801,7 +8801,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+21"/>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8935,7 +8935,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="-184"/>
         <location line="+194"/>
         <source>Clear</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location line="-187"/>
@@ -9539,7 +9539,7 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     <message>
         <location line="+113"/>
         <source>End</source>
-        <translation>End</translation>
+        <translation>Ende</translation>
     </message>
 </context>
 <context>
@@ -10469,7 +10469,7 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <location line="+14"/>
         <location line="+3"/>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <location line="+17"/>
