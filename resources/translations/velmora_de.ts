@@ -2623,7 +2623,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+28"/>
         <source>QC Сheck</source>
-        <translation>QK-Prüfung</translation>
+        <translation>Qualitätsprüfung</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2701,7 +2701,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+5"/>
         <source>Level</source>
-        <translation>Pegel</translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2831,12 +2831,12 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+3"/>
         <source>QC Check passed.</source>
-        <translation>QK-Prüfung bestanden.</translation>
+        <translation>Qualitätsprüfung bestanden.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Please stop the QC Check.</source>
-        <translation>Bitte beenden Sie die QK-Prüfung.</translation>
+        <translation>Bitte beenden Sie die Qualitätsprüfung.</translation>
     </message>
 </context>
 <context>
@@ -4822,7 +4822,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+64"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Bitte geben Sie das LOGIN des %1-Benutzers ein, an den die Messung gesendet werden soll.</translation>
+        <translation>Bitte geben Sie den Benutzernamen (LOGIN) des %1-Benutzers ein, an den die Messung gesendet werden soll.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4832,7 +4832,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation> Ungültiges Login.</translation>
+        <translation> Ungültiger Benutzername.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6979,7 +6979,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+17"/>
         <location line="+4"/>
         <source>No use</source>
-        <translation>Nicht verwenden</translation>
+        <translation>Keine Verwendung</translation>
     </message>
     <message>
         <location line="-20"/>
@@ -7969,7 +7969,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation>Alte importieren</translation>
+        <translation>Altdaten importieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9383,12 +9383,12 @@ Freier Speicherplatz %2 (%3)</translation>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation>Bytes lesen... %1</translation>
+        <translation>Bytes gelesen... %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation>Bytes schreiben... %1</translation>
+        <translation>Bytes geschrieben... %1</translation>
     </message>
     <message>
         <location line="+6"/>
