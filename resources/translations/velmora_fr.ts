@@ -1901,7 +1901,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+23"/>
         <source>Cloud</source>
-        <translation>Cloud</translation>
+        <translation>Nuage</translation>
     </message>
     <message>
         <location line="+292"/>
@@ -3911,32 +3911,32 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Calme [0.0 &amp;gt; 2.0] : le corps est détendu, état de repos.</translation>
+        <translation>Calme [0,0 &amp;gt; 2,0] : le corps est détendu, état de repos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Optimal [2.0 &amp;gt; 3.0] : niveau d&apos;activité normal.</translation>
+        <translation>Optimal [2,0 &amp;gt; 3,0] : niveau d&apos;activité normal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Accru [3.0 &amp;gt; 4.0] : le corps fait face à une charge accrue.</translation>
+        <translation>Accru [3,0 &amp;gt; 4,0] : le corps fait face à une charge accrue.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Élevé [4.0 &amp;gt; 6.0] : charge forte ; le repos est recommandé.</translation>
+        <translation>Élevé [4,0 &amp;gt; 6,0] : charge forte ; le repos est recommandé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Très élevé [6.0 &amp;gt; 8.0] : les réserves s&apos;épuisent.</translation>
+        <translation>Très élevé [6,0 &amp;gt; 8,0] : les réserves s&apos;épuisent.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Excessif [8.0 &amp;gt; 10.0] : épuisement ; la charge doit être réduite.</translation>
+        <translation>Excessif [8,0 &amp;gt; 10,0] : épuisement ; la charge doit être réduite.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3976,17 +3976,17 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation>Optimal [0 - 1.5]</translation>
+        <translation>Optimal [0 - 1,5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation>Moyen [1.5 - 2.3]</translation>
+        <translation>Moyen [1,5 - 2,3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Élevé [&amp;gt; 2.3]</translation>
+        <translation>Élevé [&amp;gt; 2,3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4075,7 +4075,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Très faible [-2.0&amp;gt;-3.0]</translation>
+        <translation>Très faible [-2,0&amp;gt;-3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4085,7 +4085,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Faible [-0.6&amp;gt;-2.0]</translation>
+        <translation>Faible [-0,6&amp;gt;-2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4095,7 +4095,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Normal [-0.6&amp;gt;1.0]</translation>
+        <translation>Normal [-0,6&amp;gt;1,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4105,7 +4105,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Élevé [1.0&amp;lt;2.0]</translation>
+        <translation>Élevé [1,0&amp;lt;2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4115,7 +4115,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Très élevé [2.0&amp;lt;3.0]</translation>
+        <translation>Très élevé [2,0&amp;lt;3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -6437,7 +6437,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>Left cut</source>
-        <translation>Coupe gauche</translation>
+        <translation>Rognage gauche</translation>
     </message>
 </context>
 <context>
@@ -7317,7 +7317,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+4"/>
         <source>Cloud</source>
-        <translation>Cloud</translation>
+        <translation>Nuage</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
@@ -10614,7 +10614,7 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location filename="../../mainwindow/viewlogswindow.ui" line="+9"/>
         <source>View logs</source>
-        <translation>Journaux</translation>
+        <translation>Afficher les journaux</translation>
     </message>
     <message>
         <location line="+19"/>
