@@ -6,42 +6,42 @@
     <message>
         <location filename="../../windows/viewer/addlabeldialog.ui" line="+6"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la etiqueta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <location line="+6"/>
         <source> hour</source>
-        <translation type="unfinished"></translation>
+        <translation> h</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> minute</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> second</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/addlabeldialog.cpp" line="+74"/>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiqueta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre</translation>
     </message>
 </context>
 <context>
@@ -53,7 +53,7 @@
         <location filename="../../interpretation/analysisparams.cpp" line="+76"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+60"/>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrés</translation>
     </message>
     <message>
         <location line="-473"/>
@@ -61,69 +61,69 @@
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+14"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="-472"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <source>Left energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>Predominio energético izquierdo</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <source>Right energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>Predominio energético derecho</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+20"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+24"/>
         <source>Resilience</source>
-        <translation type="unfinished"></translation>
+        <translation>Resiliencia</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/analysisparams.cpp" line="-5"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+5"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva energética</translation>
     </message>
     <message>
         <location line="+434"/>
         <source>Energy L</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía I</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy R</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía D</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Form factor L</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de forma I</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Form factor R</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de forma D</translation>
     </message>
     <message>
         <location filename="../../interpretation/analysisparams.cpp" line="-10"/>
         <source>Left disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de órganos en desequilibrio (izquierda)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Right disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de órganos en desequilibrio (derecha)</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="-19"/>
         <source>Balance Sympathetic/Parasympathetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio simpático/parasimpático</translation>
     </message>
 </context>
 <context>
@@ -132,164 +132,164 @@
         <location filename="../../interpretation/analysiszoneslist.cpp" line="-23"/>
         <source>Low</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Óptimo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elevado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very high</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muy alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Excessive</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Excesivo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Low</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disminuida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Óptima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aumentada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+8"/>
         <source>High</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+4"/>
         <source>Medium</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Optimal</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Óptimo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Low</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>Óptima</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Low</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disminuida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Averaged</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disminuido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Óptimo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aumentado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
 </context>
 <context>
@@ -297,17 +297,17 @@
     <message>
         <location filename="../../app/appengine.cpp" line="+274"/>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>DD</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>MM</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA</translation>
     </message>
 </context>
 <context>
@@ -315,32 +315,32 @@
     <message>
         <location filename="../../display/aurawidget.cpp" line="+300"/>
         <source>Energy View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la vista energética</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media del resplandor</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Hover over each energy view image to select an organ or system to view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pase el cursor sobre cada imagen de la vista energética para seleccionar el órgano o sistema que desea ver.</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@
     <message>
         <location filename="../../document/aurasector.cpp" line="+19"/>
         <source>%1 (sector: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sector: %2)</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@
         <location filename="../../windows/comparison/bawindow.ui" line="+44"/>
         <location filename="../../windows/comparison/bawindow.cpp" line="+179"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -366,79 +366,79 @@
         <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
         <location line="+16"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+135"/>
         <location line="+1"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location line="-96"/>
         <location line="+89"/>
         <location line="+1"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="-59"/>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver vista equilibrada</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+1"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energético</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
         <source>Before - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes - %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>After - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Después - %1</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Hover over each Chakra to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>Pase el cursor sobre cada chakra para ver su descripción</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar campo energético</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(campo energético)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+10"/>
         <location line="+16"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>(chakras)</source>
-        <translation type="unfinished"></translation>
+        <translation>(chakras)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Compare fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar campos</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
         <location line="+14"/>
         <location line="+12"/>
         <source>All systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los sistemas</translation>
     </message>
 </context>
 <context>
@@ -456,48 +456,48 @@
     <message>
         <location filename="../../display/biorhythmsform.cpp" line="+29"/>
         <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo físico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo emocional</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo intelectual</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+41"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorritmos</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Show from</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar desde</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
 </context>
 <context>
@@ -505,154 +505,155 @@
     <message>
         <location filename="../../scripting/calcscriptwindow.ui" line="+14"/>
         <source>Script editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de scripts</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Código fuente</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Type to search parameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba para buscar un parámetro...</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Run all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar todo</translation>
     </message>
     <message>
         <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The document has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento ha sido modificado.
+¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Open script</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir script</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+31"/>
         <source>Scripts (*.js)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts (*.js)</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir en el archivo &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Save script</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar script</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The script was stopped after running for %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>El script se detuvo tras ejecutarse durante %1 segundos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Excepción no capturada en la línea %1: %2</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Resultados de %1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
 </context>
 <context>
@@ -662,23 +663,23 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+387"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al calcular los datos. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="-307"/>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>La calibración ha fallado. Compruebe la conexión del cable de calibración e inténtelo de nuevo. Si el problema persiste, póngase en contacto con su representante local.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Wrong position of titanium cylinder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición incorrecta del cilindro de titanio.</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+85"/>
         <source>Can&apos;t calibrate device.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede calibrar el dispositivo.</translation>
     </message>
 </context>
 <context>
@@ -686,22 +687,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/capturesettingsdialog.ui" line="+14"/>
         <source>Capture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de captura</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de la elipse</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -709,73 +710,73 @@ Do you want to save your changes?</source>
         <location line="+256"/>
         <location line="+3"/>
         <source>Show sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sectores</translation>
     </message>
     <message>
         <location line="-218"/>
         <source>Reset ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la posición de la elipse</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+3"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+906"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagen original</translation>
     </message>
     <message>
         <location line="-884"/>
         <location line="+895"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="-895"/>
         <location line="+25"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-3"/>
         <location line="+884"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
     <message>
         <location line="-837"/>
         <location line="+3"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contornos</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la imagen</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -801,189 +802,189 @@ Do you want to save your changes?</source>
         <location line="+111"/>
         <location line="+20"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-521"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones de la elipse</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del círculo interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Normalized area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área normalizada</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media del resplandor</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido interior, %</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno exterior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno exterior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de entropía</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de forma</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectro</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del espectro</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad máxima</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad mínima:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de pico:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura del espectro:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del histograma</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad:</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+14"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de píxeles:</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del chip</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Radius of the analysis area</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del área de análisis</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener imagen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del dispositivo</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinámico</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar vídeo</translation>
     </message>
     <message>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-75"/>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo no conectado</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -991,95 +992,95 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/cardlistwidget.ui" line="+9"/>
         <source>Card list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de fichas</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba para buscar...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>searchedit</source>
-        <translation type="unfinished"></translation>
+        <translation>searchedit</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add card</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir ficha</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filter by label</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por etiqueta</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar medición</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin etiqueta</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta vacía</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas...</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el usuario &lt;b&gt;%1&lt;/b&gt; ?</translation>
     </message>
 </context>
 <context>
@@ -1087,32 +1088,32 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/cardsjsonmodel.cpp" line="+13"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
 </context>
 <context>
@@ -1120,81 +1121,81 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/chakrainfo.cpp" line="+33"/>
         <source>Number of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del chakra</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Name of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del chakra</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Name of center</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del centro</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+60"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Projection onto physical level</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyección en el plano físico</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Key words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras clave</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+50"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+5"/>
         <source>Controlled feeling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido regido</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Psychological aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspectos psicológicos</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+5"/>
         <source>Physical aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspectos físicos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Functional manifestations</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifestaciones funcionales</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>An effect from working with chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto del trabajo con el chakra</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Alternative color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color alternativo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
 </context>
 <context>
@@ -1202,518 +1203,518 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/chakrainformation.cpp" line="+35"/>
         <source>Muladhara</source>
-        <translation type="unfinished"></translation>
+        <translation>Muladhara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervioso 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>energy of Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>energía de la Tierra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine ending between anus and genitals, perineum area</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo de la columna entre el ano y los genitales, zona del perineo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>vital force, power, stamina</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerza vital, poder, resistencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sense of smell</source>
-        <translation type="unfinished"></translation>
+        <translation>olfato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>safety, prudence, patience, vigilance, selfishness, self-defense, struggle</source>
-        <translation type="unfinished"></translation>
+        <translation>seguridad, prudencia, paciencia, vigilancia, egoísmo, autodefensa, lucha</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>adrenal gland, skeleton, backbone, spinal cord, kidney, rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>glándulas suprarrenales, esqueleto, columna vertebral, médula espinal, riñones, recto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>reproductive systems, pelvis area, sex organs, potency, and fluid functions</source>
-        <translation type="unfinished"></translation>
+        <translation>aparato reproductor, zona pélvica, órganos sexuales, potencia y funciones de los líquidos corporales</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>movement functions, endurance, physical strength, resistance to cold and fatigue, the body&apos;s sense of its own weight</source>
-        <translation type="unfinished"></translation>
+        <translation>funciones motoras, aguante, fuerza física, resistencia al frío y a la fatiga, percepción del propio peso corporal</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>strengthened immunity, optimism, a feeling of stability and of firm ground under one&apos;s feet</source>
-        <translation type="unfinished"></translation>
+        <translation>inmunidad reforzada, optimismo, sensación de estabilidad y de tener los pies en la tierra</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Svadhisthana</source>
-        <translation type="unfinished"></translation>
+        <translation>Svadhisthana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervioso 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>naranja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>energy of life</source>
-        <translation type="unfinished"></translation>
+        <translation>energía de la vida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4-6 cm below the navel, at pubic bone level</source>
-        <translation type="unfinished"></translation>
+        <translation>4-6 cm por debajo del ombligo, a la altura del pubis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>attractiveness, material creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>atractivo, creatividad material</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>taste</source>
-        <translation type="unfinished"></translation>
+        <translation>gusto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>passion, self-appraisal, fear, authority, aggressiveness, contempt, egoism, thrift</source>
-        <translation type="unfinished"></translation>
+        <translation>pasión, autoestima, miedo, autoridad, agresividad, desprecio, egoísmo, ahorro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>digestive apparatus, bowels, urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>aparato digestivo, intestinos, sistema urogenital</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>adrenal gland, bones, teeth, nails. Also controls blood, kidneys and bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>glándulas suprarrenales, huesos, dientes, uñas. También rige la sangre, los riñones y la vejiga</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>digestion and absorption, water and salt balance, reproductive functions, sensuality</source>
-        <translation type="unfinished"></translation>
+        <translation>digestión y absorción, equilibrio hidrosalino, funciones reproductoras, sensualidad</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>improved digestion, vitality, joy of life, a balanced emotional state</source>
-        <translation type="unfinished"></translation>
+        <translation>mejor digestión, vitalidad, alegría de vivir, estado emocional equilibrado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Manipura</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervioso 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarillo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuego</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>morality</source>
-        <translation type="unfinished"></translation>
+        <translation>moralidad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5-7 cm above the navel, solar plexus</source>
-        <translation type="unfinished"></translation>
+        <translation>5-7 cm por encima del ombligo, plexo solar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>will, persistence, power, resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>voluntad, perseverancia, poder, determinación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vision</source>
-        <translation type="unfinished"></translation>
+        <translation>vista</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>self-expression, self-affirmation, courage, emotionality, enthusiasm, guile, fear</source>
-        <translation type="unfinished"></translation>
+        <translation>expresión de uno mismo, autoafirmación, valentía, emotividad, entusiasmo, astucia, miedo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>stomach, pancreas, excretory glands, liver, solar plexus</source>
-        <translation type="unfinished"></translation>
+        <translation>estómago, páncreas, glándulas excretoras, hígado, plexo solar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pancreas, liver, digestive system, spleen, gull bladder, and lower back</source>
-        <translation type="unfinished"></translation>
+        <translation>páncreas, hígado, aparato digestivo, bazo, vesícula biliar y zona lumbar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>metabolism, digestion, regulation of body temperature, physical activity and working capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>metabolismo, digestión, regulación de la temperatura corporal, actividad física y capacidad de trabajo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>self-confidence, purposefulness, an even mood, a steady metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>confianza en uno mismo, determinación, estado de ánimo estable, metabolismo regular</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anahata</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervioso 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Aire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>love</source>
-        <translation type="unfinished"></translation>
+        <translation>amor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>thorax centre</source>
-        <translation type="unfinished"></translation>
+        <translation>centro del tórax</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>love, kindness, compassion, harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>amor, bondad, compasión, armonía</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tactile organs</source>
-        <translation type="unfinished"></translation>
+        <translation>órganos del tacto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>obligation, responsibility, empathy, love for one&apos;s neighbour, indecision</source>
-        <translation type="unfinished"></translation>
+        <translation>compromiso, responsabilidad, empatía, amor al prójimo, indecisión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cardiovascular system, circulation of the blood, lungs, thyroid gland, mammary glands</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema cardiovascular, circulación sanguínea, pulmones, glándula tiroides, glándulas mamarias</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>blood circulation, heart rhythm, depth of breathing, regulation of blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>circulación sanguínea, ritmo cardíaco, profundidad de la respiración, regulación de la presión arterial</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>calm, openness towards others, a harmonious heart rhythm, easier breathing</source>
-        <translation type="unfinished"></translation>
+        <translation>calma, apertura hacia los demás, ritmo cardíaco armonioso, respiración más fácil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vishuddha</source>
-        <translation type="unfinished"></translation>
+        <translation>Vishuddha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervioso 5</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>azure</source>
-        <translation type="unfinished"></translation>
+        <translation>azul celeste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ether</source>
-        <translation type="unfinished"></translation>
+        <translation>Éter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>creatividad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>base of neck, thymus</source>
-        <translation type="unfinished"></translation>
+        <translation>base del cuello, timo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>creativity, harmony, composure, self-actualization</source>
-        <translation type="unfinished"></translation>
+        <translation>creatividad, armonía, serenidad, autorrealización</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>hearing</source>
-        <translation type="unfinished"></translation>
+        <translation>oído</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>emotion, inspiration, creation, sociability, emotional-spiritual activity</source>
-        <translation type="unfinished"></translation>
+        <translation>emoción, inspiración, creación, sociabilidad, actividad emocional y espiritual</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>spinal cord, throat, neck, oesophagus, heart, lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>médula espinal, garganta, cuello, esófago, corazón, pulmones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation type="unfinished"></translation>
+        <translation>tiroides,  cuello, garganta, voz, vías respiratorias, parte superior de los pulmones, estado de ánimo y energía</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>breathing, swallowing, speech and voice, the hormones of the thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>respiración, deglución, habla y voz, hormonas de la glándula tiroides</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>clear and confident speech, ease of self-expression, a steadier metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>habla clara y segura, facilidad para expresarse, metabolismo más estable</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ajna</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervioso 6</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+22"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>mind, intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>mente, intuición</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the centre of brain, epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>el centro del cerebro, epífisis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wisdom, will</source>
-        <translation type="unfinished"></translation>
+        <translation>sabiduría, voluntad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>intuición</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reason, will, intellect, logic, empathy, inspiration, directivity, analysis, imagination</source>
-        <translation type="unfinished"></translation>
+        <translation>razón, voluntad, intelecto, lógica, empatía, inspiración, orientación, análisis, imaginación</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>brain, hypophysis, hypothalamus, head, nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>cerebro, hipófisis, hipotálamo, cabeza, sistema nervioso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pituitary and Pineal glands, endocrine system, left brain hemisphere, nose, eyers, sinuses, nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>hipófisis y glándula pineal, sistema endocrino, hemisferio cerebral izquierdo, nariz, ojos, senos paranasales, sistema nervioso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>concentration, memory, the rhythm of sleep, coordination of the senses</source>
-        <translation type="unfinished"></translation>
+        <translation>concentración, memoria, ritmo del sueño, coordinación de los sentidos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>clarity of thought, a better memory, sound sleep, stronger intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>claridad de pensamiento, mejor memoria, sueño reparador, intuición más fuerte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sahasrara</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahasrara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervioso 7</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>violeta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>will, consciousness, creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>voluntad, conciencia, creatividad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>top of the head, vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>coronilla, vértice del cráneo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cosmic perception, super consciousness, unity</source>
-        <translation type="unfinished"></translation>
+        <translation>percepción cósmica, supraconciencia, unidad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>collective mind</source>
-        <translation type="unfinished"></translation>
+        <translation>mente colectiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>spirituality, wisdom, enlightenment, self-actualization, unselfishness, integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>espiritualidad, sabiduría, iluminación, autorrealización, altruismo, integridad</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>brain, pineal gland, skin, reproduction, hormone balance</source>
-        <translation type="unfinished"></translation>
+        <translation>cerebro, glándula pineal, piel, reproducción, equilibrio hormonal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation type="unfinished"></translation>
+        <translation>hipotálamo, cerebro, hemisferio cerebral derecho, hipófisis,  sistema nervioso central, funcionamiento subconsciente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>regulation of the nervous and hormone systems, the rhythm of sleep and waking, overall vitality</source>
-        <translation type="unfinished"></translation>
+        <translation>regulación de los sistemas nervioso y hormonal, ritmo de sueño y vigilia, vitalidad general</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>inner peace, a sense of purpose, balanced hormones, deeper rest</source>
-        <translation type="unfinished"></translation>
+        <translation>paz interior, sentido de propósito, equilibrio hormonal, descanso más profundo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 - survival, safety and the body&apos;s vitality. Extreme introversion: anxiety, mistrust, fear of change, withdrawal into oneself. Extreme extraversion: greed, aggression, stubbornness, striving for possession and dominance.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - supervivencia, seguridad y vitalidad del cuerpo. Introversión extrema: ansiedad, desconfianza, miedo al cambio, encerrarse en uno mismo. Extraversión extrema: codicia, agresividad, terquedad, afán de posesión y de dominio.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - pleasure, sexuality and the joy of life. Extreme introversion: guilt, suppressed wishes, emotional coldness. Extreme extraversion: dependence on pleasure, jealousy, manipulation of others.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - placer, sexualidad y alegría de vivir. Introversión extrema: culpa, deseos reprimidos, frialdad emocional. Extraversión extrema: dependencia del placer, celos, manipulación de los demás.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - will, power and self-esteem. Extreme introversion: self-doubt, indecision, fear of failure. Extreme extraversion: the urge to control, anger, ambition at any price.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - voluntad, poder y autoestima. Introversión extrema: inseguridad, indecisión, miedo al fracaso. Extraversión extrema: afán de control, ira, ambición a cualquier precio.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - love, compassion and relations with others. Extreme introversion: loneliness, resentment, fear of closeness. Extreme extraversion: self-sacrifice, possessive love, dependence on the approval of others.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - amor, compasión y relaciones con los demás. Introversión extrema: soledad, resentimiento, miedo a la intimidad. Extraversión extrema: sacrificio de uno mismo, amor posesivo, dependencia de la aprobación ajena.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - communication, self-expression and creativity. Extreme introversion: shyness, difficulty in speaking out, unexpressed feelings. Extreme extraversion: talkativeness, arrogance, an inability to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - comunicación, expresión de uno mismo y creatividad. Introversión extrema: timidez, dificultad para expresarse, sentimientos no expresados. Extraversión extrema: locuacidad, arrogancia, incapacidad de escuchar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - intellect, intuition and insight. Extreme introversion: confusion, daydreaming, escape from reality. Extreme extraversion: dogmatism, cold rationality, intolerance of other views.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - intelecto, intuición y lucidez. Introversión extrema: confusión, ensoñación, huida de la realidad. Extraversión extrema: dogmatismo, racionalidad fría, intolerancia hacia otras opiniones.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - spirituality, the meaning of life and unity with the world. Extreme introversion: apathy, a feeling of emptiness, loss of meaning. Extreme extraversion: fanaticism, detachment from everyday life, a feeling of being chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - espiritualidad, sentido de la vida y unidad con el mundo. Introversión extrema: apatía, sensación de vacío, pérdida de sentido. Extraversión extrema: fanatismo, desapego de la vida cotidiana, sensación de ser elegido.</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Centers of the autonomic nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Centros del sistema nervioso autónomo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Organs and Systems under control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Órganos y sistemas que rige:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Psychosomatic interpretation of the chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretación psicosomática de los chakras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The chakras view shows the energy centres of the body. The size of a centre is the energy level of the sectors that belong to it; its balance is the difference between the energies of its left-hand and right-hand sectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista de chakras muestra los centros energéticos del cuerpo. El tamaño de un centro corresponde al nivel energético de los sectores que le pertenecen; su equilibrio es la diferencia entre las energías de sus sectores izquierdo y derecho.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The chakra sectors follow the tradition of Ayurvedic medicine and differ from the sectors of the finger images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los sectores de los chakras siguen la tradición de la medicina ayurvédica y difieren de los sectores de las imágenes de los dedos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On the graph the grey or green corridor holds the optimal values, the yellow corridor values that deserve attention and the red corridor values far from the optimum.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el gráfico, el corredor gris o verde contiene los valores óptimos, el corredor amarillo los valores que merecen atención y el corredor rojo los valores alejados del óptimo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>El lado izquierdo de la pantalla representa la vida social y la extraversión; el lado derecho, la vida privada y la introversión.</translation>
     </message>
 </context>
 <context>
@@ -1722,19 +1723,19 @@ Do you want to save your changes?</source>
         <location filename="../../document/datafiletables.cpp" line="-333"/>
         <location filename="../../interpretation/chakraparam.cpp" line="+24"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/chakraparam.cpp" line="+10"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/chakraparam.cpp" line="-5"/>
         <source>Asymmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Asimetría</translation>
     </message>
 </context>
 <context>
@@ -1745,13 +1746,13 @@ Do you want to save your changes?</source>
         <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <location filename="../../interpretation/chakraparams.cpp" line="+5"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+2"/>
         <source>Average energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía media</translation>
     </message>
 </context>
 <context>
@@ -1759,12 +1760,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/chakrawidget.cpp" line="+177"/>
         <source>Nervous center info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del centro nervioso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Chakra info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del chakra</translation>
     </message>
 </context>
 <context>
@@ -1772,37 +1773,37 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/comparison/comparefieldswidget.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Frente</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagen original</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
 </context>
 <context>
@@ -1811,27 +1812,27 @@ Do you want to save your changes?</source>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
         <location line="+49"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar de la comparación ?</translation>
     </message>
 </context>
 <context>
@@ -1839,12 +1840,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/comparemodel.cpp" line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado (duración)</translation>
     </message>
 </context>
 <context>
@@ -1854,23 +1855,23 @@ Do you want to save your changes?</source>
         <location line="+874"/>
         <location line="+3"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location line="-841"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+3"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1878,29 +1879,29 @@ Do you want to save your changes?</source>
         <location line="+877"/>
         <location line="+3"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="-860"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+374"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramas</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nube</translation>
     </message>
     <message>
         <location line="+292"/>
@@ -1914,163 +1915,171 @@ Do you want to save your changes?</source>
 &lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Very High&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border=&quot;0&quot; align=&quot;center&quot;&gt;
+&lt;tr&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Muy bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Óptimo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Muy alto&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Características neurodinámicas</translation>
     </message>
     <message>
         <location line="+118"/>
         <location line="+176"/>
         <location line="+3"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <location line="-105"/>
         <location line="+3"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energético</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+156"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de áreas</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama energético</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedos</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+3"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Neurodynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Neurodinámica</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vida</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagrama</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/comparewindow.cpp" line="-351"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista en color</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+276"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Centros nerviosos</translation>
     </message>
     <message>
         <location line="-186"/>
         <source>Left energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía izquierda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Front energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía frontal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Right energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+189"/>
         <source>Chakras alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación de los chakras</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Nervous centers alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación de los centros nerviosos</translation>
     </message>
     <message>
         <location line="+242"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva energética</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Loading... (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando... (%1/%2)</translation>
     </message>
     <message>
         <location line="+321"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen completa</translation>
     </message>
 </context>
 <context>
@@ -2078,14 +2087,14 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../app/custommessageform.ui" line="+98"/>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar este mensaje</translation>
     </message>
     <message>
         <location line="+85"/>
         <location line="+3"/>
         <location filename="../../app/custommessageform.cpp" line="+25"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2093,34 +2102,34 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/customprintpreviewdialog.cpp" line="+17"/>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de impresión</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+33"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="-30"/>
         <location line="+51"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2129,32 +2138,32 @@ Do you want to save your changes?</source>
         <location filename="../../document/datafiletables.cpp" line="-146"/>
         <location line="+499"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location line="-497"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energético</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Frente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2163,12 +2172,12 @@ Do you want to save your changes?</source>
         <location line="+23"/>
         <location line="+71"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="-258"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vida</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2179,104 +2188,104 @@ Do you want to save your changes?</source>
         <location line="+44"/>
         <location line="+22"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="-165"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagrama</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación energética</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Vértebras</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+93"/>
         <location line="+41"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio</translation>
     </message>
     <message>
         <location line="-93"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dientes</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Yin</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Órganos y sistemas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedos y sectores</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Sector</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
 </context>
 <context>
@@ -2284,17 +2293,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/datecombowidget.cpp" line="+38"/>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>DD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>MM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA</translation>
     </message>
 </context>
 <context>
@@ -2302,27 +2311,27 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/datefilterpopup.ui" line="+9"/>
         <source>Date filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de fechas</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>btn-success</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-success</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>btn-danger</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-danger</translation>
     </message>
 </context>
 <context>
@@ -2330,30 +2339,30 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/deviceconfigform.ui" line="+6"/>
         <source>Device config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del dispositivo</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+1"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Non filtered image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen sin filtrar</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2361,7 +2370,7 @@ Do you want to save your changes?</source>
         <location line="+864"/>
         <location line="+1"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagen original</translation>
     </message>
     <message>
         <location line="-856"/>
@@ -2369,7 +2378,7 @@ Do you want to save your changes?</source>
         <location line="+860"/>
         <location line="+1"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="-852"/>
@@ -2377,34 +2386,34 @@ Do you want to save your changes?</source>
         <location line="+856"/>
         <location line="+1"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
     <message>
         <location line="-845"/>
         <location line="+1"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contornos</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>Show image center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar centro de la imagen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Image center (X, Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de la imagen (X, Y)</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la imagen</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2440,331 +2449,331 @@ Do you want to save your changes?</source>
         <location line="+84"/>
         <location line="+10"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-596"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones de la elipse</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del círculo interior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Normalized area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área normalizada</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media del resplandor</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno interior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno interior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno exterior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno exterior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de entropía</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de forma</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Top sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía del sector superior, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Bottom sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía del sector inferior, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Left sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía del sector izquierdo, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Right sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía del sector derecho, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Top/bottom difference, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia superior/inferior, %</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Left/right difference, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia izquierda/derecha, %</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectro</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del espectro</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad máxima</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad mínima:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de pico:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura del espectro:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del histograma</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad:</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de píxeles:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Show filtered spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar espectro filtrado</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Isoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolínea</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+109"/>
         <location line="+267"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="-359"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>QC Сheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de calidad</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+291"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <location line="-279"/>
         <location line="+285"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <location line="-241"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Inner ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse interior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio energético</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Charge control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de carga</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Submit to database</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a la base de datos</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+12"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connecting... Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando... Espere, por favor.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del dispositivo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del chip</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Noise filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de ruido</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanear</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener imagen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Read parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer parámetros</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanear serie</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de imágenes</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> segundos</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del dispositivo</translation>
     </message>
     <message>
         <location filename="../../calibration/deviceconfigform.cpp" line="-159"/>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo no conectado</translation>
     </message>
     <message>
         <location line="+173"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>In progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire el inserto del cilindro metálico, ventile la zona alrededor del electrodo de vidrio y vuelva a colocar el inserto del cilindro metálico.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El siguiente ciclo comenzará dentro de %n segundo</numerusform>
+            <numerusform>El siguiente ciclo comenzará dentro de %n segundos</numerusform>
         </translation>
     </message>
     <message>
@@ -2772,12 +2781,12 @@ Do you want to save your changes?</source>
         <location line="+5"/>
         <location line="+24"/>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Superado</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Wrong inner radius: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el radio interior: %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2835,7 +2844,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/deviceinfodialog.ui" line="+14"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del dispositivo</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2850,7 +2859,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+37"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del chip</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2866,7 +2875,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-107"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2919,12 +2928,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2935,12 +2944,12 @@ Do you want to save your changes?</source>
         <location line="+213"/>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2950,7 +2959,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2981,7 +2990,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/doshainfo.cpp" line="+11"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3011,12 +3020,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación energética</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación</translation>
     </message>
 </context>
 <context>
@@ -3122,7 +3131,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../pictures/doshaswidget.cpp" line="+64"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación energética</translation>
     </message>
     <message>
         <location line="+169"/>
@@ -3159,38 +3168,38 @@ Do you want to save your changes?</source>
     <message>
         <location line="+86"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3258,7 +3267,7 @@ Do you want to save your changes?</source>
         <location line="+33"/>
         <location line="+7"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3286,19 +3295,19 @@ Do you want to save your changes?</source>
     <message>
         <location line="+18"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../scan/editimagewindow.cpp" line="+46"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../scan/editimagewindow.cpp" line="+4"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3341,7 +3350,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -3349,12 +3358,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../plot/energybalanceplot.cpp" line="+29"/>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3410,12 +3419,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+18"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva energética</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -3438,7 +3447,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3448,7 +3457,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+10"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vida</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3493,7 +3502,7 @@ Do you want to save your changes?</source>
         <location line="+3150"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedos</translation>
     </message>
     <message>
         <location line="-3125"/>
@@ -3503,7 +3512,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagen original</translation>
     </message>
     <message>
         <location line="-3371"/>
@@ -3513,7 +3522,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="-3360"/>
@@ -3523,7 +3532,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
     <message>
         <location line="-3346"/>
@@ -3556,7 +3565,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="-2790"/>
@@ -3582,7 +3591,7 @@ Do you want to save your changes?</source>
         <location line="-2748"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="+145"/>
@@ -3596,29 +3605,29 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="-2647"/>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver vista equilibrada</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista en color</translation>
     </message>
     <message>
         <location line="+41"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+0"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Centros nerviosos</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+412"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="-353"/>
@@ -3674,28 +3683,28 @@ Do you want to save your changes?</source>
         <location line="-1207"/>
         <location line="+2304"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="-2196"/>
         <location line="+2227"/>
         <location line="+3"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vida</translation>
     </message>
     <message>
         <location line="-2125"/>
         <location line="+2139"/>
         <location line="+3"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagrama</translation>
     </message>
     <message>
         <location line="-2034"/>
         <location line="+1997"/>
         <location line="+3"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dientes</translation>
     </message>
     <message>
         <location line="-1809"/>
@@ -3703,14 +3712,14 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+171"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Vértebras</translation>
     </message>
     <message>
         <location line="-1471"/>
         <location line="+1358"/>
         <location line="+3"/>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de áreas</translation>
     </message>
     <message>
         <location line="-1256"/>
@@ -3722,7 +3731,7 @@ Do you want to save your changes?</source>
         <location line="+1120"/>
         <location line="+3"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama energético</translation>
     </message>
     <message>
         <location line="-1018"/>
@@ -3737,7 +3746,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+95"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio energético</translation>
     </message>
     <message>
         <location line="+136"/>
@@ -3750,7 +3759,7 @@ Do you want to save your changes?</source>
         <location line="-622"/>
         <location line="+41"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Órganos y sistemas</translation>
     </message>
     <message>
         <location line="+60"/>
@@ -3762,50 +3771,50 @@ Do you want to save your changes?</source>
         <location line="+443"/>
         <location line="+3"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorritmos</translation>
     </message>
     <message>
         <location line="-303"/>
         <location line="+88"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <location line="+51"/>
         <location line="+3"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energético</translation>
     </message>
     <message>
         <location line="+48"/>
         <location line="+3"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+3"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -3833,7 +3842,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+309"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva energética</translation>
     </message>
     <message>
         <location line="+268"/>
@@ -4318,7 +4327,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+18"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4328,14 +4337,14 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar campo energético</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+138"/>
         <location line="+70"/>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(campo energético)</translation>
     </message>
     <message>
         <location line="-192"/>
@@ -4604,7 +4613,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../plot/environmentcloudwidget.cpp" line="+109"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -4624,7 +4633,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4634,7 +4643,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
 </context>
 <context>
@@ -4642,12 +4651,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/explastmodel.cpp" line="+10"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado (duración)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4674,7 +4683,7 @@ Do you want to save your changes?</source>
         <location line="+11"/>
         <location line="+1"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4690,13 +4699,13 @@ Do you want to save your changes?</source>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+6"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <location line="-5"/>
@@ -4711,7 +4720,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4721,24 +4730,24 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar medición</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../cards/explistcontainer.cpp" line="+200"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location filename="../../cards/explistcontainer.cpp" line="-99"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba para buscar...</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -4748,7 +4757,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4765,12 +4774,12 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <location line="+235"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4780,17 +4789,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin etiqueta</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta vacía</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas...</translation>
     </message>
     <message>
         <location line="+64"/>
@@ -4823,7 +4832,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/explistmodel.cpp" line="+10"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado (duración)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4873,12 +4882,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado (duración)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4967,12 +4976,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-29"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location filename="../../reports/exportfingerparamsdialog.cpp" line="+46"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen completa</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -5308,7 +5317,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../document/datafiletables.cpp" line="-141"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen completa</translation>
     </message>
 </context>
 <context>
@@ -5342,22 +5351,22 @@ PNG (*.png)</source>
         <location filename="../../document/fingerparam.cpp" line="-383"/>
         <location line="+245"/>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Sector</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5372,7 +5381,7 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido interior</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5393,12 +5402,12 @@ PNG (*.png)</source>
     <message>
         <location line="+15"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno exterior</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5408,18 +5417,18 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno exterior</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="-5"/>
@@ -5437,7 +5446,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../document/fingersector.cpp" line="+105"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5452,7 +5461,7 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5467,7 +5476,7 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido interior</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5497,12 +5506,12 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno exterior</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5512,18 +5521,18 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno exterior</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="-5"/>
@@ -5659,7 +5668,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/fingersgridwidget.cpp" line="+305"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen</translation>
     </message>
 </context>
 <context>
@@ -5667,7 +5676,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-288"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Centros nerviosos</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5677,7 +5686,7 @@ PNG (*.png)</source>
     <message>
         <location line="+4"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vida</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5687,23 +5696,23 @@ PNG (*.png)</source>
     <message>
         <location line="+7"/>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de áreas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama energético</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio energético</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+5"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5713,22 +5722,22 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dientes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagrama</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorritmos</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5756,7 +5765,7 @@ PNG (*.png)</source>
     <message>
         <location line="+27"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen</translation>
     </message>
 </context>
 <context>
@@ -5764,7 +5773,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../scan/graphsform.cpp" line="+22"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
@@ -5860,12 +5869,12 @@ PNG (*.png)</source>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
 </context>
 <context>
@@ -5898,12 +5907,12 @@ PNG (*.png)</source>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5913,7 +5922,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5923,12 +5932,12 @@ PNG (*.png)</source>
     <message>
         <location line="+32"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la etiqueta</translation>
     </message>
 </context>
 <context>
@@ -5941,7 +5950,7 @@ PNG (*.png)</source>
     <message>
         <location line="+24"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -5956,7 +5965,7 @@ PNG (*.png)</source>
     <message>
         <location line="+7"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
 </context>
 <context>
@@ -6121,17 +6130,17 @@ PNG (*.png)</source>
     <message>
         <location filename="../../plot/lineplotwidget_p.cpp" line="+778"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
 </context>
 <context>
@@ -6196,7 +6205,7 @@ PNG (*.png)</source>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6339,7 +6348,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../device/protocols/lumexvelmora3.cpp" line="+275"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del chip</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6481,7 +6490,7 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6501,7 +6510,7 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6521,7 +6530,7 @@ PNG (*.png)</source>
     <message>
         <location line="+4"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6630,7 +6639,7 @@ PNG (*.png)</source>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+451"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6640,7 +6649,7 @@ PNG (*.png)</source>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6717,7 +6726,7 @@ PNG (*.png)</source>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6727,13 +6736,13 @@ PNG (*.png)</source>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6748,7 +6757,7 @@ PNG (*.png)</source>
     <message>
         <location line="+4"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6769,7 +6778,7 @@ PNG (*.png)</source>
     <message>
         <location line="+4"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/medwindow.cpp" line="-351"/>
@@ -6779,14 +6788,14 @@ PNG (*.png)</source>
     <message>
         <location line="+15"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+82"/>
         <location line="+11"/>
         <location line="+110"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="-120"/>
@@ -6807,7 +6816,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+135"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -6815,7 +6824,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -6888,7 +6897,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6898,7 +6907,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7060,12 +7069,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+131"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la etiqueta</translation>
     </message>
     <message>
         <location line="+208"/>
@@ -7075,7 +7084,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7137,7 +7146,7 @@ Do you want to save your changes?</source>
         <location filename="../../windows/viewer/monwindow.cpp" line="+508"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7147,7 +7156,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7224,7 +7233,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7234,14 +7243,14 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7256,7 +7265,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7277,18 +7286,18 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+1"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nube</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
@@ -7298,7 +7307,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -7310,7 +7319,7 @@ Do you want to save your changes?</source>
         <location line="+11"/>
         <location line="+105"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="-115"/>
@@ -7332,7 +7341,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+144"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7408,7 +7417,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/multiplotwidget.cpp" line="+36"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7430,7 +7439,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7467,7 +7476,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+572"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
 </context>
 <context>
@@ -7504,7 +7513,7 @@ Do you want to save your changes?</source>
         <location line="+724"/>
         <location filename="../../scan/newexpwidget.cpp" line="+699"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <location line="-717"/>
@@ -7513,7 +7522,7 @@ Do you want to save your changes?</source>
         <location line="+128"/>
         <location line="+220"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <location line="-737"/>
@@ -7570,7 +7579,7 @@ Do you want to save your changes?</source>
         <location line="+166"/>
         <location line="+190"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanear</translation>
     </message>
     <message>
         <location line="-337"/>
@@ -7639,7 +7648,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanear serie</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -7650,12 +7659,12 @@ Do you want to save your changes?</source>
         <location line="+16"/>
         <location filename="../../scan/newexpwidget.cpp" line="+400"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> segundos</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -7666,12 +7675,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-43"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del dispositivo</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7756,14 +7765,14 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire el inserto del cilindro metálico, ventile la zona alrededor del electrodo de vidrio y vuelva a colocar el inserto del cilindro metálico.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El siguiente ciclo comenzará dentro de %n segundo</numerusform>
+            <numerusform>El siguiente ciclo comenzará dentro de %n segundos</numerusform>
         </translation>
     </message>
     <message>
@@ -7785,7 +7794,7 @@ Do you want to save your changes?</source>
         <location line="+93"/>
         <location line="+444"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al calcular los datos. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="-387"/>
@@ -7805,23 +7814,23 @@ Do you want to save your changes?</source>
     <message>
         <location line="+8"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la etiqueta</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+66"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="-66"/>
@@ -7831,7 +7840,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+37"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen completa</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -7841,7 +7850,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+21"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -7879,7 +7888,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7889,12 +7898,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7934,7 +7943,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+9"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -7959,7 +7968,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7979,7 +7988,7 @@ Do you want to save your changes?</source>
         <location line="+82"/>
         <location line="+1"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedos</translation>
     </message>
     <message>
         <location line="-77"/>
@@ -7987,14 +7996,14 @@ Do you want to save your changes?</source>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
         <location line="+10"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="-35"/>
         <location line="+8"/>
         <location line="+28"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -8006,14 +8015,14 @@ Do you want to save your changes?</source>
         <location line="+52"/>
         <location line="+1"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
@@ -8026,7 +8035,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen completa</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -8048,7 +8057,7 @@ Do you want to save your changes?</source>
         <location line="-23"/>
         <location line="+10"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -8077,7 +8086,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../plot/onefingerstatplot.cpp" line="+37"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
 </context>
 <context>
@@ -8766,7 +8775,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+25"/>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8790,7 +8799,7 @@ Do you want to save your changes?</source>
         <location line="+161"/>
         <location line="+33"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-670"/>
@@ -8808,7 +8817,7 @@ Do you want to save your changes?</source>
         <location line="+252"/>
         <location line="+194"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <location line="-654"/>
@@ -8834,7 +8843,7 @@ Do you want to save your changes?</source>
         <location line="+252"/>
         <location line="+194"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <location line="-588"/>
@@ -8905,7 +8914,7 @@ Do you want to save your changes?</source>
         <location line="-184"/>
         <location line="+194"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="-187"/>
@@ -8929,7 +8938,7 @@ Do you want to save your changes?</source>
         <location line="-128"/>
         <location line="+194"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <location line="-139"/>
@@ -8976,28 +8985,28 @@ PNG (*.png)</source>
         <location line="+198"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedos</translation>
     </message>
     <message>
         <location line="-173"/>
         <location line="+212"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagen original</translation>
     </message>
     <message>
         <location line="-189"/>
         <location line="+201"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="-178"/>
         <location line="+190"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
     <message>
         <location line="-164"/>
@@ -9005,7 +9014,7 @@ PNG (*.png)</source>
         <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
         <location line="+8"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -9016,13 +9025,13 @@ PNG (*.png)</source>
         <location line="+58"/>
         <location line="+3"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
@@ -9032,7 +9041,7 @@ PNG (*.png)</source>
     <message>
         <location line="+9"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9061,52 +9070,52 @@ PNG (*.png)</source>
     <message>
         <location line="+21"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vida</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Vértebras</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dientes</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagrama</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Órganos y sistemas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedos y sectores</translation>
     </message>
     <message>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+0"/>
@@ -9188,12 +9197,12 @@ PNG (*.png)</source>
     <message>
         <location line="+66"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre</translation>
     </message>
 </context>
 <context>
@@ -9235,7 +9244,7 @@ Free space %2 (%3)</source>
     <message>
         <location line="+16"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
 </context>
 <context>
@@ -9283,7 +9292,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/customprintpreviewdialog.cpp" line="-64"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -9291,7 +9300,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+18"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>
@@ -9495,12 +9504,12 @@ Please check internet connection.</source>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinámico</translation>
     </message>
     <message>
         <location line="+113"/>
@@ -9518,7 +9527,7 @@ Please check internet connection.</source>
     <message>
         <location line="+37"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -9528,7 +9537,7 @@ Please check internet connection.</source>
     <message>
         <location line="+9"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -9543,7 +9552,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location filename="../../calibration/selectdevicedialog.cpp" line="+53"/>
@@ -9573,7 +9582,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -9596,17 +9605,17 @@ Please check internet connection.</source>
     <message>
         <location line="+39"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9622,17 +9631,17 @@ Please check internet connection.</source>
         <location line="+24"/>
         <location line="+24"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Centros nerviosos</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista en color</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9642,7 +9651,7 @@ Please check internet connection.</source>
     <message>
         <location line="+27"/>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -9759,12 +9768,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.ui" line="+37"/>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9836,7 +9845,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/viewer/spheredialog.ui" line="+14"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vida</translation>
     </message>
 </context>
 <context>
@@ -9865,7 +9874,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -9881,13 +9890,13 @@ Please check internet connection.</source>
         <location line="+3"/>
         <location line="+60"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="-59"/>
         <location line="+60"/>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrés</translation>
     </message>
     <message>
         <location line="-54"/>
@@ -9897,22 +9906,22 @@ Please check internet connection.</source>
     <message>
         <location line="+12"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorritmos</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo físico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo emocional</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo intelectual</translation>
     </message>
 </context>
 <context>
@@ -9928,7 +9937,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/items/uploadmodel.cpp" line="+32"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9956,12 +9965,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadtablewidget.cpp" line="+90"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
 </context>
 <context>
@@ -9994,7 +10003,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10070,7 +10079,7 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10080,7 +10089,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location filename="../../scan/videolistwindow.cpp" line="+59"/>
@@ -10117,7 +10126,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10146,7 +10155,7 @@ Please check internet connection.</source>
     <message>
         <location line="+56"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
@@ -10167,7 +10176,7 @@ Please check internet connection.</source>
     <message>
         <location line="+65"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
@@ -10181,77 +10190,77 @@ Please check internet connection.</source>
         <location line="+109"/>
         <location line="+3"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+3"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+59"/>
         <location line="+1116"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagen original</translation>
     </message>
     <message>
         <location line="-1097"/>
         <location line="+1111"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="-1092"/>
         <location line="+1106"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
     <message>
         <location line="-1078"/>
         <location line="+3"/>
         <source>Show sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sectores</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+3"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contornos</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la imagen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones de la elipse</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del círculo interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10267,103 +10276,103 @@ Please check internet connection.</source>
     <message>
         <location line="+17"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media del resplandor</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido interior, %</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno exterior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno exterior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de entropía</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de forma</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del espectro</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad máxima</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad mínima:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de pico:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura del espectro:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del histograma</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de píxeles:</translation>
     </message>
     <message>
         <location line="+113"/>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="-94"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -10374,7 +10383,7 @@ Please check internet connection.</source>
     <message>
         <location line="-244"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del chip</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10421,13 +10430,13 @@ Please check internet connection.</source>
         <location line="+14"/>
         <location line="+3"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectro</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Isoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolínea</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10453,18 +10462,18 @@ Please check internet connection.</source>
     <message>
         <location line="+37"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen completa</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+102"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -10475,7 +10484,7 @@ Please check internet connection.</source>
     <message>
         <location line="-9"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10583,7 +10592,7 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba para buscar...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10609,7 +10618,7 @@ Please check internet connection.</source>
         <location line="+24"/>
         <location filename="../../mainwindow/viewlogswindow.cpp" line="+52"/>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
 </context>
 <context>
@@ -10617,12 +10626,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/yinyangwidget_p.cpp" line="+95"/>
         <source>Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yin</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin</translation>
     </message>
 </context>
 <context>
@@ -10635,12 +10644,12 @@ Please check internet connection.</source>
     <message>
         <location line="+15"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10655,7 +10664,7 @@ Please check internet connection.</source>
     <message>
         <location line="+14"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10665,12 +10674,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardeditdialog.cpp" line="+40"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10680,7 +10689,7 @@ Please check internet connection.</source>
     <message>
         <location line="+33"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre</translation>
     </message>
 </context>
 <context>
@@ -10693,22 +10702,22 @@ Please check internet connection.</source>
     <message>
         <location line="+13"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location filename="../../cards/cardlabelsdialog.cpp" line="+72"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10740,12 +10749,12 @@ Please check internet connection.</source>
         <location line="+1070"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio</translation>
     </message>
 </context>
 <context>
@@ -10754,22 +10763,22 @@ Please check internet connection.</source>
         <location filename="../../cards/editcardlabeldialog.ui" line="+9"/>
         <location filename="../../cards/editcardlabeldialog.cpp" line="+48"/>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiqueta</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <location filename="../../cards/editcardlabeldialog.cpp" line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre</translation>
     </message>
 </context>
 <context>
