@@ -4822,7 +4822,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+64"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Introduzca el INICIO DE SESIÓN del usuario de %1 al que desea enviar la medición.</translation>
+        <translation>Introduzca el NOMBRE DE USUARIO del usuario de %1 al que desea enviar la medición.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4832,7 +4832,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation> Inicio de sesión no válido.</translation>
+        <translation> Nombre de usuario no válido.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5828,12 +5828,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Outer contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno exterior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Glow width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura del resplandor</translation>
     </message>
 </context>
 <context>
@@ -5841,7 +5841,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/items/jsonmodel.cpp" line="+252"/>
         <source>Invalid return value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor devuelto no válido</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5854,7 +5854,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cards/jsontableview.cpp" line="+128"/>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere, por favor...</translation>
     </message>
 </context>
 <context>
@@ -5863,19 +5863,19 @@ PNG (*.png)</translation>
         <location filename="../../cards/jsontablewidget.cpp" line="+40"/>
         <location line="+1"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+1"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
@@ -5883,7 +5883,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/items/labeljsonmodel.cpp" line="+9"/>
         <source>id</source>
-        <translation type="unfinished"></translation>
+        <translation>id</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5901,27 +5901,27 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/viewer/labelsdialog.ui" line="+6"/>
         <source>Labels [*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas [*]</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir etiquetas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir etiqueta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5936,7 +5936,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+8"/>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
@@ -5946,7 +5946,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la etiqueta ?</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -5964,7 +5964,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/comparison/labelsintervaldialog.ui" line="+14"/>
         <source>Labels interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de etiquetas</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -5974,12 +5974,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> minutos</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufijo</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -6001,7 +6001,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../display/legendwidget.cpp" line="+97"/>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda</translation>
     </message>
 </context>
 <context>
@@ -6010,14 +6010,14 @@ PNG (*.png)</translation>
         <location filename="../../interpretation/lifestyleparams.cpp" line="+15"/>
         <location line="+261"/>
         <source>Physical activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad física</translation>
     </message>
     <message>
         <location line="-260"/>
         <location line="+9"/>
         <location line="+256"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación</translation>
     </message>
     <message>
         <location line="-264"/>
@@ -6031,94 +6031,94 @@ PNG (*.png)</translation>
         <location line="+9"/>
         <location line="+264"/>
         <source>Psychology</source>
-        <translation type="unfinished"></translation>
+        <translation>Psicología</translation>
     </message>
     <message>
         <location line="-272"/>
         <location line="+277"/>
         <source>Regime of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutina diaria</translation>
     </message>
     <message>
         <location line="-276"/>
         <location line="+281"/>
         <source>Hormonal activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad hormonal</translation>
     </message>
     <message>
         <location line="-277"/>
         <source>Physical (Dan tien)</source>
-        <translation type="unfinished"></translation>
+        <translation>Físico (dan tien)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sleeping regime</source>
-        <translation type="unfinished"></translation>
+        <translation>Régimen de sueño</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hormones</source>
-        <translation type="unfinished"></translation>
+        <translation>Hormonas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The sphere of physical activity reflects the state of the lower back, the pelvis zone and the lower dan tien, the centre from which the body draws its strength and stamina. Long hours of sitting, little walking and the lack of regular exercise weaken this zone and the circulation of energy through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ámbito de la actividad física refleja el estado de la zona lumbar, la zona pélvica y el dan tien inferior, el centro del que el cuerpo obtiene su fuerza y su resistencia. Las largas horas sentado, caminar poco y la falta de ejercicio regular debilitan esta zona y la circulación de la energía a través de ella.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The sphere of nutrition reflects the quality, the amount and the timing of meals. Processed food, eating in haste or late in the evening, irregular meals and overeating burden the digestive organs and take away the energy that food should give.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ámbito de la alimentación refleja la calidad, la cantidad y el horario de las comidas. Los alimentos procesados, comer con prisa o tarde por la noche, las comidas irregulares y comer en exceso sobrecargan los órganos digestivos y restan la energía que los alimentos deberían aportar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of environment reflects the influence of the surroundings on the body. Stale indoor air, dust, little daylight and the constant exposure to the electromagnetic fields of devices and networks are the usual disturbances of modern life.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ámbito del entorno refleja la influencia del medio en el cuerpo. El aire viciado de los interiores, el polvo, la escasa luz natural y la exposición constante a los campos electromagnéticos de aparatos y redes son las alteraciones habituales de la vida moderna.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of psychology reflects the emotional load. Stress at work and at home, the speed of modern life and the flood of information keep the nervous system in tension and leave little room for rest and recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ámbito de la psicología refleja la carga emocional. El estrés en el trabajo y en casa, el ritmo de la vida moderna y el aluvión de información mantienen el sistema nervioso en tensión y dejan poco margen para el descanso y la recuperación.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of the regime of the day reflects the quality of sleep and rest. Artificial light in the evening, screens of phones and computers before bedtime and an irregular daily rhythm disturb falling asleep and the depth of sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ámbito de la rutina diaria refleja la calidad del sueño y del descanso. La luz artificial por la noche, las pantallas de teléfonos y ordenadores antes de acostarse y un ritmo diario irregular dificultan conciliar el sueño y reducen su profundidad.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of hormonal activity reflects the work of the hormones that regulate growth, metabolism, mood and reproduction. Stress, an unbalanced diet, lack of sleep and age-related changes are frequent causes of their disturbances.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ámbito de la actividad hormonal refleja el funcionamiento de las hormonas que regulan el crecimiento, el metabolismo, el estado de ánimo y la reproducción. El estrés, una dieta desequilibrada, la falta de sueño y los cambios asociados a la edad son causas frecuentes de sus alteraciones.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Actividad física&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;El movimiento es la fuente de la fuerza.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Movimiento diario&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Caminar:&lt;/b&gt; al menos 30 minutos al día a paso ligero.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausas:&lt;/b&gt; levántese y muévase unos minutos por cada hora sentado.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ejercicio&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Núcleo y pelvis:&lt;/b&gt; ejercicios para la zona lumbar, el abdomen y las caderas dos o tres veces por semana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Respiración:&lt;/b&gt; respiración abdominal lenta que dirige la atención al dan tien inferior.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Alimentación&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Somos lo que comemos, y cuándo lo comemos.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Calidad de los alimentos&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Alimentos frescos:&lt;/b&gt; dé preferencia a verduras, fruta, cereales integrales y pocos alimentos procesados.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Agua:&lt;/b&gt; beba suficiente agua limpia a lo largo del día.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmo de las comidas&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularidad:&lt;/b&gt; coma a las mismas horas del día.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Noche:&lt;/b&gt; haga la última comida dos o tres horas antes de dormir.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calma:&lt;/b&gt; coma despacio y sin pantallas.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Entorno&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;El espacio que nos rodea da forma a la energía que llevamos dentro.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Aire y luz&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ventilación:&lt;/b&gt; ventile las habitaciones varias veces al día.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luz natural:&lt;/b&gt; pase tiempo al aire libre cada día, en la naturaleza cuando pueda.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Aparatos&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distancia:&lt;/b&gt; mantenga los teléfonos y routers lejos de la cama.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausas:&lt;/b&gt; apague los aparatos cuando no los necesite.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psicología&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;La calma es una habilidad que se puede aprender.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Estrés&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relajación:&lt;/b&gt; practique la meditación o ejercicios de respiración a diario.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prioridades:&lt;/b&gt; planifique el día y deje espacio para el descanso.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Información&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Límites:&lt;/b&gt; fije horarios para las noticias y las redes sociales.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contacto:&lt;/b&gt; pase tiempo con personas que le apoyen.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Rutina diaria&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Dormir bien es la base de un buen día.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Noche&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Pantallas:&lt;/b&gt; aparte las pantallas una hora antes de acostarse.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luz:&lt;/b&gt; atenúe las luces por la noche y duerma a oscuras.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmo&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Horario regular:&lt;/b&gt; acuéstese y levántese a la misma hora, también los fines de semana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mañana:&lt;/b&gt; exponga a la luz natural poco después de despertarse.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Actividad hormonal&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;El equilibrio de las hormonas es el equilibrio de la vida.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Apoyo&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sueño:&lt;/b&gt; duerma lo suficiente, ya que la mayoría de las hormonas siguen el ritmo diario.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dieta:&lt;/b&gt; evite el exceso de azúcar y consuma suficientes grasas saludables y proteínas.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Cuidado&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Estrés:&lt;/b&gt; reduzca el estrés crónico, que altera todo el sistema hormonal.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Controles:&lt;/b&gt; pida a un médico que revise sus niveles hormonales si las molestias persisten.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -6130,18 +6130,18 @@ PNG (*.png)</translation>
         <location line="-22"/>
         <location line="+22"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="-20"/>
         <location line="+20"/>
         <source>Ideal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sphere of the lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ámbito del estilo de vida</translation>
     </message>
 </context>
 <context>
@@ -6168,58 +6168,58 @@ PNG (*.png)</translation>
         <location filename="../../cloud/logindialog.ui" line="+83"/>
         <location line="+112"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <location line="-109"/>
         <location line="+20"/>
         <source>subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>subtitle</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordarme</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Ha olvidado su contraseña?</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>btn-info btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-info btn_big</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Don&apos;t need to connect?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿No necesita conectarse?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>text-primary</source>
-        <translation type="unfinished"></translation>
+        <translation>text-primary</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Work offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajar sin conexión</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>btn-primary</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-primary</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Delete my account</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar mi cuenta</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -6229,22 +6229,22 @@ PNG (*.png)</translation>
     <message>
         <location line="+3"/>
         <source>defbutton</source>
-        <translation type="unfinished"></translation>
+        <translation>defbutton</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este equipo no dispone de un almacén seguro de credenciales, por lo que aquí no se puede recordar la contraseña: solo el nombre de usuario.</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Olvidó la contraseña?</translation>
     </message>
 </context>
 <context>
@@ -6252,12 +6252,12 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/loginmanager.cpp" line="+105"/>
         <source>Can&apos;t init data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede inicializar la fuente de datos.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The setting service/logindatakey of the settings file is not a 64-bit hexadecimal number. Correct or remove it to sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste service/logindatakey del archivo de configuración no es un número hexadecimal de 64 bits. Corríjalo o elimínelo para iniciar sesión.</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -6267,27 +6267,27 @@ PNG (*.png)</translation>
     <message>
         <location line="+17"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario o contraseña no válidos. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta, inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You are using old version of %1 software. Please update your %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está usando una versión antigua del software %1. Actualice %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The service refused the login (code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio rechazó el inicio de sesión (código %1).</translation>
     </message>
 </context>
 <context>
@@ -6295,22 +6295,22 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../display/loneplotscaledialog.ui" line="+14"/>
         <source>Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Manual scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala manual</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
 </context>
 <context>
@@ -6318,17 +6318,17 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../device/transports/lumexemulator.cpp" line="+67"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador encendido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera del ventilador</translation>
     </message>
 </context>
 <context>
@@ -6336,22 +6336,22 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../device/protocols/lumexvelmora.cpp" line="+47"/>
         <source>Black level [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de negro [0..255]</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Gain [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia [0..255]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discharge energy [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía de descarga [0..255]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frequency, x100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia, x100 Hz</translation>
     </message>
 </context>
 <context>
@@ -6359,7 +6359,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../device/protocols/lumexvelmora2.cpp" line="+29"/>
         <source>Power level [0..100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de potencia [0..100]</translation>
     </message>
 </context>
 <context>
@@ -6372,72 +6372,72 @@ PNG (*.png)</translation>
     <message>
         <location line="+3"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dispositivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de potencia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de negro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador encendido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera del ventilador</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorte izquierdo</translation>
     </message>
 </context>
 <context>
@@ -6457,12 +6457,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6473,38 +6473,38 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>My Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi cuenta</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar información de depuración...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>One Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dedo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recientes</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6514,17 +6514,17 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibidos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir mediciones sin conexión</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6534,17 +6534,17 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recorded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos grabados</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimiento</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6554,25 +6554,25 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>View debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver información de depuración...</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Tune device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar dispositivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6582,67 +6582,67 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files (*.vdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de %1 (*.vdf);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenga la medición.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t close while uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cerrar mientras se está subiendo.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Save debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar información de depuración</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zip files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos ZIP (*.zip)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Saving debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando información de depuración</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga paciencia. Esto puede tardar unos momentos.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización del software</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay disponible una nueva versión de %1 (&lt;b&gt;%2&lt;/b&gt;). ¿Desea descargarla e instalarla ahora?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The updater %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el actualizador %1.</translation>
     </message>
 </context>
 <context>
@@ -6650,7 +6650,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/comparison/medwindow.ui" line="+6"/>
         <source>[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>[*]</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -6663,7 +6663,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6673,74 +6673,74 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+46"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la escala X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+45"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la escala X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Al principio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>Al final</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6750,7 +6750,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6766,12 +6766,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Save selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar selección</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save selected to new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar selección en un archivo nuevo</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6781,18 +6781,18 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la escala Y</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la escala Y</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Print selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir selección</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6802,7 +6802,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/comparison/medwindow.cpp" line="-351"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -6820,7 +6820,8 @@ PNG (*.png)</translation>
         <location line="-120"/>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ha sido modificado.
+¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6830,7 +6831,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cortar la selección ?</translation>
     </message>
     <message>
         <location line="+135"/>
@@ -6848,70 +6849,70 @@ Do you want to save your changes?</source>
     <message>
         <location line="+33"/>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque etiquetas al principio y al final de las zonas de influencia y de las zonas de fondo. El cálculo evaluará la diferencia estadística entre dichas zonas. Use el botón derecho del ratón para añadir una etiqueta.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+32"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la escala X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+31"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la escala X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Al principio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>Al final</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/detail/monstatwindow.cpp" line="+72"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6921,7 +6922,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6931,159 +6932,159 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la escala Y</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la escala Y</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <location filename="../../windows/detail/monstatwindow.cpp" line="-11"/>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>Type of the environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de entorno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Influence on a person</source>
-        <translation type="unfinished"></translation>
+        <translation>Influencia en la persona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Activity Level of Environment, rel. units</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de actividad del entorno, u. rel.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hypoactive / geopatogenic stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipoactivo / estrés geopatógeno</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+17"/>
         <location line="+4"/>
         <source>No use</source>
-        <translation type="unfinished"></translation>
+        <translation>No utilizar</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Slows down drastically, sucks the energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ralentiza drásticamente, absorbe la energía</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;25</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad baja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Meditation</source>
-        <translation type="unfinished"></translation>
+        <translation>Meditación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slowing down the metabolism, calming down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ralentiza el metabolismo, tranquiliza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>26-40</source>
-        <translation type="unfinished"></translation>
+        <translation>26-40</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad normal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sleep, restoring the energy, leisure</source>
-        <translation type="unfinished"></translation>
+        <translation>Sueño, recuperación de la energía, ocio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maintaining normal functional activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene la actividad funcional normal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>41-55</source>
-        <translation type="unfinished"></translation>
+        <translation>41-55</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad alta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Work, sport activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo, actividades deportivas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Activation of metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>Activación del metabolismo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>56-75</source>
-        <translation type="unfinished"></translation>
+        <translation>56-75</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hyperactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiperactivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hyperactivation, fast exhaustion</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiperactivación, agotamiento rápido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>76-100</source>
-        <translation type="unfinished"></translation>
+        <translation>76-100</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Anómalo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chaotic changes of stress level</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios caóticos del nivel de estrés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&gt;100</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;100</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <location line="+131"/>
@@ -7098,7 +7099,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+208"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7108,47 +7109,47 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Number of points</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de puntos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Deviation S</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación S</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+61"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location line="-35"/>
         <location line="+2"/>
         <source>Student&apos;s t-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba t de Student</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>Mann-Whitney U-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba U de Mann-Whitney</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+16"/>
         <source>Activity Level of Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de actividad del entorno</translation>
     </message>
     <message>
         <location line="-15"/>
         <location line="+15"/>
         <source>rel. units</source>
-        <translation type="unfinished"></translation>
+        <translation>u. rel.</translation>
     </message>
 </context>
 <context>
@@ -7156,7 +7157,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/viewer/monwindow.ui" line="+6"/>
         <source>[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>[*]</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -7170,7 +7171,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7180,74 +7181,74 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+46"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la escala X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+45"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la escala X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Al principio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>Al final</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7257,7 +7258,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7274,12 +7275,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Save selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar selección</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save selected to new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar selección en un archivo nuevo</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7289,18 +7290,18 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la escala Y</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la escala Y</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Print selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir selección</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7321,7 +7322,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -7331,7 +7332,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Play video</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir vídeo</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7344,7 +7345,8 @@ Do you want to save your changes?</source>
         <location line="-115"/>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ha sido modificado.
+¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -7355,7 +7357,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-150"/>
         <source>Cut selected ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cortar la selección ?</translation>
     </message>
     <message>
         <location line="+144"/>
@@ -7365,7 +7367,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>The export file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de exportación.</translation>
     </message>
 </context>
 <context>
@@ -7373,62 +7375,62 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+70"/>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ene</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>Feb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>Abr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>May</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>Jul</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>Ago</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sep</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>Oct</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Dic</translation>
     </message>
 </context>
 <context>
@@ -7468,29 +7470,29 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Area deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación del área</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+102"/>
         <source>Entropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía</translation>
     </message>
     <message>
         <location line="-102"/>
         <location line="+102"/>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Mid area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área media</translation>
     </message>
     <message>
         <location line="+572"/>
@@ -7503,12 +7505,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de calibración no existen o están obsoletos. Realice la calibración.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -7525,7 +7527,7 @@ Do you want to save your changes?</source>
         <location line="+164"/>
         <location line="+1"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <location line="-457"/>
@@ -7549,17 +7551,17 @@ Do you want to save your changes?</source>
         <location line="+618"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes...</translation>
     </message>
     <message>
         <location line="-612"/>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir etiqueta</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -7608,7 +7610,7 @@ Do you want to save your changes?</source>
         <location line="+30"/>
         <location filename="../../scan/newexpwidget.cpp" line="-178"/>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere, por favor...</translation>
     </message>
     <message>
         <location line="-617"/>
@@ -7729,7 +7731,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+130"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -7749,7 +7751,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+81"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga paciencia. Esto puede tardar unos momentos.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7972,7 +7974,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
@@ -7997,7 +7999,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenga la medición.</translation>
     </message>
 </context>
 <context>
@@ -8939,7 +8941,7 @@ Do you want to save your changes?</source>
         <location line="-187"/>
         <location line="+227"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <location line="-208"/>
@@ -8951,7 +8953,7 @@ Do you want to save your changes?</source>
         <location line="-19"/>
         <location line="+161"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura</translation>
     </message>
     <message>
         <location line="-128"/>
@@ -9498,17 +9500,17 @@ Free space %2 (%3)</source>
     <message>
         <location line="+4"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario o contraseña no válidos. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta, inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9534,7 +9536,7 @@ Please check internet connection.</source>
     <message>
         <location line="+113"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
 </context>
 <context>
@@ -9562,7 +9564,7 @@ Please check internet connection.</source>
     <message>
         <location line="+39"/>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dispositivo</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -9949,7 +9951,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../calibration/tunedevicedialog.cpp" line="+19"/>
         <source>Tune device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar dispositivo</translation>
     </message>
 </context>
 <context>
@@ -10003,7 +10005,7 @@ Please check internet connection.</source>
     <message>
         <location line="+39"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10043,12 +10045,12 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario o contraseña no válidos. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta, inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10063,7 +10065,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la conexión a Internet.</translation>
     </message>
 </context>
 <context>
@@ -10078,7 +10080,7 @@ Please check internet connection.</source>
         <location line="-80"/>
         <location line="+82"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
@@ -10170,7 +10172,7 @@ Please check internet connection.</source>
         <location filename="../../windows/viewer/viewexpwidget.ui" line="+83"/>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="+303"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -10186,7 +10188,7 @@ Please check internet connection.</source>
     <message>
         <location line="-10"/>
         <source>%1 files (*.vdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de %1 (*.vdf);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10408,7 +10410,7 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de negro</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10423,12 +10425,12 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de potencia</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10438,7 +10440,7 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -10569,7 +10571,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10742,7 +10744,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la etiqueta ?</translation>
     </message>
 </context>
 <context>
