@@ -6113,7 +6113,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Rutina diaria&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Dormir bien es la base de un buen día.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Noche&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Pantallas:&lt;/b&gt; aparte las pantallas una hora antes de acostarse.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luz:&lt;/b&gt; atenúe las luces por la noche y duerma a oscuras.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmo&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Horario regular:&lt;/b&gt; acuéstese y levántese a la misma hora, también los fines de semana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mañana:&lt;/b&gt; exponga a la luz natural poco después de despertarse.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Rutina diaria&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Dormir bien es la base de un buen día.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Noche&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Pantallas:&lt;/b&gt; aparte las pantallas una hora antes de acostarse.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luz:&lt;/b&gt; atenúe las luces por la noche y duerma a oscuras.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmo&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Horario regular:&lt;/b&gt; acuéstese y levántese a la misma hora, también los fines de semana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mañana:&lt;/b&gt; expóngase a la luz natural poco después de despertarse.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6967,7 +6967,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Activity Level of Environment, rel. units</source>
-        <translation>Nivel de actividad del entorno, u. rel.</translation>
+        <translation>Nivel de actividad del entorno, unidades relativas</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7149,7 +7149,7 @@ Do you want to save your changes?</source>
         <location line="-15"/>
         <location line="+15"/>
         <source>rel. units</source>
-        <translation>u. rel.</translation>
+        <translation>unidades relativas</translation>
     </message>
 </context>
 <context>
@@ -7570,12 +7570,12 @@ Do you want to save your changes?</source>
         <location line="+238"/>
         <location line="+110"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="-695"/>
         <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Espere, por favor. Evaluación del fondo.&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -7588,12 +7588,12 @@ Do you want to save your changes?</source>
         <location line="+165"/>
         <location filename="../../scan/newexpwidget.cpp" line="+159"/>
         <source>Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador</translation>
     </message>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el dedo &lt;b&gt;pulgar derecho (1R)&lt;/b&gt; sobre el electrodo.&lt;br /&gt;&lt;br /&gt;A continuación, pulse el botón &lt;b&gt;ESCANEAR&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -7617,14 +7617,14 @@ Do you want to save your changes?</source>
         <location line="+166"/>
         <location line="+244"/>
         <source>Auto clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza automática</translation>
     </message>
     <message>
         <location line="-404"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar</translation>
     </message>
     <message>
         <location line="-399"/>
@@ -7632,14 +7632,14 @@ Do you want to save your changes?</source>
         <location line="+165"/>
         <location line="+1"/>
         <source>Ellipse up</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse arriba</translation>
     </message>
     <message>
         <location line="-150"/>
         <location line="+166"/>
         <location line="+230"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar</translation>
     </message>
     <message>
         <location line="-357"/>
@@ -7649,7 +7649,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el &lt;b&gt;pulgar derecho&lt;/b&gt; sobre la lente del dispositivo y pulse la barra espaciadora o haga clic en &lt;b&gt;Escanear&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+131"/>
@@ -7659,12 +7659,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+50"/>
         <source>Please select finger to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el dedo que desea escanear</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el dedo sobre la lente del dispositivo y pulse la barra espaciadora o haga clic en &lt;b&gt;Escanear&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -7674,7 +7674,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+21"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -7691,7 +7691,7 @@ Do you want to save your changes?</source>
         <location line="+75"/>
         <location line="+96"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -7706,7 +7706,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el cilindro metálico en la ventana de la lente del dispositivo y haga clic en &lt;b&gt;Iniciar&lt;/b&gt;. Antes de la calibración, limpie las superficies de vidrio con un paño seco.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -7721,12 +7721,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar dispositivo</translation>
     </message>
     <message>
         <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar</translation>
     </message>
     <message>
         <location line="+130"/>
@@ -7736,12 +7736,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cálculo y la visualización no están disponibles en el modo sin conexión. Realice el escaneo Tolvane sin conexión e inicie sesión en el software %1 para ver los resultados.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el objeto sobre la lente del dispositivo y pulse la barra espaciadora o haga clic en &lt;b&gt;Escanear&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -7756,32 +7756,32 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Unable to find your %1 device!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se encuentra su dispositivo %1!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please connect the device to your computer now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte ahora el dispositivo al ordenador.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calibration failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La calibración ha fallado!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la posición del cilindro metálico y los dos extremos de contacto del cable de calibración e inténtelo de nuevo. Si este mensaje vuelve a aparecer, póngase en contacto con su distribuidor.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preparing your results</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando sus resultados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recalculating fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculando los dedos</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -7799,17 +7799,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+144"/>
         <source>Select directory containing finger images</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la carpeta que contiene las imágenes de los dedos</translation>
     </message>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo completado. Haga clic en &lt;b&gt;Analizar&lt;/b&gt; para enviarlo.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Please wait %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere %1 segundos...</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -7820,17 +7820,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="-387"/>
         <source>Fan (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador (%1)</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el &lt;b&gt;%1&lt;/b&gt; sobre la lente del dispositivo y pulse la barra espaciadora o haga clic en &lt;b&gt;Escanear&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Stop experiment ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Detener la medición ?</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7856,7 +7856,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-66"/>
         <source>Change current finger and recalculate?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambiar el dedo actual y recalcular?</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -7866,7 +7866,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+29"/>
         <source>Remove finger image?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar la imagen del dedo?</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -7876,12 +7876,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+70"/>
         <source>Calibration complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración completada.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The device has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo se ha restablecido.</translation>
     </message>
 </context>
 <context>
@@ -7889,22 +7889,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva medición</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Offline mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo sin conexión</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Introduzca el nombre de la persona o del entorno:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre, la fecha de nacimiento y el sexo de un usuario existente exactamente como figuran en su cuenta. Si se introducen datos de un usuario nuevo en los campos de &quot;Trabajar sin conexión&quot;, se creará automáticamente un perfil nuevo en el siguiente inicio de sesión.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -7914,7 +7914,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Empiece a escribir...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7929,17 +7929,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Hombre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Mujer</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Elija el tipo de escaneo:</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -7969,7 +7969,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar antiguo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7979,12 +7979,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
         <source>Enter name of the experiment or location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre de la medición o del lugar:</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información adicional</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7994,7 +7994,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El escaneo se ha guardado. Para ver los resultados, inicie sesión en el software y haga clic en &lt;b&gt;Subir&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -8051,7 +8051,7 @@ Do you want to save your changes?</source>
         <location line="+93"/>
         <location line="+15"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -8061,12 +8061,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+34"/>
         <source>Image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>dedo</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -8084,7 +8084,7 @@ Do you want to save your changes?</source>
         <location line="-1"/>
         <location line="+15"/>
         <source>(statistics)</source>
-        <translation type="unfinished"></translation>
+        <translation>(estadísticas)</translation>
     </message>
     <message>
         <location line="-6"/>
@@ -8099,7 +8099,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+18"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la tabla en el archivo elegido.</translation>
     </message>
 </context>
 <context>
@@ -8120,7 +8120,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Adrenals</source>
-        <translation type="unfinished"></translation>
+        <translation>Glándulas suprarrenales</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8135,22 +8135,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Canine (Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Left Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canino (inferior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canino (inferior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Upper Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canino (superior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8170,7 +8170,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>Cóccix</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8185,22 +8185,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Colon - ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Colon ascendente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Colon descendente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Colon sigmoide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Colon transverso</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8210,7 +8210,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Digestive system</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparato digestivo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8220,12 +8220,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Ears, nose, maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Oídos, nariz, seno maxilar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endocrine system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema endocrino</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8235,62 +8235,62 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ojos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer incisivo (central superior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer incisivo (lateral superior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Right Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer incisivo (central superior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer molar (inferior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer molar (superior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer molar (inferior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer molar (superior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer premolar (bicúspide inferior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer premolar (primer bicúspide superior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer premolar (bicúspide inferior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer premolar (primer bicúspide superior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8300,7 +8300,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeza</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8310,7 +8310,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Hypophysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipófisis</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8330,22 +8330,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incisivo (central inferior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incisivo (lateral inferior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Righ Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incisivo (central inferior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandíbula, dientes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8360,7 +8360,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Riñones</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8380,7 +8380,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Mammary glands (for women), Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Glándulas mamarias (en mujeres), aparato respiratorio</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8390,7 +8390,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Musculoskeletal system</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparato locomotor</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8400,7 +8400,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8410,7 +8410,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Pancreas, Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Páncreas, bazo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8425,12 +8425,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Próstata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prostate (for men)</source>
-        <translation type="unfinished"></translation>
+        <translation>Próstata (en hombres)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8445,12 +8445,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Respiratory system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparato respiratorio (izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparato respiratorio (derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8475,52 +8475,52 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Righ Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo incisivo (lateral inferior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Right Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo incisivo (lateral superior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo molar (inferior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo molar (superior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo molar (inferior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo molar (superior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo premolar (bicúspide inferior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo premolar (segundo bicúspide superior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo premolar (bicúspide inferior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo premolar (segundo bicúspide superior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8545,32 +8545,32 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Spleen, Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazo, páncreas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third Molar (Wisdom Tooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercer molar (muela del juicio)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona torácica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona torácica (izquierda)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona torácica (derecha)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Throat, larynx, trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Garganta, laringe, tráquea</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8580,7 +8580,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Urino-genital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema urogenital</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8590,12 +8590,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Urogenital system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema urogenital (izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema urogenital (derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8605,62 +8605,62 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang de la vejiga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang de la vesícula biliar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del intestino grueso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del intestino delgado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del estómago</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del triple calentador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del corazón</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin de los riñones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del hígado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin de los pulmones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del pericardio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del bazo</translation>
     </message>
 </context>
 <context>
@@ -8668,122 +8668,122 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/meridiantexts.cpp" line="+14"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del corazón</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Fuego&lt;br /&gt;Rige:&lt;br /&gt;- sistema cardiovascular&lt;br /&gt;- corteza cerebral&lt;br /&gt;- hipotálamo e hipófisis&lt;br /&gt;- órganos vegetativos&lt;br /&gt;- transpiración y olfato&lt;br /&gt;- máxima actividad 11-13 h, mínima actividad 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;El meridiano del corazón rige la sangre y los vasos y es la morada de la mente: gobierna la conciencia, la memoria, el pensamiento y el sueño, y se manifiesta en la tez y en la lengua.&lt;br /&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; palpitaciones, dolor torácico, dificultad para respirar, manos frías, sudores nocturnos, sueño inquieto, sequedad de garganta.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; ansiedad, excitabilidad, falta de alegría, inquietud, dificultad para expresar amor y para conectar con los demás.&lt;br /&gt;En estado de equilibrio, la persona está tranquila y alegre, piensa con claridad, duerme bien y está abierta a relaciones cálidas con los demás.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin de los pulmones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Metal&lt;br /&gt;Rige:&lt;br /&gt;- circulación de los líquidos y de la energía&lt;br /&gt;- eliminación de toxinas y mucosidad a través de los pulmones y la piel&lt;br /&gt;- estado de la piel y el cabello&lt;br /&gt;- parte del sistema nervioso parasimpático&lt;br /&gt;- máxima actividad 3-5 h, mínima actividad 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; tos, resfriados frecuentes, dificultad para respirar, piel seca o irritada, voz débil, sudoración ante el menor esfuerzo.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; tristeza, duelo no superado, sensación de vacío, dificultad para dejar atrás el pasado.&lt;br /&gt;En estado de equilibrio, la respiración es libre y profunda, la piel está limpia y la persona acepta los cambios y las pérdidas con serenidad.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del hígado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Madera&lt;br /&gt;Rige:&lt;br /&gt;- metabolismo y regeneración&lt;br /&gt;- equilibrio energético del cuerpo&lt;br /&gt;- flujo sanguíneo y almacenamiento de la sangre&lt;br /&gt;- tendones y ligamentos&lt;br /&gt;- parte de los ojos y del cerebro subcortical&lt;br /&gt;- máxima actividad 1-3 h, mínima actividad 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; dolores de cabeza, tensión en músculos y tendones, ojos cansados o secos, molestias digestivas, ciclos irregulares, despertares nocturnos.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; irritabilidad, ira, impaciencia, frustración, cambios bruscos de humor.&lt;br /&gt;En estado de equilibrio, la persona es flexible, planifica y decide con facilidad y afronta los obstáculos con paciencia.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del bazo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Tierra&lt;br /&gt;Rige:&lt;br /&gt;- digestión y asimilación de los alimentos&lt;br /&gt;- distribución de la energía de los alimentos&lt;br /&gt;- transporte de líquidos&lt;br /&gt;- sangre y músculos&lt;br /&gt;- hormonas anabólicas&lt;br /&gt;- máxima actividad 9-11 h, mínima actividad 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; hinchazón abdominal, falta de apetito o antojo de dulces, heces blandas, pesadez en las extremidades, cansancio después de las comidas, edemas.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; preocupación, cavilaciones, pensar demasiado, tendencia a cuidar de los demás y olvidarse de uno mismo.&lt;br /&gt;En estado de equilibrio, la digestión es buena, los músculos están firmes y la persona piensa de forma práctica y se siente centrada.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin de los riñones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Agua&lt;br /&gt;Rige:&lt;br /&gt;- funciones urogenitales&lt;br /&gt;- huesos y tejido nervioso&lt;br /&gt;- reproducción&lt;br /&gt;- el meridiano izquierdo está más relacionado con el equilibrio hídrico y el derecho con las funciones hormonales&lt;br /&gt;- máxima actividad 17-19 h, mínima actividad 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; dolor lumbar y de rodillas, micción frecuente, pies fríos, zumbido de oídos, cansancio precoz, huesos frágiles.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; miedo, inseguridad, falta de fuerza de voluntad, sensación de agotamiento.&lt;br /&gt;En estado de equilibrio, la persona tiene resistencia y fuerza de voluntad, se siente segura y mantiene una buena reserva de energía.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del pericardio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Fuego&lt;br /&gt;Rige:&lt;br /&gt;- regulación del sistema cardiovascular&lt;br /&gt;- procesos anabólicos&lt;br /&gt;- estado de los vasos&lt;br /&gt;- máxima actividad 19-21 h, mínima actividad 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; opresión en el pecho, latidos irregulares, presión arterial fluctuante, palmas calientes, mala circulación.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; vulnerabilidad, cerrarse a los demás, dificultad para confiar, reacciones emocionales excesivas.&lt;br /&gt;En estado de equilibrio, la persona protege el corazón sin cerrarlo y mantiene límites sanos en sus relaciones.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del intestino delgado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Fuego&lt;br /&gt;Rige:&lt;br /&gt;- digestión en el duodeno y el intestino delgado&lt;br /&gt;- absorción de agua&lt;br /&gt;- parte del sistema nervioso simpático&lt;br /&gt;- máxima actividad 13-15 h, mínima actividad 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; dolor abdominal, mala absorción de los alimentos, tensión en cuello y hombros, molestias auditivas.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; confusión, dificultad para distinguir lo importante de lo secundario, indecisión.&lt;br /&gt;En estado de equilibrio, la persona juzga con claridad, ordena bien las impresiones y toma de los alimentos y de la experiencia lo que le resulta útil.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del intestino grueso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Metal&lt;br /&gt;Rige:&lt;br /&gt;- eliminación de desechos y mucosidad&lt;br /&gt;- participación en el funcionamiento del sistema urogenital&lt;br /&gt;- máxima actividad 5-7 h, mínima actividad 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; estreñimiento o diarrea, hinchazón abdominal, erupciones cutáneas, dolor de muelas, dolor en hombros y brazos.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; aferrarse a las cosas, a las personas y a los viejos hábitos, rigidez, actitud crítica.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang de la vesícula biliar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Madera&lt;br /&gt;Rige:&lt;br /&gt;- funciones de la vesícula biliar&lt;br /&gt;- parte del cerebro subcortical&lt;br /&gt;- máxima actividad 23-1 h, mínima actividad 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; dolor de cabeza en las sienes, sabor amargo en la boca, mala digestión de las grasas, rigidez de caderas y costados.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; indecisión, resentimiento, falta de valor para actuar.&lt;br /&gt;En estado de equilibrio, la persona decide con rapidez y actúa con valor y buen juicio.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del estómago</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Tierra&lt;br /&gt;Rige:&lt;br /&gt;- funciones del estómago&lt;br /&gt;- metabolismo del tejido conjuntivo&lt;br /&gt;- máxima actividad 7-9 h, mínima actividad 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; ardor de estómago, náuseas, eructos, apetito excesivo o escaso, dolor en la parte superior del abdomen.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; preocupación, nerviosismo, insatisfacción, necesidad de consuelo en la comida.&lt;br /&gt;En estado de equilibrio, la digestión es regular y la persona se siente nutrida y satisfecha.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del triple calentador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Fuego&lt;br /&gt;Rige:&lt;br /&gt;- obtención y distribución de la energía&lt;br /&gt;- procesos catabólicos&lt;br /&gt;- sistema hormonal&lt;br /&gt;- máxima actividad 21-23 h, mínima actividad 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; alteración de la regulación de la temperatura corporal, edemas, fluctuaciones hormonales, inmunidad débil, molestias de oído.&lt;br /&gt;En estado de equilibrio, las partes superior, media e inferior del cuerpo trabajan juntas y el calor y los líquidos se distribuyen de manera uniforme.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang de la vejiga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Agua&lt;br /&gt;Rige:&lt;br /&gt;- trabajo conjunto con los riñones&lt;br /&gt;- máxima actividad de 15 a 17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; micción frecuente o dolorosa, dolor de espalda a lo largo de la columna, rigidez de cuello, dolor de cabeza en la nuca.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; inquietud, celos, rencores antiguos, miedo al futuro.&lt;br /&gt;En estado de equilibrio, la persona está a gusto, se adapta a los cambios y mantiene un flujo de energía estable a lo largo del día.</translation>
     </message>
 </context>
 <context>
@@ -8806,7 +8806,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -8825,12 +8825,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-670"/>
         <source>Page size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de página</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Márgenes</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -8850,13 +8850,13 @@ Do you want to save your changes?</source>
         <location line="+161"/>
         <location line="+33"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="-580"/>
         <location line="+140"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <location line="-110"/>
@@ -8870,60 +8870,60 @@ Do you want to save your changes?</source>
         <location line="-588"/>
         <location line="+90"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de página</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar números de página</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición vertical</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición horizontal</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+252"/>
         <location line="+194"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <location line="-429"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Header and footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado y pie de página</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+194"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <location line="-162"/>
@@ -8947,7 +8947,7 @@ Do you want to save your changes?</source>
         <location line="-208"/>
         <location line="+33"/>
         <source>HeaderPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderPicture</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -8964,28 +8964,28 @@ Do you want to save your changes?</source>
     <message>
         <location line="-139"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pie de página</translation>
     </message>
     <message>
         <location line="+92"/>
         <location line="+33"/>
         <source>FooterPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 mm (%3x%4 pulgadas)</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>%1 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pulgadas</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -9073,7 +9073,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>(energy scan analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>(análisis energético del escaneo)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9087,7 +9087,7 @@ PNG (*.png)</translation>
         <location filename="../../windows/detail/paramsexportdialog.ui" line="+14"/>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+69"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -9142,7 +9142,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+0"/>
         <source>Please check at least one option</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque al menos una opción</translation>
     </message>
 </context>
 <context>
@@ -9150,7 +9150,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista vacía</translation>
     </message>
 </context>
 <context>
@@ -9159,62 +9159,62 @@ PNG (*.png)</translation>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+44"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nombre de archivo&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nombre&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Sex&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Sexo&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Fecha de nacimiento&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Created&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Creado&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;Modified&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Modificado&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Datos del usuario&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Añadir una nota&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Hombre</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Mujer</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -9239,29 +9239,31 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../app/lowdiskspacewarning.cpp" line="+13"/>
         <source>Not enough free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente espacio libre en el disco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita más espacio libre. Libere espacio en el disco eliminando archivos antiguos o innecesarios.
+
+Espacio libre %2 (%3)</translation>
     </message>
     <message>
         <location filename="../../app/windowhelpers.cpp" line="-70"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excel files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Excel (*.xlsx)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a CSV</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9274,22 +9276,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="-53"/>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
 </context>
 <context>
@@ -9330,7 +9332,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpicker.cpp" line="+17"/>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar...</translation>
     </message>
 </context>
 <context>
@@ -9338,12 +9340,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpickerpopup.cpp" line="+66"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Más...</translation>
     </message>
 </context>
 <context>
@@ -9351,52 +9353,52 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../calibration/remotedevicetuner.cpp" line="+74"/>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo conectado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo desconectado</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Connecting to host</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con el host</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remote connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión remota establecida</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Remote connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión remota cerrada</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo bytes... %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo bytes... %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estableciendo los parámetros de procesamiento de imagen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Image process parameters refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de procesamiento de imagen rechazados</translation>
     </message>
 </context>
 <context>
@@ -9404,7 +9406,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_full.html</translation>
     </message>
 </context>
 <context>
@@ -9412,22 +9414,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/resizeimagedialog.cpp" line="+13"/>
         <source>Image width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de la imagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de la imagen</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Keep ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener proporción</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Resize image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el tamaño de la imagen</translation>
     </message>
 </context>
 <context>
@@ -9436,13 +9438,13 @@ Free space %2 (%3)</source>
         <location filename="../../display/sebcontainerwidget.cpp" line="+106"/>
         <source>L</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>R</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
 </context>
 <context>
@@ -9450,12 +9452,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+43"/>
         <source>Every 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada segundo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 2 segundos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9544,7 +9546,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../calibration/selectdevicedialog.ui" line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar dispositivo</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -9688,12 +9690,12 @@ Please check internet connection.</source>
     <message>
         <location line="+43"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9875,7 +9877,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../reports/tzreport.cpp" line="+97"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista vacía</translation>
     </message>
 </context>
 <context>
@@ -10474,7 +10476,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="-359"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>dedo</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -10516,7 +10518,7 @@ Please check internet connection.</source>
     <message>
         <location line="+40"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la tabla en el archivo elegido.</translation>
     </message>
     <message>
         <location line="+68"/>
@@ -10676,12 +10678,12 @@ Please check internet connection.</source>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Hombre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Mujer</translation>
     </message>
     <message>
         <location line="+14"/>
