@@ -9462,42 +9462,42 @@ Espacio libre %2 (%3)</translation>
     <message>
         <location line="+1"/>
         <source>Every 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 3 segundos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 4 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 4 segundos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 5 segundos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 10 segundos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 20 segundos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 30 segundos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 60 segundos</translation>
     </message>
     <message>
         <location line="+410"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la medición en el servidor; póngase en contacto con el administrador.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -9517,13 +9517,14 @@ Espacio libre %2 (%3)</translation>
     <message>
         <location line="+3"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado.</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Error connect to server.
 Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión con el servidor.
+Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <location line="+356"/>
@@ -9556,7 +9557,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Select from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione de la lista:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9571,7 +9572,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del dispositivo</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -9583,12 +9584,13 @@ Please check internet connection.</source>
         <location line="+34"/>
         <source>Selected device:
 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo seleccionado:
+%1 (%2)</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Please select suitable device</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un dispositivo adecuado</translation>
     </message>
 </context>
 <context>
@@ -9596,12 +9598,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/selectdirdialog.cpp" line="+50"/>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre de la carpeta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -9611,7 +9613,7 @@ Please check internet connection.</source>
     <message>
         <location line="+37"/>
         <source>Please select valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta válida</translation>
     </message>
 </context>
 <context>
@@ -9619,12 +9621,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/settingsdialog.ui" line="+14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -9644,12 +9646,12 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos grandes en la barra de herramientas</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -9670,7 +9672,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista simplificada</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -9680,12 +9682,12 @@ Please check internet connection.</source>
     <message>
         <location line="+24"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de los gráficos</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -9700,42 +9702,42 @@ Please check internet connection.</source>
     <message>
         <location line="+13"/>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>Graduación</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar segundos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar puntos</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Main tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestañas principales</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Compare tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestañas de comparación</translation>
     </message>
     <message>
         <location filename="../../mainwindow/settingsdialog.cpp" line="+23"/>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de las etiquetas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de selección</translation>
     </message>
 </context>
 <context>
@@ -9743,12 +9745,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharebutton.cpp" line="+37"/>
         <source>Share picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir imagen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
 </context>
 <context>
@@ -9756,27 +9758,27 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharehelper.cpp" line="+79"/>
         <source>Please enter email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la dirección de correo electrónico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter recipient email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la dirección de correo electrónico del destinatario.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de correo electrónico no válida.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Error sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al compartir.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Message sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje enviado.</translation>
     </message>
 </context>
 <context>
@@ -9784,7 +9786,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharelinkdialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
 </context>
 <context>
@@ -9803,7 +9805,7 @@ Please check internet connection.</source>
         <location line="+9"/>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+82"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+1"/>
@@ -9816,7 +9818,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../widgets/smalltexteditorwidget.ui" line="+14"/>
         <source>Small Editor Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor pequeño</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -9856,12 +9858,12 @@ Please check internet connection.</source>
     <message>
         <location line="+9"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select font</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar fuente</translation>
     </message>
 </context>
 <context>
@@ -9885,12 +9887,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/teethwidget.cpp" line="+55"/>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior</translation>
     </message>
 </context>
 <context>
@@ -9903,12 +9905,12 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de fechas:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9925,7 +9927,7 @@ Please check internet connection.</source>
     <message>
         <location line="-54"/>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala automática</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9966,22 +9968,22 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Not uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No subido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Subido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo...</translation>
     </message>
 </context>
 <context>
@@ -10002,7 +10004,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones sin conexión</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10012,7 +10014,7 @@ Please check internet connection.</source>
     <message>
         <location line="+3"/>
         <source>btn-success btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>
@@ -10022,7 +10024,7 @@ Please check internet connection.</source>
     <message>
         <location line="+59"/>
         <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el archivo %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10037,12 +10039,12 @@ Please check internet connection.</source>
     <message>
         <location line="+13"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error loading file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10057,12 +10059,12 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de la medición eran incorrectos y no se pueden calcular.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10076,7 +10078,7 @@ Please check internet connection.</source>
         <location filename="../../document/vdfdocumentmodel.cpp" line="+17"/>
         <location line="+80"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro</translation>
     </message>
     <message>
         <location line="-80"/>
@@ -10090,7 +10092,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/vertebraswidget.cpp" line="+25"/>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
 </context>
 <context>
@@ -10098,7 +10100,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.ui" line="+9"/>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -10108,7 +10110,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Export frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar fotogramas</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10118,24 +10120,25 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.cpp" line="+59"/>
         <source>Please wait while exporting frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere mientras se exportan los fotogramas</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+22"/>
         <source>Select a directory to save the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta para guardar el vídeo</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These videos could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar estos vídeos en %1:
+%2</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -10145,7 +10148,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar los fotogramas del archivo &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10155,17 +10158,17 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el archivo?</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Número total de archivos: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -10185,7 +10188,7 @@ Please check internet connection.</source>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
         <location line="+11"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -10208,7 +10211,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.ui" line="+14"/>
         <source>View finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver dedo</translation>
     </message>
     <message>
         <location line="+109"/>
@@ -10295,7 +10298,7 @@ Please check internet connection.</source>
     <message>
         <location line="+14"/>
         <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía (C), ×10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -10402,7 +10405,7 @@ Please check internet connection.</source>
         <location line="+49"/>
         <location line="+264"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <location line="-244"/>
@@ -10417,12 +10420,12 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Discharge energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía de descarga</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10437,7 +10440,7 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10448,7 +10451,7 @@ Please check internet connection.</source>
         <location line="+36"/>
         <location line="+3"/>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10471,7 +10474,7 @@ Please check internet connection.</source>
     <message>
         <location line="+17"/>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del dispositivo</translation>
     </message>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="-359"/>
@@ -10481,7 +10484,7 @@ Please check internet connection.</source>
     <message>
         <location line="+23"/>
         <source>All sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los sectores</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -10503,7 +10506,7 @@ Please check internet connection.</source>
         <location line="+63"/>
         <location line="+11"/>
         <source>Save finger picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen del dedo</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -10523,52 +10526,52 @@ Please check internet connection.</source>
     <message>
         <location line="+68"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Área&lt;/b&gt;: cantidad de cuantos de luz generados por el sujeto, en unidades informáticas (píxeles).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or Tessagram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Área (C)&lt;/b&gt;: relación entre el área del resplandor del teságrama y el área del resplandor del cilindro de calibración (para un sector o para la imagen completa).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of Tessagram area to the area of the inner oval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Área normalizada &lt;/b&gt;: relación entre el área del teságrama y el área del óvalo interior.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Intensidad&lt;/b&gt;: energía media de la emisión de luz, en unidades informáticas.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the Tessagram – characteristic of the organism activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ruido interior&lt;/b&gt;: cantidad de luz dentro del contorno interior del teságrama; caracteriza la actividad del organismo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energía&lt;/b&gt;: energía de la luz en 10&lt;sup&gt;-2&lt;/sup&gt; julios.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energía (C)&lt;/b&gt;: energía corregida según el tamaño angular de los sectores.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of Tessagram external contour to the internal contour.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;CE (coeficiente de entropía)&lt;/b&gt;: relación entre el contorno exterior y el contorno interior del teságrama.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the Tessagram external contour and S is the Tessagram area.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;CF (coeficiente de forma)&lt;/b&gt;: se calcula con la fórmula CF = aL&lt;sup&gt;2&lt;/sup&gt;/S, donde L es la longitud del contorno exterior del teságrama y S es el área del teságrama.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de referencia de los parámetros calculados para un sector o para la imagen completa.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10593,17 +10596,17 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Óptimo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hightened</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
 </context>
 <context>
@@ -10611,7 +10614,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/viewlogswindow.ui" line="+9"/>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver registros</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -10621,22 +10624,22 @@ Please check internet connection.</source>
     <message>
         <location line="+6"/>
         <source>Search forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar hacia delante</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Search backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar hacia atrás</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguir mayúsculas y minúsculas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras completas</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -10663,7 +10666,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardeditdialog.ui" line="+9"/>
         <source>Add Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir persona</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -10693,7 +10696,7 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Add a Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una nota</translation>
     </message>
     <message>
         <location filename="../../cards/cardeditdialog.cpp" line="+40"/>
@@ -10708,7 +10711,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Edit Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar persona</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -10721,7 +10724,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardlabelsdialog.ui" line="+9"/>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10754,17 +10757,17 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+118"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>×10ˉ²</source>
-        <translation type="unfinished"></translation>
+        <translation>×10ˉ²</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>julios</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -10810,17 +10813,17 @@ Please check internet connection.</source>
     <message>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la posición vertical de la línea azul en estos dedos: %1.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Parte del resplandor del dedo queda cortada! Acerque estos dedos al centro del encuadre de la imagen: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation type="unfinished"></translation>
+        <translation>izquierda y derecha</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10835,27 +10838,27 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique que ambos dedos estén bien colocados: los tamaños de las imágenes son demasiado diferentes.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique que los dedos %1 y %2 estén presionados con la misma fuerza y en la posición correcta: los tamaños de las imágenes son demasiado diferentes.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de la mano %1 sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano %1 sobre el electrodo. Los tamaños de la elipse inscrita deben ser casi iguales.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de la mano %1 sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
     </message>
 </context>
 </TS>
