@@ -3472,7 +3472,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>¡Su estilo de vida es ideal! ¿¡Cómo lo ha conseguido!?! Comparta sus secretos con los demás.</translation>
+        <translation>¡Su estilo de vida es ideal! ¿Cómo lo ha conseguido?!? Comparta sus secretos con los demás.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10531,12 +10531,12 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or Tessagram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation>&lt;b&gt;Área (C)&lt;/b&gt;: relación entre el área del resplandor del teságrama y el área del resplandor del cilindro de calibración (para un sector o para la imagen completa).</translation>
+        <translation>&lt;b&gt;Área (C)&lt;/b&gt;: relación entre el área del resplandor del Tessagram y el área del resplandor del cilindro de calibración (para un sector o para la imagen completa).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of Tessagram area to the area of the inner oval.</source>
-        <translation>&lt;b&gt;Área normalizada &lt;/b&gt;: relación entre el área del teságrama y el área del óvalo interior.</translation>
+        <translation>&lt;b&gt;Área normalizada &lt;/b&gt;: relación entre el área del Tessagram y el área del óvalo interior.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10546,7 +10546,7 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the Tessagram – characteristic of the organism activity.</source>
-        <translation>&lt;b&gt;Ruido interior&lt;/b&gt;: cantidad de luz dentro del contorno interior del teságrama; caracteriza la actividad del organismo.</translation>
+        <translation>&lt;b&gt;Ruido interior&lt;/b&gt;: cantidad de luz dentro del contorno interior del Tessagram; caracteriza la actividad del organismo.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10561,12 +10561,12 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of Tessagram external contour to the internal contour.</source>
-        <translation>&lt;b&gt;CE (coeficiente de entropía)&lt;/b&gt;: relación entre el contorno exterior y el contorno interior del teságrama.</translation>
+        <translation>&lt;b&gt;CE (coeficiente de entropía)&lt;/b&gt;: relación entre el contorno exterior y el contorno interior del Tessagram.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the Tessagram external contour and S is the Tessagram area.</source>
-        <translation>&lt;b&gt;CF (coeficiente de forma)&lt;/b&gt;: se calcula con la fórmula CF = aL&lt;sup&gt;2&lt;/sup&gt;/S, donde L es la longitud del contorno exterior del teságrama y S es el área del teságrama.</translation>
+        <translation>&lt;b&gt;CF (coeficiente de forma)&lt;/b&gt;: se calcula con la fórmula CF = aL&lt;sup&gt;2&lt;/sup&gt;/S, donde L es la longitud del contorno exterior del Tessagram y S es el área del Tessagram.</translation>
     </message>
     <message>
         <location line="+11"/>
