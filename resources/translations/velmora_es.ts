@@ -6745,7 +6745,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>Izquierda</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6755,7 +6755,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>Derecha</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6917,7 +6917,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>Izquierda</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6927,7 +6927,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>Derecha</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7253,7 +7253,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>Izquierda</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7263,7 +7263,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>Derecha</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -9539,7 +9539,7 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location line="+113"/>
         <source>End</source>
-        <translation>End</translation>
+        <translation>Fin</translation>
     </message>
 </context>
 <context>
@@ -9641,7 +9641,7 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location line="+28"/>
         <source>Light</source>
-        <translation>Luz</translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <location line="+7"/>
