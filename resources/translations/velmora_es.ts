@@ -6,42 +6,42 @@
     <message>
         <location filename="../../windows/viewer/addlabeldialog.ui" line="+6"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la etiqueta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <location line="+6"/>
         <source> hour</source>
-        <translation type="unfinished"></translation>
+        <translation> h</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> minute</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> second</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/addlabeldialog.cpp" line="+74"/>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiqueta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre</translation>
     </message>
 </context>
 <context>
@@ -53,7 +53,7 @@
         <location filename="../../interpretation/analysisparams.cpp" line="+76"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+60"/>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrés</translation>
     </message>
     <message>
         <location line="-473"/>
@@ -61,69 +61,69 @@
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+14"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="-472"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <source>Left energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>Predominio energético izquierdo</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <source>Right energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>Predominio energético derecho</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+20"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+24"/>
         <source>Resilience</source>
-        <translation type="unfinished"></translation>
+        <translation>Resiliencia</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/analysisparams.cpp" line="-5"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+5"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva energética</translation>
     </message>
     <message>
         <location line="+434"/>
         <source>Energy L</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía I</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy R</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía D</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Form factor L</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de forma I</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Form factor R</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de forma D</translation>
     </message>
     <message>
         <location filename="../../interpretation/analysisparams.cpp" line="-10"/>
         <source>Left disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de órganos en desequilibrio (izquierda)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Right disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de órganos en desequilibrio (derecha)</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="-19"/>
         <source>Balance Sympathetic/Parasympathetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio simpático/parasimpático</translation>
     </message>
 </context>
 <context>
@@ -132,164 +132,164 @@
         <location filename="../../interpretation/analysiszoneslist.cpp" line="-23"/>
         <source>Low</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Óptimo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elevado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very high</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muy alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Excessive</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Excesivo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Low</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disminuida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Óptima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aumentada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+8"/>
         <source>High</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+4"/>
         <source>Medium</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Optimal</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Óptimo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Low</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>Óptima</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Low</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disminuida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Averaged</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disminuido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Óptimo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aumentado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
 </context>
 <context>
@@ -297,17 +297,17 @@
     <message>
         <location filename="../../app/appengine.cpp" line="+274"/>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>DD</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>MM</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA</translation>
     </message>
 </context>
 <context>
@@ -315,32 +315,32 @@
     <message>
         <location filename="../../display/aurawidget.cpp" line="+300"/>
         <source>Energy View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la vista energética</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media del resplandor</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Hover over each energy view image to select an organ or system to view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pase el cursor sobre cada imagen de la vista energética para seleccionar el órgano o sistema que desea ver.</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@
     <message>
         <location filename="../../document/aurasector.cpp" line="+19"/>
         <source>%1 (sector: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sector: %2)</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@
         <location filename="../../windows/comparison/bawindow.ui" line="+44"/>
         <location filename="../../windows/comparison/bawindow.cpp" line="+179"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -366,79 +366,79 @@
         <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
         <location line="+16"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+135"/>
         <location line="+1"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location line="-96"/>
         <location line="+89"/>
         <location line="+1"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="-59"/>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver vista equilibrada</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+1"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energético</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
         <source>Before - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes - %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>After - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Después - %1</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Hover over each Chakra to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>Pase el cursor sobre cada chakra para ver su descripción</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar campo energético</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(campo energético)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+10"/>
         <location line="+16"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>(chakras)</source>
-        <translation type="unfinished"></translation>
+        <translation>(chakras)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Compare fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar campos</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
         <location line="+14"/>
         <location line="+12"/>
         <source>All systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los sistemas</translation>
     </message>
 </context>
 <context>
@@ -456,48 +456,48 @@
     <message>
         <location filename="../../display/biorhythmsform.cpp" line="+29"/>
         <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo físico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo emocional</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo intelectual</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+41"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorritmos</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Show from</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar desde</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
 </context>
 <context>
@@ -505,154 +505,155 @@
     <message>
         <location filename="../../scripting/calcscriptwindow.ui" line="+14"/>
         <source>Script editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de scripts</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Código fuente</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Type to search parameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba para buscar un parámetro...</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Run all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar todo</translation>
     </message>
     <message>
         <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The document has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento ha sido modificado.
+¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Open script</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir script</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+31"/>
         <source>Scripts (*.js)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts (*.js)</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir en el archivo &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Save script</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar script</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The script was stopped after running for %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>El script se detuvo tras ejecutarse durante %1 segundos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Excepción no capturada en la línea %1: %2</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Resultados de %1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
 </context>
 <context>
@@ -662,23 +663,23 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+387"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al calcular los datos. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="-307"/>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>La calibración ha fallado. Compruebe la conexión del cable de calibración e inténtelo de nuevo. Si el problema persiste, póngase en contacto con su representante local.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Wrong position of titanium cylinder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición incorrecta del cilindro de titanio.</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+85"/>
         <source>Can&apos;t calibrate device.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede calibrar el dispositivo.</translation>
     </message>
 </context>
 <context>
@@ -686,22 +687,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/capturesettingsdialog.ui" line="+14"/>
         <source>Capture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de captura</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de la elipse</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -709,73 +710,73 @@ Do you want to save your changes?</source>
         <location line="+256"/>
         <location line="+3"/>
         <source>Show sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sectores</translation>
     </message>
     <message>
         <location line="-218"/>
         <source>Reset ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la posición de la elipse</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+3"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+906"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagen original</translation>
     </message>
     <message>
         <location line="-884"/>
         <location line="+895"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="-895"/>
         <location line="+25"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-3"/>
         <location line="+884"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
     <message>
         <location line="-837"/>
         <location line="+3"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contornos</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la imagen</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -801,189 +802,189 @@ Do you want to save your changes?</source>
         <location line="+111"/>
         <location line="+20"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-521"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones de la elipse</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del círculo interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Normalized area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área normalizada</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media del resplandor</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido interior, %</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno exterior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno exterior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de entropía</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de forma</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectro</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del espectro</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad máxima</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad mínima:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de pico:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura del espectro:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del histograma</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad:</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+14"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de píxeles:</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del chip</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Radius of the analysis area</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del área de análisis</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener imagen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del dispositivo</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinámico</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar vídeo</translation>
     </message>
     <message>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-75"/>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo no conectado</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -991,95 +992,95 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/cardlistwidget.ui" line="+9"/>
         <source>Card list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de fichas</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba para buscar...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>searchedit</source>
-        <translation type="unfinished"></translation>
+        <translation>searchedit</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add card</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir ficha</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filter by label</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por etiqueta</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar medición</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin etiqueta</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta vacía</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas...</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el usuario &lt;b&gt;%1&lt;/b&gt; ?</translation>
     </message>
 </context>
 <context>
@@ -1087,32 +1088,32 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/cardsjsonmodel.cpp" line="+13"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
 </context>
 <context>
@@ -1120,81 +1121,81 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/chakrainfo.cpp" line="+33"/>
         <source>Number of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del chakra</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Name of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del chakra</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Name of center</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del centro</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+60"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Projection onto physical level</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyección en el plano físico</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Key words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras clave</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+50"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+5"/>
         <source>Controlled feeling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido regido</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Psychological aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspectos psicológicos</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+5"/>
         <source>Physical aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspectos físicos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Functional manifestations</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifestaciones funcionales</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>An effect from working with chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto del trabajo con el chakra</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Alternative color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color alternativo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
 </context>
 <context>
@@ -1202,518 +1203,518 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/chakrainformation.cpp" line="+35"/>
         <source>Muladhara</source>
-        <translation type="unfinished"></translation>
+        <translation>Muladhara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervioso 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>energy of Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>energía de la Tierra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine ending between anus and genitals, perineum area</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo de la columna entre el ano y los genitales, zona del perineo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>vital force, power, stamina</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerza vital, poder, resistencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sense of smell</source>
-        <translation type="unfinished"></translation>
+        <translation>olfato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>safety, prudence, patience, vigilance, selfishness, self-defense, struggle</source>
-        <translation type="unfinished"></translation>
+        <translation>seguridad, prudencia, paciencia, vigilancia, egoísmo, autodefensa, lucha</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>adrenal gland, skeleton, backbone, spinal cord, kidney, rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>glándulas suprarrenales, esqueleto, columna vertebral, médula espinal, riñones, recto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>reproductive systems, pelvis area, sex organs, potency, and fluid functions</source>
-        <translation type="unfinished"></translation>
+        <translation>aparato reproductor, zona pélvica, órganos sexuales, potencia y funciones de los líquidos corporales</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>movement functions, endurance, physical strength, resistance to cold and fatigue, the body&apos;s sense of its own weight</source>
-        <translation type="unfinished"></translation>
+        <translation>funciones motoras, aguante, fuerza física, resistencia al frío y a la fatiga, percepción del propio peso corporal</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>strengthened immunity, optimism, a feeling of stability and of firm ground under one&apos;s feet</source>
-        <translation type="unfinished"></translation>
+        <translation>inmunidad reforzada, optimismo, sensación de estabilidad y de tener los pies en la tierra</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Svadhisthana</source>
-        <translation type="unfinished"></translation>
+        <translation>Svadhisthana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervioso 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>naranja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>energy of life</source>
-        <translation type="unfinished"></translation>
+        <translation>energía de la vida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4-6 cm below the navel, at pubic bone level</source>
-        <translation type="unfinished"></translation>
+        <translation>4-6 cm por debajo del ombligo, a la altura del pubis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>attractiveness, material creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>atractivo, creatividad material</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>taste</source>
-        <translation type="unfinished"></translation>
+        <translation>gusto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>passion, self-appraisal, fear, authority, aggressiveness, contempt, egoism, thrift</source>
-        <translation type="unfinished"></translation>
+        <translation>pasión, autoestima, miedo, autoridad, agresividad, desprecio, egoísmo, ahorro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>digestive apparatus, bowels, urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>aparato digestivo, intestinos, sistema urogenital</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>adrenal gland, bones, teeth, nails. Also controls blood, kidneys and bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>glándulas suprarrenales, huesos, dientes, uñas. También rige la sangre, los riñones y la vejiga</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>digestion and absorption, water and salt balance, reproductive functions, sensuality</source>
-        <translation type="unfinished"></translation>
+        <translation>digestión y absorción, equilibrio hidrosalino, funciones reproductoras, sensualidad</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>improved digestion, vitality, joy of life, a balanced emotional state</source>
-        <translation type="unfinished"></translation>
+        <translation>mejor digestión, vitalidad, alegría de vivir, estado emocional equilibrado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Manipura</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervioso 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarillo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuego</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>morality</source>
-        <translation type="unfinished"></translation>
+        <translation>moralidad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5-7 cm above the navel, solar plexus</source>
-        <translation type="unfinished"></translation>
+        <translation>5-7 cm por encima del ombligo, plexo solar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>will, persistence, power, resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>voluntad, perseverancia, poder, determinación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vision</source>
-        <translation type="unfinished"></translation>
+        <translation>vista</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>self-expression, self-affirmation, courage, emotionality, enthusiasm, guile, fear</source>
-        <translation type="unfinished"></translation>
+        <translation>expresión de uno mismo, autoafirmación, valentía, emotividad, entusiasmo, astucia, miedo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>stomach, pancreas, excretory glands, liver, solar plexus</source>
-        <translation type="unfinished"></translation>
+        <translation>estómago, páncreas, glándulas excretoras, hígado, plexo solar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pancreas, liver, digestive system, spleen, gull bladder, and lower back</source>
-        <translation type="unfinished"></translation>
+        <translation>páncreas, hígado, aparato digestivo, bazo, vesícula biliar y zona lumbar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>metabolism, digestion, regulation of body temperature, physical activity and working capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>metabolismo, digestión, regulación de la temperatura corporal, actividad física y capacidad de trabajo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>self-confidence, purposefulness, an even mood, a steady metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>confianza en uno mismo, determinación, estado de ánimo estable, metabolismo regular</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anahata</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervioso 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Aire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>love</source>
-        <translation type="unfinished"></translation>
+        <translation>amor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>thorax centre</source>
-        <translation type="unfinished"></translation>
+        <translation>centro del tórax</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>love, kindness, compassion, harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>amor, bondad, compasión, armonía</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tactile organs</source>
-        <translation type="unfinished"></translation>
+        <translation>órganos del tacto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>obligation, responsibility, empathy, love for one&apos;s neighbour, indecision</source>
-        <translation type="unfinished"></translation>
+        <translation>compromiso, responsabilidad, empatía, amor al prójimo, indecisión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cardiovascular system, circulation of the blood, lungs, thyroid gland, mammary glands</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema cardiovascular, circulación sanguínea, pulmones, glándula tiroides, glándulas mamarias</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>blood circulation, heart rhythm, depth of breathing, regulation of blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>circulación sanguínea, ritmo cardíaco, profundidad de la respiración, regulación de la presión arterial</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>calm, openness towards others, a harmonious heart rhythm, easier breathing</source>
-        <translation type="unfinished"></translation>
+        <translation>calma, apertura hacia los demás, ritmo cardíaco armonioso, respiración más fácil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vishuddha</source>
-        <translation type="unfinished"></translation>
+        <translation>Vishuddha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervioso 5</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>azure</source>
-        <translation type="unfinished"></translation>
+        <translation>azul celeste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ether</source>
-        <translation type="unfinished"></translation>
+        <translation>Éter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>creatividad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>base of neck, thymus</source>
-        <translation type="unfinished"></translation>
+        <translation>base del cuello, timo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>creativity, harmony, composure, self-actualization</source>
-        <translation type="unfinished"></translation>
+        <translation>creatividad, armonía, serenidad, autorrealización</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>hearing</source>
-        <translation type="unfinished"></translation>
+        <translation>oído</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>emotion, inspiration, creation, sociability, emotional-spiritual activity</source>
-        <translation type="unfinished"></translation>
+        <translation>emoción, inspiración, creación, sociabilidad, actividad emocional y espiritual</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>spinal cord, throat, neck, oesophagus, heart, lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>médula espinal, garganta, cuello, esófago, corazón, pulmones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation type="unfinished"></translation>
+        <translation>tiroides,  cuello, garganta, voz, vías respiratorias, parte superior de los pulmones, estado de ánimo y energía</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>breathing, swallowing, speech and voice, the hormones of the thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>respiración, deglución, habla y voz, hormonas de la glándula tiroides</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>clear and confident speech, ease of self-expression, a steadier metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>habla clara y segura, facilidad para expresarse, metabolismo más estable</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ajna</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervioso 6</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+22"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>mind, intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>mente, intuición</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the centre of brain, epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>el centro del cerebro, epífisis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wisdom, will</source>
-        <translation type="unfinished"></translation>
+        <translation>sabiduría, voluntad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>intuición</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reason, will, intellect, logic, empathy, inspiration, directivity, analysis, imagination</source>
-        <translation type="unfinished"></translation>
+        <translation>razón, voluntad, intelecto, lógica, empatía, inspiración, orientación, análisis, imaginación</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>brain, hypophysis, hypothalamus, head, nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>cerebro, hipófisis, hipotálamo, cabeza, sistema nervioso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pituitary and Pineal glands, endocrine system, left brain hemisphere, nose, eyers, sinuses, nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>hipófisis y glándula pineal, sistema endocrino, hemisferio cerebral izquierdo, nariz, ojos, senos paranasales, sistema nervioso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>concentration, memory, the rhythm of sleep, coordination of the senses</source>
-        <translation type="unfinished"></translation>
+        <translation>concentración, memoria, ritmo del sueño, coordinación de los sentidos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>clarity of thought, a better memory, sound sleep, stronger intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>claridad de pensamiento, mejor memoria, sueño reparador, intuición más fuerte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sahasrara</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahasrara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervioso 7</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>violeta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>will, consciousness, creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>voluntad, conciencia, creatividad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>top of the head, vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>coronilla, vértice del cráneo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cosmic perception, super consciousness, unity</source>
-        <translation type="unfinished"></translation>
+        <translation>percepción cósmica, supraconciencia, unidad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>collective mind</source>
-        <translation type="unfinished"></translation>
+        <translation>mente colectiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>spirituality, wisdom, enlightenment, self-actualization, unselfishness, integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>espiritualidad, sabiduría, iluminación, autorrealización, altruismo, integridad</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>brain, pineal gland, skin, reproduction, hormone balance</source>
-        <translation type="unfinished"></translation>
+        <translation>cerebro, glándula pineal, piel, reproducción, equilibrio hormonal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation type="unfinished"></translation>
+        <translation>hipotálamo, cerebro, hemisferio cerebral derecho, hipófisis,  sistema nervioso central, funcionamiento subconsciente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>regulation of the nervous and hormone systems, the rhythm of sleep and waking, overall vitality</source>
-        <translation type="unfinished"></translation>
+        <translation>regulación de los sistemas nervioso y hormonal, ritmo de sueño y vigilia, vitalidad general</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>inner peace, a sense of purpose, balanced hormones, deeper rest</source>
-        <translation type="unfinished"></translation>
+        <translation>paz interior, sentido de propósito, equilibrio hormonal, descanso más profundo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 - survival, safety and the body&apos;s vitality. Extreme introversion: anxiety, mistrust, fear of change, withdrawal into oneself. Extreme extraversion: greed, aggression, stubbornness, striving for possession and dominance.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - supervivencia, seguridad y vitalidad del cuerpo. Introversión extrema: ansiedad, desconfianza, miedo al cambio, encerrarse en uno mismo. Extraversión extrema: codicia, agresividad, terquedad, afán de posesión y de dominio.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - pleasure, sexuality and the joy of life. Extreme introversion: guilt, suppressed wishes, emotional coldness. Extreme extraversion: dependence on pleasure, jealousy, manipulation of others.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - placer, sexualidad y alegría de vivir. Introversión extrema: culpa, deseos reprimidos, frialdad emocional. Extraversión extrema: dependencia del placer, celos, manipulación de los demás.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - will, power and self-esteem. Extreme introversion: self-doubt, indecision, fear of failure. Extreme extraversion: the urge to control, anger, ambition at any price.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - voluntad, poder y autoestima. Introversión extrema: inseguridad, indecisión, miedo al fracaso. Extraversión extrema: afán de control, ira, ambición a cualquier precio.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - love, compassion and relations with others. Extreme introversion: loneliness, resentment, fear of closeness. Extreme extraversion: self-sacrifice, possessive love, dependence on the approval of others.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - amor, compasión y relaciones con los demás. Introversión extrema: soledad, resentimiento, miedo a la intimidad. Extraversión extrema: sacrificio de uno mismo, amor posesivo, dependencia de la aprobación ajena.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - communication, self-expression and creativity. Extreme introversion: shyness, difficulty in speaking out, unexpressed feelings. Extreme extraversion: talkativeness, arrogance, an inability to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - comunicación, expresión de uno mismo y creatividad. Introversión extrema: timidez, dificultad para expresarse, sentimientos no expresados. Extraversión extrema: locuacidad, arrogancia, incapacidad de escuchar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - intellect, intuition and insight. Extreme introversion: confusion, daydreaming, escape from reality. Extreme extraversion: dogmatism, cold rationality, intolerance of other views.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - intelecto, intuición y lucidez. Introversión extrema: confusión, ensoñación, huida de la realidad. Extraversión extrema: dogmatismo, racionalidad fría, intolerancia hacia otras opiniones.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - spirituality, the meaning of life and unity with the world. Extreme introversion: apathy, a feeling of emptiness, loss of meaning. Extreme extraversion: fanaticism, detachment from everyday life, a feeling of being chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - espiritualidad, sentido de la vida y unidad con el mundo. Introversión extrema: apatía, sensación de vacío, pérdida de sentido. Extraversión extrema: fanatismo, desapego de la vida cotidiana, sensación de ser elegido.</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Centers of the autonomic nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Centros del sistema nervioso autónomo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Organs and Systems under control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Órganos y sistemas que rige:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Psychosomatic interpretation of the chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretación psicosomática de los chakras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The chakras view shows the energy centres of the body. The size of a centre is the energy level of the sectors that belong to it; its balance is the difference between the energies of its left-hand and right-hand sectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista de chakras muestra los centros energéticos del cuerpo. El tamaño de un centro corresponde al nivel energético de los sectores que le pertenecen; su equilibrio es la diferencia entre las energías de sus sectores izquierdo y derecho.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The chakra sectors follow the tradition of Ayurvedic medicine and differ from the sectors of the finger images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los sectores de los chakras siguen la tradición de la medicina ayurvédica y difieren de los sectores de las imágenes de los dedos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On the graph the grey or green corridor holds the optimal values, the yellow corridor values that deserve attention and the red corridor values far from the optimum.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el gráfico, el corredor gris o verde contiene los valores óptimos, el corredor amarillo los valores que merecen atención y el corredor rojo los valores alejados del óptimo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>El lado izquierdo de la pantalla representa la vida social y la extraversión; el lado derecho, la vida privada y la introversión.</translation>
     </message>
 </context>
 <context>
@@ -1722,19 +1723,19 @@ Do you want to save your changes?</source>
         <location filename="../../document/datafiletables.cpp" line="-333"/>
         <location filename="../../interpretation/chakraparam.cpp" line="+24"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/chakraparam.cpp" line="+10"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/chakraparam.cpp" line="-5"/>
         <source>Asymmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Asimetría</translation>
     </message>
 </context>
 <context>
@@ -1745,13 +1746,13 @@ Do you want to save your changes?</source>
         <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <location filename="../../interpretation/chakraparams.cpp" line="+5"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+2"/>
         <source>Average energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía media</translation>
     </message>
 </context>
 <context>
@@ -1759,12 +1760,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/chakrawidget.cpp" line="+177"/>
         <source>Nervous center info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del centro nervioso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Chakra info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del chakra</translation>
     </message>
 </context>
 <context>
@@ -1772,37 +1773,37 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/comparison/comparefieldswidget.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Frente</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagen original</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
 </context>
 <context>
@@ -1811,27 +1812,27 @@ Do you want to save your changes?</source>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
         <location line="+49"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar de la comparación ?</translation>
     </message>
 </context>
 <context>
@@ -1839,12 +1840,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/comparemodel.cpp" line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado (duración)</translation>
     </message>
 </context>
 <context>
@@ -1854,23 +1855,23 @@ Do you want to save your changes?</source>
         <location line="+874"/>
         <location line="+3"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location line="-841"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+3"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1878,29 +1879,29 @@ Do you want to save your changes?</source>
         <location line="+877"/>
         <location line="+3"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="-860"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+374"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramas</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nube</translation>
     </message>
     <message>
         <location line="+292"/>
@@ -1914,163 +1915,171 @@ Do you want to save your changes?</source>
 &lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Very High&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border=&quot;0&quot; align=&quot;center&quot;&gt;
+&lt;tr&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Muy bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Óptimo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Muy alto&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Características neurodinámicas</translation>
     </message>
     <message>
         <location line="+118"/>
         <location line="+176"/>
         <location line="+3"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <location line="-105"/>
         <location line="+3"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energético</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+156"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de áreas</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama energético</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedos</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+3"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Neurodynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Neurodinámica</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vida</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagrama</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/comparewindow.cpp" line="-351"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista en color</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+276"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Centros nerviosos</translation>
     </message>
     <message>
         <location line="-186"/>
         <source>Left energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía izquierda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Front energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía frontal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Right energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía derecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+189"/>
         <source>Chakras alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación de los chakras</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Nervous centers alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación de los centros nerviosos</translation>
     </message>
     <message>
         <location line="+242"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva energética</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Loading... (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando... (%1/%2)</translation>
     </message>
     <message>
         <location line="+321"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen completa</translation>
     </message>
 </context>
 <context>
@@ -2078,14 +2087,14 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../app/custommessageform.ui" line="+98"/>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar este mensaje</translation>
     </message>
     <message>
         <location line="+85"/>
         <location line="+3"/>
         <location filename="../../app/custommessageform.cpp" line="+25"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2093,34 +2102,34 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/customprintpreviewdialog.cpp" line="+17"/>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de impresión</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+33"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="-30"/>
         <location line="+51"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2129,32 +2138,32 @@ Do you want to save your changes?</source>
         <location filename="../../document/datafiletables.cpp" line="-146"/>
         <location line="+499"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location line="-497"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energético</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Frente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2163,12 +2172,12 @@ Do you want to save your changes?</source>
         <location line="+23"/>
         <location line="+71"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="-258"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vida</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2179,104 +2188,104 @@ Do you want to save your changes?</source>
         <location line="+44"/>
         <location line="+22"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="-165"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagrama</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación energética</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Vértebras</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+93"/>
         <location line="+41"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio</translation>
     </message>
     <message>
         <location line="-93"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dientes</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Yin</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Órganos y sistemas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedos y sectores</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Sector</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
 </context>
 <context>
@@ -2284,17 +2293,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/datecombowidget.cpp" line="+38"/>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>DD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>MM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA</translation>
     </message>
 </context>
 <context>
@@ -2302,27 +2311,27 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/datefilterpopup.ui" line="+9"/>
         <source>Date filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de fechas</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>btn-success</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-success</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>btn-danger</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-danger</translation>
     </message>
 </context>
 <context>
@@ -2330,30 +2339,30 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/deviceconfigform.ui" line="+6"/>
         <source>Device config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del dispositivo</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+1"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Non filtered image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen sin filtrar</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2361,7 +2370,7 @@ Do you want to save your changes?</source>
         <location line="+864"/>
         <location line="+1"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagen original</translation>
     </message>
     <message>
         <location line="-856"/>
@@ -2369,7 +2378,7 @@ Do you want to save your changes?</source>
         <location line="+860"/>
         <location line="+1"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="-852"/>
@@ -2377,34 +2386,34 @@ Do you want to save your changes?</source>
         <location line="+856"/>
         <location line="+1"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
     <message>
         <location line="-845"/>
         <location line="+1"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contornos</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>Show image center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar centro de la imagen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Image center (X, Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de la imagen (X, Y)</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la imagen</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2440,331 +2449,331 @@ Do you want to save your changes?</source>
         <location line="+84"/>
         <location line="+10"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-596"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones de la elipse</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del círculo interior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Normalized area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área normalizada</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media del resplandor</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno interior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno interior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno exterior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno exterior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de entropía</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de forma</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Top sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía del sector superior, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Bottom sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía del sector inferior, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Left sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía del sector izquierdo, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Right sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía del sector derecho, 10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Top/bottom difference, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia superior/inferior, %</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Left/right difference, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia izquierda/derecha, %</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectro</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del espectro</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad máxima</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad mínima:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de pico:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura del espectro:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del histograma</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad:</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de píxeles:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Show filtered spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar espectro filtrado</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Isoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolínea</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+109"/>
         <location line="+267"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="-359"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>QC Сheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de calidad</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+291"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <location line="-279"/>
         <location line="+285"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <location line="-241"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Inner ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse interior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio energético</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Charge control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de carga</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Submit to database</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a la base de datos</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+12"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connecting... Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando... Espere, por favor.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del dispositivo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del chip</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Noise filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de ruido</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanear</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener imagen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Read parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer parámetros</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanear serie</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de imágenes</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> segundos</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del dispositivo</translation>
     </message>
     <message>
         <location filename="../../calibration/deviceconfigform.cpp" line="-159"/>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo no conectado</translation>
     </message>
     <message>
         <location line="+173"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>In progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire el inserto del cilindro metálico, ventile la zona alrededor del electrodo de vidrio y vuelva a colocar el inserto del cilindro metálico.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El siguiente ciclo comenzará dentro de %n segundo</numerusform>
+            <numerusform>El siguiente ciclo comenzará dentro de %n segundos</numerusform>
         </translation>
     </message>
     <message>
@@ -2772,62 +2781,62 @@ Do you want to save your changes?</source>
         <location line="+5"/>
         <location line="+24"/>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Superado</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Wrong inner radius: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el radio interior: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio energético incorrecto entre la parte superior y la inferior de la imagen %1% (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio energético incorrecto entre la parte izquierda y la derecha de la imagen %1% (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>New value set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo valor establecido: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parameters do not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Los parámetros no existen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Already present in database</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe en la base de datos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dispositivo desconocido</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>QC Check passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de calidad superado.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Please stop the QC Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenga el control de calidad.</translation>
     </message>
 </context>
 <context>
@@ -2835,22 +2844,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/deviceinfodialog.ui" line="+14"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del dispositivo</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Loading device info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando la información del dispositivo...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Error loading data</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar los datos</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del chip</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2861,37 +2870,37 @@ Do you want to save your changes?</source>
         <location line="+20"/>
         <location line="+20"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location line="-107"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Initiation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de puesta en marcha</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Last capture date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de la última captura</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Last calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de la última calibración</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Total amount of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Número total de escaneos</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Total amount of captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Número total de capturas</translation>
     </message>
 </context>
 <context>
@@ -2899,68 +2908,68 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/deviceparameterseditor.cpp" line="+77"/>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar cambios</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The device did not confirm the parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no confirmó los parámetros.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer valores predeterminados</translation>
     </message>
     <message>
         <location line="+213"/>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Preset with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un preajuste con este nombre.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete preset?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el preajuste?</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido por el usuario</translation>
     </message>
 </context>
 <context>
@@ -2968,12 +2977,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>
         <source>Show labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar etiquetas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar título</translation>
     </message>
 </context>
 <context>
@@ -2981,42 +2990,42 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/doshainfo.cpp" line="+11"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Associated with the elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociado a los elementos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Governs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rige</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Connected with the following organs</source>
-        <translation type="unfinished"></translation>
+        <translation>Relacionado con los siguientes órganos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Characteristics of imbalance may include</source>
-        <translation type="unfinished"></translation>
+        <translation>Los signos de desequilibrio pueden incluir</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>To balance, Ayurveda recommends</source>
-        <translation type="unfinished"></translation>
+        <translation>Para equilibrarlo, el Ayurveda recomienda</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación energética</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación</translation>
     </message>
 </context>
 <context>
@@ -3024,97 +3033,97 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/doshainformation.cpp" line="+23"/>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation>Vata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>air and ether (space)</source>
-        <translation type="unfinished"></translation>
+        <translation>aire y éter (espacio)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>movement, including breathing, circulation, and nerve impulses</source>
-        <translation type="unfinished"></translation>
+        <translation>el movimiento, incluidos la respiración, la circulación y los impulsos nerviosos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>colon, brain, thighs, bones, kidney, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>colon, cerebro, muslos, huesos, riñones, vejiga urinaria, páncreas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>anxiety, insomnia, dry skin, and digestive issues</source>
-        <translation type="unfinished"></translation>
+        <translation>ansiedad, insomnio, piel seca y trastornos digestivos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>warm and nourishing foods, routine, and practices that promote grounding and relaxation</source>
-        <translation type="unfinished"></translation>
+        <translation>alimentos calientes y nutritivos, rutina y prácticas que favorezcan el arraigo y la relajación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fire and water</source>
-        <translation type="unfinished"></translation>
+        <translation>fuego y agua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>digestion, metabolism, and energy production</source>
-        <translation type="unfinished"></translation>
+        <translation>la digestión, el metabolismo y la producción de energía</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>small intestine, liver, spleen, gallbladder, kidney, heart, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>intestino delgado, hígado, bazo, vesícula biliar, riñones, corazón, páncreas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>irritability, inflammation, acidity, and skin issues</source>
-        <translation type="unfinished"></translation>
+        <translation>irritabilidad, inflamación, acidez y problemas de piel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cooling and soothing foods, mindfulness, and activities that promote a calm and composed state</source>
-        <translation type="unfinished"></translation>
+        <translation>alimentos refrescantes y calmantes, atención plena y actividades que favorezcan un estado de calma y serenidad</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>earth and water</source>
-        <translation type="unfinished"></translation>
+        <translation>tierra y agua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>structure and lubrication in the body</source>
-        <translation type="unfinished"></translation>
+        <translation>la estructura y la lubricación del cuerpo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>stomach, lungs, pericardium, triple warmer, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>estómago, pulmones, pericardio, triple calentador, vejiga urinaria, páncreas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>lethargy, weight gain, congestion, and respiratory issues</source>
-        <translation type="unfinished"></translation>
+        <translation>letargo, aumento de peso, congestión y problemas respiratorios</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
-        <translation type="unfinished"></translation>
+        <translation>alimentos calientes y ligeros, ejercicio regular y actividades que aporten estímulo y calor</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Ayurveda, the traditional medicine of India, describes three doshas, Vata, Pitta and Kapha: the forces made of the five elements that govern the processes of the body and the mind. Every person is born with an individual constitution, a combination of the three doshas in which one or two of them usually prevail. As long as the doshas stay in the proportion of this constitution the person keeps well; when one of them grows too strong or too weak, the balance is lost, and such an imbalance is regarded as a cause of health problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Ayurveda, la medicina tradicional de la India, describe tres doshas, Vata, Pitta y Kapha: las fuerzas formadas por los cinco elementos que rigen los procesos del cuerpo y de la mente. Cada persona nace con una constitución individual, una combinación de los tres doshas en la que normalmente predominan uno o dos de ellos. Mientras los doshas se mantienen en la proporción de esta constitución, la persona está sana; cuando uno de ellos se vuelve demasiado fuerte o demasiado débil, se pierde el equilibrio, y ese desequilibrio se considera una causa de problemas de salud.</translation>
     </message>
 </context>
 <context>
@@ -3122,12 +3131,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../pictures/doshaswidget.cpp" line="+64"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación energética</translation>
     </message>
     <message>
         <location line="+169"/>
         <source>Dosha info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del dosha</translation>
     </message>
 </context>
 <context>
@@ -3135,18 +3144,18 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema al abrir el archivo de destino &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The save file is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de destino no está abierto.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema al escribir el archivo de destino &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3154,126 +3163,126 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/detail/editdocumentwindow.ui" line="+14"/>
         <source>Edit document</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar documento</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fuente</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Insert image</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar imagen</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar página</translation>
     </message>
     <message>
         <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir documento</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+7"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el documento en %1; no se ha compartido nada.</translation>
     </message>
 </context>
 <context>
@@ -3281,49 +3290,49 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editimagewindow.ui" line="+9"/>
         <source>Edit finger image</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar imagen del dedo</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../scan/editimagewindow.cpp" line="+46"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../scan/editimagewindow.cpp" line="+4"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del pincel</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Edit ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar elipse</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reset ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer elipse</translation>
     </message>
     <message>
         <location filename="../../scan/editimagewindow.cpp" line="-18"/>
         <source>Edit image</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar imagen</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de relleno</translation>
     </message>
 </context>
 <context>
@@ -3331,17 +3340,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar medición sin conexión</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cambios</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -3349,60 +3358,60 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../plot/energybalanceplot.cpp" line="+29"/>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy bajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very high</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muy alto</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>derecha</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>energy</source>
-        <translation type="unfinished"></translation>
+        <translation>energía</translation>
     </message>
 </context>
 <context>
@@ -3410,80 +3419,80 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+18"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva energética</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Low</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Normal</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Level of energy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de energía: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclusiones y recomendaciones sobre el estilo de vida&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;por el equipo de estilo de vida de Velmora, según las recomendaciones de nuestros asesores de nutrición y bienestar&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Following spheres of your life need to be corrected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los siguientes ámbitos de su vida necesitan corrección:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Su estilo de vida es ideal! ¿Cómo lo ha conseguido?!? Comparta sus secretos con los demás.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Your lifestyle is almost ideal. We are quite impressed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Su estilo de vida es casi ideal. ¡Estamos realmente impresionados!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva un estilo de vida normal, pero hay margen de mejora. Puede hacerlo aún mejor.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You are having a standard lifestyle, but you can do better!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva un estilo de vida estándar, pero ¡puede hacerlo mejor!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The lifestyle recommendations were prepared by the Velmora lifestyle team with certified nutrition and wellness advisers. For a personal plan and further recommendations, ask the specialist who made your scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las recomendaciones sobre el estilo de vida las ha preparado el equipo de estilo de vida de Velmora con asesores certificados de nutrición y bienestar. Para obtener un plan personal y más recomendaciones, consulte al especialista que realizó su escaneo.</translation>
     </message>
 </context>
 <context>
@@ -3493,7 +3502,7 @@ Do you want to save your changes?</source>
         <location line="+3150"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedos</translation>
     </message>
     <message>
         <location line="-3125"/>
@@ -3503,7 +3512,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagen original</translation>
     </message>
     <message>
         <location line="-3371"/>
@@ -3513,7 +3522,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="-3360"/>
@@ -3523,7 +3532,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
     <message>
         <location line="-3346"/>
@@ -3556,7 +3565,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="-2790"/>
@@ -3576,19 +3585,19 @@ Do you want to save your changes?</source>
         <location line="+112"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location line="-2748"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="+145"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar todas las imágenes</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -3596,51 +3605,51 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="-2647"/>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver vista equilibrada</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista en color</translation>
     </message>
     <message>
         <location line="+41"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+0"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Centros nerviosos</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+412"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="-353"/>
         <source>Yin – Yang balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio Yin – Yang</translation>
     </message>
     <message>
         <location line="+130"/>
         <location line="+1677"/>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado izquierdo</translation>
     </message>
     <message>
         <location line="-1661"/>
         <location line="+1674"/>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado derecho</translation>
     </message>
     <message>
         <location line="-1563"/>
         <source>Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridiano</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -3668,34 +3677,52 @@ Do you want to save your changes?</source>
 &lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;
+&lt;tr&gt;
+&lt;td bgcolor=&quot;#e6859f&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Bajo&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#f0ba8a&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td nowrap=&quot;nowrap&quot;&gt;Disminuido&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#b3d79c&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Óptimo&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fbf9d2&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Elevado&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fcf5a5&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Alto&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <location line="-1207"/>
         <location line="+2304"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="-2196"/>
         <location line="+2227"/>
         <location line="+3"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vida</translation>
     </message>
     <message>
         <location line="-2125"/>
         <location line="+2139"/>
         <location line="+3"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagrama</translation>
     </message>
     <message>
         <location line="-2034"/>
         <location line="+1997"/>
         <location line="+3"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dientes</translation>
     </message>
     <message>
         <location line="-1809"/>
@@ -3703,109 +3730,109 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+171"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Vértebras</translation>
     </message>
     <message>
         <location line="-1471"/>
         <location line="+1358"/>
         <location line="+3"/>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de áreas</translation>
     </message>
     <message>
         <location line="-1256"/>
         <source>See optimal area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver diagrama de áreas óptimo</translation>
     </message>
     <message>
         <location line="+82"/>
         <location line="+1120"/>
         <location line="+3"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama energético</translation>
     </message>
     <message>
         <location line="-1018"/>
         <source>See optimal energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver diagrama energético óptimo</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar diagrama de áreas</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio energético</translation>
     </message>
     <message>
         <location line="+136"/>
         <location line="+864"/>
         <location line="+3"/>
         <source>Organs energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía de los órganos</translation>
     </message>
     <message>
         <location line="-622"/>
         <location line="+41"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Órganos y sistemas</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis energético del escaneo</translation>
     </message>
     <message>
         <location line="+109"/>
         <location line="+443"/>
         <location line="+3"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorritmos</translation>
     </message>
     <message>
         <location line="-303"/>
         <location line="+88"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <location line="+51"/>
         <location line="+3"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energético</translation>
     </message>
     <message>
         <location line="+48"/>
         <location line="+3"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+3"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -3813,640 +3840,640 @@ Do you want to save your changes?</source>
         <location line="+180"/>
         <location line="+3"/>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Productos</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
         <source>Hover over to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>Pase el cursor por encima para ver la descripción</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Para usar música individual necesita Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <location line="+224"/>
         <source>How to interpret?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cómo interpretarlo?</translation>
     </message>
     <message>
         <location line="+309"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva energética</translation>
     </message>
     <message>
         <location line="+268"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando...</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la descarga: %1</translation>
     </message>
     <message>
         <location line="+375"/>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diente</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+44"/>
         <source>Organs</source>
-        <translation type="unfinished"></translation>
+        <translation>Órganos</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>Meridians</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridianos</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí puede ver la distribución real de los sectores de cada dedo: haga clic en cualquier dedo y se abrirá una ventana emergente.&lt;br&gt;&lt;br&gt;Haga clic en el botón de la paleta (en la esquina superior izquierda de la ventana emergente) para ver la imagen original en escala de grises.&lt;br&gt;Este modo utiliza 256 niveles, por lo que resulta mucho más informativo para el análisis visual que el modo en color, que solo tiene 10 niveles.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pestaña sirve para la evaluación visual del resplandor con el fin de detectar emisiones anómalas.&lt;br&gt;La luz alrededor de la silueta del cuerpo no es un aura: es una proyección de los sectores de las imágenes de los dedos.&lt;br&gt;Sus colores son artificiales; el resplandor real está en escala de grises, y las imágenes originales pueden verse en la pestaña &quot;Dedos&quot; en modo de escala de grises.&lt;br&gt;Estas imágenes sirven para el análisis estructural del resplandor y para compararlo con el manual &quot;Types of Photra/Lumex images&quot;, que puede solicitar a su distribuidor local de Velmora.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa &quot;Yin Yang&quot; trata de los 12 meridianos energéticos de la medicina tradicional china (MTC).&lt;br&gt;&lt;br&gt;En la MTC, seis meridianos tienen sus puntos en las manos y seis en los pies, mientras que el diagrama de sectores de Velmora sigue el Su-Jok. Esta vista une ambos sistemas y analiza los meridianos de la MTC a través de los puntos Su-Jok.&lt;br&gt;&lt;br&gt;Los meridianos que solo tienen un sector en las manos no tienen equilibrio.&lt;br&gt;&lt;br&gt;Los dos valores mostrados son la energía del meridiano (la energía media de sus sectores) y su equilibrio (la diferencia entre sus sectores izquierdo y derecho en %).</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Velmora parameters and characterizes the level of physiological stress.</source>
-        <translation type="unfinished"></translation>
+        <translation>El &lt;b&gt;índice de estrés&lt;/b&gt; se calcula a partir de un conjunto de parámetros de Velmora y caracteriza el nivel de estrés fisiológico.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calma [0.0 &amp;gt; 2.0]: el cuerpo está relajado, en estado de reposo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Óptimo [2.0 &amp;gt; 3.0]: un nivel de actividad normal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevado [3.0 &amp;gt; 4.0]: el cuerpo hace frente a una carga elevada.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto [4.0 &amp;gt; 6.0]: una carga fuerte; se recomienda descansar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy alto [6.0 &amp;gt; 8.0]: las reservas se están agotando.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excesivo [8.0 &amp;gt; 10.0]: agotamiento; conviene reducir la carga.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; is the photon energy in an electromagnetic field and characterizes the overall energy of the body.</source>
-        <translation type="unfinished"></translation>
+        <translation>La &lt;b&gt;energía&lt;/b&gt; es la energía de los fotones en un campo electromagnético y caracteriza la energía global del cuerpo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low [0 - 20]</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja [0 - 20]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decreased [20 - 40]</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminuida [20 - 40]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Optimal [40 - 60]</source>
-        <translation type="unfinished"></translation>
+        <translation>Óptima [40 - 60]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened [60 - 80]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentada [60 - 80]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High [80 - 100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta [80 - 100]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The &lt;b&gt;balance&lt;/b&gt; of the sympathetic and parasympathetic systems, in ×10⁻² Joules:</source>
-        <translation type="unfinished"></translation>
+        <translation>El &lt;b&gt;equilibrio&lt;/b&gt; entre los sistemas simpático y parasimpático, en ×10⁻² julios:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Óptimo [0 - 1.5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio [1.5 - 2.3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto [&amp;gt; 2.3]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Resilience&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Resiliencia&lt;/b&gt;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Óptima [&amp;gt; 50%]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja [&amp;lt; 50%]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy Reserve&lt;/b&gt; compares the area diagram with the energy diagram:</source>
-        <translation type="unfinished"></translation>
+        <translation>La &lt;b&gt;reserva energética&lt;/b&gt; compara el diagrama de áreas con el diagrama energético:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation type="unfinished"></translation>
+        <translation>[&amp;lt; 20%] baja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[20 - 40%] lowered</source>
-        <translation type="unfinished"></translation>
+        <translation>[20 - 40%] disminuida</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[41 - 60%] averaged</source>
-        <translation type="unfinished"></translation>
+        <translation>[41 - 60%] media</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[61 - 80%] normal</source>
-        <translation type="unfinished"></translation>
+        <translation>[61 - 80%] normal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation type="unfinished"></translation>
+        <translation>[&amp;gt; 80%] alta</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de cada órgano y sistema se basa en el parámetro Área del resplandor: la relación entre el resplandor del cilindro de calibración y el del dedo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A difference between the left and right diagrams means:</source>
-        <translation type="unfinished"></translation>
+        <translation>Una diferencia entre los diagramas izquierdo y derecho significa:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+32"/>
         <source>adaptation to stress;</source>
-        <translation type="unfinished"></translation>
+        <translation>adaptación al estrés;</translation>
     </message>
     <message>
         <location line="-31"/>
         <location line="+32"/>
         <source>recovery, or the beginning of an illness;</source>
-        <translation type="unfinished"></translation>
+        <translation>recuperación, o el inicio de una enfermedad;</translation>
     </message>
     <message>
         <location line="-31"/>
         <location line="+32"/>
         <source>problems on the conscious level, with more problem sectors on the right diagram;</source>
-        <translation type="unfinished"></translation>
+        <translation>problemas en el nivel consciente, con más sectores problemáticos en el diagrama derecho;</translation>
     </message>
     <message>
         <location line="-29"/>
         <location line="+32"/>
         <source>problems on the subconscious level, with more problem sectors on the left diagram.</source>
-        <translation type="unfinished"></translation>
+        <translation>problemas en el nivel subconsciente, con más sectores problemáticos en el diagrama izquierdo.</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>&lt;b&gt;HS&lt;/b&gt; (Integral Area) is the mean of the diagram and shows the body&apos;s level of adaptation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;HS&lt;/b&gt; (área integral) es la media del diagrama y muestra el nivel de adaptación del cuerpo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy bajo [-2.0&amp;gt;-3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>exhaustion; the adaptation reserves are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>agotamiento; las reservas de adaptación se han agotado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo [-0.6&amp;gt;-2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>lowered adaptation; fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>adaptación disminuida; fatiga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal [-0.6&amp;gt;1.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>a good level of adaptation</source>
-        <translation type="unfinished"></translation>
+        <translation>un buen nivel de adaptación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto [1.0&amp;lt;2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>tension; the body works at a raised level</source>
-        <translation type="unfinished"></translation>
+        <translation>tensión; el cuerpo trabaja a un nivel elevado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy alto [2.0&amp;lt;3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>strong tension; an excited state</source>
-        <translation type="unfinished"></translation>
+        <translation>tensión fuerte; un estado de excitación</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de cada órgano y sistema se basa en el parámetro Energía (Área * Intensidad * Coeficiente de corrección).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores son los mismos que en las pestañas &quot;Equilibrio&quot; y &quot;Energía de los órganos&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los diagramas izquierdo y derecho se comparan como en la pestaña &quot;Diagrama de áreas&quot;:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remember the highest and the lowest organs: they are worth a look on the other tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuerde los órganos con el valor más alto y el más bajo: merece la pena revisarlos en las demás pestañas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Comparing scans in the Compare mode shows the sectors that changed most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al comparar escaneos en el modo Comparar se ven los sectores que más han cambiado.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón «Mostrar diagrama de áreas» superpone ambos diagramas, de modo que destacan las diferencias mayores y menores o negativas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Energy Reserve in % is experimental and has no norms yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reserva energética en % es experimental y todavía no tiene valores de referencia.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>List of organs and systems that have sectors on both hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de órganos y sistemas que tienen sectores en ambas manos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas atenuadas indican un desequilibrio inferior al 20% (normal); las columnas resaltadas, un desequilibrio superior al 20% entre las manos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un desequilibrio pasajero es una adaptación normal: solo importan los desequilibrios que se repiten en varios escaneos, aunque uno superior al 40% cuenta incluso una sola vez.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores reales están en la pestaña &quot;Energía de los órganos&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Concentrate on at most 3 of the most imbalanced organs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Céntrese como máximo en los 3 órganos con mayor desequilibrio.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Full list of organs and systems and corresponding Energy and Balance levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista completa de órganos y sistemas con sus niveles de energía y equilibrio.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores son los mismos que en la pestaña &quot;Equilibrio&quot; y en los diagramas de &quot;Reserva energética&quot;, con las medias por sistema.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The page also allows a visual analysis of the glow sectors taken into account.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página también permite un análisis visual de los sectores del resplandor que se tienen en cuenta.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The left square shows the Energy value and the right square the Balance value; the actual values follow the name in brackets in that order.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro izquierdo muestra el valor de energía y el derecho el valor de equilibrio; los valores reales aparecen tras el nombre, entre paréntesis y en ese orden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Digestive organs with sectors on one hand only have no Balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los órganos digestivos con sectores en una sola mano no tienen equilibrio.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este gráfico depende de la fecha de nacimiento, ya que los 3 biorritmos (físico, emocional e intelectual) se calculan a partir de esta fecha.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Without a birthday on the card the Biorhythms tab is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la ficha no tiene fecha de nacimiento, la pestaña Biorritmos no se muestra.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each cycle has its own length; choose the months of the forecast above the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada ciclo tiene su propia duración; elija los meses del pronóstico encima del gráfico.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Days when all 3 cycles are at the bottom may be difficult: the person should be careful then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los días en que los 3 ciclos están en su punto más bajo pueden ser difíciles: la persona debería tener cuidado esos días.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The connection between oral health and the rest of the body is often illustrated through a tooth-organ or meridian chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La relación entre la salud bucodental y el resto del cuerpo suele ilustrarse mediante una tabla de dientes y órganos o de meridianos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Each tooth is linked to organs through the meridians and the nervous system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada diente está vinculado a órganos a través de los meridianos y del sistema nervioso.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Such charts are no diagnostic tools, but an infection or imbalance of an organ may show in its tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas tablas no son herramientas de diagnóstico, pero una infección o un desequilibrio de un órgano puede manifestarse en su diente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every tooth is energetically connected to an organ or a system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada diente está conectado energéticamente con un órgano o un sistema.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Studying the chart helps to understand these relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudiar la tabla ayuda a entender estas relaciones.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertebrae, nerves and acupuncture points/meridians are interconnected according to TCM and some modern integrative medicine disciplines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Según la MTC y algunas disciplinas modernas de medicina integrativa, las vértebras, los nervios y los puntos/meridianos de acupuntura están interconectados.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Acupuncture Points &amp; Vertebrae (Neurological &amp; Segmental Theory)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de acupuntura y vértebras (teoría neurológica y segmentaria)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each spinal segment supplies nerves to particular organs and tissues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada segmento espinal inerva órganos y tejidos concretos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Points along the spine reflect the state of the organs of their segment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los puntos a lo largo de la columna reflejan el estado de los órganos de su segmento.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every vertebra connects to acupuncture points and organs. This tab links the organ energies measured by Velmora to the vertebrae.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada vértebra está conectada con puntos de acupuntura y órganos. Esta pestaña relaciona las energías de los órganos medidas por Velmora con las vértebras.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The energy norms are the same as on the other tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores de referencia de energía son los mismos que en las demás pestañas.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>More than 30 years of research and application of Lumex technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de 30 años de investigación y aplicación de la tecnología Lumex han demostrado que la gran mayoría de las personas presentan desviaciones similares en el estado energético de órganos y sistemas directamente relacionadas con su estilo de vida.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Six key areas of life are analysed: diet, sleeping regime, hormonal (sexual) activity, environment, physical activity (dan tien state) and psychology/state of consciousness. Each is linked to organs, systems and integral parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se analizan seis ámbitos clave de la vida: alimentación, régimen de sueño, actividad hormonal (sexual), entorno, actividad física (estado del dan tien) y psicología/estado de conciencia. Cada uno está vinculado a órganos, sistemas y parámetros integrales.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click on a sphere to see its description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en un ámbito para ver su descripción.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The table below shows the norms for each area of life:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>La siguiente tabla muestra los valores de referencia de cada ámbito de la vida:&lt;br&gt;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enneagram of Personality in Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagrama de la personalidad en Velmora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The Enneagram is a system of personality typology that classifies human personality into nine distinct types, each with its own core motivations, fears, desires, and behavioral patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>El eneagrama es un sistema de tipología de la personalidad que clasifica la personalidad humana en nueve tipos distintos, cada uno con sus propias motivaciones, miedos, deseos y patrones de conducta fundamentales.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation type="unfinished"></translation>
+        <translation>La palabra procede del griego &quot;ennea&quot; (nueve) y &quot;gramma&quot; (figura trazada).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The nine types form three centres of intelligence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nueve tipos forman tres centros de inteligencia:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>heart types: 2, 3, 4;</source>
-        <translation type="unfinished"></translation>
+        <translation>tipos del corazón: 2, 3, 4;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>head types: 5, 6, 7;</source>
-        <translation type="unfinished"></translation>
+        <translation>tipos de la cabeza: 5, 6, 7;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>body types: 8, 9, 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>tipos del cuerpo: 8, 9, 1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The analysis focuses on the seven types 1 to 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>El análisis se centra en los siete tipos del 1 al 7.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar campo energético</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+138"/>
         <location line="+70"/>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(campo energético)</translation>
     </message>
     <message>
         <location line="-192"/>
         <location line="+136"/>
         <source>(area diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>(diagrama de áreas)</translation>
     </message>
     <message>
         <location line="-128"/>
         <location line="+131"/>
         <source>(energy diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>(diagrama energético)</translation>
     </message>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(equilibrio %1)</translation>
     </message>
     <message>
         <location line="+43"/>
         <location line="+69"/>
         <source>(biorhythms)</source>
-        <translation type="unfinished"></translation>
+        <translation>(biorritmos)</translation>
     </message>
     <message>
         <location line="-62"/>
         <location line="+78"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dedos)</translation>
     </message>
     <message>
         <location line="-72"/>
         <source>(organs energy)</source>
-        <translation type="unfinished"></translation>
+        <translation>(energía de los órganos)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>(yin yang)</source>
-        <translation type="unfinished"></translation>
+        <translation>(yin yang)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta para guardar las imágenes</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>(organs balance)</source>
-        <translation type="unfinished"></translation>
+        <translation>(equilibrio de los órganos)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>These files could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron escribir estos archivos:</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
         <source>(products)</source>
-        <translation type="unfinished"></translation>
+        <translation>(productos)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The PDF file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo PDF.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parámetros)</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>The export file could not be opened for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de exportación para escribir.</translation>
     </message>
     <message>
         <location line="+143"/>
         <source>(Conclusions)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Conclusiones)</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+36"/>
         <source>Save music</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar música</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>(music)</source>
-        <translation type="unfinished"></translation>
+        <translation>(música)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MP3 files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos MP3 (*.mp3)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Creating music based on of this center alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando música basada en la alineación de este centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Creating music based on of this chakra alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando música basada en la alineación de este chakra</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la música: falta la muestra de sonido %1.</translation>
     </message>
 </context>
 <context>
@@ -4455,148 +4482,148 @@ Do you want to save your changes?</source>
         <location filename="../../interpretation/enneagramparams.cpp" line="+12"/>
         <location line="+187"/>
         <source>Reformer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reformador</translation>
     </message>
     <message>
         <location line="-186"/>
         <location line="+191"/>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayudador</translation>
     </message>
     <message>
         <location line="-190"/>
         <location line="+195"/>
         <source>Archiever</source>
-        <translation type="unfinished"></translation>
+        <translation>Triunfador</translation>
     </message>
     <message>
         <location line="-194"/>
         <location line="+199"/>
         <source>Individualist</source>
-        <translation type="unfinished"></translation>
+        <translation>Individualista</translation>
     </message>
     <message>
         <location line="-198"/>
         <location line="+203"/>
         <source>Investigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Investigador</translation>
     </message>
     <message>
         <location line="-202"/>
         <location line="+212"/>
         <source>Enthusiast</source>
-        <translation type="unfinished"></translation>
+        <translation>Entusiasta</translation>
     </message>
     <message>
         <location line="-211"/>
         <location line="+206"/>
         <source>Peacemaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacificador</translation>
     </message>
     <message>
         <location line="-198"/>
         <source>&lt;b&gt;Type 1. Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of stability and groundedness: a firm footing gives the Reformer the calm from which to pursue order, fairness and improvement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tipo 1. Reformador&lt;/b&gt;&lt;br&gt;&lt;br&gt;Este tipo está vinculado con la energía de la estabilidad y el arraigo: una base firme le da al Reformador la calma desde la que buscar el orden, la justicia y la mejora.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 2. Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the heart centre: its energy feeds the warmth, care and generosity with which the Helper turns to other people.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tipo 2. Ayudador&lt;/b&gt;&lt;br&gt;&lt;br&gt;Este tipo está vinculado con el centro del corazón: su energía alimenta la calidez, el cuidado y la generosidad con que el Ayudador se vuelca en los demás.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 3. Archiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of personal power: will, purpose and the drive to reach goals and to be recognised for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tipo 3. Triunfador&lt;/b&gt;&lt;br&gt;&lt;br&gt;Este tipo está vinculado con el centro del poder personal: la voluntad, el propósito y el impulso de alcanzar metas y de ser reconocido por ellas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 4. Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of self-expression: the need to find one&apos;s own voice and to show one&apos;s feelings and uniqueness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tipo 4. Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Este tipo está vinculado con el centro de la expresión personal: la necesidad de encontrar la propia voz y de mostrar los propios sentimientos y la propia singularidad.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 5. Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of insight: observation, understanding and the search for knowledge that explains how the world works.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tipo 5. Investigador&lt;/b&gt;&lt;br&gt;&lt;br&gt;Este tipo está vinculado con el centro de la lucidez: la observación, la comprensión y la búsqueda del conocimiento que explica cómo funciona el mundo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 6. Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of pleasure and creativity: curiosity, joy of life and the wish to try new things and experiences.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tipo 6. Entusiasta&lt;/b&gt;&lt;br&gt;&lt;br&gt;Este tipo está vinculado con la energía del placer y la creatividad: la curiosidad, la alegría de vivir y el deseo de probar cosas y experiencias nuevas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 7. Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of unity and spiritual peace: acceptance, harmony and the wish to reconcile people and views.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tipo 7. Pacificador&lt;/b&gt;&lt;br&gt;&lt;br&gt;Este tipo está vinculado con el centro de la unidad y la paz espiritual: la aceptación, la armonía y el deseo de reconciliar a las personas y los puntos de vista.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>In an imbalanced state the Reformer becomes rigid and critical of himself and others, suppresses anger, worries about mistakes and finds it hard to relax.</source>
-        <translation type="unfinished"></translation>
+        <translation>En desequilibrio, el Reformador se vuelve rígido y crítico consigo mismo y con los demás, reprime la ira, se preocupa por los errores y le cuesta relajarse.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Helper gives in order to be needed, neglects his own needs, feels unappreciated and may become possessive or intrusive.</source>
-        <translation type="unfinished"></translation>
+        <translation>En desequilibrio, el Ayudador da para sentirse necesario, descuida sus propias necesidades, se siente poco valorado y puede volverse posesivo o invasivo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Archiever lives for success and the image he shows to others, overworks, loses touch with his feelings and fears failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>En desequilibrio, el Triunfador vive para el éxito y la imagen que muestra a los demás, trabaja en exceso, pierde el contacto con sus sentimientos y teme el fracaso.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Individualist withdraws into moods and melancholy, feels misunderstood, envies others and dwells on what is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>En desequilibrio, el Individualista se encierra en sus estados de ánimo y en la melancolía, se siente incomprendido, envidia a los demás y se recrea en lo que le falta.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Investigator isolates himself, retreats into his thoughts, holds back time, energy and feelings and avoids acting.</source>
-        <translation type="unfinished"></translation>
+        <translation>En desequilibrio, el Investigador se aísla, se refugia en sus pensamientos, se reserva su tiempo, su energía y sus sentimientos y evita actuar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Enthusiast scatters his energy, runs from one pleasure to the next, avoids pain and commitment and leaves things unfinished.</source>
-        <translation type="unfinished"></translation>
+        <translation>En desequilibrio, el Entusiasta dispersa su energía, salta de un placer a otro, evita el dolor y el compromiso y deja las cosas sin terminar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Peacemaker avoids every conflict, gives up his own wishes, becomes passive and stubborn and puts off what matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>En desequilibrio, el Pacificador evita todo conflicto, renuncia a sus propios deseos, se vuelve pasivo y terco y aplaza lo importante.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>In a balanced state the Reformer is principled yet tolerant, wise and patient, and improves the world with calm conviction.</source>
-        <translation type="unfinished"></translation>
+        <translation>En equilibrio, el Reformador tiene principios pero es tolerante, sabio y paciente, y mejora el mundo con una convicción serena.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Helper loves unselfishly, cares for himself as well as for others and helps without expecting anything back.</source>
-        <translation type="unfinished"></translation>
+        <translation>En equilibrio, el Ayudador ama de forma desinteresada, se cuida a sí mismo además de a los demás y ayuda sin esperar nada a cambio.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Archiever is authentic and effective, sets worthy goals and inspires others by his example.</source>
-        <translation type="unfinished"></translation>
+        <translation>En equilibrio, el Triunfador es auténtico y eficaz, se fija metas valiosas e inspira a los demás con su ejemplo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Individualist is creative and sincere, accepts himself and turns his feelings into something of value.</source>
-        <translation type="unfinished"></translation>
+        <translation>En equilibrio, el Individualista es creativo y sincero, se acepta a sí mismo y convierte sus sentimientos en algo valioso.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Investigator is perceptive and clear, shares his knowledge and takes part in life with confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>En equilibrio, el Investigador es perspicaz y lúcido, comparte sus conocimientos y participa en la vida con confianza.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Enthusiast is joyful and grateful, focused and able to find deep satisfaction in what he does.</source>
-        <translation type="unfinished"></translation>
+        <translation>En equilibrio, el Entusiasta es alegre y agradecido, centrado y capaz de encontrar una profunda satisfacción en lo que hace.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Peacemaker is calm and present, stands up for himself and brings people together with ease.</source>
-        <translation type="unfinished"></translation>
+        <translation>En equilibrio, el Pacificador está tranquilo y presente, defiende su postura y une a las personas con facilidad.</translation>
     </message>
 </context>
 <context>
@@ -4604,37 +4631,37 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../plot/environmentcloudwidget.cpp" line="+109"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>u. r.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
+        <translation>10E-2 J</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
 </context>
 <context>
@@ -4642,17 +4669,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/explastmodel.cpp" line="+10"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado (duración)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado</translation>
     </message>
 </context>
 <context>
@@ -4660,7 +4687,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explastwidget.cpp" line="+16"/>
         <source>Last scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos escaneos</translation>
     </message>
 </context>
 <context>
@@ -4668,154 +4695,154 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+1"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send to user</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a un usuario</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+6"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Filter by date</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por fecha</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Filter by type</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por tipo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut to paste in other card</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar para pegar en otra ficha</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar medición</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../cards/explistcontainer.cpp" line="+200"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location filename="../../cards/explistcontainer.cpp" line="-99"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba para buscar...</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una nota</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cambios</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Type to enter text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el texto...</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+1"/>
         <location line="+235"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la medición?</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin etiqueta</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta vacía</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas...</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el NOMBRE DE USUARIO del usuario de %1 al que desea enviar la medición.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al enviar la medición.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation type="unfinished"></translation>
+        <translation> Nombre de usuario no válido.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> La medición ya se ha enviado.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>La medición se ha enviado.</translation>
     </message>
 </context>
 <context>
@@ -4823,12 +4850,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/explistmodel.cpp" line="+10"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado (duración)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado</translation>
     </message>
 </context>
 <context>
@@ -4837,22 +4864,22 @@ Do you want to save your changes?</source>
         <location filename="../../cards/explistview.cpp" line="+135"/>
         <location line="+71"/>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la descarga: %1</translation>
     </message>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de medición válido</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo de medición.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando...</translation>
     </message>
 </context>
 <context>
@@ -4860,7 +4887,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistwidget.cpp" line="+19"/>
         <source>Energy scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneos energéticos</translation>
     </message>
 </context>
 <context>
@@ -4868,22 +4895,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/exprecvmodel.cpp" line="+10"/>
         <source>From user</source>
-        <translation type="unfinished"></translation>
+        <translation>Del usuario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado (duración)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado</translation>
     </message>
 </context>
 <context>
@@ -4891,7 +4918,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/exprecvwidget.cpp" line="+16"/>
         <source>Received scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneos recibidos</translation>
     </message>
 </context>
 <context>
@@ -4899,32 +4926,32 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/exptypesmodel.cpp" line="+23"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo completo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo de estrés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo de un dedo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Before-After</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes-Después</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meditation Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo de meditación</translation>
     </message>
 </context>
 <context>
@@ -4932,12 +4959,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión con el servidor. Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid return value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor devuelto no válido.</translation>
     </message>
 </context>
 <context>
@@ -4945,39 +4972,39 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/exportfingerparamsdialog.ui" line="+6"/>
         <source>Export options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de exportación</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sectores</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+49"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <location line="-37"/>
         <location line="+49"/>
         <source>Unselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location filename="../../reports/exportfingerparamsdialog.cpp" line="+46"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen completa</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Please select at least one parameter and sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione al menos un parámetro y un sector</translation>
     </message>
 </context>
 <context>
@@ -4985,7 +5012,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/exttextbrowser.cpp" line="+29"/>
         <source>Loading images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando imágenes...</translation>
     </message>
 </context>
 <context>
@@ -4993,23 +5020,24 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/exttextedit.cpp" line="+68"/>
         <source>Resize image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el tamaño de la imagen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagen al portapapeles</translation>
     </message>
     <message>
         <location line="+624"/>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una imagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -5018,12 +5046,12 @@ PNG (*.png)</source>
         <location filename="../../cloud/feedwindow.ui" line="+17"/>
         <location line="+42"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Noticias</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer todo</translation>
     </message>
 </context>
 <context>
@@ -5031,284 +5059,284 @@ PNG (*.png)</source>
     <message>
         <location filename="../../glow/glowsectortables.cpp" line="+24"/>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Ojo derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Oído derecho, nariz, seno maxilar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandíbula, dientes del lado derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thyroid gland, Throat, Larynx, Trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Glándula tiroides, garganta, laringe, tráquea</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Jaw, Teeth left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandíbula, dientes del lado izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Oído izquierdo, nariz, seno maxilar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Ojo izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona cerebral (corteza)</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+56"/>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna - zona cervical</translation>
     </message>
     <message>
         <location line="-55"/>
         <location line="+54"/>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna - zona torácica</translation>
     </message>
     <message>
         <location line="-53"/>
         <location line="+52"/>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna - zona lumbar</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+49"/>
         <source>Sacrum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sacro, próstata</translation>
     </message>
     <message>
         <location line="-48"/>
         <location line="+49"/>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sacro</translation>
     </message>
     <message>
         <location line="-48"/>
         <location line="+45"/>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cóccix, zona de la pelvis menor, próstata</translation>
     </message>
     <message>
         <location line="-44"/>
         <location line="+45"/>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Cóccix, zona de la pelvis menor</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciego</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>Apéndice</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ascending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Colon ascendente</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+47"/>
         <source>Transverse colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Colon transverso</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+52"/>
         <source>Thorax zone, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona torácica, aparato respiratorio</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+50"/>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema inmunitario</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesícula biliar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+46"/>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Hígado</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+22"/>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Riñón derecho</translation>
     </message>
     <message>
         <location line="-21"/>
         <location line="+42"/>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema cardiovascular</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+47"/>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona cerebral (vasos)</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+54"/>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipófisis</translation>
     </message>
     <message>
         <location line="-53"/>
         <location line="+52"/>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Glándula tiroides</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+50"/>
         <source>Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Páncreas</translation>
     </message>
     <message>
         <location line="-49"/>
         <location line="+48"/>
         <source>Adrenal</source>
-        <translation type="unfinished"></translation>
+        <translation>Glándula suprarrenal</translation>
     </message>
     <message>
         <location line="-47"/>
         <location line="+46"/>
         <source>Urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema urogenital</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+44"/>
         <source>Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazo</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+42"/>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema nervioso</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+40"/>
         <source>Hypothalamus</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipotálamo</translation>
     </message>
     <message>
         <location line="-39"/>
         <location line="+47"/>
         <source>Epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Epífisis</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Duodenum</source>
-        <translation type="unfinished"></translation>
+        <translation>Duodeno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ileum</source>
-        <translation type="unfinished"></translation>
+        <translation>Íleon</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+47"/>
         <source>Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparato respiratorio</translation>
     </message>
     <message>
         <location line="-46"/>
         <location line="+47"/>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Glándulas mamarias, aparato respiratorio</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Corazón</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+47"/>
         <source>Coronary vessels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasos coronarios</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Descending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Colon descendente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sigmoid colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Colon sigmoide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recto, próstata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>Recto</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+22"/>
         <source>Left kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Riñón izquierdo</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona abdominal</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Left part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte izquierda del corazón</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Jejunum</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeyuno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte derecha del corazón</translation>
     </message>
     <message>
         <location filename="../../document/datafiletables.cpp" line="-141"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen completa</translation>
     </message>
 </context>
 <context>
@@ -5316,12 +5344,12 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/fingerpanel.cpp" line="+95"/>
         <source>Edit image</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar imagen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove finger image</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la imagen del dedo</translation>
     </message>
 </context>
 <context>
@@ -5330,106 +5358,106 @@ PNG (*.png)</source>
         <location filename="../../document/datafiletables.cpp" line="-332"/>
         <location filename="../../document/fingerparam.cpp" line="+427"/>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>CE</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../document/fingerparam.cpp" line="+5"/>
         <source>FC</source>
-        <translation type="unfinished"></translation>
+        <translation>CF</translation>
     </message>
     <message>
         <location filename="../../document/fingerparam.cpp" line="-383"/>
         <location line="+245"/>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Sector</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Área (C)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido interior (%)</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+5"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Norm area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área normalizada</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno exterior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área del contorno exterior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno exterior</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía (C)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Noise level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de ruido</translation>
     </message>
 </context>
 <context>
@@ -5437,108 +5465,108 @@ PNG (*.png)</source>
     <message>
         <location filename="../../document/fingersector.cpp" line="+105"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Start angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo inicial</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>End angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo final</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Área (C)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido interior (%)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Norm area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área normalizada</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>CE</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>FC</source>
-        <translation type="unfinished"></translation>
+        <translation>CF</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno exterior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área del contorno exterior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno exterior</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía (C)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Start contour index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de contorno inicial</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>End contour index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de contorno final</translation>
     </message>
 </context>
 <context>
@@ -5546,112 +5574,112 @@ PNG (*.png)</source>
     <message>
         <location filename="../../scan/fingertype.cpp" line="+8"/>
         <source>Right thumb</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgar derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little</source>
-        <translation type="unfinished"></translation>
+        <translation>Meñique derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgar izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little</source>
-        <translation type="unfinished"></translation>
+        <translation>Meñique izquierdo</translation>
     </message>
     <message>
         <location filename="../../scan/newexpwidget.cpp" line="+43"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo pulgar derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right fore finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo índice derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo medio derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo anular derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo meñique derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left thumb finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo pulgar izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left fore finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo índice izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo medio izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo anular izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo meñique izquierdo</translation>
     </message>
 </context>
 <context>
@@ -5659,7 +5687,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/fingersgridwidget.cpp" line="+305"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen</translation>
     </message>
 </context>
 <context>
@@ -5667,83 +5695,83 @@ PNG (*.png)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-288"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Centros nerviosos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Velmora</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vida</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Energy Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energético</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama de áreas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama energético</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio energético</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+5"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>descripción</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dientes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagrama</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorritmos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Yin - Yang meridians</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridianos Yin - Yang</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Functional condition of organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado funcional de órganos y sistemas</translation>
     </message>
     <message>
         <location filename="../../reports/fullreportoptionsdialog.cpp" line="+75"/>
         <source>Report options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones del informe</translation>
     </message>
 </context>
 <context>
@@ -5751,12 +5779,12 @@ PNG (*.png)</source>
     <message>
         <location filename="../../scan/grabimagepreviewwidget.cpp" line="+16"/>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la imagen</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen</translation>
     </message>
 </context>
 <context>
@@ -5764,7 +5792,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../scan/graphsform.cpp" line="+22"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
@@ -5772,12 +5800,12 @@ PNG (*.png)</source>
     <message>
         <location filename="../../plot/imagehistogramwidget_p.cpp" line="+117"/>
         <source>Pixel count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de píxeles</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
 </context>
 <context>
@@ -5785,27 +5813,27 @@ PNG (*.png)</source>
     <message>
         <location filename="../../plot/isolineplot.cpp" line="+40"/>
         <source>Angle (degree)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo (grados)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Inner contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno interior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outer contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno exterior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Glow width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura del resplandor</translation>
     </message>
 </context>
 <context>
@@ -5813,12 +5841,12 @@ PNG (*.png)</source>
     <message>
         <location filename="../../cloud/items/jsonmodel.cpp" line="+252"/>
         <source>Invalid return value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor devuelto no válido</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión con el servidor. Compruebe la conexión a Internet.</translation>
     </message>
 </context>
 <context>
@@ -5826,7 +5854,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../cards/jsontableview.cpp" line="+128"/>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere, por favor...</translation>
     </message>
 </context>
 <context>
@@ -5835,19 +5863,19 @@ PNG (*.png)</source>
         <location filename="../../cards/jsontablewidget.cpp" line="+40"/>
         <location line="+1"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+1"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
@@ -5855,17 +5883,17 @@ PNG (*.png)</source>
     <message>
         <location filename="../../cloud/items/labeljsonmodel.cpp" line="+9"/>
         <source>id</source>
-        <translation type="unfinished"></translation>
+        <translation>id</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
 </context>
 <context>
@@ -5873,62 +5901,62 @@ PNG (*.png)</source>
     <message>
         <location filename="../../windows/viewer/labelsdialog.ui" line="+6"/>
         <source>Labels [*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas [*]</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir etiquetas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir etiqueta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la etiqueta ?</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la etiqueta</translation>
     </message>
 </context>
 <context>
@@ -5936,27 +5964,27 @@ PNG (*.png)</source>
     <message>
         <location filename="../../windows/comparison/labelsintervaldialog.ui" line="+14"/>
         <source>Labels interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de etiquetas</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> minutos</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufijo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
 </context>
 <context>
@@ -5973,7 +6001,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/legendwidget.cpp" line="+97"/>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda</translation>
     </message>
 </context>
 <context>
@@ -5982,138 +6010,138 @@ PNG (*.png)</source>
         <location filename="../../interpretation/lifestyleparams.cpp" line="+15"/>
         <location line="+261"/>
         <source>Physical activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad física</translation>
     </message>
     <message>
         <location line="-260"/>
         <location line="+9"/>
         <location line="+256"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación</translation>
     </message>
     <message>
         <location line="-264"/>
         <location line="+9"/>
         <location line="+260"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno</translation>
     </message>
     <message>
         <location line="-268"/>
         <location line="+9"/>
         <location line="+264"/>
         <source>Psychology</source>
-        <translation type="unfinished"></translation>
+        <translation>Psicología</translation>
     </message>
     <message>
         <location line="-272"/>
         <location line="+277"/>
         <source>Regime of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutina diaria</translation>
     </message>
     <message>
         <location line="-276"/>
         <location line="+281"/>
         <source>Hormonal activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad hormonal</translation>
     </message>
     <message>
         <location line="-277"/>
         <source>Physical (Dan tien)</source>
-        <translation type="unfinished"></translation>
+        <translation>Físico (dan tien)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sleeping regime</source>
-        <translation type="unfinished"></translation>
+        <translation>Régimen de sueño</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hormones</source>
-        <translation type="unfinished"></translation>
+        <translation>Hormonas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The sphere of physical activity reflects the state of the lower back, the pelvis zone and the lower dan tien, the centre from which the body draws its strength and stamina. Long hours of sitting, little walking and the lack of regular exercise weaken this zone and the circulation of energy through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ámbito de la actividad física refleja el estado de la zona lumbar, la zona pélvica y el dan tien inferior, el centro del que el cuerpo obtiene su fuerza y su resistencia. Las largas horas sentado, caminar poco y la falta de ejercicio regular debilitan esta zona y la circulación de la energía a través de ella.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The sphere of nutrition reflects the quality, the amount and the timing of meals. Processed food, eating in haste or late in the evening, irregular meals and overeating burden the digestive organs and take away the energy that food should give.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ámbito de la alimentación refleja la calidad, la cantidad y el horario de las comidas. Los alimentos procesados, comer con prisa o tarde por la noche, las comidas irregulares y comer en exceso sobrecargan los órganos digestivos y restan la energía que los alimentos deberían aportar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of environment reflects the influence of the surroundings on the body. Stale indoor air, dust, little daylight and the constant exposure to the electromagnetic fields of devices and networks are the usual disturbances of modern life.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ámbito del entorno refleja la influencia del medio en el cuerpo. El aire viciado de los interiores, el polvo, la escasa luz natural y la exposición constante a los campos electromagnéticos de aparatos y redes son las alteraciones habituales de la vida moderna.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of psychology reflects the emotional load. Stress at work and at home, the speed of modern life and the flood of information keep the nervous system in tension and leave little room for rest and recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ámbito de la psicología refleja la carga emocional. El estrés en el trabajo y en casa, el ritmo de la vida moderna y el aluvión de información mantienen el sistema nervioso en tensión y dejan poco margen para el descanso y la recuperación.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of the regime of the day reflects the quality of sleep and rest. Artificial light in the evening, screens of phones and computers before bedtime and an irregular daily rhythm disturb falling asleep and the depth of sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ámbito de la rutina diaria refleja la calidad del sueño y del descanso. La luz artificial por la noche, las pantallas de teléfonos y ordenadores antes de acostarse y un ritmo diario irregular dificultan conciliar el sueño y reducen su profundidad.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of hormonal activity reflects the work of the hormones that regulate growth, metabolism, mood and reproduction. Stress, an unbalanced diet, lack of sleep and age-related changes are frequent causes of their disturbances.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ámbito de la actividad hormonal refleja el funcionamiento de las hormonas que regulan el crecimiento, el metabolismo, el estado de ánimo y la reproducción. El estrés, una dieta desequilibrada, la falta de sueño y los cambios asociados a la edad son causas frecuentes de sus alteraciones.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Actividad física&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;El movimiento es la fuente de la fuerza.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Movimiento diario&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Caminar:&lt;/b&gt; al menos 30 minutos al día a paso ligero.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausas:&lt;/b&gt; levántese y muévase unos minutos por cada hora sentado.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ejercicio&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Núcleo y pelvis:&lt;/b&gt; ejercicios para la zona lumbar, el abdomen y las caderas dos o tres veces por semana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Respiración:&lt;/b&gt; respiración abdominal lenta que dirige la atención al dan tien inferior.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Alimentación&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Somos lo que comemos, y cuándo lo comemos.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Calidad de los alimentos&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Alimentos frescos:&lt;/b&gt; dé preferencia a verduras, fruta, cereales integrales y pocos alimentos procesados.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Agua:&lt;/b&gt; beba suficiente agua limpia a lo largo del día.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmo de las comidas&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularidad:&lt;/b&gt; coma a las mismas horas del día.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Noche:&lt;/b&gt; haga la última comida dos o tres horas antes de dormir.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calma:&lt;/b&gt; coma despacio y sin pantallas.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Entorno&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;El espacio que nos rodea da forma a la energía que llevamos dentro.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Aire y luz&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ventilación:&lt;/b&gt; ventile las habitaciones varias veces al día.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luz natural:&lt;/b&gt; pase tiempo al aire libre cada día, en la naturaleza cuando pueda.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Aparatos&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distancia:&lt;/b&gt; mantenga los teléfonos y routers lejos de la cama.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausas:&lt;/b&gt; apague los aparatos cuando no los necesite.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psicología&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;La calma es una habilidad que se puede aprender.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Estrés&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relajación:&lt;/b&gt; practique la meditación o ejercicios de respiración a diario.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prioridades:&lt;/b&gt; planifique el día y deje espacio para el descanso.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Información&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Límites:&lt;/b&gt; fije horarios para las noticias y las redes sociales.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contacto:&lt;/b&gt; pase tiempo con personas que le apoyen.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Rutina diaria&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Dormir bien es la base de un buen día.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Noche&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Pantallas:&lt;/b&gt; aparte las pantallas una hora antes de acostarse.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luz:&lt;/b&gt; atenúe las luces por la noche y duerma a oscuras.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmo&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Horario regular:&lt;/b&gt; acuéstese y levántese a la misma hora, también los fines de semana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mañana:&lt;/b&gt; expóngase a la luz natural poco después de despertarse.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Actividad hormonal&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;El equilibrio de las hormonas es el equilibrio de la vida.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Apoyo&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sueño:&lt;/b&gt; duerma lo suficiente, ya que la mayoría de las hormonas siguen el ritmo diario.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dieta:&lt;/b&gt; evite el exceso de azúcar y consuma suficientes grasas saludables y proteínas.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Cuidado&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Estrés:&lt;/b&gt; reduzca el estrés crónico, que altera todo el sistema hormonal.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Controles:&lt;/b&gt; pida a un médico que revise sus niveles hormonales si las molestias persisten.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
         <location line="+23"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <location line="-22"/>
         <location line="+22"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="-20"/>
         <location line="+20"/>
         <source>Ideal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sphere of the lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ámbito del estilo de vida</translation>
     </message>
 </context>
 <context>
@@ -6121,17 +6149,17 @@ PNG (*.png)</source>
     <message>
         <location filename="../../plot/lineplotwidget_p.cpp" line="+778"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
 </context>
 <context>
@@ -6140,83 +6168,83 @@ PNG (*.png)</source>
         <location filename="../../cloud/logindialog.ui" line="+83"/>
         <location line="+112"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <location line="-109"/>
         <location line="+20"/>
         <source>subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>subtitle</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordarme</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Ha olvidado su contraseña?</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>btn-info btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-info btn_big</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Don&apos;t need to connect?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿No necesita conectarse?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>text-primary</source>
-        <translation type="unfinished"></translation>
+        <translation>text-primary</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Work offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajar sin conexión</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>btn-primary</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-primary</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Delete my account</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar mi cuenta</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>defbutton</source>
-        <translation type="unfinished"></translation>
+        <translation>defbutton</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este equipo no dispone de un almacén seguro de credenciales, por lo que aquí no se puede recordar la contraseña: solo el nombre de usuario.</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Olvidó la contraseña?</translation>
     </message>
 </context>
 <context>
@@ -6224,42 +6252,42 @@ PNG (*.png)</source>
     <message>
         <location filename="../../cloud/loginmanager.cpp" line="+105"/>
         <source>Can&apos;t init data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede inicializar la fuente de datos.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The setting service/logindatakey of the settings file is not a 64-bit hexadecimal number. Correct or remove it to sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste service/logindatakey del archivo de configuración no es un número hexadecimal de 64 bits. Corríjalo o elimínelo para iniciar sesión.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión con el servidor. Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario o contraseña no válidos. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta, inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You are using old version of %1 software. Please update your %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está usando una versión antigua del software %1. Actualice %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The service refused the login (code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio rechazó el inicio de sesión (código %1).</translation>
     </message>
 </context>
 <context>
@@ -6267,22 +6295,22 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/loneplotscaledialog.ui" line="+14"/>
         <source>Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Manual scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala manual</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
 </context>
 <context>
@@ -6290,17 +6318,17 @@ PNG (*.png)</source>
     <message>
         <location filename="../../device/transports/lumexemulator.cpp" line="+67"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador encendido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera del ventilador</translation>
     </message>
 </context>
 <context>
@@ -6308,22 +6336,22 @@ PNG (*.png)</source>
     <message>
         <location filename="../../device/protocols/lumexvelmora.cpp" line="+47"/>
         <source>Black level [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de negro [0..255]</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Gain [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia [0..255]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discharge energy [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía de descarga [0..255]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frequency, x100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia, x100 Hz</translation>
     </message>
 </context>
 <context>
@@ -6331,7 +6359,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../device/protocols/lumexvelmora2.cpp" line="+29"/>
         <source>Power level [0..100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de potencia [0..100]</translation>
     </message>
 </context>
 <context>
@@ -6339,77 +6367,77 @@ PNG (*.png)</source>
     <message>
         <location filename="../../device/protocols/lumexvelmora3.cpp" line="+275"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del chip</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dispositivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de potencia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de negro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador encendido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera del ventilador</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorte izquierdo</translation>
     </message>
 </context>
 <context>
@@ -6418,203 +6446,203 @@ PNG (*.png)</source>
         <location filename="../../mainwindow/mainwindow.ui" line="+67"/>
         <location line="+1"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo completo</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo de estrés</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>My Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi cuenta</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar información de depuración...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>One Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dedo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recientes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibidos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir mediciones sin conexión</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recorded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos grabados</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimiento</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>View debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver información de depuración...</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Tune device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar dispositivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Noticias</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files (*.vdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de %1 (*.vdf);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenga la medición.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t close while uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cerrar mientras se está subiendo.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Save debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar información de depuración</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zip files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos ZIP (*.zip)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Saving debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando información de depuración</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga paciencia. Esto puede tardar unos momentos.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización del software</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay disponible una nueva versión de %1 (&lt;b&gt;%2&lt;/b&gt;). ¿Desea descargarla e instalarla ahora?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The updater %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el actualizador %1.</translation>
     </message>
 </context>
 <context>
@@ -6622,7 +6650,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../windows/comparison/medwindow.ui" line="+6"/>
         <source>[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>[*]</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -6630,184 +6658,185 @@ PNG (*.png)</source>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+451"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+46"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la escala X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+45"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la escala X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Al principio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>Al final</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar selección</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save selected to new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar selección en un archivo nuevo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la escala Y</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la escala Y</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Print selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir selección</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/medwindow.cpp" line="-351"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+82"/>
         <location line="+11"/>
         <location line="+110"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="-120"/>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ha sido modificado.
+¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cortar la selección ?</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -6815,312 +6844,312 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque etiquetas al principio y al final de las zonas de influencia y de las zonas de fondo. El cálculo evaluará la diferencia estadística entre dichas zonas. Use el botón derecho del ratón para añadir una etiqueta.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+32"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la escala X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+31"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la escala X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Al principio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>Al final</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/detail/monstatwindow.cpp" line="+72"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la escala Y</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la escala Y</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <location filename="../../windows/detail/monstatwindow.cpp" line="-11"/>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>Type of the environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de entorno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Influence on a person</source>
-        <translation type="unfinished"></translation>
+        <translation>Influencia en la persona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Activity Level of Environment, rel. units</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de actividad del entorno, unidades relativas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hypoactive / geopatogenic stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipoactivo / estrés geopatógeno</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+17"/>
         <location line="+4"/>
         <source>No use</source>
-        <translation type="unfinished"></translation>
+        <translation>No utilizar</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Slows down drastically, sucks the energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ralentiza drásticamente, absorbe la energía</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;25</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad baja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Meditation</source>
-        <translation type="unfinished"></translation>
+        <translation>Meditación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slowing down the metabolism, calming down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ralentiza el metabolismo, tranquiliza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>26-40</source>
-        <translation type="unfinished"></translation>
+        <translation>26-40</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad normal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sleep, restoring the energy, leisure</source>
-        <translation type="unfinished"></translation>
+        <translation>Sueño, recuperación de la energía, ocio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maintaining normal functional activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene la actividad funcional normal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>41-55</source>
-        <translation type="unfinished"></translation>
+        <translation>41-55</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad alta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Work, sport activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo, actividades deportivas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Activation of metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>Activación del metabolismo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>56-75</source>
-        <translation type="unfinished"></translation>
+        <translation>56-75</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hyperactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiperactivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hyperactivation, fast exhaustion</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiperactivación, agotamiento rápido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>76-100</source>
-        <translation type="unfinished"></translation>
+        <translation>76-100</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Anómalo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chaotic changes of stress level</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios caóticos del nivel de estrés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&gt;100</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;100</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la etiqueta</translation>
     </message>
     <message>
         <location line="+208"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Number of points</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de puntos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Deviation S</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación S</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+61"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location line="-35"/>
         <location line="+2"/>
         <source>Student&apos;s t-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba t de Student</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>Mann-Whitney U-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba U de Mann-Whitney</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+16"/>
         <source>Activity Level of Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de actividad del entorno</translation>
     </message>
     <message>
         <location line="-15"/>
         <location line="+15"/>
         <source>rel. units</source>
-        <translation type="unfinished"></translation>
+        <translation>unidades relativas</translation>
     </message>
 </context>
 <context>
@@ -7128,7 +7157,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/viewer/monwindow.ui" line="+6"/>
         <source>[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>[*]</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -7137,207 +7166,208 @@ Do you want to save your changes?</source>
         <location filename="../../windows/viewer/monwindow.cpp" line="+508"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+46"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la escala X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+45"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la escala X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Al principio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>Al final</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar selección</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save selected to new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar selección en un archivo nuevo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la escala Y</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la escala Y</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Print selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir selección</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+1"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nube</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Play video</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir vídeo</translation>
     </message>
     <message>
         <location line="+117"/>
         <location line="+11"/>
         <location line="+105"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="-115"/>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ha sido modificado.
+¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+255"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
         <location line="-150"/>
         <source>Cut selected ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cortar la selección ?</translation>
     </message>
     <message>
         <location line="+144"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The export file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de exportación.</translation>
     </message>
 </context>
 <context>
@@ -7345,62 +7375,62 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+70"/>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ene</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>Feb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>Abr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>May</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>Jul</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>Ago</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sep</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>Oct</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Dic</translation>
     </message>
 </context>
 <context>
@@ -7408,66 +7438,66 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/multiplotwidget.cpp" line="+36"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+4"/>
         <location line="+105"/>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <location line="-108"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>u. r.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
+        <translation>10E-2 J</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Area deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación del área</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+102"/>
         <source>Entropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía</translation>
     </message>
     <message>
         <location line="-102"/>
         <location line="+102"/>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Mid area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área media</translation>
     </message>
     <message>
         <location line="+572"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
 </context>
 <context>
@@ -7475,17 +7505,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de calibración no existen o están obsoletos. Realice la calibración.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7497,14 +7527,14 @@ Do you want to save your changes?</source>
         <location line="+164"/>
         <location line="+1"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <location line="-457"/>
         <location line="+724"/>
         <location filename="../../scan/newexpwidget.cpp" line="+699"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <location line="-717"/>
@@ -7513,7 +7543,7 @@ Do you want to save your changes?</source>
         <location line="+128"/>
         <location line="+220"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <location line="-737"/>
@@ -7521,17 +7551,17 @@ Do you want to save your changes?</source>
         <location line="+618"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes...</translation>
     </message>
     <message>
         <location line="-612"/>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir etiqueta</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -7540,17 +7570,17 @@ Do you want to save your changes?</source>
         <location line="+238"/>
         <location line="+110"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="-695"/>
         <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Espere, por favor. Evaluación del fondo.&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo completo</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7558,19 +7588,19 @@ Do you want to save your changes?</source>
         <location line="+165"/>
         <location filename="../../scan/newexpwidget.cpp" line="+159"/>
         <source>Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador</translation>
     </message>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el dedo &lt;b&gt;pulgar derecho (1R)&lt;/b&gt; sobre el electrodo.&lt;br /&gt;&lt;br /&gt;A continuación, pulse el botón &lt;b&gt;ESCANEAR&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+166"/>
         <location line="+190"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanear</translation>
     </message>
     <message>
         <location line="-337"/>
@@ -7580,21 +7610,21 @@ Do you want to save your changes?</source>
         <location line="+30"/>
         <location filename="../../scan/newexpwidget.cpp" line="-178"/>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere, por favor...</translation>
     </message>
     <message>
         <location line="-617"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Auto clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza automática</translation>
     </message>
     <message>
         <location line="-404"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar</translation>
     </message>
     <message>
         <location line="-399"/>
@@ -7602,256 +7632,256 @@ Do you want to save your changes?</source>
         <location line="+165"/>
         <location line="+1"/>
         <source>Ellipse up</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse arriba</translation>
     </message>
     <message>
         <location line="-150"/>
         <location line="+166"/>
         <location line="+230"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar</translation>
     </message>
     <message>
         <location line="-357"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo de estrés</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el &lt;b&gt;pulgar derecho&lt;/b&gt; sobre la lente del dispositivo y pulse la barra espaciadora o haga clic en &lt;b&gt;Escanear&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo de un dedo</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Please select finger to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el dedo que desea escanear</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el dedo sobre la lente del dispositivo y pulse la barra espaciadora o haga clic en &lt;b&gt;Escanear&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanear serie</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../../scan/newexpwidget.cpp" line="+400"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> segundos</translation>
     </message>
     <message>
         <location line="+75"/>
         <location line="+96"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del dispositivo</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el cilindro metálico en la ventana de la lente del dispositivo y haga clic en &lt;b&gt;Iniciar&lt;/b&gt;. Antes de la calibración, limpie las superficies de vidrio con un paño seco.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la imagen</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una nota</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar dispositivo</translation>
     </message>
     <message>
         <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cálculo y la visualización no están disponibles en el modo sin conexión. Realice el escaneo Tolvane sin conexión e inicie sesión en el software %1 para ver los resultados.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el objeto sobre la lente del dispositivo y pulse la barra espaciadora o haga clic en &lt;b&gt;Escanear&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía (C)</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga paciencia. Esto puede tardar unos momentos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to find your %1 device!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se encuentra su dispositivo %1!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please connect the device to your computer now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte ahora el dispositivo al ordenador.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calibration failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La calibración ha fallado!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la posición del cilindro metálico y los dos extremos de contacto del cable de calibración e inténtelo de nuevo. Si este mensaje vuelve a aparecer, póngase en contacto con su distribuidor.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preparing your results</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando sus resultados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recalculating fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculando los dedos</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire el inserto del cilindro metálico, ventile la zona alrededor del electrodo de vidrio y vuelva a colocar el inserto del cilindro metálico.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El siguiente ciclo comenzará dentro de %n segundo</numerusform>
+            <numerusform>El siguiente ciclo comenzará dentro de %n segundos</numerusform>
         </translation>
     </message>
     <message>
         <location line="+144"/>
         <source>Select directory containing finger images</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la carpeta que contiene las imágenes de los dedos</translation>
     </message>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo completado. Haga clic en &lt;b&gt;Analizar&lt;/b&gt; para enviarlo.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Please wait %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere %1 segundos...</translation>
     </message>
     <message>
         <location line="+93"/>
         <location line="+444"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al calcular los datos. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="-387"/>
         <source>Fan (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador (%1)</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el &lt;b&gt;%1&lt;/b&gt; sobre la lente del dispositivo y pulse la barra espaciadora o haga clic en &lt;b&gt;Escanear&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Stop experiment ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Detener la medición ?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la etiqueta</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+66"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="-66"/>
         <source>Change current finger and recalculate?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambiar el dedo actual y recalcular?</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen completa</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Remove finger image?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar la imagen del dedo?</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Calibration complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración completada.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The device has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo se ha restablecido.</translation>
     </message>
 </context>
 <context>
@@ -7859,117 +7889,117 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva medición</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Offline mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo sin conexión</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Introduzca el nombre de la persona o del entorno:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre, la fecha de nacimiento y el sexo de un usuario existente exactamente como figuran en su cuenta. Si se introducen datos de un usuario nuevo en los campos de &quot;Trabajar sin conexión&quot;, se creará automáticamente un perfil nuevo en el siguiente inicio de sesión.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Empiece a escribir...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Hombre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Mujer</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Elija el tipo de escaneo:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo completo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo de estrés</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo de un dedo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar antiguo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
         <source>Enter name of the experiment or location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre de la medición o del lugar:</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información adicional</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El escaneo se ha guardado. Para ver los resultados, inicie sesión en el software y haga clic en &lt;b&gt;Subir&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenga la medición.</translation>
     </message>
 </context>
 <context>
@@ -7979,7 +8009,7 @@ Do you want to save your changes?</source>
         <location line="+82"/>
         <location line="+1"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedos</translation>
     </message>
     <message>
         <location line="-77"/>
@@ -7987,33 +8017,33 @@ Do you want to save your changes?</source>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
         <location line="+10"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="-35"/>
         <location line="+8"/>
         <location line="+28"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar todas las imágenes</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+52"/>
         <location line="+1"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
@@ -8021,55 +8051,55 @@ Do you want to save your changes?</source>
         <location line="+93"/>
         <location line="+15"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen completa</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>dedo</translation>
     </message>
     <message>
         <location line="+79"/>
         <location line="+24"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dedos)</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+10"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+15"/>
         <source>(statistics)</source>
-        <translation type="unfinished"></translation>
+        <translation>(estadísticas)</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta para guardar las imágenes</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parámetros)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la tabla en el archivo elegido.</translation>
     </message>
 </context>
 <context>
@@ -8077,7 +8107,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../plot/onefingerstatplot.cpp" line="+37"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
 </context>
 <context>
@@ -8085,552 +8115,552 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/organnames.cpp" line="+9"/>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona abdominal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adrenals</source>
-        <translation type="unfinished"></translation>
+        <translation>Glándulas suprarrenales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>Apéndice</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciego</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Left Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canino (inferior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canino (inferior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Upper Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canino (superior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema cardiovascular</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona cerebral (corteza)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona cerebral (vasos)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>Cóccix</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Cóccix, zona de la pelvis menor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cóccix, zona de la pelvis menor, próstata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Colon ascendente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Colon descendente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Colon sigmoide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Colon transverso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coronary vessels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasos coronarios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digestive system</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparato digestivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duodenum</source>
-        <translation type="unfinished"></translation>
+        <translation>Duodeno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ears, nose, maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Oídos, nariz, seno maxilar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endocrine system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema endocrino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Epífisis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ojos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer incisivo (central superior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer incisivo (lateral superior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Right Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer incisivo (central superior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer molar (inferior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer molar (superior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer molar (inferior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer molar (superior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer premolar (bicúspide inferior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer premolar (primer bicúspide superior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer premolar (bicúspide inferior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer premolar (primer bicúspide superior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesícula biliar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Corazón</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hypophysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipófisis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hypothalamus</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipotálamo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ileum</source>
-        <translation type="unfinished"></translation>
+        <translation>Íleon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema inmunitario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incisivo (central inferior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incisivo (lateral inferior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Righ Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incisivo (central inferior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandíbula, dientes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jejunum</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeyuno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Riñones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Ojo izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Riñón izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Hígado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mammary glands (for women), Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Glándulas mamarias (en mujeres), aparato respiratorio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Glándulas mamarias, aparato respiratorio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Musculoskeletal system</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparato locomotor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema nervioso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Páncreas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pancreas, Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Páncreas, bazo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipófisis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Próstata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prostate (for men)</source>
-        <translation type="unfinished"></translation>
+        <translation>Próstata (en hombres)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>Recto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparato respiratorio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparato respiratorio (izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparato respiratorio (derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Ojo derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Riñón derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sacro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sacrum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sacro, próstata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Righ Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo incisivo (lateral inferior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Right Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo incisivo (lateral superior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo molar (inferior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo molar (superior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo molar (inferior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo molar (superior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo premolar (bicúspide inferior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo premolar (segundo bicúspide superior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo premolar (bicúspide inferior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo premolar (segundo bicúspide superior derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna - zona cervical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna - zona lumbar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna - zona torácica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spleen, Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazo, páncreas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third Molar (Wisdom Tooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercer molar (muela del juicio)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona torácica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona torácica (izquierda)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona torácica (derecha)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Throat, larynx, trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Garganta, laringe, tráquea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Glándula tiroides</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urino-genital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema urogenital</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema urogenital</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema urogenital (izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema urogenital (derecho)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation>Vata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang de la vejiga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang de la vesícula biliar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del intestino grueso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del intestino delgado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del estómago</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del triple calentador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del corazón</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin de los riñones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del hígado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin de los pulmones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del pericardio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del bazo</translation>
     </message>
 </context>
 <context>
@@ -8638,122 +8668,122 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/meridiantexts.cpp" line="+14"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del corazón</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Fuego&lt;br /&gt;Rige:&lt;br /&gt;- sistema cardiovascular&lt;br /&gt;- corteza cerebral&lt;br /&gt;- hipotálamo e hipófisis&lt;br /&gt;- órganos vegetativos&lt;br /&gt;- transpiración y olfato&lt;br /&gt;- máxima actividad 11-13 h, mínima actividad 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;El meridiano del corazón rige la sangre y los vasos y es la morada de la mente: gobierna la conciencia, la memoria, el pensamiento y el sueño, y se manifiesta en la tez y en la lengua.&lt;br /&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; palpitaciones, dolor torácico, dificultad para respirar, manos frías, sudores nocturnos, sueño inquieto, sequedad de garganta.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; ansiedad, excitabilidad, falta de alegría, inquietud, dificultad para expresar amor y para conectar con los demás.&lt;br /&gt;En estado de equilibrio, la persona está tranquila y alegre, piensa con claridad, duerme bien y está abierta a relaciones cálidas con los demás.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin de los pulmones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Metal&lt;br /&gt;Rige:&lt;br /&gt;- circulación de los líquidos y de la energía&lt;br /&gt;- eliminación de toxinas y mucosidad a través de los pulmones y la piel&lt;br /&gt;- estado de la piel y el cabello&lt;br /&gt;- parte del sistema nervioso parasimpático&lt;br /&gt;- máxima actividad 3-5 h, mínima actividad 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; tos, resfriados frecuentes, dificultad para respirar, piel seca o irritada, voz débil, sudoración ante el menor esfuerzo.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; tristeza, duelo no superado, sensación de vacío, dificultad para dejar atrás el pasado.&lt;br /&gt;En estado de equilibrio, la respiración es libre y profunda, la piel está limpia y la persona acepta los cambios y las pérdidas con serenidad.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del hígado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Madera&lt;br /&gt;Rige:&lt;br /&gt;- metabolismo y regeneración&lt;br /&gt;- equilibrio energético del cuerpo&lt;br /&gt;- flujo sanguíneo y almacenamiento de la sangre&lt;br /&gt;- tendones y ligamentos&lt;br /&gt;- parte de los ojos y del cerebro subcortical&lt;br /&gt;- máxima actividad 1-3 h, mínima actividad 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; dolores de cabeza, tensión en músculos y tendones, ojos cansados o secos, molestias digestivas, ciclos irregulares, despertares nocturnos.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; irritabilidad, ira, impaciencia, frustración, cambios bruscos de humor.&lt;br /&gt;En estado de equilibrio, la persona es flexible, planifica y decide con facilidad y afronta los obstáculos con paciencia.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del bazo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Tierra&lt;br /&gt;Rige:&lt;br /&gt;- digestión y asimilación de los alimentos&lt;br /&gt;- distribución de la energía de los alimentos&lt;br /&gt;- transporte de líquidos&lt;br /&gt;- sangre y músculos&lt;br /&gt;- hormonas anabólicas&lt;br /&gt;- máxima actividad 9-11 h, mínima actividad 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; hinchazón abdominal, falta de apetito o antojo de dulces, heces blandas, pesadez en las extremidades, cansancio después de las comidas, edemas.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; preocupación, cavilaciones, pensar demasiado, tendencia a cuidar de los demás y olvidarse de uno mismo.&lt;br /&gt;En estado de equilibrio, la digestión es buena, los músculos están firmes y la persona piensa de forma práctica y se siente centrada.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin de los riñones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Agua&lt;br /&gt;Rige:&lt;br /&gt;- funciones urogenitales&lt;br /&gt;- huesos y tejido nervioso&lt;br /&gt;- reproducción&lt;br /&gt;- el meridiano izquierdo está más relacionado con el equilibrio hídrico y el derecho con las funciones hormonales&lt;br /&gt;- máxima actividad 17-19 h, mínima actividad 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; dolor lumbar y de rodillas, micción frecuente, pies fríos, zumbido de oídos, cansancio precoz, huesos frágiles.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; miedo, inseguridad, falta de fuerza de voluntad, sensación de agotamiento.&lt;br /&gt;En estado de equilibrio, la persona tiene resistencia y fuerza de voluntad, se siente segura y mantiene una buena reserva de energía.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin del pericardio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Fuego&lt;br /&gt;Rige:&lt;br /&gt;- regulación del sistema cardiovascular&lt;br /&gt;- procesos anabólicos&lt;br /&gt;- estado de los vasos&lt;br /&gt;- máxima actividad 19-21 h, mínima actividad 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; opresión en el pecho, latidos irregulares, presión arterial fluctuante, palmas calientes, mala circulación.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; vulnerabilidad, cerrarse a los demás, dificultad para confiar, reacciones emocionales excesivas.&lt;br /&gt;En estado de equilibrio, la persona protege el corazón sin cerrarlo y mantiene límites sanos en sus relaciones.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del intestino delgado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Fuego&lt;br /&gt;Rige:&lt;br /&gt;- digestión en el duodeno y el intestino delgado&lt;br /&gt;- absorción de agua&lt;br /&gt;- parte del sistema nervioso simpático&lt;br /&gt;- máxima actividad 13-15 h, mínima actividad 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; dolor abdominal, mala absorción de los alimentos, tensión en cuello y hombros, molestias auditivas.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; confusión, dificultad para distinguir lo importante de lo secundario, indecisión.&lt;br /&gt;En estado de equilibrio, la persona juzga con claridad, ordena bien las impresiones y toma de los alimentos y de la experiencia lo que le resulta útil.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del intestino grueso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Metal&lt;br /&gt;Rige:&lt;br /&gt;- eliminación de desechos y mucosidad&lt;br /&gt;- participación en el funcionamiento del sistema urogenital&lt;br /&gt;- máxima actividad 5-7 h, mínima actividad 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; estreñimiento o diarrea, hinchazón abdominal, erupciones cutáneas, dolor de muelas, dolor en hombros y brazos.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; aferrarse a las cosas, a las personas y a los viejos hábitos, rigidez, actitud crítica.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang de la vesícula biliar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Madera&lt;br /&gt;Rige:&lt;br /&gt;- funciones de la vesícula biliar&lt;br /&gt;- parte del cerebro subcortical&lt;br /&gt;- máxima actividad 23-1 h, mínima actividad 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; dolor de cabeza en las sienes, sabor amargo en la boca, mala digestión de las grasas, rigidez de caderas y costados.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; indecisión, resentimiento, falta de valor para actuar.&lt;br /&gt;En estado de equilibrio, la persona decide con rapidez y actúa con valor y buen juicio.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del estómago</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Tierra&lt;br /&gt;Rige:&lt;br /&gt;- funciones del estómago&lt;br /&gt;- metabolismo del tejido conjuntivo&lt;br /&gt;- máxima actividad 7-9 h, mínima actividad 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; ardor de estómago, náuseas, eructos, apetito excesivo o escaso, dolor en la parte superior del abdomen.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; preocupación, nerviosismo, insatisfacción, necesidad de consuelo en la comida.&lt;br /&gt;En estado de equilibrio, la digestión es regular y la persona se siente nutrida y satisfecha.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang del triple calentador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Fuego&lt;br /&gt;Rige:&lt;br /&gt;- obtención y distribución de la energía&lt;br /&gt;- procesos catabólicos&lt;br /&gt;- sistema hormonal&lt;br /&gt;- máxima actividad 21-23 h, mínima actividad 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; alteración de la regulación de la temperatura corporal, edemas, fluctuaciones hormonales, inmunidad débil, molestias de oído.&lt;br /&gt;En estado de equilibrio, las partes superior, media e inferior del cuerpo trabajan juntas y el calor y los líquidos se distribuyen de manera uniforme.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang de la vejiga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Agua&lt;br /&gt;Rige:&lt;br /&gt;- trabajo conjunto con los riñones&lt;br /&gt;- máxima actividad de 15 a 17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilibrios físicos:&lt;/b&gt; micción frecuente o dolorosa, dolor de espalda a lo largo de la columna, rigidez de cuello, dolor de cabeza en la nuca.&lt;br /&gt;&lt;b&gt;Desequilibrios emocionales:&lt;/b&gt; inquietud, celos, rencores antiguos, miedo al futuro.&lt;br /&gt;En estado de equilibrio, la persona está a gusto, se adapta a los cambios y mantiene un flujo de energía estable a lo largo del día.</translation>
     </message>
 </context>
 <context>
@@ -8761,22 +8791,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/pageoptionsdialog.ui" line="+14"/>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar página</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -8790,17 +8820,17 @@ Do you want to save your changes?</source>
         <location line="+161"/>
         <location line="+33"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-670"/>
         <source>Page size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de página</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Márgenes</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -8808,7 +8838,7 @@ Do you want to save your changes?</source>
         <location line="+252"/>
         <location line="+194"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <location line="-654"/>
@@ -8820,13 +8850,13 @@ Do you want to save your changes?</source>
         <location line="+161"/>
         <location line="+33"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="-580"/>
         <location line="+140"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <location line="-110"/>
@@ -8834,139 +8864,140 @@ Do you want to save your changes?</source>
         <location line="+252"/>
         <location line="+194"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <location line="-588"/>
         <location line="+90"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de página</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar números de página</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición vertical</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición horizontal</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+252"/>
         <location line="+194"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <location line="-429"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Header and footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado y pie de página</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+194"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <location line="-162"/>
         <location line="+194"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <location line="-184"/>
         <location line="+194"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="-187"/>
         <location line="+227"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <location line="-208"/>
         <location line="+33"/>
         <source>HeaderPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderPicture</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+161"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura</translation>
     </message>
     <message>
         <location line="-128"/>
         <location line="+194"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <location line="-139"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pie de página</translation>
     </message>
     <message>
         <location line="+92"/>
         <location line="+33"/>
         <source>FooterPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 mm (%3x%4 pulgadas)</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>%1 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pulgadas</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una imagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -8976,28 +9007,28 @@ PNG (*.png)</source>
         <location line="+198"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedos</translation>
     </message>
     <message>
         <location line="-173"/>
         <location line="+212"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagen original</translation>
     </message>
     <message>
         <location line="-189"/>
         <location line="+201"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="-178"/>
         <location line="+190"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
     <message>
         <location line="-164"/>
@@ -9005,49 +9036,49 @@ PNG (*.png)</source>
         <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
         <location line="+8"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis energético del escaneo</translation>
     </message>
     <message>
         <location line="+58"/>
         <location line="+3"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parámetros)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>(energy scan analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>(análisis energético del escaneo)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dedos)</translation>
     </message>
 </context>
 <context>
@@ -9056,62 +9087,62 @@ PNG (*.png)</source>
         <location filename="../../windows/detail/paramsexportdialog.ui" line="+14"/>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+69"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vida</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Vértebras</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dientes</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagrama</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Órganos y sistemas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedos y sectores</translation>
     </message>
     <message>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+0"/>
         <source>Please check at least one option</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque al menos una opción</translation>
     </message>
 </context>
 <context>
@@ -9119,7 +9150,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista vacía</translation>
     </message>
 </context>
 <context>
@@ -9128,72 +9159,72 @@ PNG (*.png)</source>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+44"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nombre de archivo&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nombre&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Sex&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Sexo&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Fecha de nacimiento&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Created&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Creado&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;Modified&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Modificado&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Datos del usuario&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Añadir una nota&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Hombre</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Mujer</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre</translation>
     </message>
 </context>
 <context>
@@ -9208,34 +9239,36 @@ PNG (*.png)</source>
     <message>
         <location filename="../../app/lowdiskspacewarning.cpp" line="+13"/>
         <source>Not enough free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente espacio libre en el disco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita más espacio libre. Libere espacio en el disco eliminando archivos antiguos o innecesarios.
+
+Espacio libre %2 (%3)</translation>
     </message>
     <message>
         <location filename="../../app/windowhelpers.cpp" line="-70"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excel files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Excel (*.xlsx)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a CSV</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
 </context>
 <context>
@@ -9243,22 +9276,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="-53"/>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
 </context>
 <context>
@@ -9275,7 +9308,7 @@ Free space %2 (%3)</source>
         <location filename="../../scripting/calcscriptwindow.cpp" line="-113"/>
         <location line="+11"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -9283,7 +9316,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/customprintpreviewdialog.cpp" line="-64"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -9291,7 +9324,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+18"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>
@@ -9299,7 +9332,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpicker.cpp" line="+17"/>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar...</translation>
     </message>
 </context>
 <context>
@@ -9307,12 +9340,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpickerpopup.cpp" line="+66"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Más...</translation>
     </message>
 </context>
 <context>
@@ -9320,52 +9353,52 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../calibration/remotedevicetuner.cpp" line="+74"/>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo conectado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo desconectado</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Connecting to host</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con el host</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remote connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión remota establecida</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Remote connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión remota cerrada</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo bytes... %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo bytes... %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estableciendo los parámetros de procesamiento de imagen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Image process parameters refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de procesamiento de imagen rechazados</translation>
     </message>
 </context>
 <context>
@@ -9373,7 +9406,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_full.html</translation>
     </message>
 </context>
 <context>
@@ -9381,22 +9414,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/resizeimagedialog.cpp" line="+13"/>
         <source>Image width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de la imagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de la imagen</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Keep ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener proporción</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Resize image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el tamaño de la imagen</translation>
     </message>
 </context>
 <context>
@@ -9405,13 +9438,13 @@ Free space %2 (%3)</source>
         <location filename="../../display/sebcontainerwidget.cpp" line="+106"/>
         <source>L</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>R</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
 </context>
 <context>
@@ -9419,93 +9452,94 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+43"/>
         <source>Every 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada segundo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 2 segundos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 3 segundos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 4 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 4 segundos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 5 segundos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 10 segundos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 20 segundos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 30 segundos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 60 segundos</translation>
     </message>
     <message>
         <location line="+410"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la medición en el servidor; póngase en contacto con el administrador.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario o contraseña no válidos. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta, inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado.</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Error connect to server.
 Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión con el servidor.
+Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinámico</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
 </context>
 <context>
@@ -9513,49 +9547,50 @@ Please check internet connection.</source>
     <message>
         <location filename="../../calibration/selectdevicedialog.ui" line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar dispositivo</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Select from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione de la lista:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dispositivo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del dispositivo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location filename="../../calibration/selectdevicedialog.cpp" line="+53"/>
         <location line="+34"/>
         <source>Selected device:
 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo seleccionado:
+%1 (%2)</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Please select suitable device</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un dispositivo adecuado</translation>
     </message>
 </context>
 <context>
@@ -9563,22 +9598,22 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/selectdirdialog.cpp" line="+50"/>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre de la carpeta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Please select valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta válida</translation>
     </message>
 </context>
 <context>
@@ -9586,123 +9621,123 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/settingsdialog.ui" line="+14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos grandes en la barra de herramientas</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+24"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Centros nerviosos</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista en color</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista simplificada</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de los gráficos</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>Graduación</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar segundos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar puntos</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Main tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestañas principales</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Compare tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestañas de comparación</translation>
     </message>
     <message>
         <location filename="../../mainwindow/settingsdialog.cpp" line="+23"/>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de las etiquetas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de selección</translation>
     </message>
 </context>
 <context>
@@ -9710,12 +9745,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharebutton.cpp" line="+37"/>
         <source>Share picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir imagen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
 </context>
 <context>
@@ -9723,27 +9758,27 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharehelper.cpp" line="+79"/>
         <source>Please enter email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la dirección de correo electrónico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter recipient email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la dirección de correo electrónico del destinatario.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de correo electrónico no válida.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Error sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al compartir.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Message sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje enviado.</translation>
     </message>
 </context>
 <context>
@@ -9751,7 +9786,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharelinkdialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
 </context>
 <context>
@@ -9759,23 +9794,23 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.ui" line="+37"/>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+82"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
 </context>
 <context>
@@ -9783,52 +9818,52 @@ Please check internet connection.</source>
     <message>
         <location filename="../../widgets/smalltexteditorwidget.ui" line="+14"/>
         <source>Small Editor Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor pequeño</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fuente</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select font</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar fuente</translation>
     </message>
 </context>
 <context>
@@ -9836,7 +9871,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/viewer/spheredialog.ui" line="+14"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vida</translation>
     </message>
 </context>
 <context>
@@ -9844,7 +9879,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../reports/tzreport.cpp" line="+97"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista vacía</translation>
     </message>
 </context>
 <context>
@@ -9852,12 +9887,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/teethwidget.cpp" line="+55"/>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior</translation>
     </message>
 </context>
 <context>
@@ -9865,54 +9900,54 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de fechas:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+60"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location line="-59"/>
         <location line="+60"/>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrés</translation>
     </message>
     <message>
         <location line="-54"/>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala automática</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorritmos</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo físico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo emocional</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo intelectual</translation>
     </message>
 </context>
 <context>
@@ -9920,7 +9955,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../calibration/tunedevicedialog.cpp" line="+19"/>
         <source>Tune device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar dispositivo</translation>
     </message>
 </context>
 <context>
@@ -9928,27 +9963,27 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/items/uploadmodel.cpp" line="+32"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Not uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No subido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Subido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo...</translation>
     </message>
 </context>
 <context>
@@ -9956,12 +9991,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadtablewidget.cpp" line="+90"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
 </context>
 <context>
@@ -9969,72 +10004,72 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones sin conexión</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>btn-success btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión con el servidor. Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el archivo %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la medición?</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error loading file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario o contraseña no válidos. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta, inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de la medición eran incorrectos y no se pueden calcular.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la conexión a Internet.</translation>
     </message>
 </context>
 <context>
@@ -10043,13 +10078,13 @@ Please check internet connection.</source>
         <location filename="../../document/vdfdocumentmodel.cpp" line="+17"/>
         <location line="+80"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro</translation>
     </message>
     <message>
         <location line="-80"/>
         <location line="+82"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
@@ -10057,7 +10092,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/vertebraswidget.cpp" line="+25"/>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
 </context>
 <context>
@@ -10065,74 +10100,75 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.ui" line="+9"/>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar fotogramas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location filename="../../scan/videolistwindow.cpp" line="+59"/>
         <source>Please wait while exporting frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere mientras se exportan los fotogramas</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+22"/>
         <source>Select a directory to save the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta para guardar el vídeo</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These videos could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar estos vídeos en %1:
+%2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar los fotogramas del archivo &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el archivo?</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Número total de archivos: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -10141,33 +10177,33 @@ Please check internet connection.</source>
         <location filename="../../windows/viewer/viewexpwidget.ui" line="+83"/>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="+303"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
         <location line="+11"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>%1 files (*.vdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de %1 (*.vdf);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
@@ -10175,402 +10211,402 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.ui" line="+14"/>
         <source>View finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver dedo</translation>
     </message>
     <message>
         <location line="+109"/>
         <location line="+3"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+3"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+59"/>
         <location line="+1116"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagen original</translation>
     </message>
     <message>
         <location line="-1097"/>
         <location line="+1111"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="-1092"/>
         <location line="+1106"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
     <message>
         <location line="-1078"/>
         <location line="+3"/>
         <source>Show sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sectores</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+3"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contornos</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la imagen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones de la elipse</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del círculo interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+14"/>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="+626"/>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Área (C)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía (C), ×10&lt;sup&gt;-2&lt;/sup&gt; julios</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media del resplandor</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido interior, %</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del contorno exterior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del contorno exterior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de entropía</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de forma</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del espectro</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad máxima</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad mínima:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de pico:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura del espectro:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del histograma</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de píxeles:</translation>
     </message>
     <message>
         <location line="+113"/>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="-94"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="+49"/>
         <location line="+264"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <location line="-244"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del chip</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de negro</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Discharge energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía de descarga</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de potencia</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+3"/>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectro</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Isoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolínea</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del dispositivo</translation>
     </message>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="-359"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>dedo</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>All sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los sectores</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen completa</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+102"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+63"/>
         <location line="+11"/>
         <source>Save finger picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen del dedo</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la tabla en el archivo elegido.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Área&lt;/b&gt;: cantidad de cuantos de luz generados por el sujeto, en unidades informáticas (píxeles).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or Tessagram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Área (C)&lt;/b&gt;: relación entre el área del resplandor del Tessagram y el área del resplandor del cilindro de calibración (para un sector o para la imagen completa).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of Tessagram area to the area of the inner oval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Área normalizada &lt;/b&gt;: relación entre el área del Tessagram y el área del óvalo interior.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Intensidad&lt;/b&gt;: energía media de la emisión de luz, en unidades informáticas.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the Tessagram – characteristic of the organism activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ruido interior&lt;/b&gt;: cantidad de luz dentro del contorno interior del Tessagram; caracteriza la actividad del organismo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energía&lt;/b&gt;: energía de la luz en 10&lt;sup&gt;-2&lt;/sup&gt; julios.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energía (C)&lt;/b&gt;: energía corregida según el tamaño angular de los sectores.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of Tessagram external contour to the internal contour.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;CE (coeficiente de entropía)&lt;/b&gt;: relación entre el contorno exterior y el contorno interior del Tessagram.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the Tessagram external contour and S is the Tessagram area.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;CF (coeficiente de forma)&lt;/b&gt;: se calcula con la fórmula CF = aL&lt;sup&gt;2&lt;/sup&gt;/S, donde L es la longitud del contorno exterior del Tessagram y S es el área del Tessagram.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de referencia de los parámetros calculados para un sector o para la imagen completa.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía (C)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy bajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Óptimo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hightened</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
 </context>
 <context>
@@ -10578,38 +10614,38 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/viewlogswindow.ui" line="+9"/>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver registros</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba para buscar...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar hacia delante</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Search backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar hacia atrás</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguir mayúsculas y minúsculas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras completas</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../../mainwindow/viewlogswindow.cpp" line="+52"/>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
 </context>
 <context>
@@ -10617,12 +10653,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/yinyangwidget_p.cpp" line="+95"/>
         <source>Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yin</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin</translation>
     </message>
 </context>
 <context>
@@ -10630,57 +10666,57 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardeditdialog.ui" line="+9"/>
         <source>Add Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir persona</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Hombre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Mujer</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add a Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una nota</translation>
     </message>
     <message>
         <location filename="../../cards/cardeditdialog.cpp" line="+40"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar persona</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre</translation>
     </message>
 </context>
 <context>
@@ -10688,32 +10724,32 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardlabelsdialog.ui" line="+9"/>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location filename="../../cards/cardlabelsdialog.cpp" line="+72"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la etiqueta ?</translation>
     </message>
 </context>
 <context>
@@ -10721,17 +10757,17 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+118"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>×10ˉ²</source>
-        <translation type="unfinished"></translation>
+        <translation>×10ˉ²</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>julios</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -10740,12 +10776,12 @@ Please check internet connection.</source>
         <location line="+1070"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio</translation>
     </message>
 </context>
 <context>
@@ -10754,22 +10790,22 @@ Please check internet connection.</source>
         <location filename="../../cards/editcardlabeldialog.ui" line="+9"/>
         <location filename="../../cards/editcardlabeldialog.cpp" line="+48"/>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiqueta</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <location filename="../../cards/editcardlabeldialog.cpp" line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre</translation>
     </message>
 </context>
 <context>
@@ -10777,52 +10813,52 @@ Please check internet connection.</source>
     <message>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la posición vertical de la línea azul en estos dedos: %1.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Parte del resplandor del dedo queda cortada! Acerque estos dedos al centro del encuadre de la imagen: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation type="unfinished"></translation>
+        <translation>izquierda y derecha</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>izquierda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>derecha</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique que ambos dedos estén bien colocados: los tamaños de las imágenes son demasiado diferentes.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique que los dedos %1 y %2 estén presionados con la misma fuerza y en la posición correcta: los tamaños de las imágenes son demasiado diferentes.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de la mano %1 sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano %1 sobre el electrodo. Los tamaños de la elipse inscrita deben ser casi iguales.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de la mano %1 sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
     </message>
 </context>
 </TS>
