@@ -444,9 +444,9 @@
 <context>
     <name>BalanceWidget</name>
     <message>
-        <location filename="../../reports/balancewidget.cpp" line="+32"/>
-        <location line="+14"/>
-        <location line="+12"/>
+        <location filename="../../reports/balancewidget.cpp" line="+39"/>
+        <location line="+13"/>
+        <location line="+20"/>
         <source>All systems</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1864,6 +1864,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <location line="+3"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1118"/>
         <source>Save as picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1883,7 +1884,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-860"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+374"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
         <source>Statistics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1937,7 +1938,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+156"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+148"/>
         <source>Chakras</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1956,6 +1957,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <location line="+3"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+716"/>
         <source>Graphs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2001,7 +2003,7 @@ Do you want to save your changes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-351"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1050"/>
         <source>Parameters</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2012,12 +2014,12 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+276"/>
+        <location line="+259"/>
         <source>Nervous centers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-178"/>
         <source>Left energy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2033,7 +2035,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+189"/>
+        <location line="+181"/>
         <source>Chakras alignment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2058,7 +2060,7 @@ Do you want to save your changes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+202"/>
         <source>Energy reserve</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2068,8 +2070,75 @@ Do you want to save your changes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location line="+326"/>
         <source>Whole image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>PNG files (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Compare %1 - plots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Compare %1 - charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Compare %1 - cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+46"/>
+        <location line="+3"/>
+        <location line="+28"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+26"/>
+        <location line="+19"/>
+        <location line="+160"/>
+        <source>Compare %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-281"/>
+        <source>Compare %1 Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Compare energy field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+4"/>
+        <source>Compare diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Balance %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Compare fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+19"/>
+        <location line="+39"/>
+        <location line="+116"/>
+        <source>Compare parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3406,6 +3475,57 @@ Do you want to save your changes?</source>
     <message>
         <location line="+27"/>
         <source>energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EnergyCompareReport</name>
+    <message>
+        <location filename="../../reports/energycomparereport.cpp" line="+122"/>
+        <location line="+4"/>
+        <location line="+2"/>
+        <location line="+4"/>
+        <location line="+8"/>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <location line="+4"/>
+        <location line="+2"/>
+        <location line="+4"/>
+        <location line="+8"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>HS left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>HS right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Energy diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Lifestyle</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5669,68 +5789,78 @@ PNG (*.png)</source>
 <context>
     <name>FullReportOptionsDialog</name>
     <message>
+        <location filename="../../reports/energycomparereport.cpp" line="-134"/>
         <location filename="../../reports/energyfullreport.cpp" line="-288"/>
         <source>Nervous centers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-26"/>
+        <location filename="../../reports/energyfullreport.cpp" line="+3"/>
         <source>About Velmora</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Lifestyle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Energy Field</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../../reports/energyfullreport.cpp" line="+7"/>
         <source>Area diagram</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../reports/energyfullreport.cpp" line="+3"/>
         <source>Energy diagram</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <source>Energy balance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <location line="+5"/>
         <source>Chakras</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../reports/energyfullreport.cpp" line="+2"/>
         <source>description</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../reports/energycomparereport.cpp" line="+3"/>
+        <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <source>Doshas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../reports/energyfullreport.cpp" line="+6"/>
         <source>Teeth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../reports/energycomparereport.cpp" line="+3"/>
+        <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Enneagram</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Biorhythms</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5985,6 +6115,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../interpretation/lifestyleparams.cpp" line="+15"/>
         <location line="+261"/>
+        <location filename="../../reports/energycomparereport.cpp" line="-68"/>
         <source>Physical activity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5992,6 +6123,7 @@ PNG (*.png)</source>
         <location line="-260"/>
         <location line="+9"/>
         <location line="+256"/>
+        <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Nutrition</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5999,6 +6131,7 @@ PNG (*.png)</source>
         <location line="-264"/>
         <location line="+9"/>
         <location line="+260"/>
+        <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Environment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6006,18 +6139,21 @@ PNG (*.png)</source>
         <location line="-268"/>
         <location line="+9"/>
         <location line="+264"/>
+        <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Psychology</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-272"/>
         <location line="+277"/>
+        <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Regime of the day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-276"/>
         <location line="+281"/>
+        <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Hormonal activity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7471,6 +7607,314 @@ Do you want to save your changes?</source>
     <message>
         <location line="+572"/>
         <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NeuroReport</name>
+    <message>
+        <location filename="../../reports/neuroreport.cpp" line="+29"/>
+        <source>The level of self-actualization of the individual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A confident person does not need to prove his/her worthiness to themselves or anyone. Or the person has a concrete goal: to show himself/herself as a specialist or as a personality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A person needs to realize or show himself/herself in society, and there are too many people and situations before which he/she feels the need to prove himself/herself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The person is very insecure and worries about how others perceive him/her.&lt;br&gt;Or the person is in a state of panic because of specific changes in life or increased anxiety of a psychophysiological nature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stability of social self-perception, the comfort of the social environment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The person is relaxed. He/she trusts life, or is concentrated on one concrete goal of improving his/her comfort.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A person has several different equally essential tasks of comfort and security: plans and priorities change, and there are doubts about how to improve comfort.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The person is experiencing stress related to:&lt;br&gt;- the loss of security;&lt;br&gt;- global changes in life;&lt;br&gt;- psycho-emotional disorders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The person is tired, possibly exhausted psycho-emotionally, and has no strength to improve comfort or relations; he/she is waiting it out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the need for an active, friendly external atmosphere: the working space, material creativity or a global change of surroundings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the need to create comfort for oneself and loved ones, or the need to be alone with oneself, or the need for tactile contact with loved ones (hugs, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Situational control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The person is in a state of panic:&lt;br&gt;- because of irrational fear;&lt;br&gt;- because of uncontrollable adverse events that significantly change a person&apos;s life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Emotional lability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The person is in a state of satisfaction with emotional contact. Or the emotions are concentrated on one concrete object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Either a person has a mobile type of character, or there are several objects of emotion at once and the feelings are undecided.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The person is in severe stress, panic, and unstable psycho-emotional state due to the following:&lt;br&gt;- acute stress;&lt;br&gt;- prolonged stress;&lt;br&gt;- illness;&lt;br&gt;- a reaction to drugs or stimulants.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Either a person&apos;s field of activity is connected with care, love, and empathy to the outside world (caring professions), or the person feels love for people beyond the family.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Communication readiness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The person is in a harmonious, good state. There is no need for communication, or the person is concentrated on one communication task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Either the person experiences a conflict between the need to communicate and not being ready to do so. Or there is a lack of communication, the profession or the personality type demands it, or there are no priorities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Either the person is experiencing a mighty conflict between the need to communicate and not being ready to do so, or is in panic or shock, under long stress or in chronic fatigue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The need to communicate with society: official duties or a situational need.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Conscious-subconscious balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The person is in a state of harmony, in a calm state: there are no anxieties and no decisions that need intuition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Either the person is anxious because he/she senses danger but cannot determine where it is coming from. Or there are too many disturbing objects, or the person feels insecure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>concentration on the need to anticipate developments or make decisions under conditions of uncertainty related to society or work tasks (managers, analysts, investors, rescuers).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The level of intellectual concentration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The person in a harmonious, full-of-strength state. He/she is not engaged intellectually, or is focused on one task or super-idea.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Either a person is very mobile by nature, unable to concentrate on one task for a long time. Or there are several equally important intellectual tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The person is very tired and unable to engage in intellectual activities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>The level of psychodynamics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Psychodynamics are stable: a stable, solid nervous system. The person is in a harmonious, satisfied state, or is concentrated on one goal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Psychodynamics is unstable. High lability. Weak nervous system. The person is very nervous, the motives jump, anxiety is high or panic sets in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Neurodynamic characteristics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Dominance of arousal processes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Dominance of inhibition processes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A person in a highly inhibited state. It may be a meditative or deeply concentrated state, or severe fatigue; mild physical activity and massage help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A person is inclined to sedentary activity associated with increased concentration and assiduity. He/she works best in quiet and needs time to mobilise; a light warm-up helps.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9123,6 +9567,34 @@ PNG (*.png)</source>
     </message>
 </context>
 <context>
+    <name>ParamsReport</name>
+    <message>
+        <location filename="../../reports/paramsreport.cpp" line="+75"/>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Doshas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Yin Yang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Organs and systems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fingers and sectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Products2Report</name>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
@@ -9381,6 +9853,11 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../reports/energycomparereport.cpp" line="+18"/>
+        <source>energy_compare.html</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
