@@ -340,27 +340,9 @@ void MedWindow::copyLabels(const QVector<QString> &texts)
 
 void MedWindow::on_actionEdit_labels_triggered()
 {
-    const MultiPlotWidget::PlotEntry *entry = m_plot->firstVisiblePlot();
-    const LinePlotPoints *points = entry ? entry->plot->currentPoints() : nullptr;
-    if (!points)
-        return;
-    auto *dialog = new LabelsDialog(this);
-    dialog->showAddLabelsButton();
-    dialog->setLabels(*points);
-    if (dialog->exec() == QDialog::Accepted) {
-        auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("LabelsTable"));
-        const QList<QTableWidgetItem *> selected
-                = table ? table->selectedItems() : QList<QTableWidgetItem *>();
-        if (!selected.isEmpty())
-            m_plot->scrollToIndex(selected.first()->data(Qt::UserRole).toInt());
-    }
-    if (dialog->isWindowModified()) {
-        QVector<QString> texts;
-        for (const LinePlotPoint &point : dialog->labels())
-            texts.append(point.label);
+    QVector<QString> texts;
+    if (LabelsDialog::editPlotLabels(this, m_plot, texts))
         copyLabels(texts);
-    }
-    delete dialog;
 }
 
 void MedWindow::on_actionStatistics_triggered()

@@ -405,28 +405,13 @@ void MonStatwindow::rightClicked(int index)
 
 void MonStatwindow::on_actionEdit_labels_triggered()
 {
-    const MultiPlotWidget::PlotEntry *entry = plot->firstVisiblePlot();
-    const LinePlotPoints *points = entry ? entry->plot->currentPoints() : nullptr;
-    if (!points)
+    QVector<QString> texts;
+    if (!LabelsDialog::editPlotLabels(this, plot, texts))
         return;
-    auto *dialog = new LabelsDialog(this);
-    dialog->showAddLabelsButton();
-    dialog->setLabels(*points);
-    if (dialog->exec() == QDialog::Accepted) {
-        auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("LabelsTable"));
-        const QList<QTableWidgetItem *> selected
-                = table ? table->selectedItems() : QList<QTableWidgetItem *>();
-        if (!selected.isEmpty())
-            plot->scrollToIndex(selected.first()->data(Qt::UserRole).toInt());
-    }
-    if (dialog->isWindowModified()) {
-        const LinePlotPoints &edited = dialog->labels();
-        for (int i = 0; i < edited.size(); ++i)
-            plot->addLabel(edited.at(i).label, i);
-        applyLabelRule();
-        setWindowModified(true);
-    }
-    delete dialog;
+    for (int i = 0; i < texts.size(); ++i)
+        plot->addLabel(texts.at(i), i);
+    applyLabelRule();
+    setWindowModified(true);
 }
 
 // Calculation and export.

@@ -1,6 +1,7 @@
 #include "windows/viewer/labelsdialog.h"
 
 #include "app/windowhelpers.h"
+#include "display/multiplotwidget.h"
 #include "ui_labelsdialog.h"
 #include "windows/comparison/labelsintervaldialog.h"
 #include "windows/viewer/addlabeldialog.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTableWidgetItem>
 
 #include <algorithm>
@@ -181,4 +183,26 @@ void LabelsDialog::on_AddLabelButton_clicked()
     setWindowModified(true);
     updateTable();
     delete dialog;
+}
+
+bool LabelsDialog::editPlotLabels(QWidget *parent, MultiPlotWidget *plot, QVector<QString> &texts)
+{
+    const MultiPlotWidget::PlotEntry *entry = plot->firstVisiblePlot();
+    const LinePlotPoints *points = entry ? entry->plot->currentPoints() : nullptr;
+    if (!points)
+        return false;
+    LabelsDialog dialog(parent);
+    dialog.showAddLabelsButton();
+    dialog.setLabels(*points);
+    if (dialog.exec() == QDialog::Accepted) {
+        const QList<QTableWidgetItem *> selected = dialog.ui->LabelsTable->selectedItems();
+        if (!selected.isEmpty())
+            plot->scrollToIndex(selected.first()->data(Qt::UserRole).toInt());
+    }
+    if (!dialog.isWindowModified())
+        return false;
+    texts.clear();
+    for (const LinePlotPoint &point : dialog.labels())
+        texts.append(point.label);
+    return true;
 }

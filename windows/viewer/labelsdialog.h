@@ -3,10 +3,14 @@
 #include "plot/lineplotpoint.h"
 
 #include <QDialog>
+#include <QString>
+#include <QVector>
 
 namespace Ui {
 class LabelsDialog;
 }
+
+class MultiPlotWidget;
 
 // Lists the labelled points of one recording and lets the user add a label at
 // a chosen time, add numbered labels at a fixed interval, edit, delete and go
@@ -29,6 +33,13 @@ public:
     void setDeleteDisabled();
 
     Ui::LabelsDialog *form() const { return ui; }
+
+    // What the windows of recordings do with the dialog: runs it modally on
+    // the points of the first visible plot of the widget, scrolls the widget
+    // to the label chosen with "Go to", and gives the texts of every point
+    // when the user changed any. False, with texts untouched, when nothing
+    // changed or no plot is visible.
+    static bool editPlotLabels(QWidget *parent, MultiPlotWidget *plot, QVector<QString> &texts);
 
 public slots:
     void on_LabelsTable_itemSelectionChanged();
