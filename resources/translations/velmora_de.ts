@@ -2086,22 +2086,22 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+33"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished">PNG-Dateien (*.png)</translation>
+        <translation>PNG-Dateien (*.png)</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich %1 - Diagramme</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Compare %1 - charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich %1 - Grafiken</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Compare %1 - cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich %1 - Cloud</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2114,33 +2114,33 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+19"/>
         <location line="+160"/>
         <source>Compare %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich %1</translation>
     </message>
     <message>
         <location line="-281"/>
         <source>Compare %1 Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich %1 Statistik</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Compare energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich Energiefeld</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich Diagramm</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation type="unfinished">Felder vergleichen</translation>
+        <translation>Felder vergleichen</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2148,7 +2148,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+39"/>
         <location line="+116"/>
         <source>Compare parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich Parameter</translation>
     </message>
 </context>
 <context>
@@ -3492,7 +3492,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+4"/>
         <location line="+8"/>
         <source>Color</source>
-        <translation type="unfinished">Farbe</translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -3501,37 +3501,37 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+4"/>
         <location line="+8"/>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Alignment</source>
-        <translation type="unfinished">Ausrichtung</translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HS left</source>
-        <translation type="unfinished"></translation>
+        <translation>HS links</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>HS right</source>
-        <translation type="unfinished"></translation>
+        <translation>HS rechts</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Energy diagram</source>
-        <translation type="unfinished">Energiediagramm</translation>
+        <translation>Energiediagramm</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Deviation</source>
-        <translation type="unfinished">Abweichung</translation>
+        <translation>Abweichung</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Lifestyle</source>
-        <translation type="unfinished">Lebensstil</translation>
+        <translation>Lebensstil</translation>
     </message>
 </context>
 <context>
@@ -7641,307 +7641,307 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location filename="../../reports/neuroreport.cpp" line="+29"/>
         <source>The level of self-actualization of the individual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Niveau der Selbstverwirklichung des Einzelnen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A confident person does not need to prove his/her worthiness to themselves or anyone. Or the person has a concrete goal: to show himself/herself as a specialist or as a personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein selbstsicherer Mensch muss weder sich selbst noch anderen seinen Wert beweisen. Oder der Mensch hat ein konkretes Ziel: sich als Fachkraft oder als Persönlichkeit zu zeigen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person needs to realize or show himself/herself in society, and there are too many people and situations before which he/she feels the need to prove himself/herself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch muss sich in der Gesellschaft verwirklichen oder zeigen, und es gibt zu viele Menschen und Situationen, vor denen er das Bedürfnis hat, sich zu beweisen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very insecure and worries about how others perceive him/her.&lt;br&gt;Or the person is in a state of panic because of specific changes in life or increased anxiety of a psychophysiological nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist sehr unsicher und sorgt sich darum, wie andere ihn wahrnehmen.&lt;br&gt;Oder der Mensch ist in einem Zustand der Panik wegen konkreter Veränderungen im Leben oder erhöhter Angst psychophysiologischer Natur.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist niedergeschlagen oder so müde, dass es ihm gleichgültig ist, wer oder was andere über ihn denken.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch muss sich im sozialen Bereich als Fachkraft oder Führungsperson zeigen: eine neue Arbeit oder Stelle, eine neue Schule oder ein neues Team.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder das Bedürfnis, sich selbst etwas zu beweisen: hohe Ansprüche an sich selbst oder der Wunsch, einem nahestehenden Menschen den eigenen Wert zu beweisen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilität der sozialen Selbstwahrnehmung, Behaglichkeit des sozialen Umfelds.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is relaxed. He/she trusts life, or is concentrated on one concrete goal of improving his/her comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist entspannt. Er vertraut dem Leben oder ist auf ein konkretes Ziel konzentriert, seine Behaglichkeit zu verbessern.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A person has several different equally essential tasks of comfort and security: plans and priorities change, and there are doubts about how to improve comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch hat mehrere verschiedene, gleich wichtige Aufgaben der Behaglichkeit und Sicherheit: Pläne und Prioritäten ändern sich, und es gibt Zweifel, wie die Behaglichkeit verbessert werden kann.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is experiencing stress related to:&lt;br&gt;- the loss of security;&lt;br&gt;- global changes in life;&lt;br&gt;- psycho-emotional disorders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch erlebt Stress im Zusammenhang mit:&lt;br&gt;- dem Verlust der Sicherheit;&lt;br&gt;- grundlegenden Veränderungen im Leben;&lt;br&gt;- psychoemotionalen Störungen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly exhausted psycho-emotionally, and has no strength to improve comfort or relations; he/she is waiting it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist müde, möglicherweise psychoemotional erschöpft, und hat keine Kraft, die Behaglichkeit oder die Beziehungen zu verbessern; er wartet ab.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the need for an active, friendly external atmosphere: the working space, material creativity or a global change of surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bedürfnis nach einer aktiven, freundlichen äußeren Atmosphäre: dem Arbeitsumfeld, materiellem Schaffen oder einer grundlegenden Veränderung der Umgebung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the need to create comfort for oneself and loved ones, or the need to be alone with oneself, or the need for tactile contact with loved ones (hugs, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bedürfnis, Behaglichkeit für sich und die Nächsten zu schaffen, oder das Bedürfnis, mit sich allein zu sein, oder das Bedürfnis nach Körperkontakt mit nahestehenden Menschen (Umarmungen usw.).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Situational control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Situationskontrolle.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist im Frieden mit sich und der Welt: Kontrolle ist nicht erforderlich. Oder der Mensch kontrolliert eine konkrete Situation.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entweder gibt es zu viele Veränderungen auf einmal im Leben des Menschen, oder die Kontrolle über eine Situation ist verloren gegangen und der Mensch sucht nach einer Lösung.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of panic:&lt;br&gt;- because of irrational fear;&lt;br&gt;- because of uncontrollable adverse events that significantly change a person&apos;s life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist in einem Zustand der Panik:&lt;br&gt;- wegen irrationaler Angst;&lt;br&gt;- wegen unkontrollierbarer widriger Ereignisse, die das Leben des Menschen erheblich verändern.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist müde, möglicherweise psychoemotional erschöpft. Situationskontrolle ist nicht möglich.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bedürfnis nach Führung und Kontrolle in der Gesellschaft: dienstliche Pflichten oder der Wunsch, zu kontrollieren, was außerhalb der eigenen Reichweite liegt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bedürfnis nach Führung und Kontrolle in der Familie: andere zwingen oder Dinge mit Willenskraft durchsetzen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Emotional lability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emotionale Labilität.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of satisfaction with emotional contact. Or the emotions are concentrated on one concrete object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist mit dem emotionalen Kontakt zufrieden. Oder die Emotionen sind auf ein konkretes Objekt konzentriert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person has a mobile type of character, or there are several objects of emotion at once and the feelings are undecided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entweder hat der Mensch einen beweglichen Charaktertyp, oder es gibt mehrere Objekte der Emotion gleichzeitig und die Gefühle sind unentschieden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is in severe stress, panic, and unstable psycho-emotional state due to the following:&lt;br&gt;- acute stress;&lt;br&gt;- prolonged stress;&lt;br&gt;- illness;&lt;br&gt;- a reaction to drugs or stimulants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist in starkem Stress, in Panik und in einem instabilen psychoemotionalen Zustand aufgrund von:&lt;br&gt;- akutem Stress;&lt;br&gt;- anhaltendem Stress;&lt;br&gt;- Krankheit;&lt;br&gt;- einer Reaktion auf Medikamente oder Stimulanzien.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist müde, vielleicht niedergeschlagen, und deshalb nicht fähig, Emotionen zu zeigen, und sucht weder Unterstützung noch Aufmerksamkeit bei anderen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either a person&apos;s field of activity is connected with care, love, and empathy to the outside world (caring professions), or the person feels love for people beyond the family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entweder ist das Tätigkeitsfeld des Menschen mit Fürsorge, Liebe und Empathie für die Außenwelt verbunden (helfende Berufe), oder der Mensch empfindet Liebe für Menschen außerhalb der Familie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bestimmte nahestehende Menschen, denen gegenüber der Mensch alle Gefühle empfindet und von denen er im Gegenzug warme Gefühle erwartet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Communication readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsbereitschaft.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a harmonious, good state. There is no need for communication, or the person is concentrated on one communication task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist in einem harmonischen, guten Zustand. Es besteht kein Bedürfnis nach Kommunikation, oder der Mensch ist auf eine Kommunikationsaufgabe konzentriert.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either the person experiences a conflict between the need to communicate and not being ready to do so. Or there is a lack of communication, the profession or the personality type demands it, or there are no priorities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entweder erlebt der Mensch einen Konflikt zwischen dem Bedürfnis zu kommunizieren und der fehlenden Bereitschaft dazu. Oder es mangelt an Kommunikation, der Beruf oder der Persönlichkeitstyp verlangt sie, oder es gibt keine Prioritäten.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Either the person is experiencing a mighty conflict between the need to communicate and not being ready to do so, or is in panic or shock, under long stress or in chronic fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entweder erlebt der Mensch einen sehr starken Konflikt zwischen dem Bedürfnis zu kommunizieren und der fehlenden Bereitschaft dazu, oder er ist in Panik oder im Schock, unter langem Stress oder in chronischer Erschöpfung.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist sehr müde, möglicherweise psychoemotional erschöpft, und nicht zur Kommunikation bereit.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bedürfnis, mit der Gesellschaft zu kommunizieren: dienstliche Pflichten oder ein situationsbedingtes Bedürfnis.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entweder das Bedürfnis, nur mit nahestehenden Menschen zu kommunizieren (keine Bereitschaft, mit Fremden zu kommunizieren), oder das Bedürfnis, mit einem nahestehenden Menschen zu kommunizieren oder ein bestimmtes Thema zu besprechen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Conscious-subconscious balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance zwischen Bewusstem und Unterbewusstem.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of harmony, in a calm state: there are no anxieties and no decisions that need intuition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist in einem Zustand der Harmonie, in einem ruhigen Zustand: Es gibt keine Ängste und keine Entscheidungen, die Intuition erfordern.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the person is anxious because he/she senses danger but cannot determine where it is coming from. Or there are too many disturbing objects, or the person feels insecure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entweder ist der Mensch ängstlich, weil er Gefahr spürt, aber nicht bestimmen kann, woher sie kommt. Oder es gibt zu viele beunruhigende Objekte, oder der Mensch fühlt sich unsicher.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch neigt möglicherweise zu Panikattacken: ein instabiler Angstzustand oder eine sehr beeindruckbare Persönlichkeit.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entweder erlebt der Mensch irrationale Angst vor einem bestimmten Objekt, oder er ist auf eine Entscheidung fixiert, die ohne Daten getroffen werden muss, oder er braucht nur Ruhe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>concentration on the need to anticipate developments or make decisions under conditions of uncertainty related to society or work tasks (managers, analysts, investors, rescuers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration auf das Bedürfnis, Entwicklungen vorherzusehen oder Entscheidungen unter Unsicherheit zu treffen, bezogen auf die Gesellschaft oder berufliche Aufgaben (Führungskräfte, Analysten, Investoren, Retter).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung auf das Bedürfnis, Entwicklungen vorherzusehen oder Entscheidungen unter Unsicherheit zu treffen, bezogen auf persönliche Ziele, oder ein intuitives Gespür für einen nahestehenden Menschen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The level of intellectual concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Niveau der intellektuellen Konzentration.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person in a harmonious, full-of-strength state. He/she is not engaged intellectually, or is focused on one task or super-idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist in einem harmonischen Zustand voller Kraft. Er ist intellektuell nicht beansprucht oder auf eine Aufgabe oder eine übergeordnete Idee konzentriert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person is very mobile by nature, unable to concentrate on one task for a long time. Or there are several equally important intellectual tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entweder ist der Mensch von Natur aus sehr beweglich und kann sich nicht lange auf eine Aufgabe konzentrieren. Oder es gibt mehrere gleich wichtige intellektuelle Aufgaben.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist in einem Zustand der Unkonzentriertheit und Zerstreutheit aufgrund von:&lt;br&gt;- Stress oder Panik;&lt;br&gt;- Krankheit;&lt;br&gt;- Medikamenten;&lt;br&gt;- Müdigkeit zusammen mit dringenden Aufgaben.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist sehr müde und nicht in der Lage, sich intellektuell zu betätigen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bedürfnis nach intellektueller Konzentration auf eine Aufgabe für berufliche oder gesellschaftlich wichtige Zwecke.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bedürfnis nach intellektueller Konzentration auf eine Aufgabe für persönliche Zwecke, oder die Aufgabe begeistert den Menschen.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The level of psychodynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Niveau der Psychodynamik</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Psychodynamics are stable: a stable, solid nervous system. The person is in a harmonious, satisfied state, or is concentrated on one goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Psychodynamik ist stabil: ein stabiles, starkes Nervensystem. Der Mensch ist in einem harmonischen, zufriedenen Zustand oder auf ein Ziel konzentriert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Psychodynamik ist beweglich. Mögliche Ursachen:&lt;br&gt;- viele kleine Aufgaben;&lt;br&gt;- zu viele Aufgaben;&lt;br&gt;- mehrere mäßig wichtige Aufgaben;&lt;br&gt;- geistige oder körperliche Müdigkeit.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The person is very nervous, the motives jump, anxiety is high or panic sets in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Psychodynamik ist instabil. Hohe Labilität. Schwaches Nervensystem. Der Mensch ist sehr nervös, die Motive springen, die Angst ist hoch oder Panik setzt ein.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished">Neurodynamische Merkmale</translation>
+        <translation>Neurodynamische Merkmale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist in einem ausgeglichenen Zustand. Er verwirklicht sich leicht in jeder Aufgabe, die ihm vertraut ist. Er ist sowohl zu aktiver Tätigkeit als auch zu Tätigkeit fähig, die Konzentration erfordert.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dominance of arousal processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominanz der Erregungsprozesse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist in einem Zustand der Hyperaktivität und starker emotionaler Erregung. Maßvolle, sorgfältige Arbeit ist jetzt nicht möglich; intensive körperliche Aktivität hilft.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist leicht zu mobilisieren - er kann leicht ins Handeln kommen. Aktive Aufgaben fallen leichter als ruhige, und Bewegung hilft, sich zu konzentrieren.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Dominance of inhibition processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominanz der Hemmungsprozesse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person in a highly inhibited state. It may be a meditative or deeply concentrated state, or severe fatigue; mild physical activity and massage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch ist in einem stark gehemmten Zustand. Es kann ein meditativer oder tief konzentrierter Zustand sein oder starke Müdigkeit; leichte körperliche Aktivität und Massage helfen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity. He/she works best in quiet and needs time to mobilise; a light warm-up helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mensch neigt zu sitzender Tätigkeit, die mit erhöhter Konzentration und Ausdauer verbunden ist. Er arbeitet am besten in Ruhe und braucht Zeit, um sich zu mobilisieren; ein leichtes Aufwärmen hilft.</translation>
     </message>
 </context>
 <context>
@@ -9594,27 +9594,27 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../reports/paramsreport.cpp" line="+75"/>
         <source>Parameters</source>
-        <translation type="unfinished">Parameter</translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation type="unfinished">Doshas</translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Yin Yang</source>
-        <translation type="unfinished">Yin Yang</translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Organs and systems</source>
-        <translation type="unfinished">Organe und Systeme</translation>
+        <translation>Organe und Systeme</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished">Finger und Sektoren</translation>
+        <translation>Finger und Sektoren</translation>
     </message>
 </context>
 <context>
@@ -9883,7 +9883,7 @@ Freier Speicherplatz %2 (%3)</translation>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_compare.html</translation>
     </message>
 </context>
 <context>
