@@ -2086,22 +2086,22 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+33"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished">Fichiers PNG (*.png)</translation>
+        <translation>Fichiers PNG (*.png)</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison (%1) - courbes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Compare %1 - charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison (%1) - diagrammes</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Compare %1 - cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison (%1) - nuage</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2114,33 +2114,33 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+19"/>
         <location line="+160"/>
         <source>Compare %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison (%1)</translation>
     </message>
     <message>
         <location line="-281"/>
         <source>Compare %1 Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison (%1) - statistiques</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Compare energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison du champ énergétique</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison du diagramme</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation type="unfinished">Comparer les champs</translation>
+        <translation>Comparaison des champs</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2148,7 +2148,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+39"/>
         <location line="+116"/>
         <source>Compare parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des paramètres</translation>
     </message>
 </context>
 <context>
@@ -3492,7 +3492,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+4"/>
         <location line="+8"/>
         <source>Color</source>
-        <translation type="unfinished">Couleur</translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -3501,37 +3501,37 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+4"/>
         <location line="+8"/>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Alignment</source>
-        <translation type="unfinished">Alignement</translation>
+        <translation>Alignement</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HS left</source>
-        <translation type="unfinished"></translation>
+        <translation>HS gauche</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>HS right</source>
-        <translation type="unfinished"></translation>
+        <translation>HS droite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Energy diagram</source>
-        <translation type="unfinished">Diagramme d&apos;énergie</translation>
+        <translation>Diagramme d&apos;énergie</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Deviation</source>
-        <translation type="unfinished">Écart</translation>
+        <translation>Écart</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Lifestyle</source>
-        <translation type="unfinished">Mode de vie</translation>
+        <translation>Mode de vie</translation>
     </message>
 </context>
 <context>
@@ -7641,307 +7641,307 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location filename="../../reports/neuroreport.cpp" line="+29"/>
         <source>The level of self-actualization of the individual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de réalisation de soi de l&apos;individu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A confident person does not need to prove his/her worthiness to themselves or anyone. Or the person has a concrete goal: to show himself/herself as a specialist or as a personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une personne sûre d&apos;elle n&apos;a pas besoin de prouver sa valeur, ni à elle-même ni à quiconque. Ou bien la personne a un objectif concret : se montrer en tant que spécialiste ou en tant que personnalité.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person needs to realize or show himself/herself in society, and there are too many people and situations before which he/she feels the need to prove himself/herself.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne a besoin de se réaliser ou de se montrer en société, et il y a trop de personnes et de situations devant lesquelles elle ressent le besoin de faire ses preuves.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very insecure and worries about how others perceive him/her.&lt;br&gt;Or the person is in a state of panic because of specific changes in life or increased anxiety of a psychophysiological nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne manque beaucoup d&apos;assurance et se soucie de la façon dont les autres la perçoivent.&lt;br&gt;Ou bien la personne est dans un état de panique en raison de changements précis dans sa vie ou d&apos;une anxiété accrue de nature psychophysiologique.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est déprimée ou si fatiguée qu&apos;il lui est indifférent de savoir qui pense quoi d&apos;elle.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne a besoin de se montrer en tant que spécialiste ou leader dans la sphère sociale : un nouvel emploi ou un nouveau poste, une nouvelle école ou une nouvelle équipe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou besoin de se prouver quelque chose à soi-même : une grande exigence envers soi-même, ou le désir de prouver sa valeur à un proche.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité de la perception sociale de soi, confort de l&apos;environnement social.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is relaxed. He/she trusts life, or is concentrated on one concrete goal of improving his/her comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est détendue. Elle fait confiance à la vie, ou elle est concentrée sur un objectif concret d&apos;amélioration de son confort.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A person has several different equally essential tasks of comfort and security: plans and priorities change, and there are doubts about how to improve comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne a plusieurs tâches différentes et également essentielles de confort et de sécurité : les projets et les priorités changent, et il y a des doutes sur la manière d&apos;améliorer le confort.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is experiencing stress related to:&lt;br&gt;- the loss of security;&lt;br&gt;- global changes in life;&lt;br&gt;- psycho-emotional disorders.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne subit un stress lié à :&lt;br&gt;- la perte de sécurité ;&lt;br&gt;- des changements profonds dans sa vie ;&lt;br&gt;- des troubles psycho-émotionnels.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly exhausted psycho-emotionally, and has no strength to improve comfort or relations; he/she is waiting it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est fatiguée, peut-être épuisée sur le plan psycho-émotionnel, et n&apos;a pas la force d&apos;améliorer son confort ou ses relations ; elle attend que cela passe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the need for an active, friendly external atmosphere: the working space, material creativity or a global change of surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>le besoin d&apos;une atmosphère extérieure active et bienveillante : l&apos;espace de travail, la créativité matérielle ou un changement complet d&apos;environnement.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the need to create comfort for oneself and loved ones, or the need to be alone with oneself, or the need for tactile contact with loved ones (hugs, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>le besoin de créer du confort pour soi et ses proches, ou le besoin d&apos;être seul avec soi-même, ou le besoin de contact tactile avec ses proches (câlins, etc.).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Situational control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle situationnel.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est en paix avec elle-même et avec le monde : aucun contrôle n&apos;est nécessaire. Ou bien la personne contrôle une situation concrète.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soit il y a trop de changements à la fois dans la vie de la personne, soit le contrôle d&apos;une situation a été perdu et la personne cherche une solution.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of panic:&lt;br&gt;- because of irrational fear;&lt;br&gt;- because of uncontrollable adverse events that significantly change a person&apos;s life.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est dans un état de panique :&lt;br&gt;- en raison d&apos;une peur irrationnelle ;&lt;br&gt;- en raison d&apos;événements défavorables incontrôlables qui changent profondément la vie de la personne.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est fatiguée, peut-être épuisée sur le plan psycho-émotionnel. Le contrôle situationnel est impossible.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le besoin de diriger et de contrôler dans la société : des fonctions officielles, ou le désir de contrôler ce qui est hors de portée.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le besoin de diriger et de contrôler dans la famille : contraindre les autres, ou obtenir les choses par un effort de volonté.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Emotional lability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Labilité émotionnelle.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of satisfaction with emotional contact. Or the emotions are concentrated on one concrete object.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est satisfaite de ses contacts émotionnels. Ou bien les émotions sont concentrées sur un objet concret.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person has a mobile type of character, or there are several objects of emotion at once and the feelings are undecided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soit la personne a un caractère de type mobile, soit il y a plusieurs objets d&apos;émotion à la fois et les sentiments sont indécis.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is in severe stress, panic, and unstable psycho-emotional state due to the following:&lt;br&gt;- acute stress;&lt;br&gt;- prolonged stress;&lt;br&gt;- illness;&lt;br&gt;- a reaction to drugs or stimulants.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est en situation de stress intense, de panique et d&apos;état psycho-émotionnel instable pour les raisons suivantes :&lt;br&gt;- stress aigu ;&lt;br&gt;- stress prolongé ;&lt;br&gt;- maladie ;&lt;br&gt;- réaction à des médicaments ou à des stimulants.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est fatiguée, peut-être dans un état d&apos;esprit dépressif, et de ce fait n&apos;est pas capable de manifester ses émotions et ne recherche ni le soutien ni l&apos;attention des autres.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either a person&apos;s field of activity is connected with care, love, and empathy to the outside world (caring professions), or the person feels love for people beyond the family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soit le domaine d&apos;activité de la personne est lié au soin, à l&apos;amour et à l&apos;empathie envers le monde extérieur (métiers de l&apos;aide et du soin), soit la personne éprouve de l&apos;amour pour des personnes en dehors de sa famille.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il existe des personnes proches précises envers lesquelles la personne éprouve tous ses sentiments et dont elle attend en retour des sentiments chaleureux.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Communication readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition à communiquer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a harmonious, good state. There is no need for communication, or the person is concentrated on one communication task.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est dans un bon état, harmonieux. Il n&apos;y a pas de besoin de communiquer, ou la personne est concentrée sur une seule tâche de communication.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either the person experiences a conflict between the need to communicate and not being ready to do so. Or there is a lack of communication, the profession or the personality type demands it, or there are no priorities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soit la personne vit un conflit entre le besoin de communiquer et le fait de ne pas y être prête. Soit la communication manque, la profession ou le type de personnalité l&apos;exige, ou il n&apos;y a pas de priorités.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Either the person is experiencing a mighty conflict between the need to communicate and not being ready to do so, or is in panic or shock, under long stress or in chronic fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soit la personne vit un conflit très fort entre le besoin de communiquer et le fait de ne pas y être prête, soit elle est en état de panique ou de choc, sous un stress prolongé ou en fatigue chronique.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est très fatiguée, peut-être épuisée sur le plan psycho-émotionnel, et n&apos;est pas prête à communiquer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le besoin de communiquer avec la société : des fonctions officielles ou un besoin lié à la situation.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soit le besoin de communiquer uniquement avec des proches (pas d&apos;envie de communiquer avec des inconnus), soit le besoin de communiquer avec un proche ou d&apos;aborder un sujet particulier.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Conscious-subconscious balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre conscient-subconscient.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of harmony, in a calm state: there are no anxieties and no decisions that need intuition.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est dans un état d&apos;harmonie, un état calme : il n&apos;y a ni inquiétudes ni décisions qui demandent de l&apos;intuition.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the person is anxious because he/she senses danger but cannot determine where it is coming from. Or there are too many disturbing objects, or the person feels insecure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soit la personne est anxieuse parce qu&apos;elle pressent un danger sans pouvoir déterminer d&apos;où il vient. Soit il y a trop d&apos;objets perturbants, ou la personne ne se sent pas en sécurité.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne peut être sujette aux crises de panique : un état d&apos;anxiété instable, ou une personnalité très impressionnable.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soit la personne éprouve une peur irrationnelle d&apos;un objet particulier, soit elle est fixée sur une décision à prendre sans données, soit elle a simplement besoin de repos.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>concentration on the need to anticipate developments or make decisions under conditions of uncertainty related to society or work tasks (managers, analysts, investors, rescuers).</source>
-        <translation type="unfinished"></translation>
+        <translation>concentration sur le besoin d&apos;anticiper les évolutions ou de prendre des décisions en situation d&apos;incertitude liée à la société ou aux tâches professionnelles (dirigeants, analystes, investisseurs, sauveteurs).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>concentration sur le besoin d&apos;anticiper les évolutions ou de prendre des décisions en situation d&apos;incertitude liée à des objectifs personnels, ou ressenti intuitif d&apos;un proche.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The level of intellectual concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de concentration intellectuelle.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person in a harmonious, full-of-strength state. He/she is not engaged intellectually, or is focused on one task or super-idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est dans un état harmonieux, pleine de force. Elle n&apos;est pas engagée intellectuellement, ou elle est concentrée sur une seule tâche ou une idée maîtresse.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person is very mobile by nature, unable to concentrate on one task for a long time. Or there are several equally important intellectual tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soit la personne est de nature très mobile, incapable de se concentrer longtemps sur une seule tâche. Soit il y a plusieurs tâches intellectuelles également importantes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est dans un état de déconcentration, de distraction, dû à :&lt;br&gt;- un stress ou une panique ;&lt;br&gt;- une maladie ;&lt;br&gt;- des médicaments ;&lt;br&gt;- une fatigue associée à des tâches urgentes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est très fatiguée et incapable de s&apos;engager dans des activités intellectuelles.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le besoin de concentration intellectuelle sur une tâche à des fins professionnelles ou socialement essentielles.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le besoin de concentration intellectuelle sur une tâche à des fins personnelles, ou la mission passionne la personne.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The level of psychodynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de psychodynamique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Psychodynamics are stable: a stable, solid nervous system. The person is in a harmonious, satisfied state, or is concentrated on one goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La psychodynamique est stable : un système nerveux stable et solide. La personne est dans un état harmonieux et satisfait, ou elle est concentrée sur un seul objectif.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>La psychodynamique est mobile. Causes possibles :&lt;br&gt;- beaucoup de petites tâches ;&lt;br&gt;- trop de tâches ;&lt;br&gt;- plusieurs tâches moyennement importantes ;&lt;br&gt;- une fatigue mentale ou physique.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The person is very nervous, the motives jump, anxiety is high or panic sets in.</source>
-        <translation type="unfinished"></translation>
+        <translation>La psychodynamique est instable. Labilité élevée. Système nerveux faible. La personne est très nerveuse, les motivations changent sans cesse, l&apos;anxiété est élevée ou la panique s&apos;installe.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished">Caractéristiques neurodynamiques</translation>
+        <translation>Caractéristiques neurodynamiques</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est dans un état équilibré. Elle se réalise facilement dans toute tâche qui lui est familière. Elle est capable aussi bien d&apos;une activité dynamique que d&apos;une activité demandant de la concentration.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dominance of arousal processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédominance des processus d&apos;excitation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est dans un état d&apos;hyperactivité et de forte excitation émotionnelle. Un travail posé et minutieux est impossible pour l&apos;instant ; une activité physique intense aide.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne se mobilise facilement - elle passe aisément à l&apos;action. Les tâches actives lui viennent plus facilement que les tâches calmes, et le mouvement l&apos;aide à se concentrer.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Dominance of inhibition processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédominance des processus d&apos;inhibition</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person in a highly inhibited state. It may be a meditative or deeply concentrated state, or severe fatigue; mild physical activity and massage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est dans un état de forte inhibition. Il peut s&apos;agir d&apos;un état méditatif ou de concentration profonde, ou d&apos;une grande fatigue ; une activité physique douce et les massages aident.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity. He/she works best in quiet and needs time to mobilise; a light warm-up helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne est portée vers une activité sédentaire demandant une concentration et une assiduité accrues. Elle travaille mieux au calme et a besoin de temps pour se mobiliser ; un léger échauffement aide.</translation>
     </message>
 </context>
 <context>
@@ -9594,27 +9594,27 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../reports/paramsreport.cpp" line="+75"/>
         <source>Parameters</source>
-        <translation type="unfinished">Paramètres</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation type="unfinished">Doshas</translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Yin Yang</source>
-        <translation type="unfinished">Yin Yang</translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Organs and systems</source>
-        <translation type="unfinished">Organes et systèmes</translation>
+        <translation>Organes et systèmes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished">Doigts et secteurs</translation>
+        <translation>Doigts et secteurs</translation>
     </message>
 </context>
 <context>
@@ -9883,7 +9883,7 @@ Espace libre %2 (%3)</translation>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_compare.html</translation>
     </message>
 </context>
 <context>
