@@ -2086,22 +2086,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+33"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished">Archivos PNG (*.png)</translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar %1 - gráficos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Compare %1 - charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar %1 - diagramas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Compare %1 - cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar %1 - nube</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2114,33 +2114,33 @@ Do you want to save your changes?</source>
         <location line="+19"/>
         <location line="+160"/>
         <source>Compare %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar %1</translation>
     </message>
     <message>
         <location line="-281"/>
         <source>Compare %1 Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar estadísticas de %1</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Compare energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar campo energético</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar diagrama</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation type="unfinished">Comparar campos</translation>
+        <translation>Comparar campos</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2148,7 +2148,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+116"/>
         <source>Compare parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar parámetros</translation>
     </message>
 </context>
 <context>
@@ -3492,7 +3492,7 @@ Do you want to save your changes?</source>
         <location line="+4"/>
         <location line="+8"/>
         <source>Color</source>
-        <translation type="unfinished">Color</translation>
+        <translation>Color</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -3501,37 +3501,37 @@ Do you want to save your changes?</source>
         <location line="+4"/>
         <location line="+8"/>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Alignment</source>
-        <translation type="unfinished">Alineación</translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HS left</source>
-        <translation type="unfinished"></translation>
+        <translation>HS izquierda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>HS right</source>
-        <translation type="unfinished"></translation>
+        <translation>HS derecha</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Energy diagram</source>
-        <translation type="unfinished">Diagrama energético</translation>
+        <translation>Diagrama energético</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Deviation</source>
-        <translation type="unfinished">Desviación</translation>
+        <translation>Desviación</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Lifestyle</source>
-        <translation type="unfinished">Estilo de vida</translation>
+        <translation>Estilo de vida</translation>
     </message>
 </context>
 <context>
@@ -7641,307 +7641,307 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/neuroreport.cpp" line="+29"/>
         <source>The level of self-actualization of the individual.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de autorrealización del individuo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A confident person does not need to prove his/her worthiness to themselves or anyone. Or the person has a concrete goal: to show himself/herself as a specialist or as a personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una persona segura de sí misma no necesita demostrar su valía ni a sí misma ni a nadie. O bien la persona tiene un objetivo concreto: mostrarse como especialista o como personalidad.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person needs to realize or show himself/herself in society, and there are too many people and situations before which he/she feels the need to prove himself/herself.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona necesita realizarse o mostrarse en la sociedad, y hay demasiadas personas y situaciones ante las que siente la necesidad de demostrar su valía.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very insecure and worries about how others perceive him/her.&lt;br&gt;Or the person is in a state of panic because of specific changes in life or increased anxiety of a psychophysiological nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona es muy insegura y le preocupa cómo la perciben los demás.&lt;br&gt;O bien la persona está en un estado de pánico por cambios concretos en su vida o por una ansiedad elevada de carácter psicofisiológico.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está deprimida o tan cansada que le da igual lo que piensen de ella los demás.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona necesita mostrarse como especialista o líder en el ámbito social: un nuevo trabajo o puesto, una nueva escuela o un nuevo equipo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bien la necesidad de demostrarse algo a uno mismo: una gran exigencia consigo mismo, o el deseo de demostrar la propia valía a alguien cercano.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad de la autopercepción social, bienestar en el entorno social.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is relaxed. He/she trusts life, or is concentrated on one concrete goal of improving his/her comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está relajada. Confía en la vida, o está concentrada en un objetivo concreto de mejorar su bienestar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A person has several different equally essential tasks of comfort and security: plans and priorities change, and there are doubts about how to improve comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona tiene varias tareas distintas e igual de esenciales de bienestar y seguridad: los planes y las prioridades cambian, y hay dudas sobre cómo mejorar el bienestar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is experiencing stress related to:&lt;br&gt;- the loss of security;&lt;br&gt;- global changes in life;&lt;br&gt;- psycho-emotional disorders.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona sufre estrés relacionado con:&lt;br&gt;- la pérdida de seguridad;&lt;br&gt;- cambios globales en la vida;&lt;br&gt;- trastornos psicoemocionales.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly exhausted psycho-emotionally, and has no strength to improve comfort or relations; he/she is waiting it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está cansada, posiblemente agotada psicoemocionalmente, y no tiene fuerzas para mejorar su bienestar o sus relaciones; espera a que pase.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the need for an active, friendly external atmosphere: the working space, material creativity or a global change of surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>la necesidad de un ambiente externo activo y amistoso: el espacio de trabajo, la creatividad material o un cambio global de entorno.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the need to create comfort for oneself and loved ones, or the need to be alone with oneself, or the need for tactile contact with loved ones (hugs, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>la necesidad de crear bienestar para uno mismo y sus seres queridos, o la necesidad de estar a solas consigo mismo, o la necesidad de contacto táctil con los seres queridos (abrazos, etc.).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Situational control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Control situacional.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está en paz consigo misma y con el mundo: no necesita control. O bien la persona controla una situación concreta.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bien hay demasiados cambios a la vez en la vida de la persona, o bien se ha perdido el control sobre una situación y la persona busca una solución.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of panic:&lt;br&gt;- because of irrational fear;&lt;br&gt;- because of uncontrollable adverse events that significantly change a person&apos;s life.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está en un estado de pánico:&lt;br&gt;- por un miedo irracional;&lt;br&gt;- por sucesos adversos incontrolables que cambian de forma significativa su vida.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está cansada, posiblemente agotada psicoemocionalmente. El control situacional es imposible.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>La necesidad de gestión y control en la sociedad: obligaciones profesionales, o el deseo de controlar lo que está fuera de su alcance.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation type="unfinished"></translation>
+        <translation>La necesidad de gestión y control en la familia: obligar a los demás, o sacar las cosas adelante a fuerza de voluntad.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Emotional lability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Labilidad emocional.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of satisfaction with emotional contact. Or the emotions are concentrated on one concrete object.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está satisfecha con su contacto emocional. O bien las emociones se concentran en un objeto concreto.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person has a mobile type of character, or there are several objects of emotion at once and the feelings are undecided.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bien la persona tiene un carácter de tipo móvil, o bien hay varios objetos de emoción a la vez y los sentimientos no están definidos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is in severe stress, panic, and unstable psycho-emotional state due to the following:&lt;br&gt;- acute stress;&lt;br&gt;- prolonged stress;&lt;br&gt;- illness;&lt;br&gt;- a reaction to drugs or stimulants.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona sufre un estrés intenso, pánico y un estado psicoemocional inestable debido a lo siguiente:&lt;br&gt;- estrés agudo;&lt;br&gt;- estrés prolongado;&lt;br&gt;- enfermedad;&lt;br&gt;- una reacción a fármacos o estimulantes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está cansada, quizá en un estado de ánimo depresivo, y por ello no es capaz de mostrar emociones ni busca el apoyo o la atención de los demás.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either a person&apos;s field of activity is connected with care, love, and empathy to the outside world (caring professions), or the person feels love for people beyond the family.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bien el ámbito de actividad de la persona está relacionado con el cuidado, el amor y la empatía hacia el mundo exterior (profesiones asistenciales), o bien la persona siente amor por personas ajenas a la familia.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay personas cercanas concretas hacia las que la persona vuelca todos sus sentimientos y de las que espera a cambio sentimientos cálidos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Communication readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición a la comunicación.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a harmonious, good state. There is no need for communication, or the person is concentrated on one communication task.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está en un estado bueno y armonioso. No hay necesidad de comunicación, o la persona está concentrada en una sola tarea de comunicación.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either the person experiences a conflict between the need to communicate and not being ready to do so. Or there is a lack of communication, the profession or the personality type demands it, or there are no priorities.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bien la persona vive un conflicto entre la necesidad de comunicarse y no estar preparada para ello. O bien hay falta de comunicación, la profesión o el tipo de personalidad la exigen, o no hay prioridades.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Either the person is experiencing a mighty conflict between the need to communicate and not being ready to do so, or is in panic or shock, under long stress or in chronic fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bien la persona vive un conflicto muy fuerte entre la necesidad de comunicarse y no estar preparada para ello, o bien está en pánico o en shock, bajo estrés prolongado o con fatiga crónica.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está muy cansada, posiblemente agotada psicoemocionalmente, y no está preparada para la comunicación.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation type="unfinished"></translation>
+        <translation>La necesidad de comunicarse con la sociedad: obligaciones profesionales o una necesidad situacional.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bien la necesidad de comunicarse solo con personas cercanas (falta de disposición a comunicarse con desconocidos), o bien la necesidad de comunicarse con una persona cercana o de hablar de un tema concreto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Conscious-subconscious balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio consciente-subconsciente.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of harmony, in a calm state: there are no anxieties and no decisions that need intuition.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está en un estado de armonía, tranquila: no hay inquietudes ni decisiones que requieran intuición.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the person is anxious because he/she senses danger but cannot determine where it is coming from. Or there are too many disturbing objects, or the person feels insecure.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bien la persona está inquieta porque percibe un peligro pero no puede determinar de dónde viene. O bien hay demasiados objetos inquietantes, o la persona se siente insegura.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona puede ser propensa a ataques de pánico: un estado de ansiedad inestable, o una personalidad muy impresionable.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bien la persona siente un miedo irracional hacia un objeto concreto, o bien está fijada en una decisión que debe tomarse sin datos, o solo necesita descansar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>concentration on the need to anticipate developments or make decisions under conditions of uncertainty related to society or work tasks (managers, analysts, investors, rescuers).</source>
-        <translation type="unfinished"></translation>
+        <translation>concentración en la necesidad de anticipar la evolución de los acontecimientos o de tomar decisiones en condiciones de incertidumbre relacionadas con la sociedad o con tareas laborales (directivos, analistas, inversores, socorristas).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>enfoque en la necesidad de anticipar la evolución de los acontecimientos o de tomar decisiones en condiciones de incertidumbre relacionadas con objetivos personales, o una percepción intuitiva de alguien cercano.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The level of intellectual concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de concentración intelectual.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person in a harmonious, full-of-strength state. He/she is not engaged intellectually, or is focused on one task or super-idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está en un estado armonioso y lleno de fuerza. No está ocupada intelectualmente, o está centrada en una sola tarea o en una gran idea.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person is very mobile by nature, unable to concentrate on one task for a long time. Or there are several equally important intellectual tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bien la persona es muy móvil por naturaleza y no puede concentrarse mucho tiempo en una sola tarea. O bien hay varias tareas intelectuales igual de importantes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está en un estado de desconcentración y distracción debido a:&lt;br&gt;- estrés o pánico;&lt;br&gt;- enfermedad;&lt;br&gt;- fármacos;&lt;br&gt;- fatiga junto con tareas urgentes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está muy cansada y no es capaz de realizar actividades intelectuales.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La necesidad de concentración intelectual en una tarea con fines profesionales o socialmente importantes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>La necesidad de concentración intelectual en una tarea con fines personales, o la misión entusiasma a la persona.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The level of psychodynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de psicodinámica</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Psychodynamics are stable: a stable, solid nervous system. The person is in a harmonious, satisfied state, or is concentrated on one goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La psicodinámica es estable: un sistema nervioso estable y sólido. La persona está en un estado armonioso y satisfecho, o está concentrada en un solo objetivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>La psicodinámica es móvil. Posibles causas:&lt;br&gt;- muchas tareas pequeñas;&lt;br&gt;- demasiadas tareas;&lt;br&gt;- varias tareas moderadamente importantes;&lt;br&gt;- fatiga mental o física.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The person is very nervous, the motives jump, anxiety is high or panic sets in.</source>
-        <translation type="unfinished"></translation>
+        <translation>La psicodinámica es inestable. Alta labilidad. Sistema nervioso débil. La persona está muy nerviosa, los motivos cambian bruscamente, la ansiedad es alta o aparece el pánico.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished">Características neurodinámicas</translation>
+        <translation>Características neurodinámicas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está en un estado equilibrado. Se desenvuelve con facilidad en cualquier tarea que conozca. Es capaz tanto de una actividad dinámica como de una actividad que requiera concentración.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dominance of arousal processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Predominio de los procesos de excitación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está en un estado de hiperactividad y fuerte excitación emocional. Ahora es imposible un trabajo pausado y cuidadoso; ayuda la actividad física intensa.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona se activa con facilidad - puede empezar a actuar sin esfuerzo. Las tareas activas le resultan más fáciles que las tranquilas, y moverse le ayuda a concentrarse.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Dominance of inhibition processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Predominio de los procesos de inhibición</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person in a highly inhibited state. It may be a meditative or deeply concentrated state, or severe fatigue; mild physical activity and massage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona está en un estado muy inhibido. Puede ser un estado meditativo o de concentración profunda, o una fatiga intensa; ayudan la actividad física suave y los masajes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity. He/she works best in quiet and needs time to mobilise; a light warm-up helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona tiende a actividades sedentarias que requieren mayor concentración y constancia. Trabaja mejor en silencio y necesita tiempo para movilizarse; ayuda un ligero calentamiento.</translation>
     </message>
 </context>
 <context>
@@ -9594,27 +9594,27 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../reports/paramsreport.cpp" line="+75"/>
         <source>Parameters</source>
-        <translation type="unfinished">Parámetros</translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation type="unfinished">Doshas</translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Yin Yang</source>
-        <translation type="unfinished">Yin Yang</translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Organs and systems</source>
-        <translation type="unfinished">Órganos y sistemas</translation>
+        <translation>Órganos y sistemas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished">Dedos y sectores</translation>
+        <translation>Dedos y sectores</translation>
     </message>
 </context>
 <context>
@@ -9883,7 +9883,7 @@ Espacio libre %2 (%3)</translation>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_compare.html</translation>
     </message>
 </context>
 <context>
