@@ -2,13 +2,18 @@
 
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
+#include "cloud/contentsourcemanager.h"
+#include "cloud/items/carditem.h"
+#include "cloud/items/expitem.h"
 #include "cloud/userdata.h"
 #include "display/aurawidget.h"
 #include "display/chakrawidget.h"
 #include "display/diagramwidget.h"
 #include "display/fingerpanel.h"
+#include "display/legendwidget.h"
 #include "display/fingersgridwidget.h"
 #include "document/datafile.h"
+#include "mainwindow/compare.h"
 #include "pictures/aurawidget_p.h"
 #include "pictures/chakrawidget_p.h"
 #include "pictures/diagramwidget_p.h"
@@ -16,6 +21,7 @@
 #include "pictures/radardiagramwidget.h"
 #include "tests/localservice/localservicefixture.h"
 #include "ui_energywindow.h"
+#include "windows/comparison/comparewindow.h"
 #include "windows/viewer/energywindow.h"
 #include "windows/viewer/viewexpwidget.h"
 
@@ -49,6 +55,7 @@ class TestLocalServiceViewer : public QObject
 private slots:
     void initTestCase();
     void calculatedScanFillsTheFullScanWindow();
+    void threeCalculatedScansCompared();
 
 private:
     Mounted m_mounted;
@@ -110,6 +117,50 @@ void TestLocalServiceViewer::calculatedScanFillsTheFullScanWindow()
         action->trigger();
         QVERIFY(action->isChecked());
     }
+}
+
+void TestLocalServiceViewer::threeCalculatedScansCompared()
+{
+    ContentSourceManager *sources = ContentSourceManager::instance();
+    if (!sources->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE))
+        sources->createDownloadSource(TestSupport::testDataDir() + "cache",
+                                      ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
+    QCOMPARE(pictures.size(), 10);
+    const QStringList names{"Eva Lund", "Ole Berg", "Kim Sato"};
+    Compare::instance()->clear();
+    for (int i = 0; i < names.size(); ++i) {
+        const int card = m_mounted.service().addCard(LocalServiceFixture::userLogin, names.at(i),
+                                                     i % 2, "1985-01-0" + QString::number(i + 1));
+        const int expid = m_mounted.service().addFullScan(
+                LocalServiceFixture::userLogin, card, pictures,
+                QDateTime::currentDateTime().addDays(-i), QString(), QString());
+        QVERIFY(expid > 0);
+        // As the experiment download queue leaves it in the cache.
+        TestSupport::writeFile(sources->getExpFileName(expid),
+                               m_mounted.service().experimentDocument(expid));
+        QSharedPointer<CardItem> cardItem(new CardItem);
+        cardItem->setName(names.at(i));
+        QSharedPointer<ExpItem> experiment(new ExpItem);
+        experiment->setId(expid);
+        experiment->setExptype(ExperimentTypes::FULL_SCAN);
+        Compare::instance()->add(cardItem, experiment);
+    }
+
+    CompareWindow page;
+    page.resize(1280, 800);
+    page.show();
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    auto *aura = page.findChild<AuraWidget *>();
+    QVERIFY(aura);
+    QCOMPARE(aura->viewCount(), 3);
+    QCOMPARE(aura->legendWidget()->count(), 3);
+    for (const char *view : {"actionEnergy_field", "actionChakras", "actionDiagram_S",
+                             "actionBalance", "actionFingers"}) {
+        auto *action = page.findChild<QAction *>(QLatin1String(view));
+        QVERIFY2(action && action->isVisible(), view);
+    }
+    Compare::instance()->clear();
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceViewer)
