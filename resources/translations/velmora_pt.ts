@@ -6,42 +6,42 @@
     <message>
         <location filename="../../windows/viewer/addlabeldialog.ui" line="+6"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a etiqueta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <location line="+6"/>
         <source> hour</source>
-        <translation type="unfinished"></translation>
+        <translation> h</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> minute</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> second</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/addlabeldialog.cpp" line="+74"/>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiqueta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o nome</translation>
     </message>
 </context>
 <context>
@@ -53,7 +53,7 @@
         <location filename="../../interpretation/analysisparams.cpp" line="+76"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+60"/>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Stress</translation>
     </message>
     <message>
         <location line="-473"/>
@@ -61,69 +61,69 @@
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+14"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="-472"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <source>Left energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>Predomínio energético esquerdo</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <source>Right energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>Predomínio energético direito</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+20"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+24"/>
         <source>Resilience</source>
-        <translation type="unfinished"></translation>
+        <translation>Resiliência</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/analysisparams.cpp" line="-5"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+5"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva energética</translation>
     </message>
     <message>
         <location line="+434"/>
         <source>Energy L</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia E</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy R</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia D</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Form factor L</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de forma E</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Form factor R</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de forma D</translation>
     </message>
     <message>
         <location filename="../../interpretation/analysisparams.cpp" line="-10"/>
         <source>Left disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de órgãos em desequilíbrio (esquerda)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Right disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de órgãos em desequilíbrio (direita)</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="-19"/>
         <source>Balance Sympathetic/Parasympathetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilíbrio simpático/parassimpático</translation>
     </message>
 </context>
 <context>
@@ -132,164 +132,164 @@
         <location filename="../../interpretation/analysiszoneslist.cpp" line="-23"/>
         <source>Low</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ótimo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elevado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very high</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muito alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Excessive</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Excessivo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Low</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baixa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diminuída</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ótima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aumentada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+8"/>
         <source>High</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+4"/>
         <source>Medium</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Optimal</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ótimo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Low</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baixa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ótima</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Low</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baixa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diminuída</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Averaged</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diminuído</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ótimo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aumentado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
 </context>
 <context>
@@ -297,17 +297,17 @@
     <message>
         <location filename="../../app/appengine.cpp" line="+274"/>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>DD</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>MM</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA</translation>
     </message>
 </context>
 <context>
@@ -315,32 +315,32 @@
     <message>
         <location filename="../../display/aurawidget.cpp" line="+300"/>
         <source>Energy View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes da vista energética</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade média do brilho</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Hover over each energy view image to select an organ or system to view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe o cursor sobre cada imagem da vista energética para selecionar o órgão ou sistema que pretende ver.</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@
     <message>
         <location filename="../../document/aurasector.cpp" line="+19"/>
         <source>%1 (sector: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (setor: %2)</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@
         <location filename="../../windows/comparison/bawindow.ui" line="+44"/>
         <location filename="../../windows/comparison/bawindow.cpp" line="+179"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -366,79 +366,79 @@
         <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
         <location line="+16"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagem</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+135"/>
         <location line="+1"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location line="-96"/>
         <location line="+89"/>
         <location line="+1"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="-59"/>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver vista equilibrada</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+1"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energético</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
         <source>Before - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes - %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>After - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois - %1</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Hover over each Chakra to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe o cursor sobre cada chakra para ver a sua descrição</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar campo energético</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(campo energético)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+10"/>
         <location line="+16"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros PNG (*.png)</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>(chakras)</source>
-        <translation type="unfinished"></translation>
+        <translation>(chakras)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Compare fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar campos</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
         <location line="+13"/>
         <location line="+20"/>
         <source>All systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os sistemas</translation>
     </message>
 </context>
 <context>
@@ -456,48 +456,48 @@
     <message>
         <location filename="../../display/biorhythmsform.cpp" line="+29"/>
         <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo físico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo emocional</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo intelectual</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+41"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorritmos</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de nascimento</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Show from</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar de</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>até</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia</translation>
     </message>
 </context>
 <context>
@@ -505,154 +505,155 @@
     <message>
         <location filename="../../scripting/calcscriptwindow.ui" line="+14"/>
         <source>Script editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de scripts</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Código-fonte</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Type to search parameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva para pesquisar um parâmetro...</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Run all</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar tudo</translation>
     </message>
     <message>
         <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The document has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>O documento foi modificado.
+Pretende guardar as alterações?</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Open script</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir script</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+31"/>
         <source>Scripts (*.js)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts (*.js)</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever no ficheiro &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Save script</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar script</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The script was stopped after running for %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>O script foi interrompido após %1 segundos de execução.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceção não tratada na linha %1: %2</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Resultados de %1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
 </context>
 <context>
@@ -662,23 +663,23 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+387"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao calcular os dados. Tente novamente.</translation>
     </message>
     <message>
         <location line="-307"/>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>A calibração falhou. Verifique a ligação do cabo de calibração e tente novamente. Se o problema persistir, contacte o seu representante local.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Wrong position of titanium cylinder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição incorreta do cilindro de titânio.</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+85"/>
         <source>Can&apos;t calibrate device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível calibrar o dispositivo.</translation>
     </message>
 </context>
 <context>
@@ -686,22 +687,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/capturesettingsdialog.ui" line="+14"/>
         <source>Capture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições de captura</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da elipse</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -709,73 +710,73 @@ Do you want to save your changes?</source>
         <location line="+256"/>
         <location line="+3"/>
         <source>Show sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar setores</translation>
     </message>
     <message>
         <location line="-218"/>
         <source>Reset ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor a posição da elipse</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+3"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para a área de transferência</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagem</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+906"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagem original</translation>
     </message>
     <message>
         <location line="-884"/>
         <location line="+895"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="-895"/>
         <location line="+25"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-3"/>
         <location line="+884"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
     <message>
         <location line="-837"/>
         <location line="+3"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contornos</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da imagem</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -801,189 +802,189 @@ Do you want to save your changes?</source>
         <location line="+111"/>
         <location line="+20"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-521"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensões da elipse</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do círculo interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Normalized area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área normalizada</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joules</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade média do brilho</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído interior, %</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do contorno interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do contorno interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do contorno exterior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do contorno exterior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de entropia</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de forma</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espetro</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros do espetro</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade máxima</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade mínima:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade média:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade de pico:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura do espetro:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição do histograma</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade:</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+14"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de píxeis:</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do chip</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Radius of the analysis area</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio da área de análise</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter imagem</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros do dispositivo</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinâmico</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar vídeo</translation>
     </message>
     <message>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-75"/>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo não ligado</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -991,95 +992,95 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/cardlistwidget.ui" line="+9"/>
         <source>Card list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de fichas</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva para pesquisar...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>searchedit</source>
-        <translation type="unfinished"></translation>
+        <translation>searchedit</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add card</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ficha</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filter by label</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por etiqueta</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar medição</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem etiqueta</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta vazia</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas...</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar o utilizador &lt;b&gt;%1&lt;/b&gt; ?</translation>
     </message>
 </context>
 <context>
@@ -1087,32 +1088,32 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/cardsjsonmodel.cpp" line="+13"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de nascimento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
 </context>
 <context>
@@ -1120,81 +1121,81 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/chakrainfo.cpp" line="+33"/>
         <source>Number of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do chakra</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Name of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do chakra</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Name of center</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do centro</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+60"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Projection onto physical level</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeção no plano físico</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Key words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras-chave</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+50"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+5"/>
         <source>Controlled feeling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido regido</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Psychological aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetos psicológicos</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+5"/>
         <source>Physical aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetos físicos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Functional manifestations</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifestações funcionais</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>An effect from working with chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeito do trabalho com o chakra</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Alternative color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor alternativa</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhamento</translation>
     </message>
 </context>
 <context>
@@ -1202,317 +1203,317 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/chakrainformation.cpp" line="+35"/>
         <source>Muladhara</source>
-        <translation type="unfinished"></translation>
+        <translation>Muladhara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro do sistema nervoso 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>vermelho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>energy of Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>energia da Terra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine ending between anus and genitals, perineum area</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremidade da coluna entre o ânus e os genitais, zona do períneo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>vital force, power, stamina</source>
-        <translation type="unfinished"></translation>
+        <translation>força vital, poder, resistência</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sense of smell</source>
-        <translation type="unfinished"></translation>
+        <translation>olfato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>safety, prudence, patience, vigilance, selfishness, self-defense, struggle</source>
-        <translation type="unfinished"></translation>
+        <translation>segurança, prudência, paciência, vigilância, egoísmo, autodefesa, luta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>adrenal gland, skeleton, backbone, spinal cord, kidney, rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>glândulas suprarrenais, esqueleto, coluna vertebral, medula espinal, rins, reto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>reproductive systems, pelvis area, sex organs, potency, and fluid functions</source>
-        <translation type="unfinished"></translation>
+        <translation>aparelho reprodutor, zona pélvica, órgãos sexuais, potência e funções dos líquidos corporais</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>movement functions, endurance, physical strength, resistance to cold and fatigue, the body&apos;s sense of its own weight</source>
-        <translation type="unfinished"></translation>
+        <translation>funções motoras, resistência, força física, resistência ao frio e à fadiga, perceção do próprio peso corporal</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>strengthened immunity, optimism, a feeling of stability and of firm ground under one&apos;s feet</source>
-        <translation type="unfinished"></translation>
+        <translation>imunidade reforçada, otimismo, sensação de estabilidade e de ter os pés bem assentes na terra</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Svadhisthana</source>
-        <translation type="unfinished"></translation>
+        <translation>Svadhisthana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro do sistema nervoso 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>laranja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Água</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>energy of life</source>
-        <translation type="unfinished"></translation>
+        <translation>energia da vida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4-6 cm below the navel, at pubic bone level</source>
-        <translation type="unfinished"></translation>
+        <translation>4-6 cm abaixo do umbigo, ao nível do púbis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>attractiveness, material creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>atratividade, criatividade material</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>taste</source>
-        <translation type="unfinished"></translation>
+        <translation>paladar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>passion, self-appraisal, fear, authority, aggressiveness, contempt, egoism, thrift</source>
-        <translation type="unfinished"></translation>
+        <translation>paixão, autoavaliação, medo, autoridade, agressividade, desprezo, egoísmo, poupança</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>digestive apparatus, bowels, urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>aparelho digestivo, intestinos, sistema urogenital</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>adrenal gland, bones, teeth, nails. Also controls blood, kidneys and bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>glândulas suprarrenais, ossos, dentes, unhas. Rege também o sangue, os rins e a bexiga</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>digestion and absorption, water and salt balance, reproductive functions, sensuality</source>
-        <translation type="unfinished"></translation>
+        <translation>digestão e absorção, equilíbrio hidrossalino, funções reprodutoras, sensualidade</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>improved digestion, vitality, joy of life, a balanced emotional state</source>
-        <translation type="unfinished"></translation>
+        <translation>melhor digestão, vitalidade, alegria de viver, estado emocional equilibrado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Manipura</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro do sistema nervoso 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarelo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>morality</source>
-        <translation type="unfinished"></translation>
+        <translation>moralidade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5-7 cm above the navel, solar plexus</source>
-        <translation type="unfinished"></translation>
+        <translation>5-7 cm acima do umbigo, plexo solar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>will, persistence, power, resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>vontade, perseverança, poder, determinação</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vision</source>
-        <translation type="unfinished"></translation>
+        <translation>visão</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>self-expression, self-affirmation, courage, emotionality, enthusiasm, guile, fear</source>
-        <translation type="unfinished"></translation>
+        <translation>autoexpressão, autoafirmação, coragem, emotividade, entusiasmo, astúcia, medo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>stomach, pancreas, excretory glands, liver, solar plexus</source>
-        <translation type="unfinished"></translation>
+        <translation>estômago, pâncreas, glândulas excretoras, fígado, plexo solar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pancreas, liver, digestive system, spleen, gull bladder, and lower back</source>
-        <translation type="unfinished"></translation>
+        <translation>pâncreas, fígado, aparelho digestivo, baço, vesícula biliar e zona lombar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>metabolism, digestion, regulation of body temperature, physical activity and working capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>metabolismo, digestão, regulação da temperatura corporal, atividade física e capacidade de trabalho</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>self-confidence, purposefulness, an even mood, a steady metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>autoconfiança, determinação, humor estável, metabolismo regular</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anahata</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro do sistema nervoso 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Ar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>love</source>
-        <translation type="unfinished"></translation>
+        <translation>amor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>thorax centre</source>
-        <translation type="unfinished"></translation>
+        <translation>centro do tórax</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>love, kindness, compassion, harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>amor, bondade, compaixão, harmonia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tactile organs</source>
-        <translation type="unfinished"></translation>
+        <translation>órgãos do tato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>obligation, responsibility, empathy, love for one&apos;s neighbour, indecision</source>
-        <translation type="unfinished"></translation>
+        <translation>compromisso, responsabilidade, empatia, amor ao próximo, indecisão</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cardiovascular system, circulation of the blood, lungs, thyroid gland, mammary glands</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema cardiovascular, circulação sanguínea, pulmões, glândula tiroide, glândulas mamárias</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>blood circulation, heart rhythm, depth of breathing, regulation of blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>circulação sanguínea, ritmo cardíaco, profundidade da respiração, regulação da pressão arterial</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>calm, openness towards others, a harmonious heart rhythm, easier breathing</source>
-        <translation type="unfinished"></translation>
+        <translation>calma, abertura aos outros, ritmo cardíaco harmonioso, respiração mais fácil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vishuddha</source>
-        <translation type="unfinished"></translation>
+        <translation>Vishuddha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro do sistema nervoso 5</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>azure</source>
-        <translation type="unfinished"></translation>
+        <translation>azul-celeste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ether</source>
-        <translation type="unfinished"></translation>
+        <translation>Éter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>criatividade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>base of neck, thymus</source>
-        <translation type="unfinished"></translation>
+        <translation>base do pescoço, timo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>creativity, harmony, composure, self-actualization</source>
-        <translation type="unfinished"></translation>
+        <translation>criatividade, harmonia, serenidade, autorrealização</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>hearing</source>
-        <translation type="unfinished"></translation>
+        <translation>audição</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>emotion, inspiration, creation, sociability, emotional-spiritual activity</source>
-        <translation type="unfinished"></translation>
+        <translation>emoção, inspiração, criação, sociabilidade, atividade emocional e espiritual</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>spinal cord, throat, neck, oesophagus, heart, lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>medula espinal, garganta, pescoço, esófago, coração, pulmões</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation type="unfinished"></translation>
+        <translation>tiroide,  pescoço, garganta, voz, vias respiratórias, parte superior dos pulmões, humor e energia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>breathing, swallowing, speech and voice, the hormones of the thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>respiração, deglutição, fala e voz, hormonas da glândula tiroide</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1722,13 +1723,13 @@ Do you want to save your changes?</source>
         <location filename="../../document/datafiletables.cpp" line="-333"/>
         <location filename="../../interpretation/chakraparam.cpp" line="+24"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/chakraparam.cpp" line="+10"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhamento</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1745,7 +1746,7 @@ Do you want to save your changes?</source>
         <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhamento</translation>
     </message>
     <message>
         <location filename="../../interpretation/chakraparams.cpp" line="+5"/>
@@ -1792,17 +1793,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+62"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagem original</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
 </context>
 <context>
@@ -1811,12 +1812,12 @@ Do you want to save your changes?</source>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
         <location line="+49"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1826,7 +1827,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1839,7 +1840,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/comparemodel.cpp" line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1854,7 +1855,7 @@ Do you want to save your changes?</source>
         <location line="+874"/>
         <location line="+3"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location line="-841"/>
@@ -1866,7 +1867,7 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+1118"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagem</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1933,14 +1934,14 @@ Do you want to save your changes?</source>
         <location line="-105"/>
         <location line="+3"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energético</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+148"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1988,7 +1989,7 @@ Do you want to save your changes?</source>
         <location line="+15"/>
         <location line="+3"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2005,7 +2006,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/comparison/comparewindow.cpp" line="-1050"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -2062,7 +2063,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+202"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva energética</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -2077,7 +2078,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+33"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros PNG (*.png)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -2131,7 +2132,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar campos</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2154,7 +2155,7 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../app/custommessageform.cpp" line="+25"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -2168,7 +2169,7 @@ Do you want to save your changes?</source>
         <location line="+19"/>
         <location line="+33"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagem</translation>
     </message>
     <message>
         <location line="-30"/>
@@ -2184,7 +2185,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+29"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros PNG (*.png)</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2198,12 +2199,12 @@ Do you want to save your changes?</source>
         <location filename="../../document/datafiletables.cpp" line="-146"/>
         <location line="+499"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <location line="-497"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energético</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2223,7 +2224,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2232,7 +2233,7 @@ Do you want to save your changes?</source>
         <location line="+23"/>
         <location line="+71"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="-258"/>
@@ -2248,7 +2249,7 @@ Do you want to save your changes?</source>
         <location line="+44"/>
         <location line="+22"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="-165"/>
@@ -2258,7 +2259,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+70"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2325,7 +2326,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2340,12 +2341,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+99"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
 </context>
 <context>
@@ -2353,17 +2354,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/datecombowidget.cpp" line="+38"/>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>DD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>MM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA</translation>
     </message>
 </context>
 <context>
@@ -2404,20 +2405,20 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+1"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para a área de transferência</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagem</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2430,7 +2431,7 @@ Do you want to save your changes?</source>
         <location line="+864"/>
         <location line="+1"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagem original</translation>
     </message>
     <message>
         <location line="-856"/>
@@ -2438,7 +2439,7 @@ Do you want to save your changes?</source>
         <location line="+860"/>
         <location line="+1"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="-852"/>
@@ -2446,13 +2447,13 @@ Do you want to save your changes?</source>
         <location line="+856"/>
         <location line="+1"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
     <message>
         <location line="-845"/>
         <location line="+1"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contornos</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2468,12 +2469,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+44"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da imagem</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2509,67 +2510,67 @@ Do you want to save your changes?</source>
         <location line="+84"/>
         <location line="+10"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-596"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensões da elipse</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do círculo interior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Normalized area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área normalizada</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joules</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade média do brilho</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do contorno interior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do contorno interior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do contorno exterior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do contorno exterior</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de entropia</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de forma</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2604,59 +2605,59 @@ Do you want to save your changes?</source>
     <message>
         <location line="+21"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espetro</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros do espetro</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade máxima</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade mínima:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade média:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade de pico:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura do espetro:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição do histograma</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade:</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de píxeis:</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2726,7 +2727,7 @@ Do you want to save your changes?</source>
         <location line="+50"/>
         <location line="+12"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2741,12 +2742,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+9"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do chip</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2756,7 +2757,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+9"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2771,7 +2772,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+9"/>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter imagem</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2791,7 +2792,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2801,17 +2802,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+51"/>
         <source>Device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros do dispositivo</translation>
     </message>
     <message>
         <location filename="../../calibration/deviceconfigform.cpp" line="-159"/>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo não ligado</translation>
     </message>
     <message>
         <location line="+173"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros PNG (*.png)</translation>
     </message>
     <message>
         <location line="+142"/>
@@ -2919,7 +2920,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+37"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do chip</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2935,7 +2936,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-107"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2988,12 +2989,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3004,12 +3005,12 @@ Do you want to save your changes?</source>
         <location line="+213"/>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o nome</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -3019,7 +3020,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3050,7 +3051,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/doshainfo.cpp" line="+11"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3228,7 +3229,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+86"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3238,28 +3239,28 @@ Do you want to save your changes?</source>
     <message>
         <location line="+9"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3355,19 +3356,19 @@ Do you want to save your changes?</source>
     <message>
         <location line="+18"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../scan/editimagewindow.cpp" line="+46"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../scan/editimagewindow.cpp" line="+4"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3410,7 +3411,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -3423,7 +3424,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3483,7 +3484,7 @@ Do you want to save your changes?</source>
         <location line="+4"/>
         <location line="+8"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -3492,12 +3493,12 @@ Do you want to save your changes?</source>
         <location line="+4"/>
         <location line="+8"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhamento</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3530,7 +3531,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+18"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva energética</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -3623,7 +3624,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagem original</translation>
     </message>
     <message>
         <location line="-3371"/>
@@ -3633,7 +3634,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="-3360"/>
@@ -3643,7 +3644,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
     <message>
         <location line="-3346"/>
@@ -3676,7 +3677,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagem</translation>
     </message>
     <message>
         <location line="-2790"/>
@@ -3702,7 +3703,7 @@ Do you want to save your changes?</source>
         <location line="-2748"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="+145"/>
@@ -3716,12 +3717,12 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="-2647"/>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver vista equilibrada</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -3738,7 +3739,7 @@ Do you want to save your changes?</source>
         <location line="+66"/>
         <location line="+412"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <location line="-353"/>
@@ -3794,7 +3795,7 @@ Do you want to save your changes?</source>
         <location line="-1207"/>
         <location line="+2304"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="-2196"/>
@@ -3882,7 +3883,7 @@ Do you want to save your changes?</source>
         <location line="+443"/>
         <location line="+3"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorritmos</translation>
     </message>
     <message>
         <location line="-303"/>
@@ -3895,7 +3896,7 @@ Do you want to save your changes?</source>
         <location line="+51"/>
         <location line="+3"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energético</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -3953,7 +3954,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+309"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva energética</translation>
     </message>
     <message>
         <location line="+268"/>
@@ -4438,7 +4439,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+18"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros PNG (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4448,14 +4449,14 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar campo energético</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+138"/>
         <location line="+70"/>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(campo energético)</translation>
     </message>
     <message>
         <location line="-192"/>
@@ -4744,7 +4745,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4754,7 +4755,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
 </context>
 <context>
@@ -4762,7 +4763,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/explastmodel.cpp" line="+10"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4794,7 +4795,7 @@ Do you want to save your changes?</source>
         <location line="+11"/>
         <location line="+1"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4810,13 +4811,13 @@ Do you want to save your changes?</source>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+6"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <location line="-5"/>
@@ -4831,7 +4832,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4841,24 +4842,24 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar medição</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../cards/explistcontainer.cpp" line="+200"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location filename="../../cards/explistcontainer.cpp" line="-99"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva para pesquisar...</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -4868,7 +4869,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4885,12 +4886,12 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <location line="+235"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4900,17 +4901,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem etiqueta</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta vazia</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas...</translation>
     </message>
     <message>
         <location line="+64"/>
@@ -4993,7 +4994,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5087,7 +5088,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-29"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <location filename="../../reports/exportfingerparamsdialog.cpp" line="+46"/>
@@ -5467,7 +5468,7 @@ PNG (*.png)</source>
     <message>
         <location line="+83"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5477,7 +5478,7 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5492,7 +5493,7 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído interior</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5513,12 +5514,12 @@ PNG (*.png)</source>
     <message>
         <location line="+15"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do contorno interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do contorno exterior</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5528,18 +5529,18 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do contorno interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do contorno exterior</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="-5"/>
@@ -5557,7 +5558,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../document/fingersector.cpp" line="+105"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5572,7 +5573,7 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5587,7 +5588,7 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído interior</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5617,12 +5618,12 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do contorno interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do contorno exterior</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5632,18 +5633,18 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do contorno interior</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do contorno exterior</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="-5"/>
@@ -5831,7 +5832,7 @@ PNG (*.png)</source>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <location line="+5"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+2"/>
@@ -5842,7 +5843,7 @@ PNG (*.png)</source>
         <location filename="../../reports/energycomparereport.cpp" line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+6"/>
@@ -5858,7 +5859,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorritmos</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5990,12 +5991,12 @@ PNG (*.png)</source>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
 </context>
 <context>
@@ -6028,12 +6029,12 @@ PNG (*.png)</source>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6043,7 +6044,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -6053,12 +6054,12 @@ PNG (*.png)</source>
     <message>
         <location line="+32"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a etiqueta</translation>
     </message>
 </context>
 <context>
@@ -6071,7 +6072,7 @@ PNG (*.png)</source>
     <message>
         <location line="+24"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -6086,7 +6087,7 @@ PNG (*.png)</source>
     <message>
         <location line="+7"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
 </context>
 <context>
@@ -6332,7 +6333,7 @@ PNG (*.png)</source>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6475,7 +6476,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../device/protocols/lumexvelmora3.cpp" line="+275"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do chip</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6617,7 +6618,7 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6657,7 +6658,7 @@ PNG (*.png)</source>
     <message>
         <location line="+4"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6766,7 +6767,7 @@ PNG (*.png)</source>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+451"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagem</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6776,7 +6777,7 @@ PNG (*.png)</source>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6884,7 +6885,7 @@ PNG (*.png)</source>
     <message>
         <location line="+4"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6922,7 +6923,7 @@ PNG (*.png)</source>
         <location line="+11"/>
         <location line="+110"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <location line="-120"/>
@@ -6943,7 +6944,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+135"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -7196,12 +7197,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+131"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a etiqueta</translation>
     </message>
     <message>
         <location line="+208"/>
@@ -7211,7 +7212,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7273,7 +7274,7 @@ Do you want to save your changes?</source>
         <location filename="../../windows/viewer/monwindow.cpp" line="+508"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagem</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7283,7 +7284,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7392,7 +7393,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7446,7 +7447,7 @@ Do you want to save your changes?</source>
         <location line="+11"/>
         <location line="+105"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <location line="-115"/>
@@ -7468,7 +7469,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+144"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros PNG (*.png)</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7544,7 +7545,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/multiplotwidget.cpp" line="+36"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7566,7 +7567,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7603,7 +7604,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+572"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
 </context>
 <context>
@@ -8094,7 +8095,7 @@ Do you want to save your changes?</source>
         <location line="+16"/>
         <location filename="../../scan/newexpwidget.cpp" line="+400"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8229,7 +8230,7 @@ Do you want to save your changes?</source>
         <location line="+93"/>
         <location line="+444"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao calcular os dados. Tente novamente.</translation>
     </message>
     <message>
         <location line="-387"/>
@@ -8249,23 +8250,23 @@ Do you want to save your changes?</source>
     <message>
         <location line="+8"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a etiqueta</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+66"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <location line="-66"/>
@@ -8323,7 +8324,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8333,12 +8334,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de nascimento</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -8403,7 +8404,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o nome</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -8431,14 +8432,14 @@ Do you want to save your changes?</source>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
         <location line="+10"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagem</translation>
     </message>
     <message>
         <location line="-35"/>
         <location line="+8"/>
         <location line="+28"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -8492,7 +8493,7 @@ Do you want to save your changes?</source>
         <location line="-23"/>
         <location line="+10"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros PNG (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -9210,7 +9211,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+25"/>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -9234,7 +9235,7 @@ Do you want to save your changes?</source>
         <location line="+161"/>
         <location line="+33"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-670"/>
@@ -9373,7 +9374,7 @@ Do you want to save your changes?</source>
         <location line="-128"/>
         <location line="+194"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <location line="-139"/>
@@ -9427,21 +9428,21 @@ PNG (*.png)</source>
         <location line="+212"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagem original</translation>
     </message>
     <message>
         <location line="-189"/>
         <location line="+201"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="-178"/>
         <location line="+190"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
     <message>
         <location line="-164"/>
@@ -9449,7 +9450,7 @@ PNG (*.png)</source>
         <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
         <location line="+8"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagem</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -9460,7 +9461,7 @@ PNG (*.png)</source>
         <location line="+58"/>
         <location line="+3"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9476,7 +9477,7 @@ PNG (*.png)</source>
     <message>
         <location line="+9"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros PNG (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9505,7 +9506,7 @@ PNG (*.png)</source>
     <message>
         <location line="+21"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -9515,12 +9516,12 @@ PNG (*.png)</source>
     <message>
         <location line="+10"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -9563,12 +9564,12 @@ PNG (*.png)</source>
     <message>
         <location filename="../../reports/paramsreport.cpp" line="+75"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshas</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -9660,12 +9661,12 @@ PNG (*.png)</source>
     <message>
         <location line="+66"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o nome</translation>
     </message>
 </context>
 <context>
@@ -9763,7 +9764,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+18"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
 </context>
 <context>
@@ -9977,7 +9978,7 @@ Please check internet connection.</source>
     <message>
         <location line="+28"/>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinâmico</translation>
     </message>
     <message>
         <location line="+113"/>
@@ -9995,7 +9996,7 @@ Please check internet connection.</source>
     <message>
         <location line="+37"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10005,7 +10006,7 @@ Please check internet connection.</source>
     <message>
         <location line="+9"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10020,7 +10021,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <location filename="../../calibration/selectdevicedialog.cpp" line="+53"/>
@@ -10050,7 +10051,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -10073,12 +10074,12 @@ Please check internet connection.</source>
     <message>
         <location line="+39"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -10099,7 +10100,7 @@ Please check internet connection.</source>
         <location line="+24"/>
         <location line="+24"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakras</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10236,12 +10237,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.ui" line="+37"/>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -10342,7 +10343,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de nascimento</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10358,13 +10359,13 @@ Please check internet connection.</source>
         <location line="+3"/>
         <location line="+60"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="-59"/>
         <location line="+60"/>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Stress</translation>
     </message>
     <message>
         <location line="-54"/>
@@ -10374,22 +10375,22 @@ Please check internet connection.</source>
     <message>
         <location line="+12"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorritmos</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo físico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo emocional</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo intelectual</translation>
     </message>
 </context>
 <context>
@@ -10405,7 +10406,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/items/uploadmodel.cpp" line="+32"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10433,12 +10434,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadtablewidget.cpp" line="+90"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
 </context>
 <context>
@@ -10471,7 +10472,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10547,7 +10548,7 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10557,7 +10558,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location filename="../../scan/videolistwindow.cpp" line="+59"/>
@@ -10594,7 +10595,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10658,13 +10659,13 @@ Please check internet connection.</source>
         <location line="+109"/>
         <location line="+3"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para a área de transferência</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+3"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagem</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -10677,58 +10678,58 @@ Please check internet connection.</source>
         <location line="+1116"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagem original</translation>
     </message>
     <message>
         <location line="-1097"/>
         <location line="+1111"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta energética</translation>
     </message>
     <message>
         <location line="-1092"/>
         <location line="+1106"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de contraste</translation>
     </message>
     <message>
         <location line="-1078"/>
         <location line="+3"/>
         <source>Show sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar setores</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+3"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contornos</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da imagem</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensões da elipse</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do círculo interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10744,92 +10745,92 @@ Please check internet connection.</source>
     <message>
         <location line="+17"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade média do brilho</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído interior, %</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do contorno interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do contorno interior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do contorno exterior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do contorno exterior</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de entropia</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de forma</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros do espetro</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade máxima</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade mínima:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade média:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade de pico:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura do espetro:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição do histograma</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de píxeis:</translation>
     </message>
     <message>
         <location line="+113"/>
@@ -10840,7 +10841,7 @@ Please check internet connection.</source>
     <message>
         <location line="+32"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -10851,7 +10852,7 @@ Please check internet connection.</source>
     <message>
         <location line="-244"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do chip</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10898,7 +10899,7 @@ Please check internet connection.</source>
         <location line="+14"/>
         <location line="+3"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espetro</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10935,13 +10936,13 @@ Please check internet connection.</source>
     <message>
         <location line="+82"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+102"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -10952,7 +10953,7 @@ Please check internet connection.</source>
     <message>
         <location line="-9"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros PNG (*.png)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -11060,7 +11061,7 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva para pesquisar...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -11112,12 +11113,12 @@ Please check internet connection.</source>
     <message>
         <location line="+15"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -11132,7 +11133,7 @@ Please check internet connection.</source>
     <message>
         <location line="+14"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de nascimento</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -11142,12 +11143,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardeditdialog.cpp" line="+40"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -11157,7 +11158,7 @@ Please check internet connection.</source>
     <message>
         <location line="+33"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o nome</translation>
     </message>
 </context>
 <context>
@@ -11170,22 +11171,22 @@ Please check internet connection.</source>
     <message>
         <location line="+13"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location filename="../../cards/cardlabelsdialog.cpp" line="+72"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -11217,7 +11218,7 @@ Please check internet connection.</source>
         <location line="+1070"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
@@ -11231,22 +11232,22 @@ Please check internet connection.</source>
         <location filename="../../cards/editcardlabeldialog.ui" line="+9"/>
         <location filename="../../cards/editcardlabeldialog.cpp" line="+48"/>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiqueta</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <location filename="../../cards/editcardlabeldialog.cpp" line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o nome</translation>
     </message>
 </context>
 <context>
