@@ -2840,9 +2840,9 @@ Pretende guardar as alterações?</translation>
     <message numerus="yes">
         <location line="+3"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O próximo ciclo começará dentro de %n segundo</numerusform>
+            <numerusform>O próximo ciclo começará dentro de %n segundos</numerusform>
         </translation>
     </message>
     <message>
@@ -8235,9 +8235,9 @@ Pretende guardar as alterações?</translation>
     <message numerus="yes">
         <location line="+2"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O próximo ciclo começará dentro de %n segundo</numerusform>
+            <numerusform>O próximo ciclo começará dentro de %n segundos</numerusform>
         </translation>
     </message>
     <message>
@@ -11048,7 +11048,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+11"/>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de referência dos parâmetros calculados para um setor ou para a imagem completa.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11073,17 +11073,17 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ótimo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hightened</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
 </context>
 <context>
@@ -11091,7 +11091,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../mainwindow/viewlogswindow.ui" line="+9"/>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver registos</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -11101,22 +11101,22 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+6"/>
         <source>Search forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar para a frente</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Search backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar para trás</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferenciar maiúsculas e minúsculas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras inteiras</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -11143,7 +11143,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../cards/cardeditdialog.ui" line="+9"/>
         <source>Add Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pessoa</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -11173,7 +11173,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+5"/>
         <source>Add a Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma nota</translation>
     </message>
     <message>
         <location filename="../../cards/cardeditdialog.cpp" line="+40"/>
@@ -11188,7 +11188,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+0"/>
         <source>Edit Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar pessoa</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -11201,7 +11201,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../cards/cardlabelsdialog.ui" line="+9"/>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -11234,17 +11234,17 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+118"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>×10ˉ²</source>
-        <translation type="unfinished"></translation>
+        <translation>×10ˉ²</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>joules</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -11290,17 +11290,17 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique a posição vertical da linha azul nos seguintes dedos: %1.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte do brilho do dedo está cortada! Aproxime do centro do enquadramento da imagem os seguintes dedos: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation type="unfinished"></translation>
+        <translation>esquerda e da mão direita</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11315,27 +11315,27 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique se ambos os dedos estão corretamente posicionados - os tamanhos das imagens são demasiado diferentes.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique se os dedos %1 e %2 estão pressionados com a mesma força e na posição correta - os tamanhos das imagens são demasiado diferentes.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos da mão %1 sobre o elétrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão %1 sobre o elétrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos da mão %1 sobre o elétrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
     </message>
 </context>
 </TS>
