@@ -6881,7 +6881,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>Esquerda</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6891,7 +6891,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>Direita</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7053,7 +7053,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>Esquerda</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7063,7 +7063,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>Direita</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7389,7 +7389,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>Esquerda</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7399,7 +7399,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>Direita</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10016,7 +10016,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+113"/>
         <source>End</source>
-        <translation>End</translation>
+        <translation>Fim</translation>
     </message>
 </context>
 <context>
@@ -10118,7 +10118,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+28"/>
         <source>Light</source>
-        <translation>Luz</translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <location line="+7"/>
