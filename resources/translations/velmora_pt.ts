@@ -3007,7 +3007,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+7"/>
         <source>Reset to defaults</source>
-        <translation>Repor predefinições</translation>
+        <translation>Repor valores predefinidos</translation>
     </message>
     <message>
         <location line="+213"/>
@@ -4021,12 +4021,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>O programa &quot;Yin Yang&quot; trata dos 12 meridianos energéticos da medicina tradicional chinesa (MTC).&lt;br&gt;&lt;br&gt;Na MTC, seis meridianos têm os seus pontos nas mãos e seis nos pés, enquanto o diagrama de setores da Velmora segue o Su-Jok. Esta vista une os dois sistemas e analisa os meridianos da MTC através dos pontos Su-Jok.&lt;br&gt;&lt;br&gt;Os meridianos que têm apenas um setor nas mãos não têm equilíbrio.&lt;br&gt;&lt;br&gt;Os dois valores apresentados são a energia do meridiano (a energia média dos seus setores) e o seu equilíbrio (a diferença entre os seus setores esquerdo e direito em %).</translation>
+        <translation>O programa &quot;Yin Yang&quot; trata dos 12 meridianos energéticos da medicina tradicional chinesa (MTC).&lt;br&gt;&lt;br&gt;Na MTC, seis meridianos têm os seus pontos nas mãos e seis nos pés, enquanto o diagrama de setores do Velmora segue o Su-Jok. Esta vista une os dois sistemas e analisa os meridianos da MTC através dos pontos Su-Jok.&lt;br&gt;&lt;br&gt;Os meridianos que têm apenas um setor nas mãos não têm equilíbrio.&lt;br&gt;&lt;br&gt;Os dois valores apresentados são a energia do meridiano (a energia média dos seus setores) e o seu equilíbrio (a diferença entre os seus setores esquerdo e direito em %).</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Velmora parameters and characterizes the level of physiological stress.</source>
-        <translation>O &lt;b&gt;índice de stress&lt;/b&gt; é calculado a partir de um conjunto de parâmetros da Velmora e caracteriza o nível de stress fisiológico.</translation>
+        <translation>O &lt;b&gt;índice de stress&lt;/b&gt; é calculado a partir de um conjunto de parâmetros do Velmora e caracteriza o nível de stress fisiológico.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4395,7 +4395,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>Every vertebra connects to acupuncture points and organs. This tab links the organ energies measured by Velmora to the vertebrae.</source>
-        <translation>Cada vértebra está ligada a pontos de acupuntura e a órgãos. Este separador relaciona as energias dos órgãos medidas pela Velmora com as vértebras.</translation>
+        <translation>Cada vértebra está ligada a pontos de acupuntura e a órgãos. Este separador relaciona as energias dos órgãos medidas pelo Velmora com as vértebras.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4425,7 +4425,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+8"/>
         <source>Enneagram of Personality in Velmora</source>
-        <translation>Eneagrama da personalidade na Velmora</translation>
+        <translation>Eneagrama da personalidade no Velmora</translation>
     </message>
     <message>
         <location line="+2"/>
