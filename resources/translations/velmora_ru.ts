@@ -4995,12 +4995,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки файла эксперимента.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка...</translation>
     </message>
 </context>
 <context>
@@ -5008,7 +5008,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistwidget.cpp" line="+19"/>
         <source>Energy scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетические сканирования</translation>
     </message>
 </context>
 <context>
@@ -5016,22 +5016,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/exprecvmodel.cpp" line="+10"/>
         <source>From user</source>
-        <translation type="unfinished"></translation>
+        <translation>От пользователя</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Создано (длительность)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Создано</translation>
     </message>
 </context>
 <context>
@@ -5039,7 +5039,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/exprecvwidget.cpp" line="+16"/>
         <source>Received scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Полученные сканирования</translation>
     </message>
 </context>
 <context>
@@ -5047,32 +5047,32 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/exptypesmodel.cpp" line="+23"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное сканирование</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Стресс-сканирование</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканирование одного пальца</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Окружающая среда</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Before-After</source>
-        <translation type="unfinished"></translation>
+        <translation>До-после</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meditation Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканирование медитации</translation>
     </message>
 </context>
 <context>
@@ -5080,12 +5080,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid return value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое возвращаемое значение.</translation>
     </message>
 </context>
 <context>
@@ -5093,39 +5093,39 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/exportfingerparamsdialog.ui" line="+6"/>
         <source>Export options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры экспорта</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Секторы</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+49"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все</translation>
     </message>
     <message>
         <location line="-37"/>
         <location line="+49"/>
         <source>Unselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять выбор</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <location filename="../../reports/exportfingerparamsdialog.cpp" line="+46"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё изображение</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Please select at least one parameter and sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите хотя бы один параметр и сектор</translation>
     </message>
 </context>
 <context>
@@ -5133,7 +5133,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/exttextbrowser.cpp" line="+29"/>
         <source>Loading images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка изображений...</translation>
     </message>
 </context>
 <context>
@@ -5141,23 +5141,24 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/exttextedit.cpp" line="+68"/>
         <source>Resize image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить размер изображения...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать изображение в буфер обмена</translation>
     </message>
     <message>
         <location line="+624"/>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите изображение</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -5166,12 +5167,12 @@ PNG (*.png)</source>
         <location filename="../../cloud/feedwindow.ui" line="+17"/>
         <location line="+42"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Новости</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать все</translation>
     </message>
 </context>
 <context>
@@ -5179,284 +5180,284 @@ PNG (*.png)</source>
     <message>
         <location filename="../../glow/glowsectortables.cpp" line="+24"/>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый глаз</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Правое ухо, нос, верхнечелюстная пазуха</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Челюсть, зубы справа</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thyroid gland, Throat, Larynx, Trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Щитовидная железа, горло, гортань, трахея</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Jaw, Teeth left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Челюсть, зубы слева</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Левое ухо, нос, верхнечелюстная пазуха</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый глаз</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Церебральная зона (кора)</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+56"/>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Позвоночник — шейный отдел</translation>
     </message>
     <message>
         <location line="-55"/>
         <location line="+54"/>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Позвоночник — грудной отдел</translation>
     </message>
     <message>
         <location line="-53"/>
         <location line="+52"/>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Позвоночник — поясничный отдел</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+49"/>
         <source>Sacrum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Крестец, предстательная железа</translation>
     </message>
     <message>
         <location line="-48"/>
         <location line="+49"/>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Крестец</translation>
     </message>
     <message>
         <location line="-48"/>
         <location line="+45"/>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Копчик, зона малого таза, предстательная железа</translation>
     </message>
     <message>
         <location line="-44"/>
         <location line="+45"/>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Копчик, зона малого таза</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>Слепая кишка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппендикс</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ascending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Восходящая ободочная кишка</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+47"/>
         <source>Transverse colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Поперечная ободочная кишка</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+52"/>
         <source>Thorax zone, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Грудная зона, дыхательная система</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+50"/>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>Иммунная система</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Желчный пузырь</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+46"/>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Печень</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+22"/>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая почка</translation>
     </message>
     <message>
         <location line="-21"/>
         <location line="+42"/>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>Сердечно-сосудистая система</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+47"/>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Церебральная зона (сосуды)</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+54"/>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Гипофиз</translation>
     </message>
     <message>
         <location line="-53"/>
         <location line="+52"/>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Щитовидная железа</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+50"/>
         <source>Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Поджелудочная железа</translation>
     </message>
     <message>
         <location line="-49"/>
         <location line="+48"/>
         <source>Adrenal</source>
-        <translation type="unfinished"></translation>
+        <translation>Надпочечник</translation>
     </message>
     <message>
         <location line="-47"/>
         <location line="+46"/>
         <source>Urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Мочеполовая система</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+44"/>
         <source>Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Селезёнка</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+42"/>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Нервная система</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+40"/>
         <source>Hypothalamus</source>
-        <translation type="unfinished"></translation>
+        <translation>Гипоталамус</translation>
     </message>
     <message>
         <location line="-39"/>
         <location line="+47"/>
         <source>Epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Эпифиз</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Duodenum</source>
-        <translation type="unfinished"></translation>
+        <translation>Двенадцатиперстная кишка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ileum</source>
-        <translation type="unfinished"></translation>
+        <translation>Подвздошная кишка</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+47"/>
         <source>Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Дыхательная система</translation>
     </message>
     <message>
         <location line="-46"/>
         <location line="+47"/>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Молочные железы, дыхательная система</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Сердце</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+47"/>
         <source>Coronary vessels</source>
-        <translation type="unfinished"></translation>
+        <translation>Коронарные сосуды</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Descending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Нисходящая ободочная кишка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sigmoid colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигмовидная кишка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямая кишка, предстательная железа</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямая кишка</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+22"/>
         <source>Left kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая почка</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Брюшная зона</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Left part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая половина сердца</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Jejunum</source>
-        <translation type="unfinished"></translation>
+        <translation>Тощая кишка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая половина сердца</translation>
     </message>
     <message>
         <location filename="../../document/datafiletables.cpp" line="-141"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё изображение</translation>
     </message>
 </context>
 <context>
@@ -5464,12 +5465,12 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/fingerpanel.cpp" line="+95"/>
         <source>Edit image</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактировать изображение</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove finger image</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить изображение пальца</translation>
     </message>
 </context>
 <context>
@@ -5478,106 +5479,106 @@ PNG (*.png)</source>
         <location filename="../../document/datafiletables.cpp" line="-332"/>
         <location filename="../../document/fingerparam.cpp" line="+427"/>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>КЭ</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../document/fingerparam.cpp" line="+5"/>
         <source>FC</source>
-        <translation type="unfinished"></translation>
+        <translation>КФ</translation>
     </message>
     <message>
         <location filename="../../document/fingerparam.cpp" line="-383"/>
         <location line="+245"/>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Сектор</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Палец</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь (К)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner area</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренняя площадь</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний шум</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний шум (%)</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+5"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивность</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Norm area</source>
-        <translation type="unfinished"></translation>
+        <translation>Норм. площадь</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина внутреннего контура</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина внешнего контура</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь внешнего контура</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус внутреннего контура</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус внешнего контура</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия (К)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Noise level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень шума</translation>
     </message>
 </context>
 <context>
@@ -5585,108 +5586,108 @@ PNG (*.png)</source>
     <message>
         <location filename="../../document/fingersector.cpp" line="+105"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Start angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный угол</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>End angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный угол</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь (К)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner area</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренняя площадь</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний шум</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний шум (%)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивность</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Norm area</source>
-        <translation type="unfinished"></translation>
+        <translation>Норм. площадь</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>КЭ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>FC</source>
-        <translation type="unfinished"></translation>
+        <translation>КФ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина внутреннего контура</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина внешнего контура</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь внешнего контура</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус внутреннего контура</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус внешнего контура</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия (К)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Start contour index</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный индекс контура</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>End contour index</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный индекс контура</translation>
     </message>
 </context>
 <context>
@@ -5694,112 +5695,112 @@ PNG (*.png)</source>
     <message>
         <location filename="../../scan/fingertype.cpp" line="+8"/>
         <source>Right thumb</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый большой</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый указательный</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый средний</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый безымянный</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый мизинец</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый большой</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый указательный</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый средний</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый безымянный</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый мизинец</translation>
     </message>
     <message>
         <location filename="../../scan/newexpwidget.cpp" line="+43"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Большой палец правой руки</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right fore finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Указательный палец правой руки</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний палец правой руки</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Безымянный палец правой руки</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Мизинец правой руки</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left thumb finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Большой палец левой руки</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left fore finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Указательный палец левой руки</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний палец левой руки</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Безымянный палец левой руки</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Мизинец левой руки</translation>
     </message>
 </context>
 <context>
@@ -5807,7 +5808,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/fingersgridwidget.cpp" line="+305"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет изображения</translation>
     </message>
 </context>
 <context>
@@ -5816,92 +5817,92 @@ PNG (*.png)</source>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
         <location filename="../../reports/energyfullreport.cpp" line="-288"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Нервные центры</translation>
     </message>
     <message>
         <location line="-26"/>
         <location filename="../../reports/energyfullreport.cpp" line="+3"/>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>О Velmora</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Образ жизни</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Energy Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетическое поле</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../reports/energyfullreport.cpp" line="+7"/>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаграмма площади</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+3"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаграмма энергии</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетический баланс</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <location line="+5"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Чакры</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+2"/>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>описание</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Доши</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+6"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Зубы</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Эннеаграмма</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Биоритмы</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Yin - Yang meridians</source>
-        <translation type="unfinished"></translation>
+        <translation>Меридианы Инь – Ян</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Functional condition of organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Функциональное состояние органов и систем</translation>
     </message>
     <message>
         <location filename="../../reports/fullreportoptionsdialog.cpp" line="+75"/>
         <source>Report options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры отчёта</translation>
     </message>
 </context>
 <context>
@@ -5909,12 +5910,12 @@ PNG (*.png)</source>
     <message>
         <location filename="../../scan/grabimagepreviewwidget.cpp" line="+16"/>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр изображения</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет изображения</translation>
     </message>
 </context>
 <context>
@@ -5922,7 +5923,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../scan/graphsform.cpp" line="+22"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
@@ -5930,12 +5931,12 @@ PNG (*.png)</source>
     <message>
         <location filename="../../plot/imagehistogramwidget_p.cpp" line="+117"/>
         <source>Pixel count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число пикселей</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивность</translation>
     </message>
 </context>
 <context>
@@ -5943,27 +5944,27 @@ PNG (*.png)</source>
     <message>
         <location filename="../../plot/isolineplot.cpp" line="+40"/>
         <source>Angle (degree)</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол (градусы)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Inner contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний контур</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outer contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний контур</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Glow width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина свечения</translation>
     </message>
 </context>
 <context>
@@ -5971,12 +5972,12 @@ PNG (*.png)</source>
     <message>
         <location filename="../../cloud/items/jsonmodel.cpp" line="+252"/>
         <source>Invalid return value</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое возвращаемое значение</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
     </message>
 </context>
 <context>
@@ -5984,7 +5985,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../cards/jsontableview.cpp" line="+128"/>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите...</translation>
     </message>
 </context>
 <context>
@@ -5993,19 +5994,19 @@ PNG (*.png)</source>
         <location filename="../../cards/jsontablewidget.cpp" line="+40"/>
         <location line="+1"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+1"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
 </context>
 <context>
@@ -6013,17 +6014,17 @@ PNG (*.png)</source>
     <message>
         <location filename="../../cloud/items/labeljsonmodel.cpp" line="+9"/>
         <source>id</source>
-        <translation type="unfinished"></translation>
+        <translation>id</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
 </context>
 <context>
@@ -6031,62 +6032,62 @@ PNG (*.png)</source>
     <message>
         <location filename="../../windows/viewer/labelsdialog.ui" line="+6"/>
         <source>Labels [*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Метки [*]</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить метки</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить метку</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить метку?</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите метку</translation>
     </message>
 </context>
 <context>
@@ -6094,27 +6095,27 @@ PNG (*.png)</source>
     <message>
         <location filename="../../windows/comparison/labelsintervaldialog.ui" line="+14"/>
         <source>Labels interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал меток</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> мин</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Суффикс</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка</translation>
     </message>
 </context>
 <context>
@@ -6131,7 +6132,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/legendwidget.cpp" line="+97"/>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Легенда</translation>
     </message>
 </context>
 <context>
@@ -6141,7 +6142,7 @@ PNG (*.png)</source>
         <location line="+261"/>
         <location filename="../../reports/energycomparereport.cpp" line="-68"/>
         <source>Physical activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Физическая активность</translation>
     </message>
     <message>
         <location line="-260"/>
@@ -6149,7 +6150,7 @@ PNG (*.png)</source>
         <location line="+256"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Питание</translation>
     </message>
     <message>
         <location line="-264"/>
@@ -6157,7 +6158,7 @@ PNG (*.png)</source>
         <location line="+260"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Окружающая среда</translation>
     </message>
     <message>
         <location line="-268"/>
@@ -6165,119 +6166,119 @@ PNG (*.png)</source>
         <location line="+264"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Psychology</source>
-        <translation type="unfinished"></translation>
+        <translation>Психология</translation>
     </message>
     <message>
         <location line="-272"/>
         <location line="+277"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Regime of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим дня</translation>
     </message>
     <message>
         <location line="-276"/>
         <location line="+281"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Hormonal activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Гормональная активность</translation>
     </message>
     <message>
         <location line="-277"/>
         <source>Physical (Dan tien)</source>
-        <translation type="unfinished"></translation>
+        <translation>Физическая (даньтянь)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sleeping regime</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим сна</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hormones</source>
-        <translation type="unfinished"></translation>
+        <translation>Гормоны</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The sphere of physical activity reflects the state of the lower back, the pelvis zone and the lower dan tien, the centre from which the body draws its strength and stamina. Long hours of sitting, little walking and the lack of regular exercise weaken this zone and the circulation of energy through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сфера физической активности отражает состояние поясницы, зоны таза и нижнего даньтяня — центра, из которого организм черпает силу и выносливость. Долгие часы сидения, мало ходьбы и отсутствие регулярных упражнений ослабляют эту зону и циркуляцию энергии через неё.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The sphere of nutrition reflects the quality, the amount and the timing of meals. Processed food, eating in haste or late in the evening, irregular meals and overeating burden the digestive organs and take away the energy that food should give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сфера питания отражает качество, количество и время приёма пищи. Обработанные продукты, еда второпях или поздно вечером, нерегулярное питание и переедание нагружают органы пищеварения и отнимают энергию, которую должна давать пища.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of environment reflects the influence of the surroundings on the body. Stale indoor air, dust, little daylight and the constant exposure to the electromagnetic fields of devices and networks are the usual disturbances of modern life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сфера окружающей среды отражает влияние окружения на организм. Спёртый воздух в помещении, пыль, недостаток дневного света и постоянное воздействие электромагнитных полей устройств и сетей — обычные нарушения современной жизни.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of psychology reflects the emotional load. Stress at work and at home, the speed of modern life and the flood of information keep the nervous system in tension and leave little room for rest and recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сфера психологии отражает эмоциональную нагрузку. Стресс на работе и дома, темп современной жизни и поток информации держат нервную систему в напряжении и оставляют мало места для отдыха и восстановления.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of the regime of the day reflects the quality of sleep and rest. Artificial light in the evening, screens of phones and computers before bedtime and an irregular daily rhythm disturb falling asleep and the depth of sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сфера режима дня отражает качество сна и отдыха. Искусственный свет вечером, экраны телефонов и компьютеров перед сном и нерегулярный суточный ритм мешают засыпанию и ухудшают глубину сна.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of hormonal activity reflects the work of the hormones that regulate growth, metabolism, mood and reproduction. Stress, an unbalanced diet, lack of sleep and age-related changes are frequent causes of their disturbances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сфера гормональной активности отражает работу гормонов, регулирующих рост, обмен веществ, настроение и репродукцию. Стресс, несбалансированное питание, недосыпание и возрастные изменения — частые причины их нарушений.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Физическая активность&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Движение — источник силы.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ежедневное движение&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ходьба:&lt;/b&gt; не менее 30 минут в день в быстром темпе.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Перерывы:&lt;/b&gt; каждый час сидения вставайте и двигайтесь несколько минут.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Упражнения&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Корпус и таз:&lt;/b&gt; упражнения для поясницы, живота и бёдер два-три раза в неделю.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Дыхание:&lt;/b&gt; медленное брюшное дыхание с вниманием на нижнем даньтяне.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Питание&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Мы — то, что мы едим, и то, когда мы едим.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Качество пищи&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Свежая пища:&lt;/b&gt; отдавайте предпочтение овощам, фруктам, цельнозерновым продуктам и минимально обработанной пище.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Вода:&lt;/b&gt; пейте достаточно чистой воды в течение дня.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ритм питания&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Регулярность:&lt;/b&gt; ешьте в одно и то же время дня.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Вечер:&lt;/b&gt; последний приём пищи — за два-три часа до сна.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Спокойствие:&lt;/b&gt; ешьте медленно и без экранов.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Окружающая среда&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Пространство вокруг нас формирует энергию внутри нас.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Воздух и свет&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Проветривание:&lt;/b&gt; проветривайте помещения несколько раз в день.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Дневной свет:&lt;/b&gt; ежедневно бывайте на улице, по возможности на природе.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Устройства&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Расстояние:&lt;/b&gt; держите телефоны и роутеры подальше от кровати.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Паузы:&lt;/b&gt; выключайте устройства, когда они не нужны.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Психология&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Спокойствию можно научиться.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Стресс&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Расслабление:&lt;/b&gt; ежедневно практикуйте медитацию или дыхательные упражнения.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Приоритеты:&lt;/b&gt; планируйте день и оставляйте время для отдыха.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Информация&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ограничения:&lt;/b&gt; выделите определённое время для новостей и социальных сетей.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Общение:&lt;/b&gt; проводите время с людьми, которые вас поддерживают.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Режим дня&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Хороший сон — основа хорошего дня.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Вечер&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Экраны:&lt;/b&gt; откладывайте экраны за час до сна.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Свет:&lt;/b&gt; вечером приглушайте свет и спите в темноте.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ритм&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Постоянный режим:&lt;/b&gt; ложитесь и вставайте в одно и то же время, в том числе в выходные.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Утро:&lt;/b&gt; вскоре после пробуждения побудьте при дневном свете.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Гормональная активность&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Баланс гормонов — баланс жизни.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Поддержка&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Сон:&lt;/b&gt; высыпайтесь, поскольку большинство гормонов следуют суточному ритму.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Питание:&lt;/b&gt; избегайте избытка сахара и ешьте достаточно полезных жиров и белка.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Забота&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Стресс:&lt;/b&gt; снижайте хронический стресс, нарушающий всю гормональную систему.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Обследования:&lt;/b&gt; при сохраняющихся жалобах проверяйте уровень гормонов у врача.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
         <location line="+23"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <location line="-22"/>
         <location line="+22"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормальный</translation>
     </message>
     <message>
         <location line="-20"/>
         <location line="+20"/>
         <source>Ideal</source>
-        <translation type="unfinished"></translation>
+        <translation>Идеальный</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sphere of the lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Сфера образа жизни</translation>
     </message>
 </context>
 <context>
@@ -6285,17 +6286,17 @@ PNG (*.png)</source>
     <message>
         <location filename="../../plot/lineplotwidget_p.cpp" line="+778"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сред.</translation>
     </message>
 </context>
 <context>
@@ -6304,83 +6305,83 @@ PNG (*.png)</source>
         <location filename="../../cloud/logindialog.ui" line="+83"/>
         <location line="+112"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход</translation>
     </message>
     <message>
         <location line="-109"/>
         <location line="+20"/>
         <source>subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>subtitle</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомнить меня</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыли пароль?</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>btn-info btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-info btn_big</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Don&apos;t need to connect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не нужно подключаться?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>text-primary</source>
-        <translation type="unfinished"></translation>
+        <translation>text-primary</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Work offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Работать офлайн</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>btn-primary</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-primary</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Delete my account</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить мою учётную запись</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>defbutton</source>
-        <translation type="unfinished"></translation>
+        <translation>defbutton</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом компьютере нет защищённого хранилища, поэтому пароль здесь запомнить нельзя — сохраняется только логин.</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыли пароль?</translation>
     </message>
 </context>
 <context>
@@ -6388,42 +6389,42 @@ PNG (*.png)</source>
     <message>
         <location filename="../../cloud/loginmanager.cpp" line="+105"/>
         <source>Can&apos;t init data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось инициализировать источник данных.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The setting service/logindatakey of the settings file is not a 64-bit hexadecimal number. Correct or remove it to sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр service/logindatakey в файле настроек не является 64-битным шестнадцатеричным числом. Исправьте или удалите его, чтобы войти.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный логин или пароль. Попробуйте ещё раз.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль, попробуйте ещё раз.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You are using old version of %1 software. Please update your %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы используете старую версию программы %1. Обновите %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The service refused the login (code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервис отклонил вход (код %1).</translation>
     </message>
 </context>
 <context>
@@ -6431,22 +6432,22 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/loneplotscaledialog.ui" line="+14"/>
         <source>Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Manual scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручной масштаб</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум</translation>
     </message>
 </context>
 <context>
@@ -6454,17 +6455,17 @@ PNG (*.png)</source>
     <message>
         <location filename="../../device/transports/lumexemulator.cpp" line="+67"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Батарея</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>Вентилятор включён</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут вентилятора</translation>
     </message>
 </context>
 <context>
@@ -6472,22 +6473,22 @@ PNG (*.png)</source>
     <message>
         <location filename="../../device/protocols/lumexvelmora.cpp" line="+47"/>
         <source>Black level [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень чёрного [0..255]</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Gain [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление [0..255]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discharge energy [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергия разряда [0..255]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frequency, x100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота, x100 Гц</translation>
     </message>
 </context>
 <context>
@@ -6495,7 +6496,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../device/protocols/lumexvelmora2.cpp" line="+29"/>
         <source>Power level [0..100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень мощности [0..100]</translation>
     </message>
 </context>
 <context>
@@ -6503,77 +6504,77 @@ PNG (*.png)</source>
     <message>
         <location filename="../../device/protocols/lumexvelmora3.cpp" line="+275"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID чипа</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип устройства</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень мощности</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Опережение</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень чёрного</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Батарея</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Кабель</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>Вентилятор включён</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут вентилятора</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрезка слева</translation>
     </message>
 </context>
 <context>
@@ -6582,203 +6583,203 @@ PNG (*.png)</source>
         <location filename="../../mainwindow/mainwindow.ui" line="+67"/>
         <location line="+1"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное сканирование</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Окружающая среда</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Стресс-сканирование</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>My Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Моя учётная запись</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить отладочную информацию...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>One Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Один палец</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Последние</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Полученные</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Выгрузить</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Выгрузить офлайн-эксперименты</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recorded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Записанные видео</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Трекер</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётная запись</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>View debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр отладочной информации...</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Tune device</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить устройство</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Новости</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files (*.vdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы %1 (*.vdf);;Все файлы (*)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановите эксперимент.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t close while uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно закрыть во время выгрузки.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Save debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить отладочную информацию</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zip files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP-архивы (*.zip)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Saving debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение отладочной информации</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, подождите. Это может занять некоторое время.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление программы</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия %1 (&lt;b&gt;%2&lt;/b&gt;). Загрузить и установить сейчас?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The updater %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить программу обновления %1.</translation>
     </message>
 </context>
 <context>
@@ -6786,7 +6787,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../windows/comparison/medwindow.ui" line="+6"/>
         <source>[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>[*]</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -6794,12 +6795,12 @@ PNG (*.png)</source>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+451"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как изображение</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить метки</translation>
     </message>
     <message>
         <location line="+4"/>
