@@ -9975,17 +9975,17 @@ Free space %2 (%3)</source>
     <message>
         <location line="+4"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de internetverbinding.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige login of wachtwoord. Probeer het opnieuw.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuist wachtwoord, probeer het opnieuw.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10480,7 +10480,7 @@ Please check internet connection.</source>
     <message>
         <location line="+39"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10520,12 +10520,12 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige login of wachtwoord. Probeer het opnieuw.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuist wachtwoord, probeer het opnieuw.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10540,7 +10540,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de internetverbinding.</translation>
     </message>
 </context>
 <context>
@@ -10555,7 +10555,7 @@ Please check internet connection.</source>
         <location line="-80"/>
         <location line="+82"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
 </context>
 <context>
@@ -10663,7 +10663,7 @@ Please check internet connection.</source>
     <message>
         <location line="-10"/>
         <source>%1 files (*.vdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-bestanden (*.vdf);;Alle bestanden (*)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10900,12 +10900,12 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequentie</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermogensniveau</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10915,7 +10915,7 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -11046,12 +11046,12 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie (C)</translation>
     </message>
     <message>
         <location line="+6"/>
