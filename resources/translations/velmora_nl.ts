@@ -7866,42 +7866,42 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+4"/>
         <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>De persoon is in een toestand van deconcentratie en verstrooidheid door:&lt;br&gt;- stress of paniek;&lt;br&gt;- ziekte;&lt;br&gt;- medicijnen;&lt;br&gt;- vermoeidheid samen met dringende taken.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>De persoon is erg moe en niet in staat tot intellectuele activiteiten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De behoefte aan intellectuele concentratie op een taak voor zakelijke of maatschappelijk belangrijke doelen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>De behoefte aan intellectuele concentratie op een taak voor persoonlijke doelen, of de opdracht prikkelt de persoon.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The level of psychodynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Het niveau van de psychodynamiek</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Psychodynamics are stable: a stable, solid nervous system. The person is in a harmonious, satisfied state, or is concentrated on one goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>De psychodynamiek is stabiel: een stabiel, sterk zenuwstelsel. De persoon is in een harmonieuze, tevreden toestand, of is gericht op één doel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>De psychodynamiek is beweeglijk. Mogelijke oorzaken:&lt;br&gt;- veel kleine taken;&lt;br&gt;- te veel taken;&lt;br&gt;- meerdere matig belangrijke taken;&lt;br&gt;- geestelijke of lichamelijke vermoeidheid.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The person is very nervous, the motives jump, anxiety is high or panic sets in.</source>
-        <translation type="unfinished"></translation>
+        <translation>De psychodynamiek is instabiel. Hoge labiliteit. Zwak zenuwstelsel. De persoon is erg nerveus, de motieven springen heen en weer, de angst is hoog of er ontstaat paniek.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -7911,37 +7911,37 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+2"/>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een persoon is in een evenwichtige toestand. Hij/zij komt gemakkelijk tot zijn/haar recht in elke bekende taak. Hij/zij is in staat tot zowel actieve bezigheden als bezigheden die concentratie vragen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dominance of arousal processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Overheersing van prikkelingsprocessen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een persoon is in een toestand van hyperactiviteit en sterke emotionele opwinding. Afgemeten, zorgvuldig werk is nu onmogelijk; intensieve lichamelijke activiteit helpt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>De persoon komt gemakkelijk op gang en kan snel in actie komen. Actieve taken gaan makkelijker dan rustige, en bewegen helpt bij de concentratie.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Dominance of inhibition processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Overheersing van remmingsprocessen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person in a highly inhibited state. It may be a meditative or deeply concentrated state, or severe fatigue; mild physical activity and massage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een persoon is in een sterk geremde toestand. Dat kan een meditatieve of diep geconcentreerde toestand zijn, of ernstige vermoeidheid; lichte lichamelijke activiteit en massage helpen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity. He/she works best in quiet and needs time to mobilise; a light warm-up helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een persoon neigt naar zittende bezigheden met verhoogde concentratie en vlijt. Hij/zij werkt het best in rust en heeft tijd nodig om op gang te komen; een lichte warming-up helpt.</translation>
     </message>
 </context>
 <context>
@@ -7949,12 +7949,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Experiment</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiegegevens ontbreken of zijn verouderd. Voer een kalibratie uit.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -8005,7 +8005,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+14"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8014,12 +8014,12 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+238"/>
         <location line="+110"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location line="-695"/>
         <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Even geduld. Achtergrondevaluatie.&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -8032,12 +8032,12 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+165"/>
         <location filename="../../scan/newexpwidget.cpp" line="+159"/>
         <source>Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator</translation>
     </message>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats uw &lt;b&gt;rechterduim (1R)&lt;/b&gt; op de elektrode.&lt;br /&gt;&lt;br /&gt;Druk daarna op de knop &lt;b&gt;SCANNEN&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -8061,14 +8061,14 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+166"/>
         <location line="+244"/>
         <source>Auto clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch reinigen</translation>
     </message>
     <message>
         <location line="-404"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinigen</translation>
     </message>
     <message>
         <location line="-399"/>
@@ -8076,14 +8076,14 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+165"/>
         <location line="+1"/>
         <source>Ellipse up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellips omhoog</translation>
     </message>
     <message>
         <location line="-150"/>
         <location line="+166"/>
         <location line="+230"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseren</translation>
     </message>
     <message>
         <location line="-357"/>
@@ -8093,7 +8093,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats uw &lt;b&gt;rechterduim&lt;/b&gt; op de lens van het apparaat en druk op de spatiebalk of klik op &lt;b&gt;Scannen&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+131"/>
@@ -8103,12 +8103,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+50"/>
         <source>Please select finger to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de vinger die moet worden gescand</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats uw vinger op de lens van het apparaat en druk op de spatiebalk of klik op &lt;b&gt;Scannen&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -8118,7 +8118,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+21"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -8135,7 +8135,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+75"/>
         <location line="+96"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -8150,7 +8150,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats de metalen cilinder in het lensvenster van het apparaat en klik op &lt;b&gt;Starten&lt;/b&gt;. Reinig voor de kalibratie de glasoppervlakken met een droge doek.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -8165,12 +8165,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat kiezen</translation>
     </message>
     <message>
         <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreren</translation>
     </message>
     <message>
         <location line="+130"/>
@@ -8180,12 +8180,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekening en visualisatie zijn niet beschikbaar in de offlinemodus. Voer de Tolvane-scan offline uit en log in op de %1-software om de resultaten te bekijken.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats het voorwerp op de lens van het apparaat en druk op de spatiebalk of klik op &lt;b&gt;Scannen&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8200,32 +8200,32 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+3"/>
         <source>Unable to find your %1 device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan uw %1-apparaat niet vinden!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please connect the device to your computer now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit het apparaat nu aan op uw computer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calibration failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie mislukt!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de positie van de metalen cilinder en beide contactuiteinden van de kalibratiekabel en probeer het opnieuw. Neem contact op met uw dealer als dit bericht opnieuw verschijnt.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preparing your results</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw resultaten worden voorbereid</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recalculating fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vingers worden opnieuw berekend</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -8243,17 +8243,17 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+144"/>
         <source>Select directory containing finger images</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de map met de vingerafbeeldingen</translation>
     </message>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan voltooid. Klik op &lt;b&gt;Analyseren&lt;/b&gt; om te verzenden.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Please wait %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wacht %1 seconden...</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -8264,17 +8264,17 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="-387"/>
         <source>Fan (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator (%1)</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats uw &lt;b&gt;%1&lt;/b&gt; op de lens van het apparaat en druk op de spatiebalk of klik op &lt;b&gt;Scannen&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Stop experiment ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Experiment stoppen?</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8300,7 +8300,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="-66"/>
         <source>Change current finger and recalculate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige vinger wijzigen en opnieuw berekenen?</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -8310,7 +8310,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+29"/>
         <source>Remove finger image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vingerafbeelding verwijderen?</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8320,12 +8320,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+70"/>
         <source>Calibration complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie voltooid.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The device has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is gereset.</translation>
     </message>
 </context>
 <context>
@@ -8333,22 +8333,22 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw experiment</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Offline mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Offlinemodus</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Voer de naam van de persoon of omgeving in:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de naam, geboortedatum en het geslacht van een bestaande gebruiker precies zo in als in uw account. Als de velden van &quot;Offline werken&quot; voor een nieuwe gebruiker worden ingevuld, wordt bij de volgende keer inloggen automatisch een nieuw profiel aangemaakt.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8358,7 +8358,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin met typen...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8373,17 +8373,17 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Man</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrouw</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Kies het scantype:</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -8413,7 +8413,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation type="unfinished"></translation>
+        <translation>Oude importeren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8423,12 +8423,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
         <source>Enter name of the experiment or location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de naam van het experiment of de locatie in:</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanvullende informatie</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8438,7 +8438,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De scan is opgeslagen. Log in op de software en klik op &lt;b&gt;Uploaden&lt;/b&gt; om de resultaten te zien.</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -8495,7 +8495,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+93"/>
         <location line="+15"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -8505,12 +8505,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+34"/>
         <source>Image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>vinger</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -8528,7 +8528,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="-1"/>
         <location line="+15"/>
         <source>(statistics)</source>
-        <translation type="unfinished"></translation>
+        <translation>(statistieken)</translation>
     </message>
     <message>
         <location line="-6"/>
@@ -8543,7 +8543,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+18"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel kon niet naar het gekozen bestand worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -8564,7 +8564,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Adrenals</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijnieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8579,22 +8579,22 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Canine (Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoektand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Left Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoektand (linksonder)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoektand (rechtsonder)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Upper Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoektand (rechtsboven)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8614,7 +8614,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuitje</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8629,22 +8629,22 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Colon - ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikke darm - opstijgend</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikke darm - afdalend</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikke darm - sigmoïd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikke darm - dwars</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8654,7 +8654,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Digestive system</source>
-        <translation type="unfinished"></translation>
+        <translation>Spijsverteringsstelsel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8664,12 +8664,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Ears, nose, maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Oren, neus, kaakholte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endocrine system</source>
-        <translation type="unfinished"></translation>
+        <translation>Hormoonstelsel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8679,62 +8679,62 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste snijtand (linksboven, centraal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste snijtand (linksboven, lateraal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Right Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste snijtand (rechtsboven, centraal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste kies (linksonder)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste kies (linksboven)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste kies (rechtsonder)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste kies (rechtsboven)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste premolaar (linksonder)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste premolaar (linksboven)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste premolaar (rechtsonder)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste premolaar (rechtsboven)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8744,7 +8744,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofd</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8754,7 +8754,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Hypophysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypofyse</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8774,22 +8774,22 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Snijtand (linksonder, centraal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Snijtand (linksonder, lateraal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Righ Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Snijtand (rechtsonder, centraal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaak, tanden</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8804,7 +8804,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8824,7 +8824,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Mammary glands (for women), Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Borstklieren (bij vrouwen), ademhalingsstelsel</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8834,7 +8834,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Musculoskeletal system</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegingsapparaat</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8844,7 +8844,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8854,7 +8854,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Pancreas, Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alvleesklier, milt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8869,12 +8869,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostaat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prostate (for men)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostaat (bij mannen)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8889,12 +8889,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Respiratory system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ademhalingsstelsel (links)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ademhalingsstelsel (rechts)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8919,52 +8919,52 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Righ Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede snijtand (rechtsonder, lateraal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Right Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede snijtand (rechtsboven, lateraal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede kies (linksonder)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede kies (linksboven)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede kies (rechtsonder)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede kies (rechtsboven)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede premolaar (linksonder)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede premolaar (linksboven)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede premolaar (rechtsonder)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede premolaar (rechtsboven)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8989,32 +8989,32 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Spleen, Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Milt, alvleesklier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third Molar (Wisdom Tooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Derde kies (verstandskies)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Borstzone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Borstzone (links)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Borstzone (rechts)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Throat, larynx, trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Keel, strottenhoofd, luchtpijp</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9024,7 +9024,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Urino-genital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Urogenitaal stelsel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9034,12 +9034,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Urogenital system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Urogenitaal stelsel (links)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Urogenitaal stelsel (rechts)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9049,62 +9049,62 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang van de blaas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang van de galblaas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang van de dikke darm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang van de dunne darm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang van de maag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang van de drievoudige verwarmer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin van het hart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin van de nieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin van de lever</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin van de longen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin van het hartzakje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin van de milt</translation>
     </message>
 </context>
 <context>
@@ -9112,122 +9112,122 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../interpretation/meridiantexts.cpp" line="+14"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin van het hart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Vuur&lt;br /&gt;Sturing:&lt;br /&gt;- hart- en vaatstelsel&lt;br /&gt;- hersenschors&lt;br /&gt;- hypothalamus en hypofyse&lt;br /&gt;- vegetatieve organen&lt;br /&gt;- transpiratie en reukzin&lt;br /&gt;- hoogste activiteit 11-13 u, laagste activiteit 23-1 u&lt;br /&gt;&lt;!-- sep --&gt;De hartmeridiaan beheerst het bloed en de bloedvaten en is de zetel van de geest: ze stuurt het bewustzijn, het geheugen, het denken en de slaap aan en toont zich in de gelaatskleur en de tong.&lt;br /&gt;&lt;b&gt;Lichamelijke disbalansen:&lt;/b&gt; hartkloppingen, pijn op de borst, kortademigheid, koude handen, nachtzweten, onrustige slaap, droge keel.&lt;br /&gt;&lt;b&gt;Emotionele disbalansen:&lt;/b&gt; angst, prikkelbaarheid, gebrek aan vreugde, rusteloosheid, moeite om liefde te uiten en contact te maken met anderen.&lt;br /&gt;In evenwicht is de persoon rustig en blij, denkt helder, slaapt goed en staat open voor warme relaties met anderen.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin van de longen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Metaal&lt;br /&gt;Sturing:&lt;br /&gt;- circulatie van vocht en energie&lt;br /&gt;- afvoer van gifstoffen en slijm via de longen en de huid&lt;br /&gt;- toestand van huid en haar&lt;br /&gt;- deel van het parasympathische zenuwstelsel&lt;br /&gt;- hoogste activiteit 3-5 u, laagste activiteit 15-17 u&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Lichamelijke disbalansen:&lt;/b&gt; hoest, vaak verkouden, kortademigheid, droge of geïrriteerde huid, zwakke stem, zweten bij de minste inspanning.&lt;br /&gt;&lt;b&gt;Emotionele disbalansen:&lt;/b&gt; verdriet, vastgehouden rouw, een gevoel van leegte, moeite om het verleden los te laten.&lt;br /&gt;In evenwicht is de ademhaling vrij en diep, de huid schoon en aanvaardt de persoon veranderingen en verliezen met kalmte.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin van de lever</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Hout&lt;br /&gt;Sturing:&lt;br /&gt;- stofwisseling en regeneratie&lt;br /&gt;- energiebalans van het lichaam&lt;br /&gt;- bloeddoorstroming en bloedopslag&lt;br /&gt;- pezen en banden&lt;br /&gt;- deel van de ogen en van de subcorticale hersenen&lt;br /&gt;- hoogste activiteit 1-3 u, laagste activiteit 13-15 u&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Lichamelijke disbalansen:&lt;/b&gt; hoofdpijn, spanning in spieren en pezen, vermoeide of droge ogen, spijsverteringsklachten, onregelmatige cyclus, &apos;s nachts wakker worden.&lt;br /&gt;&lt;b&gt;Emotionele disbalansen:&lt;/b&gt; prikkelbaarheid, woede, ongeduld, frustratie, plotselinge stemmingswisselingen.&lt;br /&gt;In evenwicht is de persoon flexibel, plant en beslist gemakkelijk en gaat geduldig met obstakels om.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin van de milt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Aarde&lt;br /&gt;Sturing:&lt;br /&gt;- spijsvertering en opname van voedsel&lt;br /&gt;- verdeling van de energie uit voedsel&lt;br /&gt;- transport van vocht&lt;br /&gt;- bloed en spieren&lt;br /&gt;- anabole hormonen&lt;br /&gt;- hoogste activiteit 9-11 u, laagste activiteit 21-23 u&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Lichamelijke disbalansen:&lt;/b&gt; opgeblazen gevoel, weinig eetlust of trek in zoet, dunne ontlasting, zware ledematen, vermoeidheid na het eten, zwellingen.&lt;br /&gt;&lt;b&gt;Emotionele disbalansen:&lt;/b&gt; zorgen, piekeren, overdenken, de neiging voor anderen te zorgen en zichzelf te vergeten.&lt;br /&gt;In evenwicht is de spijsvertering goed, zijn de spieren stevig en denkt de persoon praktisch en voelt zich in zijn midden.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin van de nieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Water&lt;br /&gt;Sturing:&lt;br /&gt;- urogenitale functies&lt;br /&gt;- botten en zenuwweefsel&lt;br /&gt;- voortplanting&lt;br /&gt;- de linkermeridiaan is meer verbonden met de waterhuishouding, de rechter meer met de hormonale functies&lt;br /&gt;- hoogste activiteit 17-19 u, laagste activiteit 5-7 u&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Lichamelijke disbalansen:&lt;/b&gt; pijn in onderrug en knieën, vaak plassen, koude voeten, oorsuizen, snel moe, brosse botten.&lt;br /&gt;&lt;b&gt;Emotionele disbalansen:&lt;/b&gt; angst, onzekerheid, gebrek aan wilskracht, een gevoel van uitputting.&lt;br /&gt;In evenwicht heeft de persoon uithoudingsvermogen en wilskracht, voelt zich veilig en houdt een goede energiereserve.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin van het hartzakje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Vuur&lt;br /&gt;Sturing:&lt;br /&gt;- regeling van het hart- en vaatstelsel&lt;br /&gt;- anabole processen&lt;br /&gt;- toestand van de bloedvaten&lt;br /&gt;- hoogste activiteit 19-21 u, laagste activiteit 7-9 u&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Lichamelijke disbalansen:&lt;/b&gt; druk op de borst, onregelmatige hartslag, wisselende bloeddruk, warme handpalmen, slechte doorbloeding.&lt;br /&gt;&lt;b&gt;Emotionele disbalansen:&lt;/b&gt; kwetsbaarheid, zich afsluiten voor anderen, moeite met vertrouwen, emotionele overreactie.&lt;br /&gt;In evenwicht beschermt de persoon het hart zonder het af te sluiten en houdt gezonde grenzen in relaties.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang van de dunne darm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Vuur&lt;br /&gt;Sturing:&lt;br /&gt;- spijsvertering in de twaalfvingerige darm en de dunne darm&lt;br /&gt;- opname van water&lt;br /&gt;- deel van het sympathische zenuwstelsel&lt;br /&gt;- hoogste activiteit 13-15 u, laagste activiteit 1-3 u&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Lichamelijke disbalansen:&lt;/b&gt; buikpijn, slechte opname van voedsel, spanning in nek en schouders, gehoorklachten.&lt;br /&gt;&lt;b&gt;Emotionele disbalansen:&lt;/b&gt; verwarring, moeite om belangrijk van onbelangrijk te onderscheiden, besluiteloosheid.&lt;br /&gt;In evenwicht oordeelt de persoon helder, ordent indrukken goed en haalt uit voedsel en ervaring wat nuttig is.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang van de dikke darm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Metaal&lt;br /&gt;Sturing:&lt;br /&gt;- afvoer van afvalstoffen en slijm&lt;br /&gt;- een rol in de werking van het urogenitale stelsel&lt;br /&gt;- hoogste activiteit 5-7 u, laagste activiteit 17-19 u&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Lichamelijke disbalansen:&lt;/b&gt; verstopping of diarree, opgeblazen gevoel, huiduitslag, kiespijn, pijn in schouders en armen.&lt;br /&gt;&lt;b&gt;Emotionele disbalansen:&lt;/b&gt; vasthouden aan dingen, mensen en oude gewoonten, starheid, een kritische houding.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang van de galblaas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Hout&lt;br /&gt;Sturing:&lt;br /&gt;- functies van de galblaas&lt;br /&gt;- deel van de subcorticale hersenen&lt;br /&gt;- hoogste activiteit 23-1 u, laagste activiteit 11-13 u&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Lichamelijke disbalansen:&lt;/b&gt; hoofdpijn bij de slapen, bittere smaak in de mond, slechte vetvertering, stijfheid van heupen en flanken.&lt;br /&gt;&lt;b&gt;Emotionele disbalansen:&lt;/b&gt; besluiteloosheid, wrok, gebrek aan moed om te handelen.&lt;br /&gt;In evenwicht beslist de persoon snel en handelt met moed en een goed oordeel.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang van de maag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Aarde&lt;br /&gt;Sturing:&lt;br /&gt;- functies van de maag&lt;br /&gt;- stofwisseling van het bindweefsel&lt;br /&gt;- hoogste activiteit 7-9 u, laagste activiteit 19-21 u&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Lichamelijke disbalansen:&lt;/b&gt; brandend maagzuur, misselijkheid, oprispingen, overmatige of weinig eetlust, pijn in de bovenbuik.&lt;br /&gt;&lt;b&gt;Emotionele disbalansen:&lt;/b&gt; zorgen, nervositeit, ontevredenheid, behoefte aan troost door eten.&lt;br /&gt;In evenwicht is de spijsvertering regelmatig en voelt de persoon zich gevoed en tevreden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang van de drievoudige verwarmer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Vuur&lt;br /&gt;Sturing:&lt;br /&gt;- opname en verdeling van energie&lt;br /&gt;- katabole processen&lt;br /&gt;- het hormoonstelsel&lt;br /&gt;- hoogste activiteit 21-23 u, laagste activiteit 9-11 u&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Lichamelijke disbalansen:&lt;/b&gt; verstoorde regeling van de lichaamstemperatuur, zwellingen, hormonale schommelingen, zwakke weerstand, oorklachten.&lt;br /&gt;In evenwicht werken het bovenste, middelste en onderste deel van het lichaam samen en worden warmte en vocht gelijkmatig verdeeld.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang van de blaas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase: Water&lt;br /&gt;Sturing:&lt;br /&gt;- samenwerking met de nieren&lt;br /&gt;- hoogste activiteit 15 tot 17 uur&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Lichamelijke disbalansen:&lt;/b&gt; vaak of pijnlijk plassen, rugpijn langs de wervelkolom, stijve nek, hoofdpijn achter in het hoofd.&lt;br /&gt;&lt;b&gt;Emotionele disbalansen:&lt;/b&gt; rusteloosheid, jaloezie, vasthouden aan oude wrok, angst voor de toekomst.&lt;br /&gt;In evenwicht is de persoon ontspannen, past zich aan veranderingen aan en houdt de hele dag een gelijkmatige energiestroom.</translation>
     </message>
 </context>
 <context>
@@ -9250,7 +9250,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+12"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmaak</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9269,12 +9269,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="-670"/>
         <source>Page size</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginaformaat</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -9294,13 +9294,13 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+161"/>
         <location line="+33"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="-580"/>
         <location line="+140"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven</translation>
     </message>
     <message>
         <location line="-110"/>
@@ -9314,60 +9314,60 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="-588"/>
         <location line="+90"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginanummers</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginanummers tonen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical position</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale positie</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale positie</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+252"/>
         <location line="+194"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Midden</translation>
     </message>
     <message>
         <location line="-429"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettergrootte</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Header and footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kop- en voettekst</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Koptekst</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+194"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <location line="-162"/>
@@ -9391,7 +9391,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="-208"/>
         <location line="+33"/>
         <source>HeaderPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderPicture</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -9408,28 +9408,28 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="-139"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Voettekst</translation>
     </message>
     <message>
         <location line="+92"/>
         <location line="+33"/>
         <source>FooterPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeg</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 mm (%3x%4 inch)</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>%1 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inch</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -9517,7 +9517,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>(energy scan analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>(analyse van de energiescan)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9531,7 +9531,7 @@ PNG (*.png)</translation>
         <location filename="../../windows/detail/paramsexportdialog.ui" line="+14"/>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+69"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -9586,7 +9586,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+0"/>
         <source>Please check at least one option</source>
-        <translation type="unfinished"></translation>
+        <translation>Vink ten minste één optie aan</translation>
     </message>
 </context>
 <context>
@@ -9622,7 +9622,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst leeg</translation>
     </message>
 </context>
 <context>
@@ -9631,62 +9631,62 @@ PNG (*.png)</translation>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+44"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Bestandsnaam&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Naam&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Sex&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Geslacht&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Geboortedatum&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Created&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Aangemaakt&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;Modified&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Gewijzigd&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Algemeen&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Gebruikersinfo&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Notitie toevoegen&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Man</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrouw</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -9711,29 +9711,31 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../app/lowdiskspacewarning.cpp" line="+13"/>
         <source>Not enough free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende vrije schijfruimte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft extra vrije ruimte nodig. Maak meer schijfruimte vrij door oude of overbodige bestanden te verwijderen.
+
+Vrije ruimte %2 (%3)</translation>
     </message>
     <message>
         <location filename="../../app/windowhelpers.cpp" line="-70"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excel files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-bestanden (*.xlsx)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren naar CSV</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9746,22 +9748,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="-53"/>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
 </context>
 <context>
@@ -9802,7 +9804,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpicker.cpp" line="+17"/>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteren...</translation>
     </message>
 </context>
 <context>
@@ -9810,12 +9812,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpickerpopup.cpp" line="+66"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer...</translation>
     </message>
 </context>
 <context>
@@ -9823,52 +9825,52 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../calibration/remotedevicetuner.cpp" line="+74"/>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat aangesloten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat losgekoppeld</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Connecting to host</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met host</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remote connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe verbinding tot stand gebracht</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Remote connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe verbinding gesloten</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingsfout: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes lezen... %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes schrijven... %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters voor beeldverwerking instellen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Image process parameters refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters voor beeldverwerking geweigerd</translation>
     </message>
 </context>
 <context>
@@ -9876,12 +9878,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_full.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_compare.html</translation>
     </message>
 </context>
 <context>
@@ -9889,22 +9891,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/resizeimagedialog.cpp" line="+13"/>
         <source>Image width</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbreedte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image height</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingshoogte</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Keep ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhouding behouden</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Resize image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding schalen</translation>
     </message>
 </context>
 <context>
@@ -9913,13 +9915,13 @@ Free space %2 (%3)</source>
         <location filename="../../display/sebcontainerwidget.cpp" line="+106"/>
         <source>L</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>R</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
 </context>
 <context>
@@ -9927,52 +9929,52 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+43"/>
         <source>Every 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke seconde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 2 seconden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 3 seconden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 4 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 4 seconden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 5 seconden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 10 seconden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 20 seconden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 30 seconden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 60 seconden</translation>
     </message>
     <message>
         <location line="+410"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het experiment niet op de server aanmaken, neem contact op met de beheerder.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -9992,13 +9994,14 @@ Free space %2 (%3)</source>
     <message>
         <location line="+3"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang geweigerd.</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Error connect to server.
 Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij verbinden met de server.
+Controleer de internetverbinding.</translation>
     </message>
     <message>
         <location line="+356"/>
@@ -10021,7 +10024,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../calibration/selectdevicedialog.ui" line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat kiezen</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -10031,7 +10034,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Select from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies uit de lijst:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -10046,7 +10049,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10058,12 +10061,13 @@ Please check internet connection.</source>
         <location line="+34"/>
         <source>Selected device:
 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen apparaat:
+%1 (%2)</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Please select suitable device</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een geschikt apparaat</translation>
     </message>
 </context>
 <context>
@@ -10071,12 +10075,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/selectdirdialog.cpp" line="+50"/>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe map</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de mapnaam in</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10086,7 +10090,7 @@ Please check internet connection.</source>
     <message>
         <location line="+37"/>
         <source>Please select valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een geldige map</translation>
     </message>
 </context>
 <context>
@@ -10094,12 +10098,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/settingsdialog.ui" line="+14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10119,12 +10123,12 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Donker</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote werkbalkpictogrammen</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -10145,7 +10149,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudige weergave</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -10155,62 +10159,62 @@ Please check internet connection.</source>
     <message>
         <location line="+24"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiekparameters</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettergrootte</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaalverdeling</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisie</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconden tonen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punten tonen</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Main tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdtabbladen</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Compare tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkingstabbladen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/settingsdialog.cpp" line="+23"/>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van labels</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectiekleur</translation>
     </message>
 </context>
 <context>
@@ -10218,12 +10222,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharebutton.cpp" line="+37"/>
         <source>Share picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding delen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
 </context>
 <context>
@@ -10231,27 +10235,27 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharehelper.cpp" line="+79"/>
         <source>Please enter email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een e-mailadres in</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter recipient email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer het e-mailadres van de ontvanger in.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig e-mailadres.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Error sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het delen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Message sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht verzonden.</translation>
     </message>
 </context>
 <context>
@@ -10259,7 +10263,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharelinkdialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
 </context>
 <context>
@@ -10278,7 +10282,7 @@ Please check internet connection.</source>
         <location line="+9"/>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+82"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+1"/>
@@ -10291,7 +10295,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../widgets/smalltexteditorwidget.ui" line="+14"/>
         <source>Small Editor Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein editorvenster</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -10331,12 +10335,12 @@ Please check internet connection.</source>
     <message>
         <location line="+9"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype kiezen</translation>
     </message>
 </context>
 <context>
@@ -10352,7 +10356,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../reports/tzreport.cpp" line="+97"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst leeg</translation>
     </message>
 </context>
 <context>
@@ -10360,12 +10364,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/teethwidget.cpp" line="+55"/>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder</translation>
     </message>
 </context>
 <context>
@@ -10378,12 +10382,12 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumbereik:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10400,7 +10404,7 @@ Please check internet connection.</source>
     <message>
         <location line="-54"/>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch schalen</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -10441,22 +10445,22 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Not uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet geüpload</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geüpload</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden...</translation>
     </message>
 </context>
 <context>
@@ -10477,7 +10481,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline experimenten</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10487,7 +10491,7 @@ Please check internet connection.</source>
     <message>
         <location line="+3"/>
         <source>btn-success btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>
@@ -10497,7 +10501,7 @@ Please check internet connection.</source>
     <message>
         <location line="+59"/>
         <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opslaan van bestand %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10512,12 +10516,12 @@ Please check internet connection.</source>
     <message>
         <location line="+13"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error loading file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van bestand %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10532,12 +10536,12 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>De experimentgegevens waren onjuist en kunnen niet worden berekend.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang geweigerd.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10551,7 +10555,7 @@ Please check internet connection.</source>
         <location filename="../../document/vdfdocumentmodel.cpp" line="+17"/>
         <location line="+80"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <location line="-80"/>
@@ -10565,7 +10569,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/vertebraswidget.cpp" line="+25"/>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
 </context>
 <context>
@@ -10573,7 +10577,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.ui" line="+9"/>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Video&apos;s</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -10583,7 +10587,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Export frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames exporteren</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10593,24 +10597,25 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.cpp" line="+59"/>
         <source>Please wait while exporting frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Even geduld, de frames worden geëxporteerd</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+22"/>
         <source>Select a directory to save the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een map om de video op te slaan</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These videos could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze video&apos;s konden niet worden opgeslagen in %1:
+%2</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -10620,7 +10625,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het exporteren van frames voor bestand &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10630,17 +10635,17 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand verwijderen?</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal aantal bestanden: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrije ruimte: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -10649,7 +10654,7 @@ Please check internet connection.</source>
         <location filename="../../windows/viewer/viewexpwidget.ui" line="+83"/>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="+303"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -10660,7 +10665,7 @@ Please check internet connection.</source>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
         <location line="+11"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -10683,7 +10688,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.ui" line="+14"/>
         <source>View finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinger bekijken</translation>
     </message>
     <message>
         <location line="+109"/>
@@ -10770,7 +10775,7 @@ Please check internet connection.</source>
     <message>
         <location line="+14"/>
         <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie (C), ×10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -10877,7 +10882,7 @@ Please check internet connection.</source>
         <location line="+49"/>
         <location line="+264"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat</translation>
     </message>
     <message>
         <location line="-244"/>
@@ -10892,12 +10897,12 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Versterking</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Discharge energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontladingsenergie</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10912,7 +10917,7 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10923,7 +10928,7 @@ Please check internet connection.</source>
         <location line="+36"/>
         <location line="+3"/>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofd</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10946,17 +10951,17 @@ Please check internet connection.</source>
     <message>
         <location line="+17"/>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatinformatie</translation>
     </message>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="-359"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>vinger</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>All sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle sectoren</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -10978,7 +10983,7 @@ Please check internet connection.</source>
         <location line="+63"/>
         <location line="+11"/>
         <source>Save finger picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vingerafbeelding opslaan</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -10993,57 +10998,57 @@ Please check internet connection.</source>
     <message>
         <location line="+40"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel kon niet naar het gekozen bestand worden geschreven.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Oppervlakte&lt;/b&gt; - hoeveelheid lichtquanta die het object genereert, in computereenheden - pixels.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or Tessagram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Oppervlakte (C)&lt;/b&gt; - verhouding van de oppervlakte van de gloed van het Tessagram tot de oppervlakte van de gloed van de kalibratiecilinder (voor een sector of de hele afbeelding).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of Tessagram area to the area of the inner oval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Genormaliseerde oppervlakte &lt;/b&gt;- de verhouding van de oppervlakte van het Tessagram tot de oppervlakte van het binnenste ovaal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Intensiteit&lt;/b&gt; - gemiddelde energie van de lichtemissie in computereenheden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the Tessagram – characteristic of the organism activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Inwendige ruis&lt;/b&gt; - hoeveelheid licht binnen de binnencontour van het Tessagram – kenmerkend voor de activiteit van het organisme.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energie&lt;/b&gt; - energie van het licht in 10&lt;sup&gt;-2&lt;/sup&gt; joule.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energie (C)&lt;/b&gt; - energie gecorrigeerd voor de hoekgrootte van de sectoren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of Tessagram external contour to the internal contour.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;EC (entropiecoëfficiënt)&lt;/b&gt; - de verhouding van de buitencontour van het Tessagram tot de binnencontour.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the Tessagram external contour and S is the Tessagram area.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;FC (vormcoëfficiënt)&lt;/b&gt; - wordt berekend met de formule: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, waarbij L de lengte van de buitencontour van het Tessagram is en S de oppervlakte van het Tessagram.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normen van de berekende parameters voor een sector of de hele afbeelding.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11073,7 +11078,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Hightened</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhoogd</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11086,7 +11091,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/viewlogswindow.ui" line="+9"/>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboeken bekijken</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -11096,22 +11101,22 @@ Please check internet connection.</source>
     <message>
         <location line="+6"/>
         <source>Search forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooruit zoeken</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Search backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Achteruit zoeken</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdlettergevoelig</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Hele woorden</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -11138,7 +11143,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardeditdialog.ui" line="+9"/>
         <source>Add Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Persoon toevoegen</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -11153,12 +11158,12 @@ Please check internet connection.</source>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Man</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrouw</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -11168,7 +11173,7 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Add a Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie toevoegen</translation>
     </message>
     <message>
         <location filename="../../cards/cardeditdialog.cpp" line="+40"/>
@@ -11183,7 +11188,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Edit Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Persoon bewerken</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -11196,7 +11201,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardlabelsdialog.ui" line="+9"/>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -11229,17 +11234,17 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+118"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>×10ˉ²</source>
-        <translation type="unfinished"></translation>
+        <translation>×10ˉ²</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>joule</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -11285,17 +11290,17 @@ Please check internet connection.</source>
     <message>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de verticale positie van de blauwe lijn van %1 vinger(s).</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een deel van de vingergloed valt weg! Schuif de %1 vinger(s) dichter naar het midden van het beeldkader.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation type="unfinished"></translation>
+        <translation>links en rechts</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11310,27 +11315,27 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer of beide vingers goed geplaatst zijn - de afbeeldingen verschillen te veel in grootte.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer of de %1 en %2 vingers met gelijke kracht en in de juiste positie worden aangedrukt - de afbeeldingen verschillen te veel in grootte.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de druk en de juiste plaatsing van de %1 vingers op de elektrode. De ingeschreven ellips van de duim mag niet kleiner zijn dan die van de andere vingers.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de druk en de juiste plaatsing van de %1 wijs-, middel- en ringvingers op de elektrode. De ingeschreven ellipsen moeten ongeveer even groot zijn.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de druk en de juiste plaatsing van de %1 vingers op de elektrode. De ingeschreven ellips van de pink mag niet groter zijn dan die van de andere vingers.</translation>
     </message>
 </context>
 </TS>
