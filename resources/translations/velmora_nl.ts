@@ -515,7 +515,7 @@
     <message>
         <location line="+70"/>
         <source>Source</source>
-        <translation>Bron</translation>
+        <translation>Broncode</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -924,7 +924,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+14"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
         <source>No</source>
-        <translation>Nee</translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -1050,7 +1050,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Experiment plakken</translation>
+        <translation>Meting plakken</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1968,7 +1968,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+716"/>
         <source>Graphs</source>
-        <translation>Grafieken</translation>
+        <translation>Curven</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -2091,17 +2091,17 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Vergelijken %1 - grafieken</translation>
+        <translation>Vergelijking %1 - grafieken</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Compare %1 - charts</source>
-        <translation>Vergelijken %1 - diagrammen</translation>
+        <translation>Vergelijking %1 - diagrammen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Compare %1 - cloud</source>
-        <translation>Vergelijken %1 - wolk</translation>
+        <translation>Vergelijking %1 - wolk</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2114,12 +2114,12 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+19"/>
         <location line="+160"/>
         <source>Compare %1</source>
-        <translation>Vergelijken %1</translation>
+        <translation>Vergelijking %1</translation>
     </message>
     <message>
         <location line="-281"/>
         <source>Compare %1 Statistics</source>
-        <translation>Vergelijken %1 statistieken</translation>
+        <translation>Vergelijking %1 - statistieken</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -2660,7 +2660,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+10"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
         <source>No</source>
-        <translation>Nee</translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <location line="-5"/>
@@ -3409,7 +3409,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>Offline experiment bewerken</translation>
+        <translation>Offline meting bewerken</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -4815,7 +4815,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>Experimenten</translation>
+        <translation>Metingen</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4873,7 +4873,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Experiment plakken</translation>
+        <translation>Meting plakken</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4922,7 +4922,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Experiment verwijderen?</translation>
+        <translation>Meting verwijderen?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -4942,12 +4942,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+64"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Voer de LOGIN in van de %1-gebruiker naar wie het experiment moet worden verzonden.</translation>
+        <translation>Voer de LOGIN in van de %1-gebruiker naar wie de meting moet worden verzonden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>Fout bij het verzenden van het experiment.</translation>
+        <translation>Fout bij het verzenden van de meting.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4957,12 +4957,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> Experiment al verzonden.</translation>
+        <translation> Meting al verzonden.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>Het experiment is verzonden.</translation>
+        <translation>De meting is verzonden.</translation>
     </message>
 </context>
 <context>
@@ -4989,12 +4989,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>geen geldig experimentbestand</translation>
+        <translation>geen geldig meetbestand</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>Fout bij het laden van het experimentbestand.</translation>
+        <translation>Fout bij het laden van het meetbestand.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6528,7 +6528,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>Advance</source>
-        <translation>Geavanceerd</translation>
+        <translation>Voorloop</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6660,7 +6660,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>Offline experimenten uploaden</translation>
+        <translation>Offline metingen uploaden</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6680,7 +6680,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Tracker</source>
-        <translation>Tracker</translation>
+        <translation>Verloop</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6728,7 +6728,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>Stop het experiment.</translation>
+        <translation>Stop de meting.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6881,7 +6881,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>Links</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6891,7 +6891,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>Rechts</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7053,7 +7053,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>Links</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7063,7 +7063,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>Rechts</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7389,7 +7389,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>Links</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7399,7 +7399,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>Rechts</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7949,7 +7949,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>Experiment</translation>
+        <translation>Meting</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8274,7 +8274,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+126"/>
         <source>Stop experiment ?</source>
-        <translation>Experiment stoppen?</translation>
+        <translation>Meting stoppen?</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8333,7 +8333,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>Nieuw experiment</translation>
+        <translation>Nieuwe meting</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8423,7 +8423,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>Voer de naam van het experiment of de locatie in:</translation>
+        <translation>Voer de naam van de meting of de locatie in:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8443,7 +8443,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>Stop het experiment.</translation>
+        <translation>Stop de meting.</translation>
     </message>
 </context>
 <context>
@@ -9974,7 +9974,7 @@ Vrije ruimte %2 (%3)</translation>
     <message>
         <location line="+410"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>Kan het experiment niet op de server aanmaken, neem contact op met de beheerder.</translation>
+        <translation>Kan de meting niet op de server aanmaken, neem contact op met de beheerder.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10016,7 +10016,7 @@ Controleer de internetverbinding.</translation>
     <message>
         <location line="+113"/>
         <source>End</source>
-        <translation>End</translation>
+        <translation>Einde</translation>
     </message>
 </context>
 <context>
@@ -10481,7 +10481,7 @@ Controleer de internetverbinding.</translation>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>Offline experimenten</translation>
+        <translation>Offline metingen</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10511,7 +10511,7 @@ Controleer de internetverbinding.</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Experiment verwijderen?</translation>
+        <translation>Meting verwijderen?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10536,7 +10536,7 @@ Controleer de internetverbinding.</translation>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>De experimentgegevens waren onjuist en kunnen niet worden berekend.</translation>
+        <translation>De meetgegevens waren onjuist en kunnen niet worden berekend.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10922,13 +10922,13 @@ Controleer de internetverbinding.</translation>
     <message>
         <location line="+20"/>
         <source>Advance</source>
-        <translation>Geavanceerd</translation>
+        <translation>Voorloop</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+3"/>
         <source>Main</source>
-        <translation>Hoofd</translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10977,7 +10977,7 @@ Controleer de internetverbinding.</translation>
         <location line="+102"/>
         <location line="+1"/>
         <source>No</source>
-        <translation>Nee</translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <location line="+63"/>
