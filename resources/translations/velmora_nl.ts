@@ -1574,7 +1574,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+2"/>
         <source>pituitary and Pineal glands, endocrine system, left brain hemisphere, nose, eyers, sinuses, nervous system</source>
-        <translation>hypofyse en pijnappelklier, hormoonstelsel, linkerhersenhelft, neus, ogen, bijholten, zenuwstelsel</translation>
+        <translation>hypofyse en pijnappelklier, endocrien stelsel, linkerhersenhelft, neus, ogen, bijholten, zenuwstelsel</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8669,7 +8669,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Endocrine system</source>
-        <translation>Hormoonstelsel</translation>
+        <translation>Endocrien stelsel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10006,7 +10006,7 @@ Controleer de internetverbinding.</translation>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation>Starten</translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <location line="+28"/>
