@@ -1368,7 +1368,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>vision</source>
-        <translation>zicht</translation>
+        <translation>gezichtsvermogen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1423,7 +1423,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>thorax centre</source>
-        <translation>borstkascentrum</translation>
+        <translation>midden van de borstkas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1483,7 +1483,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>base of neck, thymus</source>
-        <translation>halsbasis, thymus</translation>
+        <translation>basis van de hals, thymus</translation>
     </message>
     <message>
         <location line="+1"/>
