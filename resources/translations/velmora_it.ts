@@ -6,42 +6,42 @@
     <message>
         <location filename="../../windows/viewer/addlabeldialog.ui" line="+6"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire l'etichetta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <location line="+6"/>
         <source> hour</source>
-        <translation type="unfinished"></translation>
+        <translation> h</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> minute</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> second</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/addlabeldialog.cpp" line="+74"/>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica etichetta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il nome</translation>
     </message>
 </context>
 <context>
@@ -53,7 +53,7 @@
         <location filename="../../interpretation/analysisparams.cpp" line="+76"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+60"/>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Stress</translation>
     </message>
     <message>
         <location line="-473"/>
@@ -61,69 +61,69 @@
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+14"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="-472"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <source>Left energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>Predominanza energetica sinistra</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <source>Right energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>Predominanza energetica destra</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+20"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+24"/>
         <source>Resilience</source>
-        <translation type="unfinished"></translation>
+        <translation>Resilienza</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/analysisparams.cpp" line="-5"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+5"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Riserva energetica</translation>
     </message>
     <message>
         <location line="+434"/>
         <source>Energy L</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia S</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy R</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia D</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Form factor L</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di forma S</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Form factor R</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di forma D</translation>
     </message>
     <message>
         <location filename="../../interpretation/analysisparams.cpp" line="-10"/>
         <source>Left disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di organi in squilibrio (sinistra)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Right disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di organi in squilibrio (destra)</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="-19"/>
         <source>Balance Sympathetic/Parasympathetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio simpatico/parasimpatico</translation>
     </message>
 </context>
 <context>
@@ -132,164 +132,164 @@
         <location filename="../../interpretation/analysiszoneslist.cpp" line="-23"/>
         <source>Low</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Basso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ottimale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aumentato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very high</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Molto alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Excessive</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eccessivo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Low</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ridotta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ottimale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aumentata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+8"/>
         <source>High</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+4"/>
         <source>Medium</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Optimal</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ottimale</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Low</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ottimale</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Low</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ridotta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Averaged</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Basso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ridotto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ottimale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aumentato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
 </context>
 <context>
@@ -297,17 +297,17 @@
     <message>
         <location filename="../../app/appengine.cpp" line="+274"/>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>GG</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>MM</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA</translation>
     </message>
 </context>
 <context>
@@ -315,32 +315,32 @@
     <message>
         <location filename="../../display/aurawidget.cpp" line="+300"/>
         <source>Energy View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli della vista energetica</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità media della luminescenza</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Hover over each energy view image to select an organ or system to view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passare il cursore su ciascuna immagine della vista energetica per selezionare l'organo o il sistema da visualizzare.</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@
     <message>
         <location filename="../../document/aurasector.cpp" line="+19"/>
         <source>%1 (sector: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (settore: %2)</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@
         <location filename="../../windows/comparison/bawindow.ui" line="+44"/>
         <location filename="../../windows/comparison/bawindow.cpp" line="+179"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -366,79 +366,79 @@
         <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
         <location line="+16"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come immagine</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+135"/>
         <location line="+1"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta</translation>
     </message>
     <message>
         <location line="-96"/>
         <location line="+89"/>
         <location line="+1"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakra</translation>
     </message>
     <message>
         <location line="-59"/>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra vista equilibrata</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+1"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energetico</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
         <source>Before - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima - %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>After - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo - %1</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Hover over each Chakra to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>Passare il cursore su ciascun chakra per vederne la descrizione</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva campo energetico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(campo energetico)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+10"/>
         <location line="+16"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PNG (*.png)</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>(chakras)</source>
-        <translation type="unfinished"></translation>
+        <translation>(chakra)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Compare fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta campi</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
         <location line="+13"/>
         <location line="+20"/>
         <source>All systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i sistemi</translation>
     </message>
 </context>
 <context>
@@ -456,48 +456,48 @@
     <message>
         <location filename="../../display/biorhythmsform.cpp" line="+29"/>
         <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo fisico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo emotivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo intellettivo</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+41"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bioritmi</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di nascita</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Show from</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra da</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno</translation>
     </message>
 </context>
 <context>
@@ -505,154 +505,155 @@
     <message>
         <location filename="../../scripting/calcscriptwindow.ui" line="+14"/>
         <source>Script editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di script</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice sorgente</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Type to search parameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitare per cercare un parametro...</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Run all</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui tutto</translation>
     </message>
     <message>
         <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The document has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento è stato modificato.
+Salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Open script</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri script</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+31"/>
         <source>Scripts (*.js)</source>
-        <translation type="unfinished"></translation>
+        <translation>Script (*.js)</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire "%1"</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere nel file "%1"</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Save script</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva script</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The script was stopped after running for %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo script è stato interrotto dopo %1 secondi di esecuzione.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eccezione non gestita alla riga %1: %2</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Risultati per %1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
 </context>
 <context>
@@ -662,23 +663,23 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+387"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel calcolo dei dati. Riprovare.</translation>
     </message>
     <message>
         <location line="-307"/>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>La calibrazione non è riuscita. Verificare il collegamento del cavo di calibrazione e riprovare. Se il problema persiste, contattare il rappresentante locale.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Wrong position of titanium cylinder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione errata del cilindro di titanio.</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+85"/>
         <source>Can&apos;t calibrate device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile calibrare il dispositivo.</translation>
     </message>
 </context>
 <context>
@@ -686,22 +687,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/capturesettingsdialog.ui" line="+14"/>
         <source>Capture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di acquisizione</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione dell'ellisse</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatica</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -709,73 +710,73 @@ Do you want to save your changes?</source>
         <location line="+256"/>
         <location line="+3"/>
         <source>Show sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra settori</translation>
     </message>
     <message>
         <location line="-218"/>
         <source>Reset ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina la posizione dell'ellisse</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+3"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia negli appunti</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come immagine</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+906"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra immagine originale</translation>
     </message>
     <message>
         <location line="-884"/>
         <location line="+895"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza energetica</translation>
     </message>
     <message>
         <location line="-895"/>
         <location line="+25"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-3"/>
         <location line="+884"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza di contrasto</translation>
     </message>
     <message>
         <location line="-837"/>
         <location line="+3"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra contorni</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni dell'immagine</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -801,189 +802,189 @@ Do you want to save your changes?</source>
         <location line="+111"/>
         <location line="+20"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-521"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni dell'ellisse</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio del cerchio interno</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Normalized area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area normalizzata</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità media della luminescenza</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore interno</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore interno, %</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza del contorno interno</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio del contorno interno</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza del contorno esterno</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio del contorno esterno</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficiente di entropia</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficiente di forma</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spettro</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri dello spettro</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità massima</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità minima:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità media:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità di picco:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampiezza dello spettro:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione dell'istogramma</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità:</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+14"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di pixel:</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del chip</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Radius of the analysis area</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio dell'area di analisi</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci immagine</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri del dispositivo</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinamica</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra video</translation>
     </message>
     <message>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-75"/>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo non collegato</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -991,95 +992,95 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/cardlistwidget.ui" line="+9"/>
         <source>Card list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco schede</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitare per cercare...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>searchedit</source>
-        <translation type="unfinished"></translation>
+        <translation>searchedit</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add card</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi scheda</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filter by label</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra per etichetta</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla misurazione</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna etichetta</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta vuota</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica etichette...</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare l'utente &lt;b&gt;%1&lt;/b&gt; ?</translation>
     </message>
 </context>
 <context>
@@ -1087,32 +1088,32 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/cardsjsonmodel.cpp" line="+13"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di nascita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
 </context>
 <context>
@@ -1120,81 +1121,81 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/chakrainfo.cpp" line="+33"/>
         <source>Number of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero del chakra</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Name of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del chakra</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Name of center</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del centro</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+60"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Projection onto physical level</source>
-        <translation type="unfinished"></translation>
+        <translation>Proiezione sul piano fisico</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Key words</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole chiave</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+50"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+5"/>
         <source>Controlled feeling</source>
-        <translation type="unfinished"></translation>
+        <translation>Senso governato</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Psychological aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetti psicologici</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+5"/>
         <source>Physical aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetti fisici</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Functional manifestations</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifestazioni funzionali</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>An effect from working with chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Effetto del lavoro con il chakra</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Alternative color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore alternativo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineamento</translation>
     </message>
 </context>
 <context>
@@ -1202,518 +1203,518 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/chakrainformation.cpp" line="+35"/>
         <source>Muladhara</source>
-        <translation type="unfinished"></translation>
+        <translation>Muladhara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervoso 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rosso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>energy of Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>energia della Terra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine ending between anus and genitals, perineum area</source>
-        <translation type="unfinished"></translation>
+        <translation>Estremità della colonna tra ano e genitali, zona del perineo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>vital force, power, stamina</source>
-        <translation type="unfinished"></translation>
+        <translation>forza vitale, potenza, resistenza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sense of smell</source>
-        <translation type="unfinished"></translation>
+        <translation>olfatto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>safety, prudence, patience, vigilance, selfishness, self-defense, struggle</source>
-        <translation type="unfinished"></translation>
+        <translation>sicurezza, prudenza, pazienza, vigilanza, egoismo, autodifesa, lotta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>adrenal gland, skeleton, backbone, spinal cord, kidney, rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>ghiandole surrenali, scheletro, colonna vertebrale, midollo spinale, reni, retto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>reproductive systems, pelvis area, sex organs, potency, and fluid functions</source>
-        <translation type="unfinished"></translation>
+        <translation>apparato riproduttivo, zona pelvica, organi sessuali, potenza e funzioni dei liquidi corporei</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>movement functions, endurance, physical strength, resistance to cold and fatigue, the body&apos;s sense of its own weight</source>
-        <translation type="unfinished"></translation>
+        <translation>funzioni motorie, resistenza, forza fisica, resistenza al freddo e alla fatica, percezione del proprio peso corporeo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>strengthened immunity, optimism, a feeling of stability and of firm ground under one&apos;s feet</source>
-        <translation type="unfinished"></translation>
+        <translation>immunità rafforzata, ottimismo, sensazione di stabilità e di avere i piedi per terra</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Svadhisthana</source>
-        <translation type="unfinished"></translation>
+        <translation>Svadhisthana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervoso 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>arancione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>energy of life</source>
-        <translation type="unfinished"></translation>
+        <translation>energia della vita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4-6 cm below the navel, at pubic bone level</source>
-        <translation type="unfinished"></translation>
+        <translation>4-6 cm sotto l'ombelico, all'altezza del pube</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>attractiveness, material creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>attrattiva, creatività materiale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>taste</source>
-        <translation type="unfinished"></translation>
+        <translation>gusto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>passion, self-appraisal, fear, authority, aggressiveness, contempt, egoism, thrift</source>
-        <translation type="unfinished"></translation>
+        <translation>passione, autostima, paura, autorità, aggressività, disprezzo, egoismo, parsimonia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>digestive apparatus, bowels, urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>apparato digerente, intestino, apparato urogenitale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>adrenal gland, bones, teeth, nails. Also controls blood, kidneys and bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>ghiandole surrenali, ossa, denti, unghie. Governa anche il sangue, i reni e la vescica</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>digestion and absorption, water and salt balance, reproductive functions, sensuality</source>
-        <translation type="unfinished"></translation>
+        <translation>digestione e assorbimento, equilibrio idrosalino, funzioni riproduttive, sensualità</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>improved digestion, vitality, joy of life, a balanced emotional state</source>
-        <translation type="unfinished"></translation>
+        <translation>digestione migliore, vitalità, gioia di vivere, stato emotivo equilibrato</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Manipura</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervoso 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>giallo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuoco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>morality</source>
-        <translation type="unfinished"></translation>
+        <translation>moralità</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5-7 cm above the navel, solar plexus</source>
-        <translation type="unfinished"></translation>
+        <translation>5-7 cm sopra l'ombelico, plesso solare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>will, persistence, power, resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>volontà, perseveranza, potenza, determinazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vision</source>
-        <translation type="unfinished"></translation>
+        <translation>vista</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>self-expression, self-affirmation, courage, emotionality, enthusiasm, guile, fear</source>
-        <translation type="unfinished"></translation>
+        <translation>espressione di sé, autoaffermazione, coraggio, emotività, entusiasmo, astuzia, paura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>stomach, pancreas, excretory glands, liver, solar plexus</source>
-        <translation type="unfinished"></translation>
+        <translation>stomaco, pancreas, ghiandole escretrici, fegato, plesso solare</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pancreas, liver, digestive system, spleen, gull bladder, and lower back</source>
-        <translation type="unfinished"></translation>
+        <translation>pancreas, fegato, apparato digerente, milza, cistifellea e zona lombare</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>metabolism, digestion, regulation of body temperature, physical activity and working capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>metabolismo, digestione, regolazione della temperatura corporea, attività fisica e capacità lavorativa</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>self-confidence, purposefulness, an even mood, a steady metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>fiducia in sé, determinazione, umore stabile, metabolismo regolare</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anahata</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervoso 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>love</source>
-        <translation type="unfinished"></translation>
+        <translation>amore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>thorax centre</source>
-        <translation type="unfinished"></translation>
+        <translation>centro del torace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>love, kindness, compassion, harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>amore, gentilezza, compassione, armonia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tactile organs</source>
-        <translation type="unfinished"></translation>
+        <translation>organi del tatto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>obligation, responsibility, empathy, love for one&apos;s neighbour, indecision</source>
-        <translation type="unfinished"></translation>
+        <translation>impegno, responsabilità, empatia, amore per il prossimo, indecisione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cardiovascular system, circulation of the blood, lungs, thyroid gland, mammary glands</source>
-        <translation type="unfinished"></translation>
+        <translation>apparato cardiovascolare, circolazione sanguigna, polmoni, tiroide, ghiandole mammarie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>blood circulation, heart rhythm, depth of breathing, regulation of blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>circolazione sanguigna, ritmo cardiaco, profondità del respiro, regolazione della pressione arteriosa</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>calm, openness towards others, a harmonious heart rhythm, easier breathing</source>
-        <translation type="unfinished"></translation>
+        <translation>calma, apertura verso gli altri, ritmo cardiaco armonioso, respirazione più facile</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vishuddha</source>
-        <translation type="unfinished"></translation>
+        <translation>Vishuddha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervoso 5</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>azure</source>
-        <translation type="unfinished"></translation>
+        <translation>azzurro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ether</source>
-        <translation type="unfinished"></translation>
+        <translation>Etere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>creatività</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>base of neck, thymus</source>
-        <translation type="unfinished"></translation>
+        <translation>base del collo, timo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>creativity, harmony, composure, self-actualization</source>
-        <translation type="unfinished"></translation>
+        <translation>creatività, armonia, compostezza, autorealizzazione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>hearing</source>
-        <translation type="unfinished"></translation>
+        <translation>udito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>emotion, inspiration, creation, sociability, emotional-spiritual activity</source>
-        <translation type="unfinished"></translation>
+        <translation>emozione, ispirazione, creazione, socievolezza, attività emotivo-spirituale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>spinal cord, throat, neck, oesophagus, heart, lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>midollo spinale, gola, collo, esofago, cuore, polmoni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation type="unfinished"></translation>
+        <translation>tiroide,  collo, gola, voce, vie respiratorie, parte superiore dei polmoni, umore ed energia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>breathing, swallowing, speech and voice, the hormones of the thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>respirazione, deglutizione, parola e voce, ormoni della tiroide</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>clear and confident speech, ease of self-expression, a steadier metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>parola chiara e sicura, facilità di espressione, metabolismo più stabile</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ajna</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervoso 6</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>blu</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+22"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>mind, intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>mente, intuizione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the centre of brain, epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>il centro del cervello, epifisi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wisdom, will</source>
-        <translation type="unfinished"></translation>
+        <translation>saggezza, volontà</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>intuizione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reason, will, intellect, logic, empathy, inspiration, directivity, analysis, imagination</source>
-        <translation type="unfinished"></translation>
+        <translation>ragione, volontà, intelletto, logica, empatia, ispirazione, direttività, analisi, immaginazione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>brain, hypophysis, hypothalamus, head, nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>cervello, ipofisi, ipotalamo, testa, sistema nervoso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pituitary and Pineal glands, endocrine system, left brain hemisphere, nose, eyers, sinuses, nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>ipofisi e ghiandola pineale, sistema endocrino, emisfero cerebrale sinistro, naso, occhi, seni paranasali, sistema nervoso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>concentration, memory, the rhythm of sleep, coordination of the senses</source>
-        <translation type="unfinished"></translation>
+        <translation>concentrazione, memoria, ritmo del sonno, coordinazione dei sensi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>clarity of thought, a better memory, sound sleep, stronger intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>lucidità di pensiero, memoria migliore, sonno ristoratore, intuizione più forte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sahasrara</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahasrara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro del sistema nervoso 7</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>viola</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>will, consciousness, creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>volontà, coscienza, creatività</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>top of the head, vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>sommità del capo, vertice</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cosmic perception, super consciousness, unity</source>
-        <translation type="unfinished"></translation>
+        <translation>percezione cosmica, supercoscienza, unità</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>collective mind</source>
-        <translation type="unfinished"></translation>
+        <translation>mente collettiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>spirituality, wisdom, enlightenment, self-actualization, unselfishness, integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>spiritualità, saggezza, illuminazione, autorealizzazione, altruismo, integrità</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>brain, pineal gland, skin, reproduction, hormone balance</source>
-        <translation type="unfinished"></translation>
+        <translation>cervello, ghiandola pineale, pelle, riproduzione, equilibrio ormonale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation type="unfinished"></translation>
+        <translation>ipotalamo, cervello, emisfero cerebrale destro, ipofisi,  sistema nervoso centrale, funzionamento subconscio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>regulation of the nervous and hormone systems, the rhythm of sleep and waking, overall vitality</source>
-        <translation type="unfinished"></translation>
+        <translation>regolazione dei sistemi nervoso e ormonale, ritmo sonno-veglia, vitalità generale</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>inner peace, a sense of purpose, balanced hormones, deeper rest</source>
-        <translation type="unfinished"></translation>
+        <translation>pace interiore, senso di scopo, equilibrio ormonale, riposo più profondo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 - survival, safety and the body&apos;s vitality. Extreme introversion: anxiety, mistrust, fear of change, withdrawal into oneself. Extreme extraversion: greed, aggression, stubbornness, striving for possession and dominance.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - sopravvivenza, sicurezza e vitalità del corpo. Introversione estrema: ansia, diffidenza, paura del cambiamento, chiusura in se stessi. Estroversione estrema: avidità, aggressività, ostinazione, desiderio di possesso e di dominio.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - pleasure, sexuality and the joy of life. Extreme introversion: guilt, suppressed wishes, emotional coldness. Extreme extraversion: dependence on pleasure, jealousy, manipulation of others.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - piacere, sessualità e gioia di vivere. Introversione estrema: senso di colpa, desideri repressi, freddezza emotiva. Estroversione estrema: dipendenza dal piacere, gelosia, manipolazione degli altri.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - will, power and self-esteem. Extreme introversion: self-doubt, indecision, fear of failure. Extreme extraversion: the urge to control, anger, ambition at any price.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - volontà, potere e autostima. Introversione estrema: insicurezza, indecisione, paura del fallimento. Estroversione estrema: bisogno di controllo, rabbia, ambizione a ogni costo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - love, compassion and relations with others. Extreme introversion: loneliness, resentment, fear of closeness. Extreme extraversion: self-sacrifice, possessive love, dependence on the approval of others.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - amore, compassione e relazioni con gli altri. Introversione estrema: solitudine, risentimento, paura dell'intimità. Estroversione estrema: sacrificio di sé, amore possessivo, dipendenza dall'approvazione altrui.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - communication, self-expression and creativity. Extreme introversion: shyness, difficulty in speaking out, unexpressed feelings. Extreme extraversion: talkativeness, arrogance, an inability to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - comunicazione, espressione di sé e creatività. Introversione estrema: timidezza, difficoltà a esprimersi, sentimenti non espressi. Estroversione estrema: loquacità, arroganza, incapacità di ascoltare.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - intellect, intuition and insight. Extreme introversion: confusion, daydreaming, escape from reality. Extreme extraversion: dogmatism, cold rationality, intolerance of other views.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - intelletto, intuizione e perspicacia. Introversione estrema: confusione, fantasticheria, fuga dalla realtà. Estroversione estrema: dogmatismo, fredda razionalità, intolleranza verso altre opinioni.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - spirituality, the meaning of life and unity with the world. Extreme introversion: apathy, a feeling of emptiness, loss of meaning. Extreme extraversion: fanaticism, detachment from everyday life, a feeling of being chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - spiritualità, senso della vita e unità con il mondo. Introversione estrema: apatia, senso di vuoto, perdita di significato. Estroversione estrema: fanatismo, distacco dalla vita quotidiana, sensazione di essere eletti.</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Centers of the autonomic nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Centri del sistema nervoso autonomo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Organs and Systems under control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi e sistemi governati:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Psychosomatic interpretation of the chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretazione psicosomatica dei chakra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The chakras view shows the energy centres of the body. The size of a centre is the energy level of the sectors that belong to it; its balance is the difference between the energies of its left-hand and right-hand sectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista dei chakra mostra i centri energetici del corpo. La dimensione di un centro corrisponde al livello energetico dei settori che gli appartengono; il suo equilibrio è la differenza tra le energie dei settori sinistro e destro.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The chakra sectors follow the tradition of Ayurvedic medicine and differ from the sectors of the finger images.</source>
-        <translation type="unfinished"></translation>
+        <translation>I settori dei chakra seguono la tradizione della medicina ayurvedica e differiscono dai settori delle immagini delle dita.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On the graph the grey or green corridor holds the optimal values, the yellow corridor values that deserve attention and the red corridor values far from the optimum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel grafico il corridoio grigio o verde contiene i valori ottimali, il corridoio giallo i valori che meritano attenzione e il corridoio rosso i valori lontani dall'ottimale.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lato sinistro dello schermo rappresenta la vita sociale e l'estroversione, il lato destro la vita privata e l'introversione.</translation>
     </message>
 </context>
 <context>
@@ -1722,19 +1723,19 @@ Do you want to save your changes?</source>
         <location filename="../../document/datafiletables.cpp" line="-333"/>
         <location filename="../../interpretation/chakraparam.cpp" line="+24"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/chakraparam.cpp" line="+10"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineamento</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/chakraparam.cpp" line="-5"/>
         <source>Asymmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Asimmetria</translation>
     </message>
 </context>
 <context>
@@ -1745,13 +1746,13 @@ Do you want to save your changes?</source>
         <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineamento</translation>
     </message>
     <message>
         <location filename="../../interpretation/chakraparams.cpp" line="+5"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+2"/>
         <source>Average energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia media</translation>
     </message>
 </context>
 <context>
@@ -1759,12 +1760,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/chakrawidget.cpp" line="+177"/>
         <source>Nervous center info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul centro nervoso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Chakra info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul chakra</translation>
     </message>
 </context>
 <context>
@@ -1772,37 +1773,37 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/comparison/comparefieldswidget.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Fronte</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra immagine originale</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza energetica</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza di contrasto</translation>
     </message>
 </context>
 <context>
@@ -1811,27 +1812,27 @@ Do you want to save your changes?</source>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
         <location line="+49"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella tutto</translation>
     </message>
     <message>
         <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere dal confronto ?</translation>
     </message>
 </context>
 <context>
@@ -1839,12 +1840,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/comparemodel.cpp" line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Creato (durata)</translation>
     </message>
 </context>
 <context>
@@ -1854,24 +1855,24 @@ Do you want to save your changes?</source>
         <location line="+874"/>
         <location line="+3"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta</translation>
     </message>
     <message>
         <location line="-841"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+1118"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come immagine</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Referto</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1879,29 +1880,29 @@ Do you want to save your changes?</source>
         <location line="+877"/>
         <location line="+3"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <location line="-860"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafici</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammi</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud</translation>
     </message>
     <message>
         <location line="+292"/>
@@ -1915,184 +1916,192 @@ Do you want to save your changes?</source>
 &lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Very High&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border="0" align="center"&gt;
+&lt;tr&gt;
+&lt;td width="15" style="background-color:#e6859f"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Molto basso&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width="15" style="background-color:#f0ba8a"&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Basso&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width="15" style="background-color:#b3d79c"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Ottimale&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width="15" style="background-color:#fbf9d2"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width="15" style="background-color:#fcf5a5"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Molto alto&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Caratteristiche neurodinamiche</translation>
     </message>
     <message>
         <location line="+118"/>
         <location line="+176"/>
         <location line="+3"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi</translation>
     </message>
     <message>
         <location line="-105"/>
         <location line="+3"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energetico</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+148"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakra</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramma delle aree</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramma energetico</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+716"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dita</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+3"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Neurodynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Neurodinamica</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosha</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile di vita</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Enneagramma</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/comparewindow.cpp" line="-1050"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista a colori</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+259"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Centri nervosi</translation>
     </message>
     <message>
         <location line="-178"/>
         <source>Left energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia sinistra</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Front energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia frontale</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Right energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia destra</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+181"/>
         <source>Chakras alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineamento dei chakra</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Nervous centers alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineamento dei centri nervosi</translation>
     </message>
     <message>
         <location line="+202"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Riserva energetica</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Loading... (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento... (%1/%2)</translation>
     </message>
     <message>
         <location line="+326"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine intera</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PNG (*.png)</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta %1 - grafici</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Compare %1 - charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta %1 - diagrammi</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Compare %1 - cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta %1 - cloud</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2105,33 +2114,33 @@ Do you want to save your changes?</source>
         <location line="+19"/>
         <location line="+160"/>
         <source>Compare %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta %1</translation>
     </message>
     <message>
         <location line="-281"/>
         <source>Compare %1 Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta statistiche di %1</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Compare energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta campo energetico</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta diagramma</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta campi</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2139,7 +2148,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+116"/>
         <source>Compare parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta parametri</translation>
     </message>
 </context>
 <context>
@@ -2147,14 +2156,14 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../app/custommessageform.ui" line="+98"/>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare più questo messaggio</translation>
     </message>
     <message>
         <location line="+85"/>
         <location line="+3"/>
         <location filename="../../app/custommessageform.cpp" line="+25"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -2162,34 +2171,34 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/customprintpreviewdialog.cpp" line="+17"/>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di stampa</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+33"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come immagine</translation>
     </message>
     <message>
         <location line="-30"/>
         <location line="+51"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PNG (*.png)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2198,32 +2207,32 @@ Do you want to save your changes?</source>
         <location filename="../../document/datafiletables.cpp" line="-146"/>
         <location line="+499"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="-497"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo energetico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Fronte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2232,12 +2241,12 @@ Do you want to save your changes?</source>
         <location line="+23"/>
         <location line="+71"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <location line="-258"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile di vita</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2248,104 +2257,104 @@ Do you want to save your changes?</source>
         <location line="+44"/>
         <location line="+22"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="-165"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Enneagramma</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosha</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviazione energetica</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviazione</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertebre</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+93"/>
         <location line="+41"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio</translation>
     </message>
     <message>
         <location line="-93"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Denti</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Yin</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi e sistemi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Organo</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Dita e settori</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Settore</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
 </context>
 <context>
@@ -2353,17 +2362,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/datecombowidget.cpp" line="+38"/>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>GG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>MM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA</translation>
     </message>
 </context>
 <context>
@@ -2371,27 +2380,27 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/datefilterpopup.ui" line="+9"/>
         <source>Date filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro per data</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>btn-success</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-success</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>btn-danger</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-danger</translation>
     </message>
 </context>
 <context>
@@ -2399,30 +2408,30 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/deviceconfigform.ui" line="+6"/>
         <source>Device config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione del dispositivo</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+1"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia negli appunti</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come immagine</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Non filtered image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine non filtrata</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2430,7 +2439,7 @@ Do you want to save your changes?</source>
         <location line="+864"/>
         <location line="+1"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra immagine originale</translation>
     </message>
     <message>
         <location line="-856"/>
@@ -2438,7 +2447,7 @@ Do you want to save your changes?</source>
         <location line="+860"/>
         <location line="+1"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza energetica</translation>
     </message>
     <message>
         <location line="-852"/>
@@ -2446,34 +2455,34 @@ Do you want to save your changes?</source>
         <location line="+856"/>
         <location line="+1"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza di contrasto</translation>
     </message>
     <message>
         <location line="-845"/>
         <location line="+1"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra contorni</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>Show image center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra centro dell'immagine</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Image center (X, Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro dell'immagine (X, Y)</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni dell'immagine</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2509,331 +2518,331 @@ Do you want to save your changes?</source>
         <location line="+84"/>
         <location line="+10"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-596"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni dell'ellisse</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio del cerchio interno</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Normalized area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area normalizzata</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità media della luminescenza</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza del contorno interno</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio del contorno interno</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza del contorno esterno</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio del contorno esterno</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficiente di entropia</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficiente di forma</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Top sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia del settore superiore, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Bottom sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia del settore inferiore, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Left sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia del settore sinistro, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Right sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia del settore destro, 10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Top/bottom difference, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza superiore/inferiore, %</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Left/right difference, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza sinistra/destra, %</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spettro</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri dello spettro</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità massima</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità minima:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità media:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità di picco:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampiezza dello spettro:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione dell'istogramma</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità:</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di pixel:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Show filtered spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra spettro filtrato</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Isoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolinea</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+109"/>
         <location line="+267"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati</translation>
     </message>
     <message>
         <location line="-359"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>QC Сheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo qualità</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+291"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <location line="-279"/>
         <location line="+285"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <location line="-241"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Inner ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellisse interna</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio energetico</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Charge control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo della carica</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Submit to database</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia al database</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+12"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connecting... Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione in corso... Attendere.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul dispositivo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del chip</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Noise filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro antirumore</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci immagine</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Read parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi parametri</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione in serie</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di immagini</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> secondi</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri del dispositivo</translation>
     </message>
     <message>
         <location filename="../../calibration/deviceconfigform.cpp" line="-159"/>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo non collegato</translation>
     </message>
     <message>
         <location line="+173"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PNG (*.png)</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>In progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrarre l'inserto del cilindro metallico, aerare la zona attorno all'elettrodo di vetro e reinserire l'inserto del cilindro metallico.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il ciclo successivo inizierà tra %n secondo</numerusform>
+            <numerusform>Il ciclo successivo inizierà tra %n secondi</numerusform>
         </translation>
     </message>
     <message>
@@ -2841,62 +2850,62 @@ Do you want to save your changes?</source>
         <location line="+5"/>
         <location line="+24"/>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Superato</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Wrong inner radius: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio interno errato: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio energetico errato tra la parte superiore e quella inferiore dell'immagine %1% (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio energetico errato tra la parte sinistra e quella destra dell'immagine %1% (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>New value set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo valore impostato: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parameters do not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>I parametri non esistono</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Riuscito</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Already present in database</source>
-        <translation type="unfinished"></translation>
+        <translation>Già presente nel database</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di dispositivo sconosciuto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>QC Check passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo qualità superato.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Please stop the QC Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrestare il controllo qualità.</translation>
     </message>
 </context>
 <context>
@@ -2904,22 +2913,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/deviceinfodialog.ui" line="+14"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul dispositivo</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Loading device info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento delle informazioni sul dispositivo...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Error loading data</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento dei dati</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del chip</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2930,37 +2939,37 @@ Do you want to save your changes?</source>
         <location line="+20"/>
         <location line="+20"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location line="-107"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Initiation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di messa in servizio</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Last capture date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data dell'ultima acquisizione</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Last calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data dell'ultima calibrazione</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Total amount of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero totale di scansioni</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Total amount of captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero totale di acquisizioni</translation>
     </message>
 </context>
 <context>
@@ -2968,68 +2977,68 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/deviceparameterseditor.cpp" line="+77"/>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica modifiche</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The device did not confirm the parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non ha confermato i parametri.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimpostazioni</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina valori predefiniti</translation>
     </message>
     <message>
         <location line="+213"/>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il nome</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Preset with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già una preimpostazione con questo nome.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete preset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare la preimpostazione?</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Definito dall'utente</translation>
     </message>
 </context>
 <context>
@@ -3037,12 +3046,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>
         <source>Show labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra etichette</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra titolo</translation>
     </message>
 </context>
 <context>
@@ -3050,42 +3059,42 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/doshainfo.cpp" line="+11"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Associated with the elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Associato agli elementi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Governs</source>
-        <translation type="unfinished"></translation>
+        <translation>Governa</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Connected with the following organs</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegato ai seguenti organi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Characteristics of imbalance may include</source>
-        <translation type="unfinished"></translation>
+        <translation>I segni di squilibrio possono includere</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>To balance, Ayurveda recommends</source>
-        <translation type="unfinished"></translation>
+        <translation>Per riequilibrarlo, l'Ayurveda raccomanda</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviazione energetica</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviazione</translation>
     </message>
 </context>
 <context>
@@ -3093,97 +3102,97 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/doshainformation.cpp" line="+23"/>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation>Vata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>air and ether (space)</source>
-        <translation type="unfinished"></translation>
+        <translation>aria ed etere (spazio)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>movement, including breathing, circulation, and nerve impulses</source>
-        <translation type="unfinished"></translation>
+        <translation>il movimento, compresi la respirazione, la circolazione e gli impulsi nervosi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>colon, brain, thighs, bones, kidney, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>colon, cervello, cosce, ossa, reni, vescica urinaria, pancreas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>anxiety, insomnia, dry skin, and digestive issues</source>
-        <translation type="unfinished"></translation>
+        <translation>ansia, insonnia, pelle secca e disturbi digestivi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>warm and nourishing foods, routine, and practices that promote grounding and relaxation</source>
-        <translation type="unfinished"></translation>
+        <translation>cibi caldi e nutrienti, routine e pratiche che favoriscono il radicamento e il rilassamento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fire and water</source>
-        <translation type="unfinished"></translation>
+        <translation>fuoco e acqua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>digestion, metabolism, and energy production</source>
-        <translation type="unfinished"></translation>
+        <translation>la digestione, il metabolismo e la produzione di energia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>small intestine, liver, spleen, gallbladder, kidney, heart, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>intestino tenue, fegato, milza, cistifellea, reni, cuore, pancreas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>irritability, inflammation, acidity, and skin issues</source>
-        <translation type="unfinished"></translation>
+        <translation>irritabilità, infiammazione, acidità e problemi cutanei</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cooling and soothing foods, mindfulness, and activities that promote a calm and composed state</source>
-        <translation type="unfinished"></translation>
+        <translation>cibi rinfrescanti e lenitivi, consapevolezza e attività che favoriscono uno stato di calma e compostezza</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>earth and water</source>
-        <translation type="unfinished"></translation>
+        <translation>terra e acqua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>structure and lubrication in the body</source>
-        <translation type="unfinished"></translation>
+        <translation>la struttura e la lubrificazione del corpo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>stomach, lungs, pericardium, triple warmer, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>stomaco, polmoni, pericardio, triplice riscaldatore, vescica urinaria, pancreas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>lethargy, weight gain, congestion, and respiratory issues</source>
-        <translation type="unfinished"></translation>
+        <translation>letargia, aumento di peso, congestione e problemi respiratori</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
-        <translation type="unfinished"></translation>
+        <translation>cibi caldi e leggeri, esercizio fisico regolare e attività che stimolano e riscaldano</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Ayurveda, the traditional medicine of India, describes three doshas, Vata, Pitta and Kapha: the forces made of the five elements that govern the processes of the body and the mind. Every person is born with an individual constitution, a combination of the three doshas in which one or two of them usually prevail. As long as the doshas stay in the proportion of this constitution the person keeps well; when one of them grows too strong or too weak, the balance is lost, and such an imbalance is regarded as a cause of health problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Ayurveda, la medicina tradizionale dell'India, descrive tre dosha, Vata, Pitta e Kapha: le forze composte dai cinque elementi che governano i processi del corpo e della mente. Ogni persona nasce con una costituzione individuale, una combinazione dei tre dosha in cui di solito ne prevalgono uno o due. Finché i dosha restano nella proporzione di questa costituzione, la persona sta bene; quando uno di essi diventa troppo forte o troppo debole, l'equilibrio si perde e tale squilibrio è considerato una causa di problemi di salute.</translation>
     </message>
 </context>
 <context>
@@ -3191,12 +3200,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../pictures/doshaswidget.cpp" line="+64"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviazione energetica</translation>
     </message>
     <message>
         <location line="+169"/>
         <source>Dosha info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul dosha</translation>
     </message>
 </context>
 <context>
@@ -3204,18 +3213,18 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema nell'apertura del file di salvataggio '%1': %2</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The save file is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di salvataggio non è aperto.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema nella scrittura del file di salvataggio '%1': %2</translation>
     </message>
 </context>
 <context>
@@ -3223,126 +3232,126 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/detail/editdocumentwindow.ui" line="+14"/>
         <source>Edit document</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica documento</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Grassetto</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Corsivo</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottolineato</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea a sinistra</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea a destra</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Giustifica</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del carattere</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Insert image</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci immagine</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta pagina</translation>
     </message>
     <message>
         <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa documento</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+7"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il documento in %1; non è stato condiviso nulla.</translation>
     </message>
 </context>
 <context>
@@ -3350,18 +3359,18 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editimagewindow.ui" line="+9"/>
         <source>Edit finger image</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica immagine del dito</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../scan/editimagewindow.cpp" line="+46"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+8"/>
