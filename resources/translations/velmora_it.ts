@@ -6,7 +6,7 @@
     <message>
         <location filename="../../windows/viewer/addlabeldialog.ui" line="+6"/>
         <source>Please enter label</source>
-        <translation>Inserire l'etichetta</translation>
+        <translation>Inserire l&apos;etichetta</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -340,7 +340,7 @@
     <message>
         <location line="+22"/>
         <source>Hover over each energy view image to select an organ or system to view.</source>
-        <translation>Passare il cursore su ciascuna immagine della vista energetica per selezionare l'organo o il sistema da visualizzare.</translation>
+        <translation>Passare il cursore su ciascuna immagine della vista energetica per selezionare l&apos;organo o il sistema da visualizzare.</translation>
     </message>
 </context>
 <context>
@@ -623,12 +623,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-27"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Impossibile aprire "%1"</translation>
+        <translation>Impossibile aprire &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Impossibile scrivere nel file "%1"</translation>
+        <translation>Impossibile scrivere nel file &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -692,7 +692,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+31"/>
         <source>Ellipse position</source>
-        <translation>Posizione dell'ellisse</translation>
+        <translation>Posizione dell&apos;ellisse</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -715,7 +715,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-218"/>
         <source>Reset ellipse position</source>
-        <translation>Ripristina la posizione dell'ellisse</translation>
+        <translation>Ripristina la posizione dell&apos;ellisse</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -776,7 +776,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+73"/>
         <source>Image size</source>
-        <translation>Dimensioni dell'immagine</translation>
+        <translation>Dimensioni dell&apos;immagine</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -807,7 +807,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-521"/>
         <source>Ellipse dimensions</source>
-        <translation>Dimensioni dell'ellisse</translation>
+        <translation>Dimensioni dell&apos;ellisse</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -912,7 +912,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+14"/>
         <source>Histogram position</source>
-        <translation>Posizione dell'istogramma</translation>
+        <translation>Posizione dell&apos;istogramma</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -949,7 +949,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+20"/>
         <source>Radius of the analysis area</source>
-        <translation>Raggio dell'area di analisi</translation>
+        <translation>Raggio dell&apos;area di analisi</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1080,7 +1080,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>Eliminare l'utente &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        <translation>Eliminare l&apos;utente &lt;b&gt;%1&lt;/b&gt; ?</translation>
     </message>
 </context>
 <context>
@@ -1293,7 +1293,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>4-6 cm below the navel, at pubic bone level</source>
-        <translation>4-6 cm sotto l'ombelico, all'altezza del pube</translation>
+        <translation>4-6 cm sotto l&apos;ombelico, all&apos;altezza del pube</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1358,7 +1358,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>5-7 cm above the navel, solar plexus</source>
-        <translation>5-7 cm sopra l'ombelico, plesso solare</translation>
+        <translation>5-7 cm sopra l&apos;ombelico, plesso solare</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1664,7 +1664,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <source>%1 - love, compassion and relations with others. Extreme introversion: loneliness, resentment, fear of closeness. Extreme extraversion: self-sacrifice, possessive love, dependence on the approval of others.</source>
-        <translation>%1 - amore, compassione e relazioni con gli altri. Introversione estrema: solitudine, risentimento, paura dell'intimità. Estroversione estrema: sacrificio di sé, amore possessivo, dipendenza dall'approvazione altrui.</translation>
+        <translation>%1 - amore, compassione e relazioni con gli altri. Introversione estrema: solitudine, risentimento, paura dell&apos;intimità. Estroversione estrema: sacrificio di sé, amore possessivo, dipendenza dall&apos;approvazione altrui.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1709,12 +1709,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+2"/>
         <source>On the graph the grey or green corridor holds the optimal values, the yellow corridor values that deserve attention and the red corridor values far from the optimum.</source>
-        <translation>Nel grafico il corridoio grigio o verde contiene i valori ottimali, il corridoio giallo i valori che meritano attenzione e il corridoio rosso i valori lontani dall'ottimale.</translation>
+        <translation>Nel grafico il corridoio grigio o verde contiene i valori ottimali, il corridoio giallo i valori che meritano attenzione e il corridoio rosso i valori lontani dall&apos;ottimale.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
-        <translation>Il lato sinistro dello schermo rappresenta la vita sociale e l'estroversione, il lato destro la vita privata e l'introversione.</translation>
+        <translation>Il lato sinistro dello schermo rappresenta la vita sociale e l&apos;estroversione, il lato destro la vita privata e l&apos;introversione.</translation>
     </message>
 </context>
 <context>
@@ -1872,7 +1872,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+20"/>
         <source>Report</source>
-        <translation>Referto</translation>
+        <translation>Rapporto</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1916,13 +1916,13 @@ Salvare le modifiche?</translation>
 &lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Very High&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border="0" align="center"&gt;
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border=&quot;0&quot; align=&quot;center&quot;&gt;
 &lt;tr&gt;
-&lt;td width="15" style="background-color:#e6859f"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Molto basso&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#f0ba8a"&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Basso&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#b3d79c"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Ottimale&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fbf9d2"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fcf5a5"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Molto alto&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Molto basso&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Basso&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Ottimale&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Molto alto&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -2467,12 +2467,12 @@ Salvare le modifiche?</translation>
         <location line="+7"/>
         <location line="+1"/>
         <source>Show image center</source>
-        <translation>Mostra centro dell'immagine</translation>
+        <translation>Mostra centro dell&apos;immagine</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Image center (X, Y)</source>
-        <translation>Centro dell'immagine (X, Y)</translation>
+        <translation>Centro dell&apos;immagine (X, Y)</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -2482,7 +2482,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+18"/>
         <source>Image size</source>
-        <translation>Dimensioni dell'immagine</translation>
+        <translation>Dimensioni dell&apos;immagine</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2523,7 +2523,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-596"/>
         <source>Ellipse dimensions</source>
-        <translation>Dimensioni dell'ellisse</translation>
+        <translation>Dimensioni dell&apos;ellisse</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2648,7 +2648,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+10"/>
         <source>Histogram position</source>
-        <translation>Posizione dell'istogramma</translation>
+        <translation>Posizione dell&apos;istogramma</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2775,7 +2775,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+13"/>
         <source>Scan</source>
-        <translation>Scansione</translation>
+        <translation>Scansiona</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2835,7 +2835,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+25"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Estrarre l'inserto del cilindro metallico, aerare la zona attorno all'elettrodo di vetro e reinserire l'inserto del cilindro metallico.</translation>
+        <translation>Estrarre l&apos;inserto del cilindro metallico, aerare la zona attorno all&apos;elettrodo di vetro e reinserire l&apos;inserto del cilindro metallico.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -2860,12 +2860,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+7"/>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Equilibrio energetico errato tra la parte superiore e quella inferiore dell'immagine %1% (%2/%3)</translation>
+        <translation>Equilibrio energetico errato tra la parte superiore e quella inferiore dell&apos;immagine %1% (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Equilibrio energetico errato tra la parte sinistra e quella destra dell'immagine %1% (%2/%3)</translation>
+        <translation>Equilibrio energetico errato tra la parte sinistra e quella destra dell&apos;immagine %1% (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2954,12 +2954,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+20"/>
         <source>Last capture date</source>
-        <translation>Data dell'ultima acquisizione</translation>
+        <translation>Data dell&apos;ultima acquisizione</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Last calibration date</source>
-        <translation>Data dell'ultima calibrazione</translation>
+        <translation>Data dell&apos;ultima calibrazione</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -3038,7 +3038,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+29"/>
         <source>User defined</source>
-        <translation>Definito dall'utente</translation>
+        <translation>Definito dall&apos;utente</translation>
     </message>
 </context>
 <context>
@@ -3084,7 +3084,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+5"/>
         <source>To balance, Ayurveda recommends</source>
-        <translation>Per riequilibrarlo, l'Ayurveda raccomanda</translation>
+        <translation>Per riequilibrarlo, l&apos;Ayurveda raccomanda</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3192,7 +3192,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+84"/>
         <source>Ayurveda, the traditional medicine of India, describes three doshas, Vata, Pitta and Kapha: the forces made of the five elements that govern the processes of the body and the mind. Every person is born with an individual constitution, a combination of the three doshas in which one or two of them usually prevail. As long as the doshas stay in the proportion of this constitution the person keeps well; when one of them grows too strong or too weak, the balance is lost, and such an imbalance is regarded as a cause of health problems.</source>
-        <translation>L'Ayurveda, la medicina tradizionale dell'India, descrive tre dosha, Vata, Pitta e Kapha: le forze composte dai cinque elementi che governano i processi del corpo e della mente. Ogni persona nasce con una costituzione individuale, una combinazione dei tre dosha in cui di solito ne prevalgono uno o due. Finché i dosha restano nella proporzione di questa costituzione, la persona sta bene; quando uno di essi diventa troppo forte o troppo debole, l'equilibrio si perde e tale squilibrio è considerato una causa di problemi di salute.</translation>
+        <translation>L&apos;Ayurveda, la medicina tradizionale dell&apos;India, descrive tre dosha, Vata, Pitta e Kapha: le forze composte dai cinque elementi che governano i processi del corpo e della mente. Ogni persona nasce con una costituzione individuale, una combinazione dei tre dosha in cui di solito ne prevalgono uno o due. Finché i dosha restano nella proporzione di questa costituzione, la persona sta bene; quando uno di essi diventa troppo forte o troppo debole, l&apos;equilibrio si perde e tale squilibrio è considerato una causa di problemi di salute.</translation>
     </message>
 </context>
 <context>
@@ -3213,7 +3213,7 @@ Salvare le modifiche?</translation>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Problema nell'apertura del file di salvataggio '%1': %2</translation>
+        <translation>Problema nell&apos;apertura del file di salvataggio &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3224,7 +3224,7 @@ Salvare le modifiche?</translation>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Problema nella scrittura del file di salvataggio '%1': %2</translation>
+        <translation>Problema nella scrittura del file di salvataggio &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3582,7 +3582,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation>Conclusioni e raccomandazioni sullo stile di vita&lt;br&gt;&lt;i class="subhead"&gt;a cura del team stile di vita di Velmora, secondo le raccomandazioni dei nostri consulenti di nutrizione e benessere&lt;/i&gt;</translation>
+        <translation>Conclusioni e raccomandazioni sullo stile di vita&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;a cura del team stile di vita di Velmora, secondo le raccomandazioni dei nostri consulenti di nutrizione e benessere&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -3602,7 +3602,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-        <translation>Il suo stile di vita è normale, ma c'è margine di miglioramento. Può fare ancora meglio.</translation>
+        <translation>Il suo stile di vita è normale, ma c&apos;è margine di miglioramento. Può fare ancora meglio.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3797,21 +3797,21 @@ Salvare le modifiche?</translation>
 &lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation>&lt;table align="center" border="0"&gt;
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;
 &lt;tr&gt;
-&lt;td bgcolor="#e6859f" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#e6859f&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Basso&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#f0ba8a" width="15"&gt;&amp;nbsp;&lt;/td&gt;
-&lt;td nowrap="nowrap"&gt;Ridotto&lt;/td&gt;
+&lt;td bgcolor=&quot;#f0ba8a&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td nowrap=&quot;nowrap&quot;&gt;Ridotto&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#b3d79c" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#b3d79c&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Ottimale&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fbf9d2" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fbf9d2&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Aumentato&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fcf5a5" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fcf5a5&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Alto&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;
@@ -3970,7 +3970,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>Per usare la musica individuale è necessario Sonquil (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <translation>Per usare la musica individuale è necessario Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <location line="+224"/>
@@ -4011,22 +4011,22 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+69"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
-        <translation>Qui è possibile vedere l'effettiva distribuzione dei settori di ciascun dito: facendo clic su un dito si apre una finestra a comparsa.&lt;br&gt;&lt;br&gt;Fare clic sul pulsante della tavolozza (nell'angolo in alto a sinistra della finestra a comparsa) per vedere l'immagine originale in scala di grigi.&lt;br&gt;Questa modalità usa 256 livelli, quindi è molto più informativa per l'analisi visiva rispetto alla modalità a colori, che ne ha solo 10.</translation>
+        <translation>Qui è possibile vedere l&apos;effettiva distribuzione dei settori di ciascun dito: facendo clic su un dito si apre una finestra a comparsa.&lt;br&gt;&lt;br&gt;Fare clic sul pulsante della tavolozza (nell&apos;angolo in alto a sinistra della finestra a comparsa) per vedere l&apos;immagine originale in scala di grigi.&lt;br&gt;Questa modalità usa 256 livelli, quindi è molto più informativa per l&apos;analisi visiva rispetto alla modalità a colori, che ne ha solo 10.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Questa scheda serve alla valutazione visiva della luminescenza allo scopo di individuare emissioni anomale.&lt;br&gt;La luce attorno alla sagoma del corpo non è un'aura: è una proiezione dei settori delle immagini delle dita.&lt;br&gt;I suoi colori sono artificiali; la luminescenza reale è in scala di grigi e le immagini originali si possono vedere nella scheda "Dita" in modalità scala di grigi.&lt;br&gt;Queste immagini servono all'analisi strutturale della luminescenza e al suo confronto con il manuale "Types of Photra/Lumex images", che si può richiedere al distributore Velmora locale.</translation>
+        <translation>Questa scheda serve alla valutazione visiva della luminescenza allo scopo di individuare emissioni anomale.&lt;br&gt;La luce attorno alla sagoma del corpo non è un&apos;aura: è una proiezione dei settori delle immagini delle dita.&lt;br&gt;I suoi colori sono artificiali; la luminescenza reale è in scala di grigi e le immagini originali si possono vedere nella scheda &quot;Dita&quot; in modalità scala di grigi.&lt;br&gt;Queste immagini servono all&apos;analisi strutturale della luminescenza e al suo confronto con il manuale &quot;Types of Photra/Lumex images&quot;, che si può richiedere al distributore Velmora locale.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>Il programma "Yin Yang" riguarda i 12 meridiani energetici della medicina tradizionale cinese (MTC).&lt;br&gt;&lt;br&gt;Nella MTC sei meridiani hanno i loro punti sulle mani e sei sui piedi, mentre il diagramma dei settori di Velmora segue il Su-Jok. Questa vista collega i due sistemi e analizza i meridiani della MTC attraverso i punti Su-Jok.&lt;br&gt;&lt;br&gt;I meridiani che hanno un solo settore sulle mani non hanno equilibrio.&lt;br&gt;&lt;br&gt;I due valori mostrati sono l'energia del meridiano (l'energia media dei suoi settori) e il suo equilibrio (la differenza tra i settori sinistro e destro in %).</translation>
+        <translation>Il programma &quot;Yin Yang&quot; riguarda i 12 meridiani energetici della medicina tradizionale cinese (MTC).&lt;br&gt;&lt;br&gt;Nella MTC sei meridiani hanno i loro punti sulle mani e sei sui piedi, mentre il diagramma dei settori di Velmora segue il Su-Jok. Questa vista collega i due sistemi e analizza i meridiani della MTC attraverso i punti Su-Jok.&lt;br&gt;&lt;br&gt;I meridiani che hanno un solo settore sulle mani non hanno equilibrio.&lt;br&gt;&lt;br&gt;I due valori mostrati sono l&apos;energia del meridiano (l&apos;energia media dei suoi settori) e il suo equilibrio (la differenza tra i settori sinistro e destro in %).</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Velmora parameters and characterizes the level of physiological stress.</source>
-        <translation>L'&lt;b&gt;indice di stress&lt;/b&gt; è calcolato a partire da un insieme di parametri Velmora e caratterizza il livello di stress fisiologico.</translation>
+        <translation>L&apos;&lt;b&gt;indice di stress&lt;/b&gt; è calcolato a partire da un insieme di parametri Velmora e caratterizza il livello di stress fisiologico.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4061,7 +4061,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; is the photon energy in an electromagnetic field and characterizes the overall energy of the body.</source>
-        <translation>L'&lt;b&gt;energia&lt;/b&gt; è l'energia dei fotoni in un campo elettromagnetico e caratterizza l'energia complessiva del corpo.</translation>
+        <translation>L&apos;&lt;b&gt;energia&lt;/b&gt; è l&apos;energia dei fotoni in un campo elettromagnetico e caratterizza l&apos;energia complessiva del corpo.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4091,7 +4091,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>The &lt;b&gt;balance&lt;/b&gt; of the sympathetic and parasympathetic systems, in ×10⁻² Joules:</source>
-        <translation>L'&lt;b&gt;equilibrio&lt;/b&gt; tra i sistemi simpatico e parasimpatico, in ×10⁻² joule:</translation>
+        <translation>L&apos;&lt;b&gt;equilibrio&lt;/b&gt; tra i sistemi simpatico e parasimpatico, in ×10⁻² joule:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4173,7 +4173,7 @@ Salvare le modifiche?</translation>
         <location line="-31"/>
         <location line="+32"/>
         <source>recovery, or the beginning of an illness;</source>
-        <translation>recupero, oppure l'inizio di una malattia;</translation>
+        <translation>recupero, oppure l&apos;inizio di una malattia;</translation>
     </message>
     <message>
         <location line="-31"/>
@@ -4250,12 +4250,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>I valori sono gli stessi delle schede "Equilibrio" ed "Energia degli organi".</translation>
+        <translation>I valori sono gli stessi delle schede &quot;Equilibrio&quot; ed &quot;Energia degli organi&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>I diagrammi sinistro e destro si confrontano come nella scheda "Diagramma delle aree":</translation>
+        <translation>I diagrammi sinistro e destro si confrontano come nella scheda &quot;Diagramma delle aree&quot;:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4295,7 +4295,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>I valori effettivi si trovano nella scheda "Energia degli organi".</translation>
+        <translation>I valori effettivi si trovano nella scheda &quot;Energia degli organi&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4310,17 +4310,17 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>I valori sono gli stessi della scheda "Equilibrio" e dei diagrammi "Riserva energetica", con le medie per sistema.</translation>
+        <translation>I valori sono gli stessi della scheda &quot;Equilibrio&quot; e dei diagrammi &quot;Riserva energetica&quot;, con le medie per sistema.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The page also allows a visual analysis of the glow sectors taken into account.</source>
-        <translation>La pagina consente anche un'analisi visiva dei settori della luminescenza presi in considerazione.</translation>
+        <translation>La pagina consente anche un&apos;analisi visiva dei settori della luminescenza presi in considerazione.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The left square shows the Energy value and the right square the Balance value; the actual values follow the name in brackets in that order.</source>
-        <translation>Il riquadro sinistro mostra il valore di energia e quello destro il valore di equilibrio; i valori effettivi seguono il nome tra parentesi, in quest'ordine.</translation>
+        <translation>Il riquadro sinistro mostra il valore di energia e quello destro il valore di equilibrio; i valori effettivi seguono il nome tra parentesi, in quest&apos;ordine.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4360,7 +4360,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>Such charts are no diagnostic tools, but an infection or imbalance of an organ may show in its tooth.</source>
-        <translation>Tali tabelle non sono strumenti diagnostici, ma un'infezione o uno squilibrio di un organo può manifestarsi nel dente corrispondente.</translation>
+        <translation>Tali tabelle non sono strumenti diagnostici, ma un&apos;infezione o uno squilibrio di un organo può manifestarsi nel dente corrispondente.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4400,7 +4400,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>The energy norms are the same as on the other tabs.</source>
-        <translation>I valori di riferimento dell'energia sono gli stessi delle altre schede.</translation>
+        <translation>I valori di riferimento dell&apos;energia sono gli stessi delle altre schede.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4430,12 +4430,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+2"/>
         <source>The Enneagram is a system of personality typology that classifies human personality into nine distinct types, each with its own core motivations, fears, desires, and behavioral patterns.</source>
-        <translation>L'enneagramma è un sistema di tipologia della personalità che classifica la personalità umana in nove tipi distinti, ciascuno con le proprie motivazioni, paure, desideri e modelli di comportamento fondamentali.</translation>
+        <translation>L&apos;enneagramma è un sistema di tipologia della personalità che classifica la personalità umana in nove tipi distinti, ciascuno con le proprie motivazioni, paure, desideri e modelli di comportamento fondamentali.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>La parola deriva dal greco "ennea" (nove) e "gramma" (figura tracciata).</translation>
+        <translation>La parola deriva dal greco &quot;ennea&quot; (nove) e &quot;gramma&quot; (figura tracciata).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4460,7 +4460,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+2"/>
         <source>The analysis focuses on the seven types 1 to 7.</source>
-        <translation>L'analisi si concentra sui sette tipi da 1 a 7.</translation>
+        <translation>L&apos;analisi si concentra sui sette tipi da 1 a 7.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -4583,12 +4583,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+7"/>
         <source>Creating music based on of this center alignment</source>
-        <translation>Creazione della musica in base all'allineamento di questo centro</translation>
+        <translation>Creazione della musica in base all&apos;allineamento di questo centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Creating music based on of this chakra alignment</source>
-        <translation>Creazione della musica in base all'allineamento di questo chakra</translation>
+        <translation>Creazione della musica in base all&apos;allineamento di questo chakra</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -4643,12 +4643,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-198"/>
         <source>&lt;b&gt;Type 1. Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of stability and groundedness: a firm footing gives the Reformer the calm from which to pursue order, fairness and improvement.</source>
-        <translation>&lt;b&gt;Tipo 1. Riformatore&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il tipo è legato all'energia della stabilità e del radicamento: una base solida dà al Riformatore la calma da cui perseguire ordine, equità e miglioramento.</translation>
+        <translation>&lt;b&gt;Tipo 1. Riformatore&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il tipo è legato all&apos;energia della stabilità e del radicamento: una base solida dà al Riformatore la calma da cui perseguire ordine, equità e miglioramento.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 2. Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the heart centre: its energy feeds the warmth, care and generosity with which the Helper turns to other people.</source>
-        <translation>&lt;b&gt;Tipo 2. Altruista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il tipo è legato al centro del cuore: la sua energia alimenta il calore, la cura e la generosità con cui l'Altruista si rivolge agli altri.</translation>
+        <translation>&lt;b&gt;Tipo 2. Altruista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il tipo è legato al centro del cuore: la sua energia alimenta il calore, la cura e la generosità con cui l&apos;Altruista si rivolge agli altri.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4658,7 +4658,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 4. Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of self-expression: the need to find one&apos;s own voice and to show one&apos;s feelings and uniqueness.</source>
-        <translation>&lt;b&gt;Tipo 4. Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il tipo è legato al centro dell'espressione di sé: il bisogno di trovare la propria voce e di mostrare i propri sentimenti e la propria unicità.</translation>
+        <translation>&lt;b&gt;Tipo 4. Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il tipo è legato al centro dell&apos;espressione di sé: il bisogno di trovare la propria voce e di mostrare i propri sentimenti e la propria unicità.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4668,12 +4668,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 6. Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of pleasure and creativity: curiosity, joy of life and the wish to try new things and experiences.</source>
-        <translation>&lt;b&gt;Tipo 6. Entusiasta&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il tipo è legato all'energia del piacere e della creatività: curiosità, gioia di vivere e desiderio di provare cose ed esperienze nuove.</translation>
+        <translation>&lt;b&gt;Tipo 6. Entusiasta&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il tipo è legato all&apos;energia del piacere e della creatività: curiosità, gioia di vivere e desiderio di provare cose ed esperienze nuove.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 7. Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of unity and spiritual peace: acceptance, harmony and the wish to reconcile people and views.</source>
-        <translation>&lt;b&gt;Tipo 7. Pacificatore&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il tipo è legato al centro dell'unità e della pace spirituale: accettazione, armonia e desiderio di riconciliare persone e punti di vista.</translation>
+        <translation>&lt;b&gt;Tipo 7. Pacificatore&lt;/b&gt;&lt;br&gt;&lt;br&gt;Il tipo è legato al centro dell&apos;unità e della pace spirituale: accettazione, armonia e desiderio di riconciliare persone e punti di vista.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4683,27 +4683,27 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Helper gives in order to be needed, neglects his own needs, feels unappreciated and may become possessive or intrusive.</source>
-        <translation>In uno stato di squilibrio l'Altruista dà per sentirsi necessario, trascura i propri bisogni, si sente poco apprezzato e può diventare possessivo o invadente.</translation>
+        <translation>In uno stato di squilibrio l&apos;Altruista dà per sentirsi necessario, trascura i propri bisogni, si sente poco apprezzato e può diventare possessivo o invadente.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Archiever lives for success and the image he shows to others, overworks, loses touch with his feelings and fears failure.</source>
-        <translation>In uno stato di squilibrio il Realizzatore vive per il successo e per l'immagine che mostra agli altri, lavora troppo, perde il contatto con i propri sentimenti e teme il fallimento.</translation>
+        <translation>In uno stato di squilibrio il Realizzatore vive per il successo e per l&apos;immagine che mostra agli altri, lavora troppo, perde il contatto con i propri sentimenti e teme il fallimento.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Individualist withdraws into moods and melancholy, feels misunderstood, envies others and dwells on what is missing.</source>
-        <translation>In uno stato di squilibrio l'Individualista si chiude negli stati d'animo e nella malinconia, si sente incompreso, invidia gli altri e si sofferma su ciò che manca.</translation>
+        <translation>In uno stato di squilibrio l&apos;Individualista si chiude negli stati d&apos;animo e nella malinconia, si sente incompreso, invidia gli altri e si sofferma su ciò che manca.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Investigator isolates himself, retreats into his thoughts, holds back time, energy and feelings and avoids acting.</source>
-        <translation>In uno stato di squilibrio l'Investigatore si isola, si ritira nei propri pensieri, trattiene tempo, energia e sentimenti ed evita di agire.</translation>
+        <translation>In uno stato di squilibrio l&apos;Investigatore si isola, si ritira nei propri pensieri, trattiene tempo, energia e sentimenti ed evita di agire.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Enthusiast scatters his energy, runs from one pleasure to the next, avoids pain and commitment and leaves things unfinished.</source>
-        <translation>In uno stato di squilibrio l'Entusiasta disperde la propria energia, corre da un piacere all'altro, evita il dolore e l'impegno e lascia le cose incompiute.</translation>
+        <translation>In uno stato di squilibrio l&apos;Entusiasta disperde la propria energia, corre da un piacere all&apos;altro, evita il dolore e l&apos;impegno e lascia le cose incompiute.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4718,7 +4718,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Helper loves unselfishly, cares for himself as well as for others and helps without expecting anything back.</source>
-        <translation>In uno stato di equilibrio l'Altruista ama in modo disinteressato, si prende cura di sé oltre che degli altri e aiuta senza aspettarsi nulla in cambio.</translation>
+        <translation>In uno stato di equilibrio l&apos;Altruista ama in modo disinteressato, si prende cura di sé oltre che degli altri e aiuta senza aspettarsi nulla in cambio.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4728,17 +4728,17 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Individualist is creative and sincere, accepts himself and turns his feelings into something of value.</source>
-        <translation>In uno stato di equilibrio l'Individualista è creativo e sincero, accetta se stesso e trasforma i propri sentimenti in qualcosa di valore.</translation>
+        <translation>In uno stato di equilibrio l&apos;Individualista è creativo e sincero, accetta se stesso e trasforma i propri sentimenti in qualcosa di valore.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Investigator is perceptive and clear, shares his knowledge and takes part in life with confidence.</source>
-        <translation>In uno stato di equilibrio l'Investigatore è perspicace e lucido, condivide le proprie conoscenze e partecipa alla vita con fiducia.</translation>
+        <translation>In uno stato di equilibrio l&apos;Investigatore è perspicace e lucido, condivide le proprie conoscenze e partecipa alla vita con fiducia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Enthusiast is joyful and grateful, focused and able to find deep satisfaction in what he does.</source>
-        <translation>In uno stato di equilibrio l'Entusiasta è gioioso e grato, concentrato e capace di trovare una profonda soddisfazione in ciò che fa.</translation>
+        <translation>In uno stato di equilibrio l&apos;Entusiasta è gioioso e grato, concentrato e capace di trovare una profonda soddisfazione in ciò che fa.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4863,7 +4863,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Cut to paste in other card</source>
-        <translation>Taglia per incollare in un'altra scheda</translation>
+        <translation>Taglia per incollare in un&apos;altra scheda</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4942,12 +4942,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+64"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Inserire il NOME UTENTE dell'utente %1 a cui inviare la misurazione.</translation>
+        <translation>Inserire il NOME UTENTE dell&apos;utente %1 a cui inviare la misurazione.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>Errore durante l'invio della misurazione.</translation>
+        <translation>Errore durante l&apos;invio della misurazione.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5015,7 +5015,7 @@ Salvare le modifiche?</translation>
     <message>
         <location filename="../../cloud/items/exprecvmodel.cpp" line="+10"/>
         <source>From user</source>
-        <translation>Dall'utente</translation>
+        <translation>Dall&apos;utente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5150,7 +5150,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+624"/>
         <source>Select an image</source>
-        <translation>Selezionare un'immagine</translation>
+        <translation>Selezionare un&apos;immagine</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5909,7 +5909,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../scan/grabimagepreviewwidget.cpp" line="+16"/>
         <source>Image preview</source>
-        <translation>Anteprima dell'immagine</translation>
+        <translation>Anteprima dell&apos;immagine</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -6076,7 +6076,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Eliminare l'etichetta ?</translation>
+        <translation>Eliminare l&apos;etichetta ?</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6086,7 +6086,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation>Inserire l'etichetta</translation>
+        <translation>Inserire l&apos;etichetta</translation>
     </message>
 </context>
 <context>
@@ -6199,62 +6199,62 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>The sphere of physical activity reflects the state of the lower back, the pelvis zone and the lower dan tien, the centre from which the body draws its strength and stamina. Long hours of sitting, little walking and the lack of regular exercise weaken this zone and the circulation of energy through it.</source>
-        <translation>L'ambito dell'attività fisica riflette lo stato della zona lombare, della zona pelvica e del dan tien inferiore, il centro da cui il corpo trae forza e resistenza. Le lunghe ore passate seduti, il camminare poco e la mancanza di esercizio regolare indeboliscono questa zona e la circolazione dell'energia attraverso di essa.</translation>
+        <translation>L&apos;ambito dell&apos;attività fisica riflette lo stato della zona lombare, della zona pelvica e del dan tien inferiore, il centro da cui il corpo trae forza e resistenza. Le lunghe ore passate seduti, il camminare poco e la mancanza di esercizio regolare indeboliscono questa zona e la circolazione dell&apos;energia attraverso di essa.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The sphere of nutrition reflects the quality, the amount and the timing of meals. Processed food, eating in haste or late in the evening, irregular meals and overeating burden the digestive organs and take away the energy that food should give.</source>
-        <translation>L'ambito dell'alimentazione riflette la qualità, la quantità e gli orari dei pasti. Cibi industriali, mangiare in fretta o a tarda sera, pasti irregolari e l'eccesso di cibo affaticano gli organi digestivi e sottraggono l'energia che il cibo dovrebbe fornire.</translation>
+        <translation>L&apos;ambito dell&apos;alimentazione riflette la qualità, la quantità e gli orari dei pasti. Cibi industriali, mangiare in fretta o a tarda sera, pasti irregolari e l&apos;eccesso di cibo affaticano gli organi digestivi e sottraggono l&apos;energia che il cibo dovrebbe fornire.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of environment reflects the influence of the surroundings on the body. Stale indoor air, dust, little daylight and the constant exposure to the electromagnetic fields of devices and networks are the usual disturbances of modern life.</source>
-        <translation>L'ambito dell'ambiente riflette l'influenza di ciò che ci circonda sul corpo. L'aria viziata degli ambienti chiusi, la polvere, la scarsa luce naturale e l'esposizione costante ai campi elettromagnetici di dispositivi e reti sono i disturbi abituali della vita moderna.</translation>
+        <translation>L&apos;ambito dell&apos;ambiente riflette l&apos;influenza di ciò che ci circonda sul corpo. L&apos;aria viziata degli ambienti chiusi, la polvere, la scarsa luce naturale e l&apos;esposizione costante ai campi elettromagnetici di dispositivi e reti sono i disturbi abituali della vita moderna.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of psychology reflects the emotional load. Stress at work and at home, the speed of modern life and the flood of information keep the nervous system in tension and leave little room for rest and recovery.</source>
-        <translation>L'ambito della psicologia riflette il carico emotivo. Lo stress al lavoro e a casa, la velocità della vita moderna e il flusso continuo di informazioni mantengono il sistema nervoso in tensione e lasciano poco spazio al riposo e al recupero.</translation>
+        <translation>L&apos;ambito della psicologia riflette il carico emotivo. Lo stress al lavoro e a casa, la velocità della vita moderna e il flusso continuo di informazioni mantengono il sistema nervoso in tensione e lasciano poco spazio al riposo e al recupero.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of the regime of the day reflects the quality of sleep and rest. Artificial light in the evening, screens of phones and computers before bedtime and an irregular daily rhythm disturb falling asleep and the depth of sleep.</source>
-        <translation>L'ambito del ritmo della giornata riflette la qualità del sonno e del riposo. La luce artificiale la sera, gli schermi di telefoni e computer prima di coricarsi e un ritmo quotidiano irregolare disturbano l'addormentamento e la profondità del sonno.</translation>
+        <translation>L&apos;ambito del ritmo della giornata riflette la qualità del sonno e del riposo. La luce artificiale la sera, gli schermi di telefoni e computer prima di coricarsi e un ritmo quotidiano irregolare disturbano l&apos;addormentamento e la profondità del sonno.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of hormonal activity reflects the work of the hormones that regulate growth, metabolism, mood and reproduction. Stress, an unbalanced diet, lack of sleep and age-related changes are frequent causes of their disturbances.</source>
-        <translation>L'ambito dell'attività ormonale riflette il lavoro degli ormoni che regolano crescita, metabolismo, umore e riproduzione. Stress, alimentazione squilibrata, mancanza di sonno e cambiamenti legati all'età sono cause frequenti dei loro disturbi.</translation>
+        <translation>L&apos;ambito dell&apos;attività ormonale riflette il lavoro degli ormoni che regolano crescita, metabolismo, umore e riproduzione. Stress, alimentazione squilibrata, mancanza di sonno e cambiamenti legati all&apos;età sono cause frequenti dei loro disturbi.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Attività fisica&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Il movimento è la fonte della forza.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Movimento quotidiano&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Camminare:&lt;/b&gt; almeno 30 minuti al giorno a passo svelto.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pause:&lt;/b&gt; si alzi e si muova per qualche minuto ogni ora passata seduto.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Esercizio&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Addome e bacino:&lt;/b&gt; esercizi per la zona lombare, l'addome e le anche due o tre volte alla settimana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Respirazione:&lt;/b&gt; respirazione addominale lenta che porta l'attenzione al dan tien inferiore.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Attività fisica&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Il movimento è la fonte della forza.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Movimento quotidiano&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Camminare:&lt;/b&gt; almeno 30 minuti al giorno a passo svelto.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pause:&lt;/b&gt; si alzi e si muova per qualche minuto ogni ora passata seduto.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Esercizio&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Addome e bacino:&lt;/b&gt; esercizi per la zona lombare, l&apos;addome e le anche due o tre volte alla settimana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Respirazione:&lt;/b&gt; respirazione addominale lenta che porta l&apos;attenzione al dan tien inferiore.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Alimentazione&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Siamo ciò che mangiamo, e quando lo mangiamo.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Qualità del cibo&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Cibi freschi:&lt;/b&gt; preferisca verdura, frutta, cereali integrali e pochi cibi industriali.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Acqua:&lt;/b&gt; beva acqua pulita a sufficienza durante la giornata.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmo dei pasti&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regolarità:&lt;/b&gt; mangi sempre alle stesse ore.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Sera:&lt;/b&gt; consumi l'ultimo pasto due o tre ore prima di dormire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calma:&lt;/b&gt; mangi lentamente e senza schermi.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Alimentazione&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Siamo ciò che mangiamo, e quando lo mangiamo.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Qualità del cibo&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Cibi freschi:&lt;/b&gt; preferisca verdura, frutta, cereali integrali e pochi cibi industriali.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Acqua:&lt;/b&gt; beva acqua pulita a sufficienza durante la giornata.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmo dei pasti&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regolarità:&lt;/b&gt; mangi sempre alle stesse ore.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Sera:&lt;/b&gt; consumi l&apos;ultimo pasto due o tre ore prima di dormire.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calma:&lt;/b&gt; mangi lentamente e senza schermi.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ambiente&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Lo spazio intorno a noi plasma l'energia dentro di noi.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Aria e luce&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Aerazione:&lt;/b&gt; arieggi le stanze più volte al giorno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luce naturale:&lt;/b&gt; trascorra del tempo all'aperto ogni giorno, nella natura quando possibile.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dispositivi&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distanza:&lt;/b&gt; tenga telefoni e router lontani dal letto.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pause:&lt;/b&gt; spenga i dispositivi quando non servono.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Ambiente&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Lo spazio intorno a noi plasma l&apos;energia dentro di noi.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Aria e luce&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Aerazione:&lt;/b&gt; arieggi le stanze più volte al giorno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luce naturale:&lt;/b&gt; trascorra del tempo all&apos;aperto ogni giorno, nella natura quando possibile.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Dispositivi&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distanza:&lt;/b&gt; tenga telefoni e router lontani dal letto.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pause:&lt;/b&gt; spenga i dispositivi quando non servono.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Psicologia&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;La calma è un'abilità che si può imparare.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rilassamento:&lt;/b&gt; pratichi ogni giorno la meditazione o esercizi di respirazione.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorità:&lt;/b&gt; pianifichi la giornata e lasci spazio al riposo.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Informazione&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limiti:&lt;/b&gt; stabilisca orari per le notizie e i social network.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contatti:&lt;/b&gt; trascorra del tempo con persone che la sostengono.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psicologia&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;La calma è un&apos;abilità che si può imparare.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rilassamento:&lt;/b&gt; pratichi ogni giorno la meditazione o esercizi di respirazione.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorità:&lt;/b&gt; pianifichi la giornata e lasci spazio al riposo.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Informazione&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limiti:&lt;/b&gt; stabilisca orari per le notizie e i social network.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contatti:&lt;/b&gt; trascorra del tempo con persone che la sostengono.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ritmo della giornata&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Un buon sonno è la base di una buona giornata.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Sera&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Schermi:&lt;/b&gt; metta via gli schermi un'ora prima di coricarsi.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luce:&lt;/b&gt; abbassi le luci la sera e dorma al buio.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmo&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Orari regolari:&lt;/b&gt; vada a letto e si alzi alla stessa ora, anche nel fine settimana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mattina:&lt;/b&gt; si esponga alla luce del giorno subito dopo il risveglio.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Ritmo della giornata&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Un buon sonno è la base di una buona giornata.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Sera&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Schermi:&lt;/b&gt; metta via gli schermi un&apos;ora prima di coricarsi.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luce:&lt;/b&gt; abbassi le luci la sera e dorma al buio.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmo&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Orari regolari:&lt;/b&gt; vada a letto e si alzi alla stessa ora, anche nel fine settimana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mattina:&lt;/b&gt; si esponga alla luce del giorno subito dopo il risveglio.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Attività ormonale&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;L'equilibrio degli ormoni è l'equilibrio della vita.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Sostegno&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sonno:&lt;/b&gt; dorma a sufficienza, poiché la maggior parte degli ormoni segue il ritmo quotidiano.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alimentazione:&lt;/b&gt; eviti l'eccesso di zuccheri e assuma grassi sani e proteine a sufficienza.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Cura&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; riduca lo stress cronico, che altera l'intero sistema ormonale.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Controlli:&lt;/b&gt; faccia controllare i livelli ormonali da un medico se i disturbi persistono.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Attività ormonale&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;L&apos;equilibrio degli ormoni è l&apos;equilibrio della vita.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Sostegno&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sonno:&lt;/b&gt; dorma a sufficienza, poiché la maggior parte degli ormoni segue il ritmo quotidiano.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alimentazione:&lt;/b&gt; eviti l&apos;eccesso di zuccheri e assuma grassi sani e proteine a sufficienza.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Cura&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; riduca lo stress cronico, che altera l&apos;intero sistema ormonale.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Controlli:&lt;/b&gt; faccia controllare i livelli ormonali da un medico se i disturbi persistono.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -6388,12 +6388,12 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/loginmanager.cpp" line="+105"/>
         <source>Can&apos;t init data source.</source>
-        <translation>Impossibile inizializzare l'origine dati.</translation>
+        <translation>Impossibile inizializzare l&apos;origine dati.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The setting service/logindatakey of the settings file is not a 64-bit hexadecimal number. Correct or remove it to sign in.</source>
-        <translation>L'impostazione service/logindatakey del file delle impostazioni non è un numero esadecimale a 64 bit. Correggerla o rimuoverla per accedere.</translation>
+        <translation>L&apos;impostazione service/logindatakey del file delle impostazioni non è un numero esadecimale a 64 bit. Correggerla o rimuoverla per accedere.</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -6423,7 +6423,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+6"/>
         <source>The service refused the login (code %1).</source>
-        <translation>Il servizio ha rifiutato l'accesso (codice %1).</translation>
+        <translation>Il servizio ha rifiutato l&apos;accesso (codice %1).</translation>
     </message>
 </context>
 <context>
@@ -6753,7 +6753,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation>Attendere. L'operazione può richiedere qualche istante.</translation>
+        <translation>Attendere. L&apos;operazione può richiedere qualche istante.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6856,7 +6856,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation>All'inizio</translation>
+        <translation>All&apos;inizio</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6985,7 +6985,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+33"/>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
-        <translation>Posizionare le etichette all'inizio e alla fine delle zone di influenza e delle zone di fondo. Il calcolo valuterà la differenza statistica tra tali zone. Usare il tasto destro del mouse per aggiungere un'etichetta.</translation>
+        <translation>Posizionare le etichette all&apos;inizio e alla fine delle zone di influenza e delle zone di fondo. Il calcolo valuterà la differenza statistica tra tali zone. Usare il tasto destro del mouse per aggiungere un&apos;etichetta.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -7027,7 +7027,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation>All'inizio</translation>
+        <translation>All&apos;inizio</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7103,7 +7103,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Activity Level of Environment, rel. units</source>
-        <translation>Livello di attività dell'ambiente, unità relative</translation>
+        <translation>Livello di attività dell&apos;ambiente, unità relative</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7120,7 +7120,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-20"/>
         <source>Slows down drastically, sucks the energy</source>
-        <translation>Rallenta drasticamente, assorbe l'energia</translation>
+        <translation>Rallenta drasticamente, assorbe l&apos;energia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7155,7 +7155,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Sleep, restoring the energy, leisure</source>
-        <translation>Sonno, recupero dell'energia, tempo libero</translation>
+        <translation>Sonno, recupero dell&apos;energia, tempo libero</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7230,7 +7230,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation>Inserire l'etichetta</translation>
+        <translation>Inserire l&apos;etichetta</translation>
     </message>
     <message>
         <location line="+208"/>
@@ -7279,7 +7279,7 @@ Salvare le modifiche?</translation>
         <location line="+31"/>
         <location line="+16"/>
         <source>Activity Level of Environment</source>
-        <translation>Livello di attività dell'ambiente</translation>
+        <translation>Livello di attività dell&apos;ambiente</translation>
     </message>
     <message>
         <location line="-15"/>
@@ -7364,7 +7364,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation>All'inizio</translation>
+        <translation>All&apos;inizio</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7606,7 +7606,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+2"/>
         <source>Area deviation</source>
-        <translation>Deviazione dell'area</translation>
+        <translation>Deviazione dell&apos;area</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7641,7 +7641,7 @@ Salvare le modifiche?</translation>
     <message>
         <location filename="../../reports/neuroreport.cpp" line="+29"/>
         <source>The level of self-actualization of the individual.</source>
-        <translation>Il livello di autorealizzazione dell'individuo.</translation>
+        <translation>Il livello di autorealizzazione dell&apos;individuo.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7656,7 +7656,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <source>The person is very insecure and worries about how others perceive him/her.&lt;br&gt;Or the person is in a state of panic because of specific changes in life or increased anxiety of a psychophysiological nature.</source>
-        <translation>La persona è molto insicura e si preoccupa di come la percepiscono gli altri.&lt;br&gt;Oppure la persona è in uno stato di panico a causa di cambiamenti concreti nella vita o di un'ansia aumentata di natura psicofisiologica.</translation>
+        <translation>La persona è molto insicura e si preoccupa di come la percepiscono gli altri.&lt;br&gt;Oppure la persona è in uno stato di panico a causa di cambiamenti concreti nella vita o di un&apos;ansia aumentata di natura psicofisiologica.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7676,7 +7676,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation>Stabilità della percezione sociale di sé, benessere nell'ambiente sociale.</translation>
+        <translation>Stabilità della percezione sociale di sé, benessere nell&apos;ambiente sociale.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7701,7 +7701,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <source>the need for an active, friendly external atmosphere: the working space, material creativity or a global change of surroundings.</source>
-        <translation>il bisogno di un ambiente esterno attivo e amichevole: lo spazio di lavoro, la creatività materiale o un cambiamento globale dell'ambiente.</translation>
+        <translation>il bisogno di un ambiente esterno attivo e amichevole: lo spazio di lavoro, la creatività materiale o un cambiamento globale dell&apos;ambiente.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7766,12 +7766,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
-        <translation>La persona è stanca, forse in uno stato d'animo depresso, e per questo non è in grado di manifestare emozioni e non cerca il sostegno o l'attenzione degli altri.</translation>
+        <translation>La persona è stanca, forse in uno stato d&apos;animo depresso, e per questo non è in grado di manifestare emozioni e non cerca il sostegno o l&apos;attenzione degli altri.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either a person&apos;s field of activity is connected with care, love, and empathy to the outside world (caring professions), or the person feels love for people beyond the family.</source>
-        <translation>L'ambito di attività della persona è legato alla cura, all'amore e all'empatia verso il mondo esterno (professioni di cura), oppure la persona prova amore per persone al di fuori della famiglia.</translation>
+        <translation>L&apos;ambito di attività della persona è legato alla cura, all&apos;amore e all&apos;empatia verso il mondo esterno (professioni di cura), oppure la persona prova amore per persone al di fuori della famiglia.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7786,12 +7786,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>The person is in a harmonious, good state. There is no need for communication, or the person is concentrated on one communication task.</source>
-        <translation>La persona è in uno stato buono e armonioso. Non c'è bisogno di comunicare, oppure la persona è concentrata su un unico compito comunicativo.</translation>
+        <translation>La persona è in uno stato buono e armonioso. Non c&apos;è bisogno di comunicare, oppure la persona è concentrata su un unico compito comunicativo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either the person experiences a conflict between the need to communicate and not being ready to do so. Or there is a lack of communication, the profession or the personality type demands it, or there are no priorities.</source>
-        <translation>La persona vive un conflitto tra il bisogno di comunicare e il non essere pronta a farlo. Oppure c'è una mancanza di comunicazione, la professione o il tipo di personalità la richiedono, oppure non ci sono priorità.</translation>
+        <translation>La persona vive un conflitto tra il bisogno di comunicare e il non essere pronta a farlo. Oppure c&apos;è una mancanza di comunicazione, la professione o il tipo di personalità la richiedono, oppure non ci sono priorità.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7901,7 +7901,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The person is very nervous, the motives jump, anxiety is high or panic sets in.</source>
-        <translation>La psicodinamica è instabile. Elevata labilità. Sistema nervoso debole. La persona è molto nervosa, le motivazioni cambiano di continuo, l'ansia è alta o subentra il panico.</translation>
+        <translation>La psicodinamica è instabile. Elevata labilità. Sistema nervoso debole. La persona è molto nervosa, le motivazioni cambiano di continuo, l&apos;ansia è alta o subentra il panico.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -7921,7 +7921,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+2"/>
         <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
-        <translation>La persona è in uno stato di iperattività e di forte eccitazione emotiva. Ora è impossibile un lavoro misurato e accurato; aiuta un'attività fisica intensa.</translation>
+        <translation>La persona è in uno stato di iperattività e di forte eccitazione emotiva. Ora è impossibile un lavoro misurato e accurato; aiuta un&apos;attività fisica intensa.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8037,7 +8037,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation>Appoggiare il &lt;b&gt;pollice destro (1R)&lt;/b&gt; sull'elettrodo.&lt;br /&gt;&lt;br /&gt;Quindi premere il pulsante &lt;b&gt;SCANSIONA&lt;/b&gt;.</translation>
+        <translation>Appoggiare il &lt;b&gt;pollice destro (1R)&lt;/b&gt; sull&apos;elettrodo.&lt;br /&gt;&lt;br /&gt;Quindi premere il pulsante &lt;b&gt;SCANSIONA&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -8155,7 +8155,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+54"/>
         <source>Image preview</source>
-        <translation>Anteprima dell'immagine</translation>
+        <translation>Anteprima dell&apos;immagine</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8185,7 +8185,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Appoggiare l'oggetto sulla lente del dispositivo e premere la barra spaziatrice o fare clic su &lt;b&gt;Scansiona&lt;/b&gt;.</translation>
+        <translation>Appoggiare l&apos;oggetto sulla lente del dispositivo e premere la barra spaziatrice o fare clic su &lt;b&gt;Scansiona&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8195,7 +8195,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+81"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation>Attendere. L'operazione può richiedere qualche istante.</translation>
+        <translation>Attendere. L&apos;operazione può richiedere qualche istante.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8230,7 +8230,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+11"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Estrarre l'inserto del cilindro metallico, aerare la zona attorno all'elettrodo di vetro e reinserire l'inserto del cilindro metallico.</translation>
+        <translation>Estrarre l&apos;inserto del cilindro metallico, aerare la zona attorno all&apos;elettrodo di vetro e reinserire l&apos;inserto del cilindro metallico.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -8284,7 +8284,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation>Inserire l'etichetta</translation>
+        <translation>Inserire l&apos;etichetta</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -8310,7 +8310,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+29"/>
         <source>Remove finger image?</source>
-        <translation>Rimuovere l'immagine del dito?</translation>
+        <translation>Rimuovere l&apos;immagine del dito?</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8343,12 +8343,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation>1. Inserire il nome della persona o dell'ambiente:</translation>
+        <translation>1. Inserire il nome della persona o dell&apos;ambiente:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Inserire nome, data di nascita e sesso di un utente esistente esattamente come compaiono nel proprio account. Se nei campi di "Lavora offline" si inseriscono i dati di un nuovo utente, al successivo accesso verrà creato automaticamente un nuovo profilo.</translation>
+        <translation>Inserire nome, data di nascita e sesso di un utente esistente esattamente come compaiono nel proprio account. Se nei campi di &quot;Lavora offline&quot; si inseriscono i dati di un nuovo utente, al successivo accesso verrà creato automaticamente un nuovo profilo.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9059,12 +9059,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Yang of Large intestine</source>
-        <translation>Yang dell'intestino crasso</translation>
+        <translation>Yang dell&apos;intestino crasso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Small intestine</source>
-        <translation>Yang dell'intestino tenue</translation>
+        <translation>Yang dell&apos;intestino tenue</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9127,7 +9127,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation>Fase: Metallo&lt;br /&gt;Governa:&lt;br /&gt;- circolazione dei liquidi e dell'energia&lt;br /&gt;- eliminazione di tossine e muco attraverso i polmoni e la pelle&lt;br /&gt;- stato della pelle e dei capelli&lt;br /&gt;- parte del sistema nervoso parasimpatico&lt;br /&gt;- massima attività 3-5 h, minima attività 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; tosse, raffreddori frequenti, affanno, pelle secca o irritata, voce debole, sudorazione al minimo sforzo.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; tristezza, dolore trattenuto, senso di vuoto, difficoltà a lasciare andare il passato.&lt;br /&gt;Nello stato di equilibrio il respiro è libero e profondo, la pelle è pulita e la persona accetta cambiamenti e perdite con serenità.</translation>
+        <translation>Fase: Metallo&lt;br /&gt;Governa:&lt;br /&gt;- circolazione dei liquidi e dell&apos;energia&lt;br /&gt;- eliminazione di tossine e muco attraverso i polmoni e la pelle&lt;br /&gt;- stato della pelle e dei capelli&lt;br /&gt;- parte del sistema nervoso parasimpatico&lt;br /&gt;- massima attività 3-5 h, minima attività 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; tosse, raffreddori frequenti, affanno, pelle secca o irritata, voce debole, sudorazione al minimo sforzo.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; tristezza, dolore trattenuto, senso di vuoto, difficoltà a lasciare andare il passato.&lt;br /&gt;Nello stato di equilibrio il respiro è libero e profondo, la pelle è pulita e la persona accetta cambiamenti e perdite con serenità.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9137,7 +9137,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation>Fase: Legno&lt;br /&gt;Governa:&lt;br /&gt;- metabolismo e rigenerazione&lt;br /&gt;- equilibrio energetico del corpo&lt;br /&gt;- flusso e accumulo del sangue&lt;br /&gt;- tendini e legamenti&lt;br /&gt;- parte degli occhi e del cervello sottocorticale&lt;br /&gt;- massima attività 1-3 h, minima attività 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; mal di testa, tensione nei muscoli e nei tendini, occhi stanchi o secchi, disturbi digestivi, cicli irregolari, risvegli notturni.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; irritabilità, rabbia, impazienza, frustrazione, sbalzi d'umore improvvisi.&lt;br /&gt;Nello stato di equilibrio la persona è flessibile, pianifica e decide con facilità e affronta gli ostacoli con pazienza.</translation>
+        <translation>Fase: Legno&lt;br /&gt;Governa:&lt;br /&gt;- metabolismo e rigenerazione&lt;br /&gt;- equilibrio energetico del corpo&lt;br /&gt;- flusso e accumulo del sangue&lt;br /&gt;- tendini e legamenti&lt;br /&gt;- parte degli occhi e del cervello sottocorticale&lt;br /&gt;- massima attività 1-3 h, minima attività 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; mal di testa, tensione nei muscoli e nei tendini, occhi stanchi o secchi, disturbi digestivi, cicli irregolari, risvegli notturni.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; irritabilità, rabbia, impazienza, frustrazione, sbalzi d&apos;umore improvvisi.&lt;br /&gt;Nello stato di equilibrio la persona è flessibile, pianifica e decide con facilità e affronta gli ostacoli con pazienza.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9147,7 +9147,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation>Fase: Terra&lt;br /&gt;Governa:&lt;br /&gt;- digestione e assimilazione del cibo&lt;br /&gt;- distribuzione dell'energia del cibo&lt;br /&gt;- trasporto dei liquidi&lt;br /&gt;- sangue e muscoli&lt;br /&gt;- ormoni anabolici&lt;br /&gt;- massima attività 9-11 h, minima attività 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; gonfiore addominale, scarso appetito o voglia di dolci, feci molli, pesantezza degli arti, stanchezza dopo i pasti, edemi.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; preoccupazione, rimuginio, pensare troppo, tendenza a prendersi cura degli altri dimenticando se stessi.&lt;br /&gt;Nello stato di equilibrio la digestione è buona, i muscoli sono tonici e la persona ragiona in modo pratico e si sente centrata.</translation>
+        <translation>Fase: Terra&lt;br /&gt;Governa:&lt;br /&gt;- digestione e assimilazione del cibo&lt;br /&gt;- distribuzione dell&apos;energia del cibo&lt;br /&gt;- trasporto dei liquidi&lt;br /&gt;- sangue e muscoli&lt;br /&gt;- ormoni anabolici&lt;br /&gt;- massima attività 9-11 h, minima attività 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; gonfiore addominale, scarso appetito o voglia di dolci, feci molli, pesantezza degli arti, stanchezza dopo i pasti, edemi.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; preoccupazione, rimuginio, pensare troppo, tendenza a prendersi cura degli altri dimenticando se stessi.&lt;br /&gt;Nello stato di equilibrio la digestione è buona, i muscoli sono tonici e la persona ragiona in modo pratico e si sente centrata.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9157,7 +9157,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation>Fase: Acqua&lt;br /&gt;Governa:&lt;br /&gt;- funzioni urogenitali&lt;br /&gt;- ossa e tessuto nervoso&lt;br /&gt;- riproduzione&lt;br /&gt;- il meridiano sinistro è legato soprattutto all'equilibrio idrico, quello destro alle funzioni ormonali&lt;br /&gt;- massima attività 17-19 h, minima attività 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; dolore lombare e alle ginocchia, minzione frequente, piedi freddi, ronzio alle orecchie, stanchezza precoce, ossa fragili.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; paura, insicurezza, mancanza di forza di volontà, sensazione di esaurimento.&lt;br /&gt;Nello stato di equilibrio la persona ha resistenza e forza di volontà, si sente sicura e mantiene una buona riserva di energia.</translation>
+        <translation>Fase: Acqua&lt;br /&gt;Governa:&lt;br /&gt;- funzioni urogenitali&lt;br /&gt;- ossa e tessuto nervoso&lt;br /&gt;- riproduzione&lt;br /&gt;- il meridiano sinistro è legato soprattutto all&apos;equilibrio idrico, quello destro alle funzioni ormonali&lt;br /&gt;- massima attività 17-19 h, minima attività 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; dolore lombare e alle ginocchia, minzione frequente, piedi freddi, ronzio alle orecchie, stanchezza precoce, ossa fragili.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; paura, insicurezza, mancanza di forza di volontà, sensazione di esaurimento.&lt;br /&gt;Nello stato di equilibrio la persona ha resistenza e forza di volontà, si sente sicura e mantiene una buona riserva di energia.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9167,27 +9167,27 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation>Fase: Fuoco&lt;br /&gt;Governa:&lt;br /&gt;- regolazione dell'apparato cardiovascolare&lt;br /&gt;- processi anabolici&lt;br /&gt;- stato dei vasi&lt;br /&gt;- massima attività 19-21 h, minima attività 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; oppressione al petto, battito irregolare, pressione arteriosa instabile, palmi caldi, cattiva circolazione.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; vulnerabilità, chiusura verso gli altri, difficoltà a fidarsi, reazioni emotive eccessive.&lt;br /&gt;Nello stato di equilibrio la persona protegge il cuore senza chiuderlo e mantiene confini sani nelle relazioni.</translation>
+        <translation>Fase: Fuoco&lt;br /&gt;Governa:&lt;br /&gt;- regolazione dell&apos;apparato cardiovascolare&lt;br /&gt;- processi anabolici&lt;br /&gt;- stato dei vasi&lt;br /&gt;- massima attività 19-21 h, minima attività 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; oppressione al petto, battito irregolare, pressione arteriosa instabile, palmi caldi, cattiva circolazione.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; vulnerabilità, chiusura verso gli altri, difficoltà a fidarsi, reazioni emotive eccessive.&lt;br /&gt;Nello stato di equilibrio la persona protegge il cuore senza chiuderlo e mantiene confini sani nelle relazioni.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Small intestine</source>
-        <translation>Yang dell'intestino tenue</translation>
+        <translation>Yang dell&apos;intestino tenue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation>Fase: Fuoco&lt;br /&gt;Governa:&lt;br /&gt;- digestione nel duodeno e nell'intestino tenue&lt;br /&gt;- assorbimento dell'acqua&lt;br /&gt;- parte del sistema nervoso simpatico&lt;br /&gt;- massima attività 13-15 h, minima attività 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; dolore addominale, scarso assorbimento del cibo, tensione al collo e alle spalle, disturbi dell'udito.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; confusione, difficoltà a distinguere l'importante dal superfluo, indecisione.&lt;br /&gt;Nello stato di equilibrio la persona giudica con chiarezza, ordina bene le impressioni e trae dal cibo e dall'esperienza ciò che è utile.</translation>
+        <translation>Fase: Fuoco&lt;br /&gt;Governa:&lt;br /&gt;- digestione nel duodeno e nell&apos;intestino tenue&lt;br /&gt;- assorbimento dell&apos;acqua&lt;br /&gt;- parte del sistema nervoso simpatico&lt;br /&gt;- massima attività 13-15 h, minima attività 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; dolore addominale, scarso assorbimento del cibo, tensione al collo e alle spalle, disturbi dell&apos;udito.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; confusione, difficoltà a distinguere l&apos;importante dal superfluo, indecisione.&lt;br /&gt;Nello stato di equilibrio la persona giudica con chiarezza, ordina bene le impressioni e trae dal cibo e dall&apos;esperienza ciò che è utile.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Large intestine</source>
-        <translation>Yang dell'intestino crasso</translation>
+        <translation>Yang dell&apos;intestino crasso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation>Fase: Metallo&lt;br /&gt;Governa:&lt;br /&gt;- eliminazione delle scorie e del muco&lt;br /&gt;- partecipazione al funzionamento dell'apparato urogenitale&lt;br /&gt;- massima attività 5-7 h, minima attività 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; stitichezza o diarrea, gonfiore addominale, eruzioni cutanee, mal di denti, dolore a spalle e braccia.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; attaccamento alle cose, alle persone e alle vecchie abitudini, rigidità, atteggiamento critico.</translation>
+        <translation>Fase: Metallo&lt;br /&gt;Governa:&lt;br /&gt;- eliminazione delle scorie e del muco&lt;br /&gt;- partecipazione al funzionamento dell&apos;apparato urogenitale&lt;br /&gt;- massima attività 5-7 h, minima attività 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; stitichezza o diarrea, gonfiore addominale, eruzioni cutanee, mal di denti, dolore a spalle e braccia.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; attaccamento alle cose, alle persone e alle vecchie abitudini, rigidità, atteggiamento critico.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -9197,7 +9197,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation>Fase: Legno&lt;br /&gt;Governa:&lt;br /&gt;- funzioni della cistifellea&lt;br /&gt;- parte del cervello sottocorticale&lt;br /&gt;- massima attività 23-1 h, minima attività 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; mal di testa alle tempie, sapore amaro in bocca, cattiva digestione dei grassi, rigidità delle anche e dei fianchi.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; indecisione, risentimento, mancanza di coraggio nell'agire.&lt;br /&gt;Nello stato di equilibrio la persona decide rapidamente e agisce con coraggio e buon giudizio.</translation>
+        <translation>Fase: Legno&lt;br /&gt;Governa:&lt;br /&gt;- funzioni della cistifellea&lt;br /&gt;- parte del cervello sottocorticale&lt;br /&gt;- massima attività 23-1 h, minima attività 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; mal di testa alle tempie, sapore amaro in bocca, cattiva digestione dei grassi, rigidità delle anche e dei fianchi.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; indecisione, risentimento, mancanza di coraggio nell&apos;agire.&lt;br /&gt;Nello stato di equilibrio la persona decide rapidamente e agisce con coraggio e buon giudizio.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9207,7 +9207,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation>Fase: Terra&lt;br /&gt;Governa:&lt;br /&gt;- funzioni dello stomaco&lt;br /&gt;- metabolismo del tessuto connettivo&lt;br /&gt;- massima attività 7-9 h, minima attività 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; bruciore di stomaco, nausea, eruttazioni, appetito eccessivo o scarso, dolore nella parte alta dell'addome.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; preoccupazione, nervosismo, insoddisfazione, bisogno di consolarsi con il cibo.&lt;br /&gt;Nello stato di equilibrio la digestione è regolare e la persona si sente nutrita e appagata.</translation>
+        <translation>Fase: Terra&lt;br /&gt;Governa:&lt;br /&gt;- funzioni dello stomaco&lt;br /&gt;- metabolismo del tessuto connettivo&lt;br /&gt;- massima attività 7-9 h, minima attività 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; bruciore di stomaco, nausea, eruttazioni, appetito eccessivo o scarso, dolore nella parte alta dell&apos;addome.&lt;br /&gt;&lt;b&gt;Squilibri emotivi:&lt;/b&gt; preoccupazione, nervosismo, insoddisfazione, bisogno di consolarsi con il cibo.&lt;br /&gt;Nello stato di equilibrio la digestione è regolare e la persona si sente nutrita e appagata.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9217,7 +9217,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation>Fase: Fuoco&lt;br /&gt;Governa:&lt;br /&gt;- recupero e distribuzione dell'energia&lt;br /&gt;- processi catabolici&lt;br /&gt;- sistema ormonale&lt;br /&gt;- massima attività 21-23 h, minima attività 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; alterata regolazione della temperatura corporea, edemi, oscillazioni ormonali, immunità debole, disturbi dell'orecchio.&lt;br /&gt;Nello stato di equilibrio le parti superiore, media e inferiore del corpo lavorano insieme e il calore e i liquidi sono distribuiti in modo uniforme.</translation>
+        <translation>Fase: Fuoco&lt;br /&gt;Governa:&lt;br /&gt;- recupero e distribuzione dell&apos;energia&lt;br /&gt;- processi catabolici&lt;br /&gt;- sistema ormonale&lt;br /&gt;- massima attività 21-23 h, minima attività 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Squilibri fisici:&lt;/b&gt; alterata regolazione della temperatura corporea, edemi, oscillazioni ormonali, immunità debole, disturbi dell&apos;orecchio.&lt;br /&gt;Nello stato di equilibrio le parti superiore, media e inferiore del corpo lavorano insieme e il calore e i liquidi sono distribuiti in modo uniforme.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9434,7 +9434,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+29"/>
         <source>Select an image</source>
-        <translation>Selezionare un'immagine</translation>
+        <translation>Selezionare un&apos;immagine</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9586,7 +9586,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+0"/>
         <source>Please check at least one option</source>
-        <translation>Selezionare almeno un'opzione</translation>
+        <translation>Selezionare almeno un&apos;opzione</translation>
     </message>
 </context>
 <context>
@@ -9666,12 +9666,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Generale&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Generale&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Dati dell'utente&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Dati dell&apos;utente&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -9835,7 +9835,7 @@ Spazio libero %2 (%3)</translation>
     <message>
         <location line="+23"/>
         <source>Connecting to host</source>
-        <translation>Connessione all'host</translation>
+        <translation>Connessione all&apos;host</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -9865,12 +9865,12 @@ Spazio libero %2 (%3)</translation>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation>Impostazione dei parametri di elaborazione dell'immagine...</translation>
+        <translation>Impostazione dei parametri di elaborazione dell&apos;immagine...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Image process parameters refused</source>
-        <translation>Parametri di elaborazione dell'immagine rifiutati</translation>
+        <translation>Parametri di elaborazione dell&apos;immagine rifiutati</translation>
     </message>
 </context>
 <context>
@@ -9891,12 +9891,12 @@ Spazio libero %2 (%3)</translation>
     <message>
         <location filename="../../widgets/resizeimagedialog.cpp" line="+13"/>
         <source>Image width</source>
-        <translation>Larghezza dell'immagine</translation>
+        <translation>Larghezza dell&apos;immagine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image height</source>
-        <translation>Altezza dell'immagine</translation>
+        <translation>Altezza dell&apos;immagine</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -9974,7 +9974,7 @@ Spazio libero %2 (%3)</translation>
     <message>
         <location line="+410"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>Impossibile creare la misurazione sul server; contattare l'amministratore.</translation>
+        <translation>Impossibile creare la misurazione sul server; contattare l&apos;amministratore.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10034,7 +10034,7 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+10"/>
         <source>Select from list:</source>
-        <translation>Selezionare dall'elenco:</translation>
+        <translation>Selezionare dall&apos;elenco:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -10235,12 +10235,12 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location filename="../../cloud/sharehelper.cpp" line="+79"/>
         <source>Please enter email address</source>
-        <translation>Inserire l'indirizzo e-mail</translation>
+        <translation>Inserire l&apos;indirizzo e-mail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter recipient email address.</source>
-        <translation>Inserire l'indirizzo e-mail del destinatario.</translation>
+        <translation>Inserire l&apos;indirizzo e-mail del destinatario.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10597,7 +10597,7 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location filename="../../scan/videolistwindow.cpp" line="+59"/>
         <source>Please wait while exporting frames</source>
-        <translation>Attendere l'esportazione dei fotogrammi</translation>
+        <translation>Attendere l&apos;esportazione dei fotogrammi</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -10625,7 +10625,7 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Errore durante l'esportazione dei fotogrammi del file "%1"</translation>
+        <translation>Errore durante l&apos;esportazione dei fotogrammi del file &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10749,12 +10749,12 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+65"/>
         <source>Image size</source>
-        <translation>Dimensioni dell'immagine</translation>
+        <translation>Dimensioni dell&apos;immagine</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ellipse dimensions</source>
-        <translation>Dimensioni dell'ellisse</translation>
+        <translation>Dimensioni dell&apos;ellisse</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10855,7 +10855,7 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+14"/>
         <source>Histogram position</source>
-        <translation>Posizione dell'istogramma</translation>
+        <translation>Posizione dell&apos;istogramma</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -11008,22 +11008,22 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or Tessagram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation>&lt;b&gt;Area (C)&lt;/b&gt; - rapporto tra l'area della luminescenza del Tessagram e l'area della luminescenza del cilindro di calibrazione (per un settore o per l'immagine intera).</translation>
+        <translation>&lt;b&gt;Area (C)&lt;/b&gt; - rapporto tra l&apos;area della luminescenza del Tessagram e l&apos;area della luminescenza del cilindro di calibrazione (per un settore o per l&apos;immagine intera).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of Tessagram area to the area of the inner oval.</source>
-        <translation>&lt;b&gt;Area normalizzata &lt;/b&gt;- rapporto tra l'area del Tessagram e l'area dell'ovale interno.</translation>
+        <translation>&lt;b&gt;Area normalizzata &lt;/b&gt;- rapporto tra l&apos;area del Tessagram e l&apos;area dell&apos;ovale interno.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation>&lt;b&gt;Intensità&lt;/b&gt; - energia media dell'emissione luminosa, in unità informatiche.</translation>
+        <translation>&lt;b&gt;Intensità&lt;/b&gt; - energia media dell&apos;emissione luminosa, in unità informatiche.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the Tessagram – characteristic of the organism activity.</source>
-        <translation>&lt;b&gt;Rumore interno&lt;/b&gt; - quantità di luce all'interno del contorno interno del Tessagram; caratterizza l'attività dell'organismo.</translation>
+        <translation>&lt;b&gt;Rumore interno&lt;/b&gt; - quantità di luce all&apos;interno del contorno interno del Tessagram; caratterizza l&apos;attività dell&apos;organismo.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11033,7 +11033,7 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation>&lt;b&gt;Energia (C)&lt;/b&gt; - energia corretta in base all'ampiezza angolare dei settori.</translation>
+        <translation>&lt;b&gt;Energia (C)&lt;/b&gt; - energia corretta in base all&apos;ampiezza angolare dei settori.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11043,12 +11043,12 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the Tessagram external contour and S is the Tessagram area.</source>
-        <translation>&lt;b&gt;CF (coefficiente di forma)&lt;/b&gt; - si calcola con la formula CF = aL&lt;sup&gt;2&lt;/sup&gt;/S, dove L è la lunghezza del contorno esterno del Tessagram e S è l'area del Tessagram.</translation>
+        <translation>&lt;b&gt;CF (coefficiente di forma)&lt;/b&gt; - si calcola con la formula CF = aL&lt;sup&gt;2&lt;/sup&gt;/S, dove L è la lunghezza del contorno esterno del Tessagram e S è l&apos;area del Tessagram.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation>Valori di riferimento dei parametri calcolati per un settore o per l'immagine intera.</translation>
+        <translation>Valori di riferimento dei parametri calcolati per un settore o per l&apos;immagine intera.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11226,7 +11226,7 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Eliminare l'etichetta ?</translation>
+        <translation>Eliminare l&apos;etichetta ?</translation>
     </message>
 </context>
 <context>
@@ -11295,7 +11295,7 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+17"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation>Una parte della luminescenza del dito è tagliata! Avvicinare al centro dell'inquadratura le dita seguenti: %1.</translation>
+        <translation>Una parte della luminescenza del dito è tagliata! Avvicinare al centro dell&apos;inquadratura le dita seguenti: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11325,17 +11325,17 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation>Verificare la pressione e il corretto posizionamento delle dita della mano %1 sull'elettrodo. L'ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento delle dita della mano %1 sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano %1 sull'elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano %1 sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation>Verificare la pressione e il corretto posizionamento delle dita della mano %1 sull'elettrodo. L'ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento delle dita della mano %1 sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
     </message>
 </context>
 </TS>
