@@ -992,7 +992,7 @@ Salvare le modifiche?</translation>
     <message>
         <location filename="../../cards/cardlistwidget.ui" line="+9"/>
         <source>Card list</source>
-        <translation>Elenco schede</translation>
+        <translation>Elenco schede personali</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1012,7 +1012,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Add card</source>
-        <translation>Aggiungi scheda</translation>
+        <translation>Aggiungi scheda personale</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4335,7 +4335,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>Without a birthday on the card the Biorhythms tab is not shown.</source>
-        <translation>Se la scheda non contiene la data di nascita, la scheda Bioritmi non viene mostrata.</translation>
+        <translation>Se nella scheda personale manca la data di nascita, la scheda Bioritmi non viene mostrata.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4863,7 +4863,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Cut to paste in other card</source>
-        <translation>Taglia per incollare in un&apos;altra scheda</translation>
+        <translation>Taglia per incollare in un&apos;altra scheda personale</translation>
     </message>
     <message>
         <location line="+4"/>
