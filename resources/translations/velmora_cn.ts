@@ -2943,32 +2943,32 @@ Do you want to save your changes?</source>
     <message>
         <location line="-107"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Initiation date</source>
-        <translation type="unfinished"></translation>
+        <translation>启用日期</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Last capture date</source>
-        <translation type="unfinished"></translation>
+        <translation>最近采集日期</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Last calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>最近校准日期</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Total amount of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描总数</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Total amount of captures</source>
-        <translation type="unfinished"></translation>
+        <translation>采集总数</translation>
     </message>
 </context>
 <context>
@@ -2976,68 +2976,68 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/deviceparameterseditor.cpp" line="+77"/>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>应用更改</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The device did not confirm the parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备未确认参数。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>预设</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>加载</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认值</translation>
     </message>
     <message>
         <location line="+213"/>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入名称</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Preset with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在同名预设。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>问题</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete preset?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除预设?</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>用户自定义</translation>
     </message>
 </context>
 <context>
@@ -3045,12 +3045,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>
         <source>Show labels</source>
-        <translation type="unfinished"></translation>
+        <translation>显示标签</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>显示标题</translation>
     </message>
 </context>
 <context>
@@ -3058,42 +3058,42 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/doshainfo.cpp" line="+11"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Associated with the elements</source>
-        <translation type="unfinished"></translation>
+        <translation>相关元素</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Governs</source>
-        <translation type="unfinished"></translation>
+        <translation>主管</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Connected with the following organs</source>
-        <translation type="unfinished"></translation>
+        <translation>相关器官</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Characteristics of imbalance may include</source>
-        <translation type="unfinished"></translation>
+        <translation>失衡特征可能包括</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>To balance, Ayurveda recommends</source>
-        <translation type="unfinished"></translation>
+        <translation>阿育吠陀建议的平衡方法</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>能量偏差</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>偏差</translation>
     </message>
 </context>
 <context>
@@ -3101,97 +3101,97 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/doshainformation.cpp" line="+23"/>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation>瓦塔（Vata）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>air and ether (space)</source>
-        <translation type="unfinished"></translation>
+        <translation>风与以太（空）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>movement, including breathing, circulation, and nerve impulses</source>
-        <translation type="unfinished"></translation>
+        <translation>运动，包括呼吸、循环和神经冲动</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>colon, brain, thighs, bones, kidney, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>结肠、大脑、大腿、骨骼、肾脏、膀胱、胰腺</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>anxiety, insomnia, dry skin, and digestive issues</source>
-        <translation type="unfinished"></translation>
+        <translation>焦虑、失眠、皮肤干燥及消化问题</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>warm and nourishing foods, routine, and practices that promote grounding and relaxation</source>
-        <translation type="unfinished"></translation>
+        <translation>温热滋养的食物、规律作息，以及有助于稳定身心和放松的练习</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation>皮塔（Pitta）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fire and water</source>
-        <translation type="unfinished"></translation>
+        <translation>火与水</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>digestion, metabolism, and energy production</source>
-        <translation type="unfinished"></translation>
+        <translation>消化、新陈代谢和能量生成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>small intestine, liver, spleen, gallbladder, kidney, heart, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>小肠、肝脏、脾脏、胆囊、肾脏、心脏、胰腺</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>irritability, inflammation, acidity, and skin issues</source>
-        <translation type="unfinished"></translation>
+        <translation>易怒、炎症、胃酸过多及皮肤问题</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cooling and soothing foods, mindfulness, and activities that promote a calm and composed state</source>
-        <translation type="unfinished"></translation>
+        <translation>清凉舒缓的食物、正念练习，以及有助于保持平静沉着的活动</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation>卡法（Kapha）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>earth and water</source>
-        <translation type="unfinished"></translation>
+        <translation>土与水</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>structure and lubrication in the body</source>
-        <translation type="unfinished"></translation>
+        <translation>身体的结构与润滑</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>stomach, lungs, pericardium, triple warmer, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>胃、肺、心包、三焦、膀胱、胰腺</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>lethargy, weight gain, congestion, and respiratory issues</source>
-        <translation type="unfinished"></translation>
+        <translation>倦怠、体重增加、充血及呼吸系统问题</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
-        <translation type="unfinished"></translation>
+        <translation>温热清淡的食物、规律运动，以及有助于激发活力和温暖身体的活动</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Ayurveda, the traditional medicine of India, describes three doshas, Vata, Pitta and Kapha: the forces made of the five elements that govern the processes of the body and the mind. Every person is born with an individual constitution, a combination of the three doshas in which one or two of them usually prevail. As long as the doshas stay in the proportion of this constitution the person keeps well; when one of them grows too strong or too weak, the balance is lost, and such an imbalance is regarded as a cause of health problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>阿育吠陀是印度的传统医学，它描述了三种多沙：瓦塔（Vata）、皮塔（Pitta）和卡法（Kapha），即由五大元素构成、主导身体与心智活动的力量。每个人生来都有独特的体质，是三种多沙的组合，其中通常有一种或两种占主导。只要多沙保持在这种体质的比例之内，人就能保持健康；当其中一种过强或过弱时，平衡就会被打破，而这种失衡被视为健康问题的原因之一。</translation>
     </message>
 </context>
 <context>
@@ -3199,12 +3199,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../pictures/doshaswidget.cpp" line="+64"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>能量偏差</translation>
     </message>
     <message>
         <location line="+169"/>
         <source>Dosha info</source>
-        <translation type="unfinished"></translation>
+        <translation>多沙信息</translation>
     </message>
 </context>
 <context>
@@ -3212,18 +3212,18 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>打开保存文件“%1”时出现问题：%2</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The save file is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存文件未打开。</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>写入保存文件“%1”时出现问题：%2</translation>
     </message>
 </context>
 <context>
@@ -3231,126 +3231,126 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/detail/editdocumentwindow.ui" line="+14"/>
         <source>Edit document</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑文档</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>粗体</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>下划线</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>左对齐</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>居中</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>右对齐</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align justify</source>
-        <translation type="unfinished"></translation>
+        <translation>两端对齐</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>字体颜色</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Insert image</source>
-        <translation type="unfinished"></translation>
+        <translation>插入图片</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>页面设置</translation>
     </message>
     <message>
         <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>打印文档</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+7"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为 PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>分享</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文档写入 %1；未分享任何内容。</translation>
     </message>
 </context>
 <context>
@@ -3358,49 +3358,49 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editimagewindow.ui" line="+9"/>
         <source>Edit finger image</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑手指图像</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../scan/editimagewindow.cpp" line="+46"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../scan/editimagewindow.cpp" line="+4"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔大小</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Edit ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑椭圆</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reset ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>重置椭圆</translation>
     </message>
     <message>
         <location filename="../../scan/editimagewindow.cpp" line="-18"/>
         <source>Edit image</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑图像</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>填充颜色</translation>
     </message>
 </context>
 <context>
@@ -3408,17 +3408,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑离线实验</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>保存更改</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -3426,60 +3426,60 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../plot/energybalanceplot.cpp" line="+29"/>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>器官</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>能量</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>非常低</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very high</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>非常高</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>energy</source>
-        <translation type="unfinished"></translation>
+        <translation>能量</translation>
     </message>
 </context>
 <context>
@@ -3491,7 +3491,7 @@ Do you want to save your changes?</source>
         <location line="+4"/>
         <location line="+8"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -3500,37 +3500,37 @@ Do you want to save your changes?</source>
         <location line="+4"/>
         <location line="+8"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐度</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HS left</source>
-        <translation type="unfinished"></translation>
+        <translation>左侧 HS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>HS right</source>
-        <translation type="unfinished"></translation>
+        <translation>右侧 HS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>能量图</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>偏差</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>生活方式</translation>
     </message>
 </context>
 <context>
@@ -3538,80 +3538,80 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+18"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>能量储备</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>偏差</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Low</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Normal</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>平衡</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Level of energy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>能量水平：%1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>生活方式</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>生活方式结论与建议&lt;br&gt;&lt;i class="subhead"&gt;由 Velmora 生活方式团队根据我们的营养与健康顾问的建议编写&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Following spheres of your life need to be corrected:</source>
-        <translation type="unfinished"></translation>
+        <translation>您生活中的以下方面需要调整:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的生活方式非常理想！您是怎么做到的？！请与他人分享您的秘诀。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Your lifestyle is almost ideal. We are quite impressed!</source>
-        <translation type="unfinished"></translation>
+        <translation>您的生活方式近乎理想。令人印象深刻！</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的生活方式正常，但仍有改进空间。您可以做得更好。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You are having a standard lifestyle, but you can do better!</source>
-        <translation type="unfinished"></translation>
+        <translation>您的生活方式属于一般水平，但您可以做得更好！</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The lifestyle recommendations were prepared by the Velmora lifestyle team with certified nutrition and wellness advisers. For a personal plan and further recommendations, ask the specialist who made your scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>生活方式建议由 Velmora 生活方式团队与持证营养及健康顾问共同编写。如需个人方案及更多建议，请咨询为您进行扫描的专业人员。</translation>
     </message>
 </context>
 <context>
@@ -3621,7 +3621,7 @@ Do you want to save your changes?</source>
         <location line="+3150"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>手指</translation>
     </message>
     <message>
         <location line="-3125"/>
@@ -3631,7 +3631,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>显示原始图像</translation>
     </message>
     <message>
         <location line="-3371"/>
@@ -3641,7 +3641,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>能量调色板</translation>
     </message>
     <message>
         <location line="-3360"/>
@@ -3651,7 +3651,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>对比度调色板</translation>
     </message>
     <message>
         <location line="-3346"/>
@@ -3684,7 +3684,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为图片</translation>
     </message>
     <message>
         <location line="-2790"/>
@@ -3704,19 +3704,19 @@ Do you want to save your changes?</source>
         <location line="+112"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <location line="-2748"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>能量</translation>
     </message>
     <message>
         <location line="+145"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>保存所有图片</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -3724,51 +3724,51 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>脉轮</translation>
     </message>
     <message>
         <location line="-2647"/>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation>查看平衡视图</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>彩色视图</translation>
     </message>
     <message>
         <location line="+41"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+0"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>神经中心</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+412"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <location line="-353"/>
         <source>Yin – Yang balance</source>
-        <translation type="unfinished"></translation>
+        <translation>阴阳平衡</translation>
     </message>
     <message>
         <location line="+130"/>
         <location line="+1677"/>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>左侧</translation>
     </message>
     <message>
         <location line="-1661"/>
         <location line="+1674"/>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>右侧</translation>
     </message>
     <message>
         <location line="-1563"/>
         <source>Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>经络</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -3796,34 +3796,52 @@ Do you want to save your changes?</source>
 &lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table align="center" border="0"&gt;
+&lt;tr&gt;
+&lt;td bgcolor="#e6859f" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;低&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor="#f0ba8a" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td nowrap="nowrap"&gt;偏低&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor="#b3d79c" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;最佳&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor="#fbf9d2" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;偏高&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor="#fcf5a5" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;高&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <location line="-1207"/>
         <location line="+2304"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>多沙</translation>
     </message>
     <message>
         <location line="-2196"/>
         <location line="+2227"/>
         <location line="+3"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>生活方式</translation>
     </message>
     <message>
         <location line="-2125"/>
         <location line="+2139"/>
         <location line="+3"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>九型人格</translation>
     </message>
     <message>
         <location line="-2034"/>
         <location line="+1997"/>
         <location line="+3"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>牙齿</translation>
     </message>
     <message>
         <location line="-1809"/>
@@ -3831,109 +3849,109 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+171"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>椎骨</translation>
     </message>
     <message>
         <location line="-1471"/>
         <location line="+1358"/>
         <location line="+3"/>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>面积图</translation>
     </message>
     <message>
         <location line="-1256"/>
         <source>See optimal area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>查看最佳面积图</translation>
     </message>
     <message>
         <location line="+82"/>
         <location line="+1120"/>
         <location line="+3"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>能量图</translation>
     </message>
     <message>
         <location line="-1018"/>
         <source>See optimal energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>查看最佳能量图</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>显示面积图</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>能量平衡</translation>
     </message>
     <message>
         <location line="+136"/>
         <location line="+864"/>
         <location line="+3"/>
         <source>Organs energy</source>
-        <translation type="unfinished"></translation>
+        <translation>器官能量</translation>
     </message>
     <message>
         <location line="-622"/>
         <location line="+41"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>器官与系统</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>能量扫描分析</translation>
     </message>
     <message>
         <location line="+109"/>
         <location line="+443"/>
         <location line="+3"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>生物节律</translation>
     </message>
     <message>
         <location line="-303"/>
         <location line="+88"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为 PDF</translation>
     </message>
     <message>
         <location line="+51"/>
         <location line="+3"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>能量场</translation>
     </message>
     <message>
         <location line="+48"/>
         <location line="+3"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>平衡</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>分析</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>报告</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+3"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>阴阳</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -3941,640 +3959,640 @@ Do you want to save your changes?</source>
         <location line="+180"/>
         <location line="+3"/>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>产品</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
         <source>Hover over to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>将鼠标悬停以查看描述</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>要使用个性化音乐，您需要安装 Sonquil（&lt;a href="%1"&gt;%2&lt;/a&gt;）</translation>
     </message>
     <message>
         <location line="+224"/>
         <source>How to interpret?</source>
-        <translation type="unfinished"></translation>
+        <translation>如何解读?</translation>
     </message>
     <message>
         <location line="+309"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>能量储备</translation>
     </message>
     <message>
         <location line="+268"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载...</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下载失败：%1</translation>
     </message>
     <message>
         <location line="+375"/>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>牙齿</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+44"/>
         <source>Organs</source>
-        <translation type="unfinished"></translation>
+        <translation>器官</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>Meridians</source>
-        <translation type="unfinished"></translation>
+        <translation>经络</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击任意手指即可查看该手指的实际扇区分布，届时将弹出一个窗口。&lt;br&gt;&lt;br&gt;点击调色板按钮（位于弹出窗口左上角）可查看灰度模式下的原始图像。&lt;br&gt;该模式使用 256 个灰度等级，因此在视觉分析方面比仅有 10 个等级的彩色模式信息量大得多。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation type="unfinished"></translation>
+        <translation>此选项卡用于对辉光进行视觉评估，以发现异常发射。&lt;br&gt;人体模型周围的光不是光环：它是手指图像各扇区的投射。&lt;br&gt;其颜色为人工着色；真实辉光为灰度图像，可在“手指”选项卡的灰度模式下查看原始图像。&lt;br&gt;这些图像用于辉光的结构分析，以及与“Types of Photra/Lumex images”手册进行比较，该手册可向当地 Velmora 经销商索取。</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation type="unfinished"></translation>
+        <translation>“阴阳”程序涉及基于传统中医（TCM）的 12 条能量经络。&lt;br&gt;&lt;br&gt;在中医中，六条经络的穴位在手上，六条在脚上，而 Velmora 扇区图遵循手足针（Su-Jok）体系。此视图将两种体系联系起来，通过手足针穴位分析中医经络。&lt;br&gt;&lt;br&gt;在手上只有一个扇区的经络不计算平衡。&lt;br&gt;&lt;br&gt;所显示的两个数值分别是该经络的能量（其各扇区的平均能量）及其平衡（左右扇区之差，以 % 表示）。</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Velmora parameters and characterizes the level of physiological stress.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;压力指数&lt;/b&gt;根据一组 Velmora 参数计算，表征生理压力水平。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>平静 [0.0 &amp;gt; 2.0]：身体放松，处于休息状态。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳 [2.0 &amp;gt; 3.0]：正常活动水平。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation type="unfinished"></translation>
+        <translation>偏高 [3.0 &amp;gt; 4.0]：身体正在应对较高负荷。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>高 [4.0 &amp;gt; 6.0]：负荷较大；建议休息。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>非常高 [6.0 &amp;gt; 8.0]：储备正在被消耗。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation type="unfinished"></translation>
+        <translation>过高 [8.0 &amp;gt; 10.0]：疲惫衰竭；应降低负荷。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; is the photon energy in an electromagnetic field and characterizes the overall energy of the body.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;能量&lt;/b&gt;是电磁场中的光子能量，表征身体的整体能量。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low [0 - 20]</source>
-        <translation type="unfinished"></translation>
+        <translation>低 [0 - 20]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decreased [20 - 40]</source>
-        <translation type="unfinished"></translation>
+        <translation>降低 [20 - 40]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Optimal [40 - 60]</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳 [40 - 60]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened [60 - 80]</source>
-        <translation type="unfinished"></translation>
+        <translation>升高 [60 - 80]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High [80 - 100]</source>
-        <translation type="unfinished"></translation>
+        <translation>高 [80 - 100]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The &lt;b&gt;balance&lt;/b&gt; of the sympathetic and parasympathetic systems, in ×10⁻² Joules:</source>
-        <translation type="unfinished"></translation>
+        <translation>交感与副交感神经系统的&lt;b&gt;平衡&lt;/b&gt;，单位为 ×10⁻² 焦耳:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳 [0 - 1.5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation type="unfinished"></translation>
+        <translation>中等 [1.5 - 2.3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation type="unfinished"></translation>
+        <translation>高 [&amp;gt; 2.3]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Resilience&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;恢复力&lt;/b&gt;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳 [&amp;gt; 50%]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation type="unfinished"></translation>
+        <translation>低 [&amp;lt; 50%]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy Reserve&lt;/b&gt; compares the area diagram with the energy diagram:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;能量储备&lt;/b&gt;将面积图与能量图进行比较:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation type="unfinished"></translation>
+        <translation>[&amp;lt; 20%] 低</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[20 - 40%] lowered</source>
-        <translation type="unfinished"></translation>
+        <translation>[20 - 40%] 偏低</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[41 - 60%] averaged</source>
-        <translation type="unfinished"></translation>
+        <translation>[41 - 60%] 平均</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[61 - 80%] normal</source>
-        <translation type="unfinished"></translation>
+        <translation>[61 - 80%] 正常</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation type="unfinished"></translation>
+        <translation>[&amp;gt; 80%] 高</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个器官和系统的数值基于辉光的面积参数：校准圆柱与手指辉光之比。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A difference between the left and right diagrams means:</source>
-        <translation type="unfinished"></translation>
+        <translation>左右图之间的差异意味着:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+32"/>
         <source>adaptation to stress;</source>
-        <translation type="unfinished"></translation>
+        <translation>对压力的适应；</translation>
     </message>
     <message>
         <location line="-31"/>
         <location line="+32"/>
         <source>recovery, or the beginning of an illness;</source>
-        <translation type="unfinished"></translation>
+        <translation>康复，或疾病的开始；</translation>
     </message>
     <message>
         <location line="-31"/>
         <location line="+32"/>
         <source>problems on the conscious level, with more problem sectors on the right diagram;</source>
-        <translation type="unfinished"></translation>
+        <translation>意识层面的问题，右图中问题扇区较多；</translation>
     </message>
     <message>
         <location line="-29"/>
         <location line="+32"/>
         <source>problems on the subconscious level, with more problem sectors on the left diagram.</source>
-        <translation type="unfinished"></translation>
+        <translation>潜意识层面的问题，左图中问题扇区较多。</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>&lt;b&gt;HS&lt;/b&gt; (Integral Area) is the mean of the diagram and shows the body&apos;s level of adaptation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;HS&lt;/b&gt;（积分面积）是图的平均值，显示身体的适应水平:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>非常低 [-2.0&amp;gt;-3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>exhaustion; the adaptation reserves are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>疲惫衰竭；适应储备已耗尽</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>低 [-0.6&amp;gt;-2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>lowered adaptation; fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>适应能力下降；疲劳</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>正常 [-0.6&amp;gt;1.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>a good level of adaptation</source>
-        <translation type="unfinished"></translation>
+        <translation>良好的适应水平</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>高 [1.0&amp;lt;2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>tension; the body works at a raised level</source>
-        <translation type="unfinished"></translation>
+        <translation>紧张；身体处于较高水平运转</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>非常高 [2.0&amp;lt;3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>strong tension; an excited state</source>
-        <translation type="unfinished"></translation>
+        <translation>高度紧张；兴奋状态</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).</source>
-        <translation type="unfinished"></translation>
+        <translation>每个器官和系统的数值基于能量参数（面积 * 强度 * 校正系数）。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>这些数值与“平衡”和“器官能量”选项卡上的相同。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation type="unfinished"></translation>
+        <translation>左右图的比较方式与“面积图”选项卡相同:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remember the highest and the lowest organs: they are worth a look on the other tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>记住最高和最低的器官：值得在其他选项卡上查看。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Comparing scans in the Compare mode shows the sectors that changed most.</source>
-        <translation type="unfinished"></translation>
+        <translation>在比较模式下比较扫描结果，可显示变化最大的扇区。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation type="unfinished"></translation>
+        <translation>“显示面积图”按钮会将两张图叠加，使最大和最小或为负的差距显现出来。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Energy Reserve in % is experimental and has no norms yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>能量储备百分比为实验性指标，尚无标准值。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>List of organs and systems that have sectors on both hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>在双手上均有扇区的器官和系统列表。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>暗色柱表示失衡低于 20%（正常）；高亮柱表示双手之间的失衡超过 20%。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂时性失衡属于正常适应：只有在多次扫描中反复出现的失衡才有意义，而超过 40% 的失衡即使只出现一次也应予以重视。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>实际数值见“器官能量”选项卡。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Concentrate on at most 3 of the most imbalanced organs.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多关注失衡最严重的 3 个器官。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Full list of organs and systems and corresponding Energy and Balance levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>器官和系统的完整列表及相应的能量和平衡水平。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation type="unfinished"></translation>
+        <translation>这些数值与“平衡”选项卡及“能量储备”图中的相同，并附有各系统的平均值。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The page also allows a visual analysis of the glow sectors taken into account.</source>
-        <translation type="unfinished"></translation>
+        <translation>该页面还可对所计入的辉光扇区进行视觉分析。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The left square shows the Energy value and the right square the Balance value; the actual values follow the name in brackets in that order.</source>
-        <translation type="unfinished"></translation>
+        <translation>左侧方块显示能量值，右侧方块显示平衡值；实际数值按此顺序列在名称后的括号中。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Digestive organs with sectors on one hand only have no Balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在一只手上有扇区的消化器官不计算平衡。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date.</source>
-        <translation type="unfinished"></translation>
+        <translation>此图依赖于出生日期，因为体力、情绪和智力这 3 种生物节律均根据该日期计算。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Without a birthday on the card the Biorhythms tab is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果卡片上没有出生日期，则不显示生物节律选项卡。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each cycle has its own length; choose the months of the forecast above the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个周期都有各自的长度；请在图表上方选择预测的月份。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Days when all 3 cycles are at the bottom may be difficult: the person should be careful then.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 个周期同时处于低谷的日子可能较为困难：此时应多加小心。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The connection between oral health and the rest of the body is often illustrated through a tooth-organ or meridian chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>口腔健康与身体其他部位之间的联系通常通过牙齿-器官图或经络图来说明。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Each tooth is linked to organs through the meridians and the nervous system.</source>
-        <translation type="unfinished"></translation>
+        <translation>每颗牙齿都通过经络和神经系统与器官相联系。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Such charts are no diagnostic tools, but an infection or imbalance of an organ may show in its tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>此类图表并非诊断工具，但器官的感染或失衡可能会在其对应的牙齿上表现出来。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every tooth is energetically connected to an organ or a system.</source>
-        <translation type="unfinished"></translation>
+        <translation>每颗牙齿在能量上都与一个器官或系统相联系。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Studying the chart helps to understand these relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>研究该图表有助于理解这些关系。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertebrae, nerves and acupuncture points/meridians are interconnected according to TCM and some modern integrative medicine disciplines.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据中医及一些现代整合医学学科，椎骨、神经与穴位/经络相互关联。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Acupuncture Points &amp; Vertebrae (Neurological &amp; Segmental Theory)</source>
-        <translation type="unfinished"></translation>
+        <translation>穴位与椎骨（神经学与节段理论）</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each spinal segment supplies nerves to particular organs and tissues.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个脊柱节段为特定的器官和组织提供神经支配。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Points along the spine reflect the state of the organs of their segment.</source>
-        <translation type="unfinished"></translation>
+        <translation>脊柱沿线的穴位反映其所属节段器官的状态。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every vertebra connects to acupuncture points and organs. This tab links the organ energies measured by Velmora to the vertebrae.</source>
-        <translation type="unfinished"></translation>
+        <translation>每块椎骨都与穴位和器官相联系。此选项卡将 Velmora 测得的器官能量与椎骨联系起来。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The energy norms are the same as on the other tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>能量标准值与其他选项卡相同。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>More than 30 years of research and application of Lumex technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.</source>
-        <translation type="unfinished"></translation>
+        <translation>30 多年来对 Lumex 技术的研究与应用表明，绝大多数人的器官和系统能量状态都存在相似的偏差，而这些偏差与其生活方式直接相关。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Six key areas of life are analysed: diet, sleeping regime, hormonal (sexual) activity, environment, physical activity (dan tien state) and psychology/state of consciousness. Each is linked to organs, systems and integral parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>分析六个关键生活领域：饮食、睡眠作息、激素（性）活动、环境、体力活动（丹田状态）以及心理/意识状态。每个领域都与器官、系统及综合参数相关联。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click on a sphere to see its description.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击某个领域以查看其描述。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The table below shows the norms for each area of life:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>下表列出了各生活领域的标准值：&lt;br&gt;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enneagram of Personality in Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 中的九型人格</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The Enneagram is a system of personality typology that classifies human personality into nine distinct types, each with its own core motivations, fears, desires, and behavioral patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>九型人格是一种人格类型学体系，它将人的性格分为九种不同类型，每种类型都有其核心动机、恐惧、欲望和行为模式。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation type="unfinished"></translation>
+        <translation>该词源自希腊语“ennea”（九）和“gramma”（图形）。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The nine types form three centres of intelligence:</source>
-        <translation type="unfinished"></translation>
+        <translation>九种类型构成三个智能中心:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>heart types: 2, 3, 4;</source>
-        <translation type="unfinished"></translation>
+        <translation>情感（心）型：2、3、4；</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>head types: 5, 6, 7;</source>
-        <translation type="unfinished"></translation>
+        <translation>思维（脑）型：5、6、7；</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>body types: 8, 9, 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>本能（腹）型：8、9、1。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The analysis focuses on the seven types 1 to 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>分析侧重于第 1 至第 7 型这七种类型。</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 文件 (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1。</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>保存能量场</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+138"/>
         <location line="+70"/>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation>（能量场）</translation>
     </message>
     <message>
         <location line="-192"/>
         <location line="+136"/>
         <source>(area diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>（面积图）</translation>
     </message>
     <message>
         <location line="-128"/>
         <location line="+131"/>
         <source>(energy diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>（能量图）</translation>
     </message>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>（平衡 %1）</translation>
     </message>
     <message>
         <location line="+43"/>
         <location line="+69"/>
         <source>(biorhythms)</source>
-        <translation type="unfinished"></translation>
+        <translation>（生物节律）</translation>
     </message>
     <message>
         <location line="-62"/>
         <location line="+78"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>（手指）</translation>
     </message>
     <message>
         <location line="-72"/>
         <source>(organs energy)</source>
-        <translation type="unfinished"></translation>
+        <translation>（器官能量）</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>(yin yang)</source>
-        <translation type="unfinished"></translation>
+        <translation>（阴阳）</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>选择保存图片的目录</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>(organs balance)</source>
-        <translation type="unfinished"></translation>
+        <translation>（器官平衡）</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>These files could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>以下文件无法写入:</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
         <source>(products)</source>
-        <translation type="unfinished"></translation>
+        <translation>（产品）</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The PDF file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 PDF 文件。</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>（参数）</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>The export file could not be opened for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开导出文件进行写入。</translation>
     </message>
     <message>
         <location line="+143"/>
         <source>(Conclusions)</source>
-        <translation type="unfinished"></translation>
+        <translation>（结论）</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+36"/>
         <source>Save music</source>
-        <translation type="unfinished"></translation>
+        <translation>保存音乐</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>(music)</source>
-        <translation type="unfinished"></translation>
+        <translation>（音乐）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MP3 files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 文件 (*.mp3)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Creating music based on of this center alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>根据该中心的对齐度生成音乐</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Creating music based on of this chakra alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>根据该脉轮的对齐度生成音乐</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成音乐：缺少声音样本 %1。</translation>
     </message>
 </context>
 <context>
@@ -4583,148 +4601,148 @@ Do you want to save your changes?</source>
         <location filename="../../interpretation/enneagramparams.cpp" line="+12"/>
         <location line="+187"/>
         <source>Reformer</source>
-        <translation type="unfinished"></translation>
+        <translation>改革者</translation>
     </message>
     <message>
         <location line="-186"/>
         <location line="+191"/>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>助人者</translation>
     </message>
     <message>
         <location line="-190"/>
         <location line="+195"/>
         <source>Archiever</source>
-        <translation type="unfinished"></translation>
+        <translation>成就者</translation>
     </message>
     <message>
         <location line="-194"/>
         <location line="+199"/>
         <source>Individualist</source>
-        <translation type="unfinished"></translation>
+        <translation>个人主义者</translation>
     </message>
     <message>
         <location line="-198"/>
         <location line="+203"/>
         <source>Investigator</source>
-        <translation type="unfinished"></translation>
+        <translation>探索者</translation>
     </message>
     <message>
         <location line="-202"/>
         <location line="+212"/>
         <source>Enthusiast</source>
-        <translation type="unfinished"></translation>
+        <translation>热情者</translation>
     </message>
     <message>
         <location line="-211"/>
         <location line="+206"/>
         <source>Peacemaker</source>
-        <translation type="unfinished"></translation>
+        <translation>和平者</translation>
     </message>
     <message>
         <location line="-198"/>
         <source>&lt;b&gt;Type 1. Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of stability and groundedness: a firm footing gives the Reformer the calm from which to pursue order, fairness and improvement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;第 1 型：改革者&lt;/b&gt;&lt;br&gt;&lt;br&gt;该类型与稳定和扎根的能量相关：坚实的根基给予改革者平静，使其能够追求秩序、公正与改进。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 2. Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the heart centre: its energy feeds the warmth, care and generosity with which the Helper turns to other people.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;第 2 型：助人者&lt;/b&gt;&lt;br&gt;&lt;br&gt;该类型与心之中心相关：其能量滋养着助人者对待他人时的温暖、关怀与慷慨。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 3. Archiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of personal power: will, purpose and the drive to reach goals and to be recognised for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;第 3 型：成就者&lt;/b&gt;&lt;br&gt;&lt;br&gt;该类型与个人力量中心相关：意志、目标，以及实现目标并因此获得认可的动力。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 4. Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of self-expression: the need to find one&apos;s own voice and to show one&apos;s feelings and uniqueness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;第 4 型：个人主义者&lt;/b&gt;&lt;br&gt;&lt;br&gt;该类型与自我表达中心相关：需要找到自己的声音，展现自己的情感与独特性。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 5. Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of insight: observation, understanding and the search for knowledge that explains how the world works.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;第 5 型：探索者&lt;/b&gt;&lt;br&gt;&lt;br&gt;该类型与洞察中心相关：观察、理解，以及对解释世界如何运作的知识的探求。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 6. Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of pleasure and creativity: curiosity, joy of life and the wish to try new things and experiences.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;第 6 型：热情者&lt;/b&gt;&lt;br&gt;&lt;br&gt;该类型与愉悦和创造力的能量相关：好奇心、生活的喜悦，以及尝试新事物和新体验的愿望。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 7. Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of unity and spiritual peace: acceptance, harmony and the wish to reconcile people and views.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;第 7 型：和平者&lt;/b&gt;&lt;br&gt;&lt;br&gt;该类型与合一和精神安宁中心相关：接纳、和谐，以及调和人与观点的愿望。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>In an imbalanced state the Reformer becomes rigid and critical of himself and others, suppresses anger, worries about mistakes and finds it hard to relax.</source>
-        <translation type="unfinished"></translation>
+        <translation>在失衡状态下，改革者变得刻板，对自己和他人吹毛求疵，压抑愤怒，担心犯错，难以放松。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Helper gives in order to be needed, neglects his own needs, feels unappreciated and may become possessive or intrusive.</source>
-        <translation type="unfinished"></translation>
+        <translation>在失衡状态下，助人者为了被需要而付出，忽视自身需求，感到不被赏识，并可能变得占有欲强或爱干涉他人。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Archiever lives for success and the image he shows to others, overworks, loses touch with his feelings and fears failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>在失衡状态下，成就者为成功和展示给他人的形象而活，过度工作，与自己的感受脱节，害怕失败。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Individualist withdraws into moods and melancholy, feels misunderstood, envies others and dwells on what is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>在失衡状态下，个人主义者沉溺于情绪和忧郁之中，觉得不被理解，嫉妒他人，纠结于自己所缺少的东西。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Investigator isolates himself, retreats into his thoughts, holds back time, energy and feelings and avoids acting.</source>
-        <translation type="unfinished"></translation>
+        <translation>在失衡状态下，探索者自我孤立，退缩到自己的思想中，吝于付出时间、精力和情感，回避行动。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Enthusiast scatters his energy, runs from one pleasure to the next, avoids pain and commitment and leaves things unfinished.</source>
-        <translation type="unfinished"></translation>
+        <translation>在失衡状态下，热情者精力分散，从一种享乐奔向另一种享乐，逃避痛苦和承诺，做事有始无终。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Peacemaker avoids every conflict, gives up his own wishes, becomes passive and stubborn and puts off what matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>在失衡状态下，和平者回避一切冲突，放弃自己的愿望，变得被动而固执，拖延重要的事情。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>In a balanced state the Reformer is principled yet tolerant, wise and patient, and improves the world with calm conviction.</source>
-        <translation type="unfinished"></translation>
+        <translation>在平衡状态下，改革者有原则而宽容，睿智而耐心，以平和的信念改善世界。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Helper loves unselfishly, cares for himself as well as for others and helps without expecting anything back.</source>
-        <translation type="unfinished"></translation>
+        <translation>在平衡状态下，助人者无私地爱，既关爱他人也照顾自己，帮助他人而不求回报。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Archiever is authentic and effective, sets worthy goals and inspires others by his example.</source>
-        <translation type="unfinished"></translation>
+        <translation>在平衡状态下，成就者真诚而高效，设定有价值的目标，并以身作则激励他人。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Individualist is creative and sincere, accepts himself and turns his feelings into something of value.</source>
-        <translation type="unfinished"></translation>
+        <translation>在平衡状态下，个人主义者富有创造力且真诚，接纳自己，并将情感转化为有价值的东西。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Investigator is perceptive and clear, shares his knowledge and takes part in life with confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>在平衡状态下，探索者敏锐而清晰，乐于分享知识，并自信地参与生活。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Enthusiast is joyful and grateful, focused and able to find deep satisfaction in what he does.</source>
-        <translation type="unfinished"></translation>
+        <translation>在平衡状态下，热情者快乐而感恩，专注，能够从所做的事情中获得深深的满足。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Peacemaker is calm and present, stands up for himself and brings people together with ease.</source>
-        <translation type="unfinished"></translation>
+        <translation>在平衡状态下，和平者平静而专注当下，能够维护自己，并轻松地将人们团结在一起。</translation>
     </message>
 </context>
 <context>
@@ -4732,37 +4750,37 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../plot/environmentcloudwidget.cpp" line="+109"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>偏差</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>相对单位</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
+        <translation>10E-2 J</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>面积</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>强度</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>能量</translation>
     </message>
 </context>
 <context>
@@ -4770,17 +4788,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/explastmodel.cpp" line="+10"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>创建时间（时长）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>创建时间</translation>
     </message>
 </context>
 <context>
@@ -4788,7 +4806,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explastwidget.cpp" line="+16"/>
         <source>Last scans</source>
-        <translation type="unfinished"></translation>
+        <translation>最近扫描</translation>
     </message>
 </context>
 <context>
@@ -4796,154 +4814,154 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>实验</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+1"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>比较</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send...</source>
-        <translation type="unfinished"></translation>
+        <translation>发送...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send to user</source>
-        <translation type="unfinished"></translation>
+        <translation>发送给用户</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+6"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Filter by date</source>
-        <translation type="unfinished"></translation>
+        <translation>按日期筛选</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Filter by type</source>
-        <translation type="unfinished"></translation>
+        <translation>按类型筛选</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut to paste in other card</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切以粘贴到其他卡片</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴实验</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../cards/explistcontainer.cpp" line="+200"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>标签</translation>
     </message>
     <message>
         <location filename="../../cards/explistcontainer.cpp" line="-99"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>输入以搜索...</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>添加备注</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>保存更改</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Type to enter text...</source>
-        <translation type="unfinished"></translation>
+        <translation>输入文本...</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+1"/>
         <location line="+235"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>问题</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除实验?</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>无标签</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>空标签</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑标签...</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入要接收实验的 %1 用户的登录名（LOGIN）。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>发送实验时出错。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation type="unfinished"></translation>
+        <translation> 登录名无效。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> 实验已发送过。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>实验已发送。</translation>
     </message>
 </context>
 <context>
@@ -4951,12 +4969,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/explistmodel.cpp" line="+10"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>创建时间（时长）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>创建时间</translation>
     </message>
 </context>
 <context>
@@ -4965,22 +4983,22 @@ Do you want to save your changes?</source>
         <location filename="../../cards/explistview.cpp" line="+135"/>
         <location line="+71"/>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下载失败：%1</translation>
     </message>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation type="unfinished"></translation>
+        <translation>不是有效的实验文件</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载实验文件时出错。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载...</translation>
     </message>
 </context>
 <context>
@@ -4988,7 +5006,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistwidget.cpp" line="+19"/>
         <source>Energy scans</source>
-        <translation type="unfinished"></translation>
+        <translation>能量扫描</translation>
     </message>
 </context>
 <context>
@@ -4996,22 +5014,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/exprecvmodel.cpp" line="+10"/>
         <source>From user</source>
-        <translation type="unfinished"></translation>
+        <translation>来自用户</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>创建时间（时长）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>创建时间</translation>
     </message>
 </context>
 <context>
@@ -5019,7 +5037,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/exprecvwidget.cpp" line="+16"/>
         <source>Received scans</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收的扫描</translation>
     </message>
 </context>
 <context>
@@ -5027,32 +5045,32 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/exptypesmodel.cpp" line="+23"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>全面扫描</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>压力扫描</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>单指扫描</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>环境</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Before-After</source>
-        <translation type="unfinished"></translation>
+        <translation>前后对比</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meditation Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>冥想扫描</translation>
     </message>
 </context>
 <context>
@@ -5060,12 +5078,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接服务器出错。请检查网络连接。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid return value.</source>
-        <translation type="unfinished"></translation>
+        <translation>返回值无效。</translation>
     </message>
 </context>
 <context>
@@ -5073,39 +5091,39 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/exportfingerparamsdialog.ui" line="+6"/>
         <source>Export options</source>
-        <translation type="unfinished"></translation>
+        <translation>导出选项</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>扇区</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+49"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <location line="-37"/>
         <location line="+49"/>
         <source>Unselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>取消全选</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>参数</translation>
     </message>
     <message>
         <location filename="../../reports/exportfingerparamsdialog.cpp" line="+46"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>完整图像</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Please select at least one parameter and sector</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个参数和一个扇区</translation>
     </message>
 </context>
 <context>
@@ -5113,7 +5131,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/exttextbrowser.cpp" line="+29"/>
         <source>Loading images...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载图像...</translation>
     </message>
 </context>
 <context>
@@ -5121,23 +5139,24 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/exttextedit.cpp" line="+68"/>
         <source>Resize image...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在调整图像大小...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>复制图像到剪贴板</translation>
     </message>
     <message>
         <location line="+624"/>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图像</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -5146,12 +5165,12 @@ PNG (*.png)</source>
         <location filename="../../cloud/feedwindow.ui" line="+17"/>
         <location line="+42"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>新闻</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部已读</translation>
     </message>
 </context>
 <context>
@@ -5159,284 +5178,284 @@ PNG (*.png)</source>
     <message>
         <location filename="../../glow/glowsectortables.cpp" line="+24"/>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>右眼</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>右耳、鼻、上颌窦</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth right side</source>
-        <translation type="unfinished"></translation>
+        <translation>颌部、右侧牙齿</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thyroid gland, Throat, Larynx, Trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>甲状腺、咽喉、喉、气管</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Jaw, Teeth left side</source>
-        <translation type="unfinished"></translation>
+        <translation>颌部、左侧牙齿</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>左耳、鼻、上颌窦</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>左眼</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>大脑区域（皮层）</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+56"/>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>脊柱 - 颈椎区域</translation>
     </message>
     <message>
         <location line="-55"/>
         <location line="+54"/>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>脊柱 - 胸椎区域</translation>
     </message>
     <message>
         <location line="-53"/>
         <location line="+52"/>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation>脊柱 - 腰椎区域</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+49"/>
         <source>Sacrum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>骶骨、前列腺</translation>
     </message>
     <message>
         <location line="-48"/>
         <location line="+49"/>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>骶骨</translation>
     </message>
     <message>
         <location line="-48"/>
         <location line="+45"/>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>尾骨、小骨盆区域、前列腺</translation>
     </message>
     <message>
         <location line="-44"/>
         <location line="+45"/>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>尾骨、小骨盆区域</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>盲肠</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>阑尾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ascending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>升结肠</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+47"/>
         <source>Transverse colon</source>
-        <translation type="unfinished"></translation>
+        <translation>横结肠</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+52"/>
         <source>Thorax zone, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>胸部区域、呼吸系统</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+50"/>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>免疫系统</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>胆囊</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+46"/>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>肝脏</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+22"/>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>右肾</translation>
     </message>
     <message>
         <location line="-21"/>
         <location line="+42"/>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>心血管系统</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+47"/>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>大脑区域（血管）</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+54"/>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation>垂体</translation>
     </message>
     <message>
         <location line="-53"/>
         <location line="+52"/>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>甲状腺</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+50"/>
         <source>Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>胰腺</translation>
     </message>
     <message>
         <location line="-49"/>
         <location line="+48"/>
         <source>Adrenal</source>
-        <translation type="unfinished"></translation>
+        <translation>肾上腺</translation>
     </message>
     <message>
         <location line="-47"/>
         <location line="+46"/>
         <source>Urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>泌尿生殖系统</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+44"/>
         <source>Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>脾脏</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+42"/>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>神经系统</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+40"/>
         <source>Hypothalamus</source>
-        <translation type="unfinished"></translation>
+        <translation>下丘脑</translation>
     </message>
     <message>
         <location line="-39"/>
         <location line="+47"/>
         <source>Epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>松果体</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Duodenum</source>
-        <translation type="unfinished"></translation>
+        <translation>十二指肠</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ileum</source>
-        <translation type="unfinished"></translation>
+        <translation>回肠</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+47"/>
         <source>Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>呼吸系统</translation>
     </message>
     <message>
         <location line="-46"/>
         <location line="+47"/>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>乳腺、呼吸系统</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>心脏</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+47"/>
         <source>Coronary vessels</source>
-        <translation type="unfinished"></translation>
+        <translation>冠状血管</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Descending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>降结肠</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sigmoid colon</source>
-        <translation type="unfinished"></translation>
+        <translation>乙状结肠</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>直肠、前列腺</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>直肠</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+22"/>
         <source>Left kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>左肾</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation>腹部区域</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Left part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>左心</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Jejunum</source>
-        <translation type="unfinished"></translation>
+        <translation>空肠</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>右心</translation>
     </message>
     <message>
         <location filename="../../document/datafiletables.cpp" line="-141"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>完整图像</translation>
     </message>
 </context>
 <context>
@@ -5444,12 +5463,12 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/fingerpanel.cpp" line="+95"/>
         <source>Edit image</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑图像</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove finger image</source>
-        <translation type="unfinished"></translation>
+        <translation>移除手指图像</translation>
     </message>
 </context>
 <context>
@@ -5458,106 +5477,106 @@ PNG (*.png)</source>
         <location filename="../../document/datafiletables.cpp" line="-332"/>
         <location filename="../../document/fingerparam.cpp" line="+427"/>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>EC</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../document/fingerparam.cpp" line="+5"/>
         <source>FC</source>
-        <translation type="unfinished"></translation>
+        <translation>FC</translation>
     </message>
     <message>
         <location filename="../../document/fingerparam.cpp" line="-383"/>
         <location line="+245"/>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>扇区</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>手指</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>面积</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>面积 (C)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner area</source>
-        <translation type="unfinished"></translation>
+        <translation>内部面积</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>内部噪声</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>内部噪声 (%)</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+5"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>强度</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Norm area</source>
-        <translation type="unfinished"></translation>
+        <translation>归一化面积</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>内轮廓长度</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>外轮廓长度</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
+        <translation>外轮廓面积</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>内轮廓半径</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>外轮廓半径</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>能量</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>能量 (C)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Noise level</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声水平</translation>
     </message>
 </context>
 <context>
@@ -5565,108 +5584,108 @@ PNG (*.png)</source>
     <message>
         <location filename="../../document/fingersector.cpp" line="+105"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Start angle</source>
-        <translation type="unfinished"></translation>
+        <translation>起始角度</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>End angle</source>
-        <translation type="unfinished"></translation>
+        <translation>结束角度</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>面积</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>面积 (C)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner area</source>
-        <translation type="unfinished"></translation>
+        <translation>内部面积</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>内部噪声</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>内部噪声 (%)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>强度</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Norm area</source>
-        <translation type="unfinished"></translation>
+        <translation>归一化面积</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>EC</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>FC</source>
-        <translation type="unfinished"></translation>
+        <translation>FC</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>内轮廓长度</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>外轮廓长度</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
+        <translation>外轮廓面积</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>内轮廓半径</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>外轮廓半径</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>能量</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>能量 (C)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Start contour index</source>
-        <translation type="unfinished"></translation>
+        <translation>起始轮廓索引</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>End contour index</source>
-        <translation type="unfinished"></translation>
+        <translation>结束轮廓索引</translation>
     </message>
 </context>
 <context>
@@ -5674,112 +5693,112 @@ PNG (*.png)</source>
     <message>
         <location filename="../../scan/fingertype.cpp" line="+8"/>
         <source>Right thumb</source>
-        <translation type="unfinished"></translation>
+        <translation>右手拇指</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore</source>
-        <translation type="unfinished"></translation>
+        <translation>右手食指</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle</source>
-        <translation type="unfinished"></translation>
+        <translation>右手中指</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring</source>
-        <translation type="unfinished"></translation>
+        <translation>右手无名指</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little</source>
-        <translation type="unfinished"></translation>
+        <translation>右手小指</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb</source>
-        <translation type="unfinished"></translation>
+        <translation>左手拇指</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore</source>
-        <translation type="unfinished"></translation>
+        <translation>左手食指</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle</source>
-        <translation type="unfinished"></translation>
+        <translation>左手中指</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring</source>
-        <translation type="unfinished"></translation>
+        <translation>左手无名指</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little</source>
-        <translation type="unfinished"></translation>
+        <translation>左手小指</translation>
     </message>
     <message>
         <location filename="../../scan/newexpwidget.cpp" line="+43"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
-        <translation type="unfinished"></translation>
+        <translation>右手拇指</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right fore finger</source>
-        <translation type="unfinished"></translation>
+        <translation>右手食指</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>右手中指</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>右手无名指</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>右手小指</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left thumb finger</source>
-        <translation type="unfinished"></translation>
+        <translation>左手拇指</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left fore finger</source>
-        <translation type="unfinished"></translation>
+        <translation>左手食指</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>左手中指</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>左手无名指</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>左手小指</translation>
     </message>
 </context>
 <context>
@@ -5787,7 +5806,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/fingersgridwidget.cpp" line="+305"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>无图像</translation>
     </message>
 </context>
 <context>
@@ -5796,87 +5815,87 @@ PNG (*.png)</source>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
         <location filename="../../reports/energyfullreport.cpp" line="-288"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>神经中心</translation>
     </message>
     <message>
         <location line="-26"/>
         <location filename="../../reports/energyfullreport.cpp" line="+3"/>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Velmora</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>生活方式</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Energy Field</source>
-        <translation type="unfinished"></translation>
+        <translation>能量场</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../reports/energyfullreport.cpp" line="+7"/>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>面积图</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+3"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>能量图</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>能量平衡</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <location line="+5"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>脉轮</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+2"/>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>多沙</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+6"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>牙齿</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>九型人格</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>生物节律</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Yin - Yang meridians</source>
-        <translation type="unfinished"></translation>
+        <translation>阴阳经络</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Functional condition of organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>器官与系统的功能状态</translation>
     </message>
     <message>
         <location filename="../../reports/fullreportoptionsdialog.cpp" line="+75"/>
