@@ -6527,7 +6527,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>Advance</source>
-        <translation>预进</translation>
+        <translation>提前量</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10920,7 +10920,7 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Advance</source>
-        <translation>预进</translation>
+        <translation>提前量</translation>
     </message>
     <message>
         <location line="+36"/>
