@@ -8722,17 +8722,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>第一小臼歯（左上）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>第一小臼歯（右下）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>第一小臼歯（右上）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8742,7 +8742,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>頭部</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8752,7 +8752,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Hypophysis</source>
-        <translation type="unfinished"></translation>
+        <translation>下垂体</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8772,22 +8772,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>切歯（左下中切歯）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>切歯（左下側切歯）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Righ Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>切歯（右下中切歯）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>顎、歯</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8802,7 +8802,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>腎臓</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8822,7 +8822,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Mammary glands (for women), Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>乳腺（女性）、呼吸器系</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8832,7 +8832,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Musculoskeletal system</source>
-        <translation type="unfinished"></translation>
+        <translation>筋骨格系</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8842,7 +8842,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8852,7 +8852,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Pancreas, Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>膵臓、脾臓</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8867,12 +8867,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>前立腺</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prostate (for men)</source>
-        <translation type="unfinished"></translation>
+        <translation>前立腺（男性）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8887,12 +8887,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Respiratory system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>呼吸器系（左）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>呼吸器系（右）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8917,52 +8917,52 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Righ Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>第二切歯（右下側切歯）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Right Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>第二切歯（右上側切歯）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>第二大臼歯（左下）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>第二大臼歯（左上）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>第二大臼歯（右下）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>第二大臼歯（右上）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>第二小臼歯（左下）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>第二小臼歯（左上）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>第二小臼歯（右下）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>第二小臼歯（右上）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8987,32 +8987,32 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Spleen, Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>脾臓、膵臓</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third Molar (Wisdom Tooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>第三大臼歯（親知らず）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>胸部</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>胸部（左）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>胸部（右）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Throat, larynx, trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>喉、喉頭、気管</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9022,7 +9022,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Urino-genital system</source>
-        <translation type="unfinished"></translation>
+        <translation>泌尿生殖器系</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9032,12 +9032,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Urogenital system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>泌尿生殖器系（左）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>泌尿生殖器系（右）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9047,62 +9047,62 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>膀胱の陽</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>胆の陽</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>大腸の陽</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>小腸の陽</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>胃の陽</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>三焦の陽</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>心の陰</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>腎の陰</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>肝の陰</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>肺の陰</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>心包の陰</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>脾の陰</translation>
     </message>
 </context>
 <context>
@@ -9110,122 +9110,122 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/meridiantexts.cpp" line="+14"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>心の陰</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>五行：火&lt;br /&gt;支配:&lt;br /&gt;- 心血管系&lt;br /&gt;- 大脳皮質&lt;br /&gt;- 視床下部と下垂体&lt;br /&gt;- 自律器官&lt;br /&gt;- 発汗と嗅覚&lt;br /&gt;- 最も活発な時間 11～13 時、最も不活発な時間 23～1 時&lt;br /&gt;&lt;!-- sep --&gt;心経は血と血脈を主り、神（こころ）の宿る所です。意識、記憶、思考、睡眠を司り、顔色と舌に現れます。&lt;br /&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 動悸、胸痛、息切れ、手の冷え、寝汗、眠りが浅い、喉の乾燥。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 不安、興奮しやすさ、喜びの欠如、落ち着きのなさ、愛情表現や他者とのつながりの難しさ。&lt;br /&gt;バランスの取れた状態では、穏やかで喜びに満ち、明晰に考え、よく眠り、他者との温かい関係に開かれています。</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>肺の陰</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation type="unfinished"></translation>
+        <translation>五行：金&lt;br /&gt;支配:&lt;br /&gt;- 体液とエネルギーの循環&lt;br /&gt;- 肺と皮膚からの毒素と痰の排出&lt;br /&gt;- 皮膚と髪の状態&lt;br /&gt;- 副交感神経系の一部&lt;br /&gt;- 最も活発な時間 3～5 時、最も不活発な時間 15～17 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 咳、風邪をひきやすい、息切れ、乾燥肌や肌荒れ、声が弱い、少しの動作で汗をかく。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 悲しみ、手放せない悲嘆、空虚感、過去を手放すことの難しさ。&lt;br /&gt;バランスの取れた状態では、呼吸は自由で深く、肌は清らかで、変化や喪失を平静に受け入れます。</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>肝の陰</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>五行：木&lt;br /&gt;支配:&lt;br /&gt;- 代謝と再生&lt;br /&gt;- 身体のエネルギーバランス&lt;br /&gt;- 血流と血の貯蔵&lt;br /&gt;- 腱と靭帯&lt;br /&gt;- 目と皮質下脳の一部&lt;br /&gt;- 最も活発な時間 1～3 時、最も不活発な時間 13～15 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 頭痛、筋肉や腱の緊張、目の疲れや乾燥、消化器の不調、不規則な周期、夜中に目が覚める。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; いらだち、怒り、せっかち、欲求不満、急な気分の変化。&lt;br /&gt;バランスの取れた状態では、柔軟で、計画や決断を容易に行い、障害に忍耐強く向き合います。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>脾の陰</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>五行：土&lt;br /&gt;支配:&lt;br /&gt;- 食物の消化と吸収&lt;br /&gt;- 食物のエネルギーの分配&lt;br /&gt;- 体液の運搬&lt;br /&gt;- 血と筋肉&lt;br /&gt;- 同化ホルモン&lt;br /&gt;- 最も活発な時間 9～11 時、最も不活発な時間 21～23 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 腹部膨満、食欲不振や甘いものへの欲求、軟便、手足の重さ、食後の疲れ、むくみ。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 心配、くよくよ考える、考えすぎ、他者の世話をして自分を忘れる傾向。&lt;br /&gt;バランスの取れた状態では、消化が良く、筋肉は引き締まり、現実的に考え、心身の中心が定まっていると感じます。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>腎の陰</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>五行：水&lt;br /&gt;支配:&lt;br /&gt;- 泌尿生殖機能&lt;br /&gt;- 骨と神経組織&lt;br /&gt;- 生殖&lt;br /&gt;- 左の経絡は主に水分バランスと、右の経絡は主にホルモン機能と関連&lt;br /&gt;- 最も活発な時間 17～19 時、最も不活発な時間 5～7 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 腰や膝の痛み、頻尿、足の冷え、耳鳴り、疲れやすさ、骨がもろい。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 恐れ、不安定さ、意志力の不足、消耗感。&lt;br /&gt;バランスの取れた状態では、持久力と意志力があり、安心感を持ち、十分なエネルギーの予備を保っています。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>心包の陰</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>五行：火&lt;br /&gt;支配:&lt;br /&gt;- 心血管系の調節&lt;br /&gt;- 同化過程&lt;br /&gt;- 血管の状態&lt;br /&gt;- 最も活発な時間 19～21 時、最も不活発な時間 7～9 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 胸の圧迫感、不整脈、血圧の変動、手のひらのほてり、血行不良。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 傷つきやすさ、他者に心を閉ざす、人を信頼することの難しさ、感情の過剰反応。&lt;br /&gt;バランスの取れた状態では、心を閉ざすことなく守り、人間関係において健全な境界を保ちます。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>小腸の陽</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation type="unfinished"></translation>
+        <translation>五行：火&lt;br /&gt;支配:&lt;br /&gt;- 十二指腸と小腸での消化&lt;br /&gt;- 水分の吸収&lt;br /&gt;- 交感神経系の一部&lt;br /&gt;- 最も活発な時間 13～15 時、最も不活発な時間 1～3 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 腹痛、食物の吸収不良、首や肩の緊張、聴覚の不調。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 混乱、重要なことと重要でないことの区別の難しさ、優柔不断。&lt;br /&gt;バランスの取れた状態では、明確に判断し、印象をうまく整理し、食物や経験から有益なものを取り入れます。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>大腸の陽</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>五行：金&lt;br /&gt;支配:&lt;br /&gt;- 老廃物と痰の排出&lt;br /&gt;- 泌尿生殖器系の働きへの関与&lt;br /&gt;- 最も活発な時間 5～7 時、最も不活発な時間 17～19 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 便秘または下痢、腹部膨満、皮膚の発疹、歯痛、肩や腕の痛み。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 物や人、古い習慣への執着、頑固さ、批判的な態度。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>胆の陽</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>五行：木&lt;br /&gt;支配:&lt;br /&gt;- 胆嚢の機能&lt;br /&gt;- 皮質下脳の一部&lt;br /&gt;- 最も活発な時間 23～1 時、最も不活発な時間 11～13 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; こめかみの頭痛、口の苦み、脂肪の消化不良、股関節や脇腹のこわばり。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 優柔不断、恨み、行動する勇気の欠如。&lt;br /&gt;バランスの取れた状態では、素早く決断し、勇気と良い判断力をもって行動します。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>胃の陽</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>五行：土&lt;br /&gt;支配:&lt;br /&gt;- 胃の機能&lt;br /&gt;- 結合組織の代謝&lt;br /&gt;- 最も活発な時間 7～9 時、最も不活発な時間 19～21 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 胸やけ、吐き気、げっぷ、食欲過多または食欲不振、上腹部の痛み。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 心配、神経過敏、不満、食べ物で心を満たしたい欲求。&lt;br /&gt;バランスの取れた状態では、消化は規則正しく、満たされて満足していると感じます。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>三焦の陽</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>五行：火&lt;br /&gt;支配:&lt;br /&gt;- エネルギーの回収と分配&lt;br /&gt;- 異化過程&lt;br /&gt;- ホルモン系&lt;br /&gt;- 最も活発な時間 21～23 時、最も不活発な時間 9～11 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 体温調節の乱れ、むくみ、ホルモンの変動、免疫力の低下、耳の不調。&lt;br /&gt;バランスの取れた状態では、上焦・中焦・下焦が協調して働き、熱と体液が均等に行き渡ります。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>膀胱の陽</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>五行：水&lt;br /&gt;支配:&lt;br /&gt;- 腎臓と協調して働く&lt;br /&gt;- 最も活発な時間 15～17 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 頻尿または排尿痛、脊柱に沿った背部痛、首のこわばり、後頭部の頭痛。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 落ち着きのなさ、嫉妬、古い恨みへの執着、将来への恐れ。&lt;br /&gt;バランスの取れた状態では、ゆったりと構え、変化に適応し、一日を通して安定したエネルギーの流れを保ちます。</translation>
     </message>
 </context>
 <context>
@@ -9248,7 +9248,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>書式</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9267,12 +9267,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-670"/>
         <source>Page size</source>
-        <translation type="unfinished"></translation>
+        <translation>用紙サイズ</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>余白</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -9292,13 +9292,13 @@ Do you want to save your changes?</source>
         <location line="+161"/>
         <location line="+33"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="-580"/>
         <location line="+140"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <location line="-110"/>
@@ -9312,60 +9312,60 @@ Do you want to save your changes?</source>
         <location line="-588"/>
         <location line="+90"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ番号</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ番号を表示</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical position</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直位置</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
+        <translation>水平位置</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+252"/>
         <location line="+194"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>中央</translation>
     </message>
     <message>
         <location line="-429"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントサイズ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Header and footer</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダーとフッター</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+194"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <location line="-162"/>
@@ -9389,7 +9389,7 @@ Do you want to save your changes?</source>
         <location line="-208"/>
         <location line="+33"/>
         <source>HeaderPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderPicture</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -9406,28 +9406,28 @@ Do you want to save your changes?</source>
     <message>
         <location line="-139"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>フッター</translation>
     </message>
     <message>
         <location line="+92"/>
         <location line="+33"/>
         <source>FooterPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 mm（%3x%4 インチ）</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>%1 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 インチ</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -9515,7 +9515,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>(energy scan analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>（エネルギースキャン解析）</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9529,7 +9529,7 @@ PNG (*.png)</translation>
         <location filename="../../windows/detail/paramsexportdialog.ui" line="+14"/>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+69"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -9584,7 +9584,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+0"/>
         <source>Please check at least one option</source>
-        <translation type="unfinished"></translation>
+        <translation>オプションを少なくとも 1 つ選択してください</translation>
     </message>
 </context>
 <context>
@@ -9620,7 +9620,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>リストが空です</translation>
     </message>
 </context>
 <context>
@@ -9629,52 +9629,52 @@ PNG (*.png)</translation>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+44"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ファイル名&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;名前&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Sex&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;性別&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;生年月日&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Created&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;作成日&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;Modified&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;更新日&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size="+2"&gt;全般&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size="+2"&gt;ユーザー情報&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;メモを追加&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -9709,29 +9709,31 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../app/lowdiskspacewarning.cpp" line="+13"/>
         <source>Not enough free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクの空き容量が不足しています</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には追加の空き容量が必要です。古いファイルや不要なファイルを削除して、ディスクの空き容量を増やしてください。
+
+空き容量 %2 (%3)</translation>
     </message>
     <message>
         <location filename="../../app/windowhelpers.cpp" line="-70"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excel files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel ファイル (*.xlsx)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV にエクスポート</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9744,22 +9746,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="-53"/>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>バイト</translation>
     </message>
 </context>
 <context>
@@ -9800,7 +9802,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpicker.cpp" line="+17"/>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>選択...</translation>
     </message>
 </context>
 <context>
@@ -9808,12 +9810,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpickerpopup.cpp" line="+66"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>その他...</translation>
     </message>
 </context>
 <context>
@@ -9821,52 +9823,52 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../calibration/remotedevicetuner.cpp" line="+74"/>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが接続されました</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが切断されました</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Connecting to host</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストに接続中</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remote connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート接続が確立されました</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Remote connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート接続が閉じられました</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>接続エラー: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バイトを読み込み中... %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バイトを書き込み中... %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>画像処理パラメータを設定中...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Image process parameters refused</source>
-        <translation type="unfinished"></translation>
+        <translation>画像処理パラメータが拒否されました</translation>
     </message>
 </context>
 <context>
@@ -9874,12 +9876,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_full.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_compare.html</translation>
     </message>
 </context>
 <context>
@@ -9887,22 +9889,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/resizeimagedialog.cpp" line="+13"/>
         <source>Image width</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の幅</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image height</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の高さ</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Keep ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>縦横比を保持</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Resize image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像のサイズ変更</translation>
     </message>
 </context>
 <context>
@@ -9911,13 +9913,13 @@ Free space %2 (%3)</source>
         <location filename="../../display/sebcontainerwidget.cpp" line="+106"/>
         <source>L</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>R</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
 </context>
 <context>
@@ -9925,52 +9927,52 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+43"/>
         <source>Every 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>2 秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>3 秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 4 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>4 秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>5 秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>20 秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>60 秒ごと</translation>
     </message>
     <message>
         <location line="+410"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー上に測定を作成できません。管理者にお問い合わせください。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -9990,13 +9992,14 @@ Free space %2 (%3)</source>
     <message>
         <location line="+3"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスが拒否されました。</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Error connect to server.
 Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーへの接続エラー。
+インターネット接続を確認してください。</translation>
     </message>
     <message>
         <location line="+356"/>
@@ -10029,7 +10032,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Select from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>リストから選択:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -10044,7 +10047,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス名</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10056,12 +10059,13 @@ Please check internet connection.</source>
         <location line="+34"/>
         <source>Selected device:
 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したデバイス:
+%1 (%2)</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Please select suitable device</source>
-        <translation type="unfinished"></translation>
+        <translation>適切なデバイスを選択してください</translation>
     </message>
 </context>
 <context>
@@ -10069,12 +10073,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/selectdirdialog.cpp" line="+50"/>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダー</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー名を入力してください</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10084,7 +10088,7 @@ Please check internet connection.</source>
     <message>
         <location line="+37"/>
         <source>Please select valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なフォルダーを選択してください</translation>
     </message>
 </context>
 <context>
@@ -10092,12 +10096,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/settingsdialog.ui" line="+14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10117,12 +10121,12 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>ダーク</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>大きいツールバーアイコン</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -10143,7 +10147,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>シンプル表示</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -10153,62 +10157,62 @@ Please check internet connection.</source>
     <message>
         <location line="+24"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>プロットのパラメータ</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントサイズ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>目盛り</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>精度</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒を表示</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>点を表示</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Main tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>メインタブ</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Compare tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>比較タブ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/settingsdialog.cpp" line="+23"/>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベルの色</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>選択時の色</translation>
     </message>
 </context>
 <context>
@@ -10216,12 +10220,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharebutton.cpp" line="+37"/>
         <source>Share picture</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を共有</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク</translation>
     </message>
 </context>
 <context>
@@ -10229,27 +10233,27 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharehelper.cpp" line="+79"/>
         <source>Please enter email address</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスを入力してください</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter recipient email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>受信者のメールアドレスを入力してください。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスが無効です。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Error sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>共有中にエラーが発生しました。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Message sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージを送信しました。</translation>
     </message>
 </context>
 <context>
@@ -10257,7 +10261,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharelinkdialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
 </context>
 <context>
@@ -10276,7 +10280,7 @@ Please check internet connection.</source>
         <location line="+9"/>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+82"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+1"/>
@@ -10289,7 +10293,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../widgets/smalltexteditorwidget.ui" line="+14"/>
         <source>Small Editor Form</source>
-        <translation type="unfinished"></translation>
+        <translation>簡易エディターフォーム</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -10329,12 +10333,12 @@ Please check internet connection.</source>
     <message>
         <location line="+9"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select font</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントを選択</translation>
     </message>
 </context>
 <context>
@@ -10350,7 +10354,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../reports/tzreport.cpp" line="+97"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>リストが空です</translation>
     </message>
 </context>
 <context>
@@ -10358,12 +10362,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/teethwidget.cpp" line="+55"/>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
 </context>
 <context>
@@ -10376,12 +10380,12 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>期間:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータ</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10398,7 +10402,7 @@ Please check internet connection.</source>
     <message>
         <location line="-54"/>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>自動スケール</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -10439,22 +10443,22 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Not uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>未アップロード</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード済み</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード中...</translation>
     </message>
 </context>
 <context>
@@ -10475,7 +10479,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>オフライン測定</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10485,7 +10489,7 @@ Please check internet connection.</source>
     <message>
         <location line="+3"/>
         <source>btn-success btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>
@@ -10495,7 +10499,7 @@ Please check internet connection.</source>
     <message>
         <location line="+59"/>
         <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 の保存中にエラーが発生しました</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10510,12 +10514,12 @@ Please check internet connection.</source>
     <message>
         <location line="+13"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error loading file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 の読み込み中にエラーが発生しました</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10530,12 +10534,12 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>測定データが正しくないため、計算できません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスが拒否されました。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10549,7 +10553,7 @@ Please check internet connection.</source>
         <location filename="../../document/vdfdocumentmodel.cpp" line="+17"/>
         <location line="+80"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータ</translation>
     </message>
     <message>
         <location line="-80"/>
@@ -10563,7 +10567,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/vertebraswidget.cpp" line="+25"/>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>全体</translation>
     </message>
 </context>
 <context>
@@ -10571,7 +10575,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.ui" line="+9"/>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>動画</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -10581,7 +10585,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Export frames</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームをエクスポート</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10591,24 +10595,25 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.cpp" line="+59"/>
         <source>Please wait while exporting frames</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームをエクスポートしています。お待ちください</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+22"/>
         <source>Select a directory to save the video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を保存するフォルダーを選択してください</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These videos could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>次の動画を %1 に保存できませんでした:
+%2</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -10618,7 +10623,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」のフレームのエクスポート中にエラーが発生しました</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10628,17 +10633,17 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete file?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを削除しますか?</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの総数: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>空き容量: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -10658,7 +10663,7 @@ Please check internet connection.</source>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
         <location line="+11"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -10681,7 +10686,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.ui" line="+14"/>
         <source>View finger</source>
-        <translation type="unfinished"></translation>
+        <translation>指を表示</translation>
     </message>
     <message>
         <location line="+109"/>
@@ -10768,7 +10773,7 @@ Please check internet connection.</source>
     <message>
         <location line="+14"/>
         <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>エネルギー (C)、×10&lt;sup&gt;-2&lt;/sup&gt; ジュール</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -10875,7 +10880,7 @@ Please check internet connection.</source>
         <location line="+49"/>
         <location line="+264"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <location line="-244"/>
@@ -10890,12 +10895,12 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲイン</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Discharge energy</source>
-        <translation type="unfinished"></translation>
+        <translation>放電エネルギー</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10910,7 +10915,7 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10921,7 +10926,7 @@ Please check internet connection.</source>
         <location line="+36"/>
         <location line="+3"/>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>メイン</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10944,7 +10949,7 @@ Please check internet connection.</source>
     <message>
         <location line="+17"/>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス情報</translation>
     </message>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="-359"/>
@@ -10954,7 +10959,7 @@ Please check internet connection.</source>
     <message>
         <location line="+23"/>
         <source>All sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>全セクター</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -10976,7 +10981,7 @@ Please check internet connection.</source>
         <location line="+63"/>
         <location line="+11"/>
         <source>Save finger picture</source>
-        <translation type="unfinished"></translation>
+        <translation>指の画像を保存</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -10996,52 +11001,52 @@ Please check internet connection.</source>
     <message>
         <location line="+68"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;面積&lt;/b&gt; - 被験者が発生させた光量子の量（コンピューター単位：ピクセル）。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or Tessagram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;面積 (C)&lt;/b&gt; - テッサグラムの発光面積とキャリブレーションシリンダーの発光面積の比（セクターまたは画像全体）。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of Tessagram area to the area of the inner oval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;正規化面積 &lt;/b&gt;- テッサグラムの面積と内側楕円の面積の比。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;強度&lt;/b&gt; - 光放射の平均エネルギー（コンピューター単位）。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the Tessagram – characteristic of the organism activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;内部ノイズ&lt;/b&gt; - テッサグラムの内側輪郭内の光量。生体の活動性の特性を示します。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;エネルギー&lt;/b&gt; - 光のエネルギー（10&lt;sup&gt;-2&lt;/sup&gt; ジュール）。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;エネルギー (C)&lt;/b&gt; - セクターの角度の大きさで補正したエネルギー。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of Tessagram external contour to the internal contour.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;EC（エントロピー係数）&lt;/b&gt; - テッサグラムの外側輪郭と内側輪郭の比。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the Tessagram external contour and S is the Tessagram area.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;FC（形状係数）&lt;/b&gt; - 次の式で算出されます: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S（L はテッサグラムの外側輪郭の長さ、S はテッサグラムの面積）。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation type="unfinished"></translation>
+        <translation>セクターまたは画像全体について算出したパラメータの基準値。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11071,7 +11076,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Hightened</source>
-        <translation type="unfinished"></translation>
+        <translation>亢進</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11084,7 +11089,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/viewlogswindow.ui" line="+9"/>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを表示</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -11094,22 +11099,22 @@ Please check internet connection.</source>
     <message>
         <location line="+6"/>
         <source>Search forward</source>
-        <translation type="unfinished"></translation>
+        <translation>次を検索</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Search backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>前を検索</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字と小文字を区別</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>単語単位</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -11136,7 +11141,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardeditdialog.ui" line="+9"/>
         <source>Add Person</source>
-        <translation type="unfinished"></translation>
+        <translation>人物を追加</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -11166,7 +11171,7 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Add a Note</source>
-        <translation type="unfinished"></translation>
+        <translation>メモを追加</translation>
     </message>
     <message>
         <location filename="../../cards/cardeditdialog.cpp" line="+40"/>
@@ -11181,7 +11186,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Edit Person</source>
-        <translation type="unfinished"></translation>
+        <translation>人物を編集</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -11194,7 +11199,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardlabelsdialog.ui" line="+9"/>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベル</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -11227,17 +11232,17 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+118"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>×10ˉ²</source>
-        <translation type="unfinished"></translation>
+        <translation>×10ˉ²</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>ジュール</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -11283,17 +11288,17 @@ Please check internet connection.</source>
     <message>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の指の青い線の垂直位置を確認してください。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>指の発光の一部が切れています! %1 の指を画像フレームの中心に近づけてください。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation type="unfinished"></translation>
+        <translation>左右</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11308,27 +11313,27 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>両方の指が正しく置かれているか確認してください。画像のサイズの差が大きすぎます。</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と %2 の指が同じ力で正しい位置に押し当てられているか確認してください。画像のサイズの差が大きすぎます。</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>電極上の %1 の指の圧力と位置を確認してください。親指の内接楕円のサイズは他の指より小さくてはいけません。</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>電極上の %1 の人差し指、中指、薬指の圧力と位置を確認してください。内接楕円のサイズはほぼ同じである必要があります。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>電極上の %1 の指の圧力と位置を確認してください。小指の内接楕円のサイズは他の指より大きくてはいけません。</translation>
     </message>
 </context>
 </TS>
