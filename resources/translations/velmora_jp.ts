@@ -21,7 +21,7 @@
     <message>
         <location line="+6"/>
         <source> hour</source>
-        <translation> 時</translation>
+        <translation> 時間</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -924,7 +924,7 @@ Do you want to save your changes?</source>
         <location line="+14"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
         <source>No</source>
-        <translation>いいえ</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -1902,7 +1902,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+23"/>
         <source>Cloud</source>
-        <translation>クラウド</translation>
+        <translation>クラウド図</translation>
     </message>
     <message>
         <location line="+292"/>
@@ -2101,7 +2101,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+10"/>
         <source>Compare %1 - cloud</source>
-        <translation>比較 %1 - クラウド</translation>
+        <translation>比較 %1 - クラウド図</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2660,7 +2660,7 @@ Do you want to save your changes?</source>
         <location line="+10"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
         <source>No</source>
-        <translation>いいえ</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <location line="-5"/>
@@ -3974,7 +3974,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+224"/>
         <source>How to interpret?</source>
-        <translation>解釈の仕方</translation>
+        <translation>どう解釈しますか?</translation>
     </message>
     <message>
         <location line="+309"/>
@@ -6527,7 +6527,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>Advance</source>
-        <translation>詳細</translation>
+        <translation>先行</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7452,7 +7452,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Cloud</source>
-        <translation>クラウド</translation>
+        <translation>クラウド図</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
@@ -10920,13 +10920,13 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Advance</source>
-        <translation>詳細</translation>
+        <translation>先行</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+3"/>
         <source>Main</source>
-        <translation>メイン</translation>
+        <translation>全般</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10975,7 +10975,7 @@ Please check internet connection.</source>
         <location line="+102"/>
         <location line="+1"/>
         <source>No</source>
-        <translation>いいえ</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <location line="+63"/>
