@@ -10014,7 +10014,7 @@ Please check internet connection.</source>
     <message>
         <location line="+113"/>
         <source>End</source>
-        <translation>End</translation>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
@@ -10116,7 +10116,7 @@ Please check internet connection.</source>
     <message>
         <location line="+28"/>
         <source>Light</source>
-        <translation>光</translation>
+        <translation>ライト</translation>
     </message>
     <message>
         <location line="+7"/>
