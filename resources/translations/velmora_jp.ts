@@ -11288,12 +11288,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation>%1 の指の青い線の垂直位置を確認してください。</translation>
+        <translation>%1の指の青い線の垂直位置を確認してください。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation>指の発光の一部が切れています! %1 の指を画像フレームの中心に近づけてください。</translation>
+        <translation>指の発光の一部が切れています! %1の指を画像フレームの中心に近づけてください。</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11318,22 +11318,22 @@ Please check internet connection.</source>
     <message>
         <location line="+18"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation>%1 と %2 の指が同じ力で正しい位置に押し当てられているか確認してください。画像のサイズの差が大きすぎます。</translation>
+        <translation>%1と%2の指が同じ力で正しい位置に押し当てられているか確認してください。画像のサイズの差が大きすぎます。</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation>電極上の %1 の指の圧力と位置を確認してください。親指の内接楕円のサイズは他の指より小さくてはいけません。</translation>
+        <translation>電極上の %1の指の圧力と位置を確認してください。親指の内接楕円のサイズは他の指より小さくてはいけません。</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>電極上の %1 の人差し指、中指、薬指の圧力と位置を確認してください。内接楕円のサイズはほぼ同じである必要があります。</translation>
+        <translation>電極上の %1の人差し指、中指、薬指の圧力と位置を確認してください。内接楕円のサイズはほぼ同じである必要があります。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation>電極上の %1 の指の圧力と位置を確認してください。小指の内接楕円のサイズは他の指より大きくてはいけません。</translation>
+        <translation>電極上の %1の指の圧力と位置を確認してください。小指の内接楕円のサイズは他の指より大きくてはいけません。</translation>
     </message>
 </context>
 </TS>
