@@ -924,7 +924,7 @@ Do you want to save your changes?</source>
         <location line="+14"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
         <source>No</source>
-        <translation>編號</translation>
+        <translation>無</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -2660,7 +2660,7 @@ Do you want to save your changes?</source>
         <location line="+10"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
         <source>No</source>
-        <translation>編號</translation>
+        <translation>無</translation>
     </message>
     <message>
         <location line="-5"/>
@@ -3974,7 +3974,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+224"/>
         <source>How to interpret?</source>
-        <translation>如何解讀？</translation>
+        <translation>如何解讀?</translation>
     </message>
     <message>
         <location line="+309"/>
@@ -10014,7 +10014,7 @@ Please check internet connection.</source>
     <message>
         <location line="+113"/>
         <source>End</source>
-        <translation>End</translation>
+        <translation>結束</translation>
     </message>
 </context>
 <context>
@@ -10116,7 +10116,7 @@ Please check internet connection.</source>
     <message>
         <location line="+28"/>
         <source>Light</source>
-        <translation>光</translation>
+        <translation>淺色</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10975,7 +10975,7 @@ Please check internet connection.</source>
         <location line="+102"/>
         <location line="+1"/>
         <source>No</source>
-        <translation>編號</translation>
+        <translation>無</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -11099,12 +11099,12 @@ Please check internet connection.</source>
     <message>
         <location line="+6"/>
         <source>Search forward</source>
-        <translation>向後搜尋</translation>
+        <translation>向下搜尋</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Search backwards</source>
-        <translation>向前搜尋</translation>
+        <translation>向上搜尋</translation>
     </message>
     <message>
         <location line="+9"/>
