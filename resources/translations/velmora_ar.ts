@@ -7820,92 +7820,92 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Conscious-subconscious balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>التوازن بين الوعي واللاوعي.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of harmony, in a calm state: there are no anxieties and no decisions that need intuition.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص في حالة انسجام وهدوء: لا مخاوف ولا قرارات تحتاج إلى الحدس.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the person is anxious because he/she senses danger but cannot determine where it is coming from. Or there are too many disturbing objects, or the person feels insecure.</source>
-        <translation type="unfinished"></translation>
+        <translation>إما أن الشخص قلق لأنه يستشعر خطرًا لكنه لا يستطيع تحديد مصدره. أو أن هناك موضوعات مقلقة كثيرة جدًا، أو أن الشخص يشعر بعدم الأمان.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد يكون الشخص عرضة لنوبات الهلع: حالة قلق غير مستقرة، أو شخصية شديدة التأثر.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>إما أن الشخص يعاني خوفًا غير عقلاني من موضوع معين، أو أنه منشغل بقرار يجب اتخاذه دون بيانات، أو أنه يحتاج فقط إلى الراحة.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>concentration on the need to anticipate developments or make decisions under conditions of uncertainty related to society or work tasks (managers, analysts, investors, rescuers).</source>
-        <translation type="unfinished"></translation>
+        <translation>التركيز على الحاجة إلى توقع مجريات الأمور أو اتخاذ القرارات في ظروف عدم اليقين المتعلقة بالمجتمع أو مهام العمل (المديرون، المحللون، المستثمرون، المنقذون).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>التركيز على الحاجة إلى توقع مجريات الأمور أو اتخاذ القرارات في ظل عدم اليقين المتعلق بأهداف شخصية، أو إحساس حدسي تجاه شخص قريب.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The level of intellectual concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى التركيز الذهني.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person in a harmonious, full-of-strength state. He/she is not engaged intellectually, or is focused on one task or super-idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص في حالة متناغمة مفعمة بالقوة. لا ينشغل ذهنيًا، أو يركز على مهمة واحدة أو فكرة كبرى.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person is very mobile by nature, unable to concentrate on one task for a long time. Or there are several equally important intellectual tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>إما أن الشخص كثير الحركة بطبعه، لا يستطيع التركيز على مهمة واحدة لفترة طويلة. أو أن هناك عدة مهام ذهنية متساوية الأهمية.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص في حالة تشتت وشرود ذهني بسبب:&lt;br&gt;- الإجهاد أو الذعر؛&lt;br&gt;- المرض؛&lt;br&gt;- الأدوية؛&lt;br&gt;- التعب مع وجود مهام عاجلة.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص متعب جدًا وغير قادر على ممارسة الأنشطة الذهنية.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاجة إلى التركيز الذهني على مهمة لأغراض مهنية أو ذات أهمية اجتماعية.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاجة إلى التركيز الذهني على مهمة لأغراض شخصية، أو أن المهمة تثير حماس الشخص.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The level of psychodynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الديناميكية النفسية</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Psychodynamics are stable: a stable, solid nervous system. The person is in a harmonious, satisfied state, or is concentrated on one goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>الديناميكية النفسية مستقرة: جهاز عصبي مستقر ومتين. الشخص في حالة متناغمة وراضية، أو يركز على هدف واحد.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>الديناميكية النفسية متحركة. الأسباب المحتملة:&lt;br&gt;- مهام صغيرة كثيرة؛&lt;br&gt;- مهام كثيرة جدًا؛&lt;br&gt;- عدة مهام متوسطة الأهمية؛&lt;br&gt;- تعب ذهني أو جسدي.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The person is very nervous, the motives jump, anxiety is high or panic sets in.</source>
-        <translation type="unfinished"></translation>
+        <translation>الديناميكية النفسية غير مستقرة. تقلب شديد. جهاز عصبي ضعيف. الشخص عصبي جدًا، ودوافعه متقلبة، وقلقه مرتفع أو يصيبه الذعر.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -7915,37 +7915,37 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص في حالة متوازنة. ينجح بسهولة في أي مهمة مألوفة لديه. وهو قادر على النشاط الحركي وعلى النشاط الذي يتطلب التركيز على حد سواء.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dominance of arousal processes</source>
-        <translation type="unfinished"></translation>
+        <translation>هيمنة عمليات الاستثارة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص في حالة فرط نشاط واستثارة عاطفية شديدة. العمل المتأني الدقيق مستحيل الآن؛ والنشاط البدني المكثف يساعد.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينهض الشخص بسهولة، ويبدأ العمل بسهولة. المهام النشطة أسهل عليه من الهادئة، والحركة تساعده على التركيز.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Dominance of inhibition processes</source>
-        <translation type="unfinished"></translation>
+        <translation>هيمنة عمليات التثبيط</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person in a highly inhibited state. It may be a meditative or deeply concentrated state, or severe fatigue; mild physical activity and massage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص في حالة تثبيط شديد. قد تكون حالة تأملية أو حالة تركيز عميق، أو تعبًا شديدًا؛ ويساعد النشاط البدني الخفيف والتدليك.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity. He/she works best in quiet and needs time to mobilise; a light warm-up helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>يميل الشخص إلى النشاط الذي يُمارَس جلوسًا ويتطلب تركيزًا ومثابرة عاليين. يعمل على أفضل وجه في الهدوء ويحتاج إلى وقت للتعبئة؛ ويساعده الإحماء الخفيف.</translation>
     </message>
 </context>
 <context>
@@ -7953,12 +7953,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>التجربة</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات المعايرة غير موجودة أو قديمة. الرجاء إجراء المعايرة.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -8009,7 +8009,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء الشاشة</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8018,12 +8018,12 @@ Do you want to save your changes?</source>
         <location line="+238"/>
         <location line="+110"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="-695"/>
         <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الرجاء الانتظار. جارٍ تقييم الخلفية.&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -8036,12 +8036,12 @@ Do you want to save your changes?</source>
         <location line="+165"/>
         <location filename="../../scan/newexpwidget.cpp" line="+159"/>
         <source>Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>المروحة</translation>
     </message>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع &lt;b&gt;إبهامك الأيمن (1R)&lt;/b&gt; على القطب.&lt;br /&gt;&lt;br /&gt;ثم اضغط زر &lt;b&gt;مسح&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -8065,14 +8065,14 @@ Do you want to save your changes?</source>
         <location line="+166"/>
         <location line="+244"/>
         <source>Auto clean</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظيف تلقائي</translation>
     </message>
     <message>
         <location line="-404"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظيف</translation>
     </message>
     <message>
         <location line="-399"/>
@@ -8080,14 +8080,14 @@ Do you want to save your changes?</source>
         <location line="+165"/>
         <location line="+1"/>
         <source>Ellipse up</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع القطع الناقص</translation>
     </message>
     <message>
         <location line="-150"/>
         <location line="+166"/>
         <location line="+230"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل</translation>
     </message>
     <message>
         <location line="-357"/>
@@ -8097,7 +8097,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع &lt;b&gt;إبهامك الأيمن&lt;/b&gt; على عدسة الجهاز، ثم اضغط مفتاح المسافة أو انقر &lt;b&gt;مسح&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+131"/>
@@ -8107,12 +8107,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+50"/>
         <source>Please select finger to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء اختيار الإصبع المراد مسحه</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع إصبعك على عدسة الجهاز، ثم اضغط مفتاح المسافة أو انقر &lt;b&gt;مسح&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -8122,7 +8122,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+21"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -8139,7 +8139,7 @@ Do you want to save your changes?</source>
         <location line="+75"/>
         <location line="+96"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -8154,7 +8154,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل الأسطوانة المعدنية في نافذة عدسة الجهاز وانقر &lt;b&gt;بدء&lt;/b&gt;. قبل المعايرة نظّف الأسطح الزجاجية بقطعة قماش جافة.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -8169,12 +8169,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الجهاز</translation>
     </message>
     <message>
         <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>معايرة</translation>
     </message>
     <message>
         <location line="+130"/>
@@ -8184,12 +8184,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب والعرض غير متاحين في وضع عدم الاتصال. أجرِ مسح Tolvane دون اتصال ثم سجّل الدخول إلى برنامج %1 لعرض النتائج.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع العنصر على عدسة الجهاز، ثم اضغط مفتاح المسافة أو انقر &lt;b&gt;مسح&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8204,32 +8204,32 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Unable to find your %1 device!</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على جهاز %1 الخاص بك!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please connect the device to your computer now.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء توصيل الجهاز بالحاسوب الآن.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calibration failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المعايرة!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء التحقق من موضع الأسطوانة المعدنية وطرفي التوصيل لسلك المعايرة والمحاولة مرة أخرى. إذا ظهرت هذه الرسالة مجددًا، فالرجاء الاتصال بالموزع.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preparing your results</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تجهيز نتائجك</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recalculating fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة حساب الأصابع</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -8251,17 +8251,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+144"/>
         <source>Select directory containing finger images</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر المجلد الذي يحتوي على صور الأصابع</translation>
     </message>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل المسح. الرجاء النقر على &lt;b&gt;تحليل&lt;/b&gt; للإرسال.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Please wait %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء الانتظار %1 ثانية...</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -8272,17 +8272,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="-387"/>
         <source>Fan (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>المروحة (%1)</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع &lt;b&gt;%1&lt;/b&gt; على عدسة الجهاز، ثم اضغط مفتاح المسافة أو انقر &lt;b&gt;مسح&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Stop experiment ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إيقاف التجربة ؟</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8308,7 +8308,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-66"/>
         <source>Change current finger and recalculate?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تغيير الإصبع الحالي وإعادة الحساب؟</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -8318,7 +8318,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+29"/>
         <source>Remove finger image?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إزالة صورة الإصبع؟</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8328,12 +8328,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+70"/>
         <source>Calibration complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت المعايرة.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The device has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إعادة تعيين الجهاز.</translation>
     </message>
 </context>
 <context>
@@ -8341,22 +8341,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>تجربة جديدة</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Offline mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع عدم الاتصال</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. أدخل اسم الشخص أو البيئة:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسم المستخدم الحالي وتاريخ ميلاده وجنسه تمامًا كما تظهر المعلومات في حسابك. إذا أُدخلت المعلومات في حقول &quot;العمل دون اتصال&quot; لمستخدم جديد، فسيُنشأ ملف شخصي جديد تلقائيًا عند تسجيل الدخول التالي.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8366,7 +8366,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ كتابة النص...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8381,17 +8381,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>ذكر</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>أنثى</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. اختر نوع المسح:</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -8421,7 +8421,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد قديم</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8431,12 +8431,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
         <source>Enter name of the experiment or location:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسم التجربة أو الموقع:</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات إضافية</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8446,7 +8446,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ المسح. لرؤية النتائج، سجّل الدخول إلى البرنامج وانقر &lt;b&gt;رفع&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -8503,7 +8503,7 @@ Do you want to save your changes?</source>
         <location line="+93"/>
         <location line="+15"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -8513,12 +8513,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+34"/>
         <source>Image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصبع</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -8536,7 +8536,7 @@ Do you want to save your changes?</source>
         <location line="-1"/>
         <location line="+15"/>
         <source>(statistics)</source>
-        <translation type="unfinished"></translation>
+        <translation>(الإحصاءات)</translation>
     </message>
     <message>
         <location line="-6"/>
@@ -8551,7 +8551,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+18"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الجدول إلى الملف المختار.</translation>
     </message>
 </context>
 <context>
@@ -8572,7 +8572,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Adrenals</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدد الكظرية</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8587,22 +8587,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Canine (Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الناب</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Left Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الناب (السفلي الأيسر)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الناب (السفلي الأيمن)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Upper Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الناب (العلوي الأيمن)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8622,7 +8622,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>العصعص</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8637,22 +8637,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Colon - ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون - الصاعد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - descending</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون - النازل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون - السيني</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>القولون - المستعرض</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8662,7 +8662,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Digestive system</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز الهضمي</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8672,12 +8672,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Ears, nose, maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>الأذنان، الأنف، الجيب الفكي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endocrine system</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز الغدد الصماء</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8687,62 +8687,62 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>العينان</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع الأول (العلوي الأيسر المركزي)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع الأول (العلوي الأيسر الجانبي)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Right Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع الأول (العلوي الأيمن المركزي)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضرس الأول (السفلي الأيسر)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضرس الأول (العلوي الأيسر)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضرس الأول (السفلي الأيمن)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضرس الأول (العلوي الأيمن)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الأول (السفلي الأيسر)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الأول (العلوي الأيسر الأول)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الأول (السفلي الأيمن)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الأول (العلوي الأيمن الأول)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8752,7 +8752,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>الرأس</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8762,7 +8762,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Hypophysis</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدة النخامية</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8782,22 +8782,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع (السفلي الأيسر المركزي)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع (السفلي الأيسر الجانبي)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Righ Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع (السفلي الأيمن المركزي)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>الفك، الأسنان</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8812,7 +8812,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>الكليتان</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8832,7 +8832,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Mammary glands (for women), Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>الغدد الثديية (للنساء)، الجهاز التنفسي</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8842,7 +8842,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Musculoskeletal system</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز العضلي الهيكلي</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8852,7 +8852,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>أخرى</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8862,7 +8862,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Pancreas, Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>البنكرياس، الطحال</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8877,12 +8877,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>البروستاتا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prostate (for men)</source>
-        <translation type="unfinished"></translation>
+        <translation>البروستاتا (للرجال)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8897,12 +8897,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Respiratory system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز التنفسي (الأيسر)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز التنفسي (الأيمن)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8927,52 +8927,52 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Righ Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع الثاني (السفلي الأيمن الجانبي)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Right Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاطع الثاني (العلوي الأيمن الجانبي)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضرس الثاني (السفلي الأيسر)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضرس الثاني (العلوي الأيسر)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضرس الثاني (السفلي الأيمن)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضرس الثاني (العلوي الأيمن)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الثاني (السفلي الأيسر)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الثاني (العلوي الأيسر الثاني)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الثاني (السفلي الأيمن)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاحك الثاني (العلوي الأيمن الثاني)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8997,32 +8997,32 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Spleen, Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>الطحال، البنكرياس</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third Molar (Wisdom Tooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>الضرس الثالث (ضرس العقل)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الصدرية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الصدرية (اليسرى)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الصدرية (اليمنى)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Throat, larynx, trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>الحلق، الحنجرة، الرغامى</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9032,7 +9032,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Urino-genital system</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز البولي التناسلي</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9042,12 +9042,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Urogenital system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز البولي التناسلي (الأيسر)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز البولي التناسلي (الأيمن)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9057,62 +9057,62 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المثانة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المرارة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ الأمعاء الغليظة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ الأمعاء الدقيقة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المعدة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المُسخِّن الثلاثي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>يين القلب</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الكليتين</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الكبد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الرئتين</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>يين التامور</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الطحال</translation>
     </message>
 </context>
 <context>
@@ -9120,122 +9120,122 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/meridiantexts.cpp" line="+14"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>يين القلب</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: النار&lt;br /&gt;التحكم في:&lt;br /&gt;- الجهاز القلبي الوعائي&lt;br /&gt;- القشرة الدماغية&lt;br /&gt;- الوطاء والغدة النخامية&lt;br /&gt;- الأعضاء الحشوية&lt;br /&gt;- التعرق وحاسة الشم&lt;br /&gt;- أعلى نشاط 11-13 س، أدنى نشاط 23-1 س&lt;br /&gt;&lt;!-- sep --&gt;يتحكم خط طاقة القلب في الدم والأوعية، وهو مقر العقل: يتحكم في الوعي والذاكرة والتفكير والنوم، ويظهر في لون الوجه وفي اللسان.&lt;br /&gt;&lt;b&gt;الاختلالات الجسدية:&lt;/b&gt; الخفقان، ألم الصدر، ضيق التنفس، برودة اليدين، التعرق الليلي، النوم المضطرب، جفاف الحلق.&lt;br /&gt;&lt;b&gt;الاختلالات العاطفية:&lt;/b&gt; القلق، سرعة الاستثارة، قلة البهجة، عدم الاستقرار، صعوبة التعبير عن الحب والتواصل مع الآخرين.&lt;br /&gt;في حالة التوازن يكون الشخص هادئًا ومبتهجًا، يفكر بوضوح، وينام جيدًا، ومنفتحًا على علاقات دافئة مع الآخرين.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الرئتين</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: المعدن&lt;br /&gt;التحكم في:&lt;br /&gt;- دوران السوائل والطاقة&lt;br /&gt;- التخلص من السموم والمخاط عبر الرئتين والجلد&lt;br /&gt;- حالة الجلد والشعر&lt;br /&gt;- جزء من الجهاز العصبي اللاودي&lt;br /&gt;- أعلى نشاط 3-5 س، أدنى نشاط 15-17 س&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;الاختلالات الجسدية:&lt;/b&gt; السعال، نزلات البرد المتكررة، ضيق التنفس، جفاف الجلد أو تهيجه، ضعف الصوت، التعرق لأدنى مجهود.&lt;br /&gt;&lt;b&gt;الاختلالات العاطفية:&lt;/b&gt; الحزن، الأسى المتشبَّث به، الشعور بالفراغ، صعوبة التخلي عن الماضي.&lt;br /&gt;في حالة التوازن يكون التنفس حرًا وعميقًا، والجلد نقيًا، ويتقبل الشخص التغيرات والخسائر برباطة جأش.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الكبد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: الخشب&lt;br /&gt;التحكم في:&lt;br /&gt;- الاستقلاب والتجدد&lt;br /&gt;- توازن طاقة الجسم&lt;br /&gt;- تدفق الدم وتخزينه&lt;br /&gt;- الأوتار والأربطة&lt;br /&gt;- جزء من العينين والدماغ تحت القشري&lt;br /&gt;- أعلى نشاط 1-3 س، أدنى نشاط 13-15 س&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;الاختلالات الجسدية:&lt;/b&gt; الصداع، توتر العضلات والأوتار، تعب العينين أو جفافهما، شكاوى هضمية، دورات غير منتظمة، الاستيقاظ ليلًا.&lt;br /&gt;&lt;b&gt;الاختلالات العاطفية:&lt;/b&gt; سرعة الانفعال، الغضب، نفاد الصبر، الإحباط، التقلبات المفاجئة في المزاج.&lt;br /&gt;في حالة التوازن يكون الشخص مرنًا، يخطط ويقرر بسهولة، ويواجه العقبات بصبر.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الطحال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: الأرض&lt;br /&gt;التحكم في:&lt;br /&gt;- هضم الطعام وامتصاصه&lt;br /&gt;- توزيع طاقة الطعام&lt;br /&gt;- نقل السوائل&lt;br /&gt;- الدم والعضلات&lt;br /&gt;- الهرمونات البنائية&lt;br /&gt;- أعلى نشاط 9-11 س، أدنى نشاط 21-23 س&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;الاختلالات الجسدية:&lt;/b&gt; الانتفاخ، ضعف الشهية أو الرغبة الشديدة في الحلويات، لين البراز، ثقل الأطراف، التعب بعد الوجبات، التورم.&lt;br /&gt;&lt;b&gt;الاختلالات العاطفية:&lt;/b&gt; القلق، الاجترار الذهني، الإفراط في التفكير، الميل إلى رعاية الآخرين ونسيان الذات.&lt;br /&gt;في حالة التوازن يكون الهضم جيدًا والعضلات متماسكة، ويفكر الشخص بطريقة عملية ويشعر بالتوازن.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>يين الكليتين</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: الماء&lt;br /&gt;التحكم في:&lt;br /&gt;- الوظائف البولية التناسلية&lt;br /&gt;- العظام والنسيج العصبي&lt;br /&gt;- التكاثر&lt;br /&gt;- يرتبط خط الطاقة الأيسر أكثر بتوازن الماء، والأيمن أكثر بالوظائف الهرمونية&lt;br /&gt;- أعلى نشاط 17-19 س، أدنى نشاط 5-7 س&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;الاختلالات الجسدية:&lt;/b&gt; ألم أسفل الظهر والركبتين، كثرة التبول، برودة القدمين، طنين الأذنين، التعب المبكر، هشاشة العظام.&lt;br /&gt;&lt;b&gt;الاختلالات العاطفية:&lt;/b&gt; الخوف، عدم الأمان، ضعف قوة الإرادة، الشعور بالإنهاك.&lt;br /&gt;في حالة التوازن يتمتع الشخص بالقدرة على التحمل وقوة الإرادة، ويشعر بالأمان، ويحتفظ باحتياطي جيد من الطاقة.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>يين التامور</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: النار&lt;br /&gt;التحكم في:&lt;br /&gt;- تنظيم الجهاز القلبي الوعائي&lt;br /&gt;- العمليات البنائية&lt;br /&gt;- حالة الأوعية&lt;br /&gt;- أعلى نشاط 19-21 س، أدنى نشاط 7-9 س&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;الاختلالات الجسدية:&lt;/b&gt; الضغط في الصدر، عدم انتظام ضربات القلب، تذبذب ضغط الدم، سخونة الراحتين، ضعف الدورة الدموية.&lt;br /&gt;&lt;b&gt;الاختلالات العاطفية:&lt;/b&gt; الهشاشة، الانغلاق عن الآخرين، صعوبة الثقة، الإفراط في رد الفعل العاطفي.&lt;br /&gt;في حالة التوازن يحمي الشخص قلبه دون أن يغلقه، ويحافظ على حدود صحية في العلاقات.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ الأمعاء الدقيقة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: النار&lt;br /&gt;التحكم في:&lt;br /&gt;- الهضم في الاثني عشري والأمعاء الدقيقة&lt;br /&gt;- امتصاص الماء&lt;br /&gt;- جزء من الجهاز العصبي الودي&lt;br /&gt;- أعلى نشاط 13-15 س، أدنى نشاط 1-3 س&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;الاختلالات الجسدية:&lt;/b&gt; ألم البطن، ضعف امتصاص الطعام، توتر الرقبة والكتفين، شكاوى السمع.&lt;br /&gt;&lt;b&gt;الاختلالات العاطفية:&lt;/b&gt; الارتباك، صعوبة التمييز بين المهم وغير المهم، التردد.&lt;br /&gt;في حالة التوازن يحكم الشخص بوضوح، ويرتب انطباعاته جيدًا، ويأخذ من الطعام والتجربة ما هو مفيد.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ الأمعاء الغليظة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: المعدن&lt;br /&gt;التحكم في:&lt;br /&gt;- التخلص من الفضلات والمخاط&lt;br /&gt;- دور في عمل الجهاز البولي التناسلي&lt;br /&gt;- أعلى نشاط 5-7 س، أدنى نشاط 17-19 س&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;الاختلالات الجسدية:&lt;/b&gt; الإمساك أو الإسهال، الانتفاخ، الطفح الجلدي، ألم الأسنان، ألم الكتفين والذراعين.&lt;br /&gt;&lt;b&gt;الاختلالات العاطفية:&lt;/b&gt; التشبث بالأشياء والأشخاص والعادات القديمة، التصلب، الموقف الانتقادي.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المرارة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: الخشب&lt;br /&gt;التحكم في:&lt;br /&gt;- وظائف المرارة&lt;br /&gt;- جزء من الدماغ تحت القشري&lt;br /&gt;- أعلى نشاط 23-1 س، أدنى نشاط 11-13 س&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;الاختلالات الجسدية:&lt;/b&gt; صداع الصدغين، طعم مر في الفم، ضعف هضم الدهون، تيبس الوركين والجانبين.&lt;br /&gt;&lt;b&gt;الاختلالات العاطفية:&lt;/b&gt; التردد، الاستياء، قلة الشجاعة على الفعل.&lt;br /&gt;في حالة التوازن يقرر الشخص بسرعة ويتصرف بشجاعة وحسن تقدير.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المعدة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: الأرض&lt;br /&gt;التحكم في:&lt;br /&gt;- وظائف المعدة&lt;br /&gt;- استقلاب النسيج الضام&lt;br /&gt;- أعلى نشاط 7-9 س، أدنى نشاط 19-21 س&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;الاختلالات الجسدية:&lt;/b&gt; حرقة المعدة، الغثيان، التجشؤ، الشهية المفرطة أو الضعيفة، ألم أعلى البطن.&lt;br /&gt;&lt;b&gt;الاختلالات العاطفية:&lt;/b&gt; القلق، العصبية، عدم الرضا، الحاجة إلى السلوى بالطعام.&lt;br /&gt;في حالة التوازن يكون الهضم منتظمًا ويشعر الشخص بالشبع والرضا.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المُسخِّن الثلاثي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: النار&lt;br /&gt;التحكم في:&lt;br /&gt;- استرجاع الطاقة وتوزيعها&lt;br /&gt;- العمليات الهدمية&lt;br /&gt;- الجهاز الهرموني&lt;br /&gt;- أعلى نشاط 21-23 س، أدنى نشاط 9-11 س&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;الاختلالات الجسدية:&lt;/b&gt; اضطراب تنظيم حرارة الجسم، التورم، التقلبات الهرمونية، ضعف المناعة، شكاوى الأذن.&lt;br /&gt;في حالة التوازن تعمل الأجزاء العلوية والوسطى والسفلية من الجسم معًا، وتتوزع الحرارة والسوائل بالتساوي.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>يانغ المثانة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>الطور: الماء&lt;br /&gt;التحكم في:&lt;br /&gt;- العمل بالتعاون مع الكليتين&lt;br /&gt;- أعلى نشاط من 3 عصرًا إلى 5 مساءً&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;الاختلالات الجسدية:&lt;/b&gt; التبول المتكرر أو المؤلم، ألم الظهر على امتداد العمود الفقري، تيبس الرقبة، الصداع في مؤخرة الرأس.&lt;br /&gt;&lt;b&gt;الاختلالات العاطفية:&lt;/b&gt; عدم الاستقرار، الغيرة، التمسك بالضغائن القديمة، الخوف من المستقبل.&lt;br /&gt;في حالة التوازن يكون الشخص مرتاحًا، يتكيف مع التغيير، ويحافظ على تدفق ثابت للطاقة طوال اليوم.</translation>
     </message>
 </context>
 <context>
@@ -9258,7 +9258,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>التنسيق</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9277,12 +9277,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-670"/>
         <source>Page size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الصفحة</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>الهوامش</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -9302,13 +9302,13 @@ Do you want to save your changes?</source>
         <location line="+161"/>
         <location line="+33"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> مم</translation>
     </message>
     <message>
         <location line="-580"/>
         <location line="+140"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <location line="-110"/>
@@ -9322,60 +9322,60 @@ Do you want to save your changes?</source>
         <location line="-588"/>
         <location line="+90"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقام الصفحات</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار أرقام الصفحات</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع الرأسي</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع الأفقي</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+252"/>
         <location line="+194"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسط</translation>
     </message>
     <message>
         <location line="-429"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الخط</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> نقطة</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Header and footer</source>
-        <translation type="unfinished"></translation>
+        <translation>الرأس والتذييل</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>الرأس</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+194"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <location line="-162"/>
@@ -9399,7 +9399,7 @@ Do you want to save your changes?</source>
         <location line="-208"/>
         <location line="+33"/>
         <source>HeaderPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderPicture</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -9416,28 +9416,28 @@ Do you want to save your changes?</source>
     <message>
         <location line="-139"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>التذييل</translation>
     </message>
     <message>
         <location line="+92"/>
         <location line="+33"/>
         <source>FooterPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>فارغ</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 مم (%3x%4 بوصة)</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>%1 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بوصة</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -9525,7 +9525,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>(energy scan analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>(تحليل مسح الطاقة)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9539,7 +9539,7 @@ PNG (*.png)</translation>
         <location filename="../../windows/detail/paramsexportdialog.ui" line="+14"/>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+69"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيارات</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -9594,7 +9594,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+0"/>
         <source>Please check at least one option</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء تحديد خيار واحد على الأقل</translation>
     </message>
 </context>
 <context>
@@ -9630,7 +9630,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة فارغة</translation>
     </message>
 </context>
 <context>
@@ -9639,62 +9639,62 @@ PNG (*.png)</translation>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+44"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصائص</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;اسم الملف&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الاسم&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Sex&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الجنس&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;تاريخ الميلاد&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Created&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;تاريخ الإنشاء&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;Modified&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;تاريخ التعديل&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;عام&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;معلومات المستخدم&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;إضافة ملاحظة&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>ذكر</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>أنثى</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -9719,29 +9719,31 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../app/lowdiskspacewarning.cpp" line="+13"/>
         <source>Not enough free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة كافية على القرص</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>يتطلب %1 مساحة فارغة إضافية. الرجاء تحرير مزيد من المساحة على القرص بحذف الملفات القديمة أو غير الضرورية.
+
+المساحة الفارغة %2 (%3)</translation>
     </message>
     <message>
         <location filename="../../app/windowhelpers.cpp" line="-70"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excel files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات Excel (*.xlsx)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير إلى CSV</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9754,22 +9756,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="-53"/>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>غيغابايت</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>ميغابايت</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>كيلوبايت</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>بايت</translation>
     </message>
 </context>
 <context>
@@ -9810,7 +9812,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpicker.cpp" line="+17"/>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار...</translation>
     </message>
 </context>
 <context>
@@ -9818,12 +9820,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpickerpopup.cpp" line="+66"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>قياسي</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>المزيد...</translation>
     </message>
 </context>
 <context>
@@ -9831,52 +9833,52 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../calibration/remotedevicetuner.cpp" line="+74"/>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز متصل</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز غير متصل</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Connecting to host</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال بالمضيف</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remote connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إنشاء الاتصال عن بُعد</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Remote connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إغلاق الاتصال عن بُعد</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاتصال: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة البايتات... %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>كتابة البايتات... %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين معاملات معالجة الصورة...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Image process parameters refused</source>
-        <translation type="unfinished"></translation>
+        <translation>رُفضت معاملات معالجة الصورة</translation>
     </message>
 </context>
 <context>
@@ -9884,12 +9886,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_full.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_compare.html</translation>
     </message>
 </context>
 <context>
@@ -9897,22 +9899,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/resizeimagedialog.cpp" line="+13"/>
         <source>Image width</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الصورة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image height</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع الصورة</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Keep ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفاظ على النسبة</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Resize image</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير حجم الصورة</translation>
     </message>
 </context>
 <context>
@@ -9921,13 +9923,13 @@ Free space %2 (%3)</source>
         <location filename="../../display/sebcontainerwidget.cpp" line="+106"/>
         <source>L</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>ي</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>R</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>م</translation>
     </message>
 </context>
 <context>
@@ -9935,52 +9937,52 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+43"/>
         <source>Every 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>كل ثانية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل ثانيتين</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 3 ثوانٍ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 4 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 4 ثوانٍ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 5 ثوانٍ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 10 ثوانٍ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 20 ثانية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 30 ثانية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 60 ثانية</translation>
     </message>
     <message>
         <location line="+410"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء التجربة على الخادم، الرجاء الاتصال بالمسؤول.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10000,13 +10002,14 @@ Free space %2 (%3)</source>
     <message>
         <location line="+3"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض الوصول.</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Error connect to server.
 Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاتصال بالخادم.
+الرجاء التحقق من الاتصال بالإنترنت.</translation>
     </message>
     <message>
         <location line="+356"/>
@@ -10029,7 +10032,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../calibration/selectdevicedialog.ui" line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الجهاز</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -10039,7 +10042,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Select from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر من القائمة:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -10054,7 +10057,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الجهاز</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10066,12 +10069,13 @@ Please check internet connection.</source>
         <location line="+34"/>
         <source>Selected device:
 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز المحدد:
+%1 (%2)</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Please select suitable device</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء اختيار جهاز مناسب</translation>
     </message>
 </context>
 <context>
@@ -10079,12 +10083,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/selectdirdialog.cpp" line="+50"/>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد جديد</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسم المجلد</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10094,7 +10098,7 @@ Please check internet connection.</source>
     <message>
         <location line="+37"/>
         <source>Please select valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء اختيار مجلد صالح</translation>
     </message>
 </context>
 <context>
@@ -10102,12 +10106,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/settingsdialog.ui" line="+14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>السمة</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10127,12 +10131,12 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>داكن</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>أيقونات كبيرة لشريط الأدوات</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -10153,7 +10157,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض مبسط</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -10163,62 +10167,62 @@ Please check internet connection.</source>
     <message>
         <location line="+24"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>الألوان</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملات الرسم البياني</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الخط</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> نقطة</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>التدريج</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>الدقة</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الثواني</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار النقاط</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Main tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>التبويبات الرئيسية</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Compare tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>تبويبات المقارنة</translation>
     </message>
     <message>
         <location filename="../../mainwindow/settingsdialog.cpp" line="+23"/>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون التسميات</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون المحدد</translation>
     </message>
 </context>
 <context>
@@ -10226,12 +10230,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharebutton.cpp" line="+37"/>
         <source>Share picture</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة الصورة</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط</translation>
     </message>
 </context>
 <context>
@@ -10239,27 +10243,27 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharehelper.cpp" line="+79"/>
         <source>Please enter email address</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء إدخال عنوان البريد الإلكتروني</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter recipient email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء إدخال عنوان البريد الإلكتروني للمستلم.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان بريد إلكتروني غير صالح.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Error sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في المشاركة.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Message sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال الرسالة.</translation>
     </message>
 </context>
 <context>
@@ -10267,7 +10271,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharelinkdialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع حوار</translation>
     </message>
 </context>
 <context>
@@ -10286,7 +10290,7 @@ Please check internet connection.</source>
         <location line="+9"/>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+82"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+1"/>
@@ -10299,7 +10303,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../widgets/smalltexteditorwidget.ui" line="+14"/>
         <source>Small Editor Form</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج المحرر الصغير</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -10339,12 +10343,12 @@ Please check internet connection.</source>
     <message>
         <location line="+9"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select font</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الخط</translation>
     </message>
 </context>
 <context>
@@ -10360,7 +10364,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../reports/tzreport.cpp" line="+97"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة فارغة</translation>
     </message>
 </context>
 <context>
@@ -10368,12 +10372,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/teethwidget.cpp" line="+55"/>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>العلوي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>السفلي</translation>
     </message>
 </context>
 <context>
@@ -10386,12 +10390,12 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>نطاق التاريخ:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>المعامل</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10408,7 +10412,7 @@ Please check internet connection.</source>
     <message>
         <location line="-54"/>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>مقياس تلقائي</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -10449,22 +10453,22 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Not uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُرفع</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الرفع</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الرفع...</translation>
     </message>
 </context>
 <context>
@@ -10485,7 +10489,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>التجارب غير المتصلة</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10495,7 +10499,7 @@ Please check internet connection.</source>
     <message>
         <location line="+3"/>
         <source>btn-success btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>
@@ -10505,7 +10509,7 @@ Please check internet connection.</source>
     <message>
         <location line="+59"/>
         <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في حفظ الملف %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10520,12 +10524,12 @@ Please check internet connection.</source>
     <message>
         <location line="+13"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error loading file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تحميل الملف %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10540,12 +10544,12 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات التجربة خاطئة ولا يمكن حسابها.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض الوصول.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10559,7 +10563,7 @@ Please check internet connection.</source>
         <location filename="../../document/vdfdocumentmodel.cpp" line="+17"/>
         <location line="+80"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>المعامل</translation>
     </message>
     <message>
         <location line="-80"/>
@@ -10573,7 +10577,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/vertebraswidget.cpp" line="+25"/>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجمالي</translation>
     </message>
 </context>
 <context>
@@ -10581,7 +10585,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.ui" line="+9"/>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>مقاطع الفيديو</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -10591,7 +10595,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Export frames</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الإطارات</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10601,24 +10605,25 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.cpp" line="+59"/>
         <source>Please wait while exporting frames</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء الانتظار أثناء تصدير الإطارات</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+22"/>
         <source>Select a directory to save the video</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلدًا لحفظ الفيديو</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These videos could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ مقاطع الفيديو هذه في %1:
+%2</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -10628,7 +10633,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تصدير إطارات الملف &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10638,17 +10643,17 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete file?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف الملف؟</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي عدد الملفات: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>المساحة الفارغة: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -10657,7 +10662,7 @@ Please check internet connection.</source>
         <location filename="../../windows/viewer/viewexpwidget.ui" line="+83"/>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="+303"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء الشاشة</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -10668,7 +10673,7 @@ Please check internet connection.</source>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
         <location line="+11"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -10691,7 +10696,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.ui" line="+14"/>
         <source>View finger</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الإصبع</translation>
     </message>
     <message>
         <location line="+109"/>
@@ -10778,7 +10783,7 @@ Please check internet connection.</source>
     <message>
         <location line="+14"/>
         <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة (C)، ×10&lt;sup&gt;-2&lt;/sup&gt; جول</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -10885,7 +10890,7 @@ Please check internet connection.</source>
         <location line="+49"/>
         <location line="+264"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز</translation>
     </message>
     <message>
         <location line="-244"/>
@@ -10900,12 +10905,12 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>الكسب</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Discharge energy</source>
-        <translation type="unfinished"></translation>
+        <translation>طاقة التفريغ</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10920,7 +10925,7 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>التأخير</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10931,7 +10936,7 @@ Please check internet connection.</source>
         <location line="+36"/>
         <location line="+3"/>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>الرئيسي</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10954,17 +10959,17 @@ Please check internet connection.</source>
     <message>
         <location line="+17"/>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الجهاز</translation>
     </message>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="-359"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصبع</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>All sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>جميع القطاعات</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -10986,7 +10991,7 @@ Please check internet connection.</source>
         <location line="+63"/>
         <location line="+11"/>
         <source>Save finger picture</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ صورة الإصبع</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -11001,57 +11006,57 @@ Please check internet connection.</source>
     <message>
         <location line="+40"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الجدول إلى الملف المختار.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;المساحة&lt;/b&gt; - كمية كمّات الضوء التي يولدها الجسم المفحوص بوحدات الحاسوب - البكسلات.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or Tessagram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;المساحة (C)&lt;/b&gt; - نسبة مساحة توهج Tessagram إلى مساحة توهج أسطوانة المعايرة (للقطاع أو للصورة كاملة).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of Tessagram area to the area of the inner oval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;المساحة المعيارية &lt;/b&gt;- نسبة مساحة Tessagram إلى مساحة الشكل البيضاوي الداخلي.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الشدة&lt;/b&gt; - متوسط طاقة الانبعاث الضوئي بوحدات الحاسوب.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the Tessagram – characteristic of the organism activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الضجيج الداخلي&lt;/b&gt; - كمية الضوء داخل المحيط الداخلي لـ Tessagram – سمة لنشاط الكائن الحي.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الطاقة&lt;/b&gt; - طاقة الضوء بوحدة 10&lt;sup&gt;-2&lt;/sup&gt; جول.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;الطاقة (C)&lt;/b&gt; - الطاقة مصحَّحة وفق الحجم الزاوي للقطاعات.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of Tessagram external contour to the internal contour.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;EC (معامل الإنتروبيا)&lt;/b&gt; - نسبة المحيط الخارجي لـ Tessagram إلى المحيط الداخلي.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the Tessagram external contour and S is the Tessagram area.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;FC (معامل الشكل)&lt;/b&gt; - يُحسب وفق الصيغة: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S، حيث L طول المحيط الخارجي لـ Tessagram وS مساحة Tessagram.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation type="unfinished"></translation>
+        <translation>معايير المعاملات المحسوبة للقطاع أو للصورة كاملة.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11081,7 +11086,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Hightened</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع قليلًا</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11094,7 +11099,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/viewlogswindow.ui" line="+9"/>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض السجلات</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -11104,22 +11109,22 @@ Please check internet connection.</source>
     <message>
         <location line="+6"/>
         <source>Search forward</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث للأمام</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Search backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث للخلف</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>مطابقة حالة الأحرف</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمات كاملة</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -11146,7 +11151,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardeditdialog.ui" line="+9"/>
         <source>Add Person</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة شخص</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -11161,12 +11166,12 @@ Please check internet connection.</source>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>ذكر</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>أنثى</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -11176,7 +11181,7 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Add a Note</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملاحظة</translation>
     </message>
     <message>
         <location filename="../../cards/cardeditdialog.cpp" line="+40"/>
@@ -11191,7 +11196,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Edit Person</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل الشخص</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -11204,7 +11209,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardlabelsdialog.ui" line="+9"/>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>التسميات</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -11237,17 +11242,17 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+118"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>×10ˉ²</source>
-        <translation type="unfinished"></translation>
+        <translation>×10ˉ²</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>جول</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -11293,17 +11298,17 @@ Please check internet connection.</source>
     <message>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء التحقق من الموضع الرأسي للخط الأزرق لإصبع (أصابع) %1.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>جزء من توهج الإصبع مقطوع! الرجاء تحريك إصبع (أصابع) %1 أقرب إلى مركز إطار الصورة.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation type="unfinished"></translation>
+        <translation>الأيسر والأيمن</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11318,27 +11323,27 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء التحقق من أن الإصبعين كليهما في الموضع الصحيح - أحجام الصور مختلفة جدًا.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء التحقق من أن الإصبعين %1 و%2 مضغوطان بقوة متساوية وفي الموضع الصحيح - أحجام الصور مختلفة جدًا.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع %1 على القطب. يجب ألا يكون حجم القطع الناقص المرسوم للإبهام أصغر من حجمه للأصابع الأخرى.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع السبابة والوسطى والبنصر %1 على القطب. يجب أن تكون أحجام القطع الناقص المرسوم متساوية تقريبًا.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع %1 على القطب. يجب ألا يكون حجم القطع الناقص المرسوم للخنصر أكبر من حجمه للأصابع الأخرى.</translation>
     </message>
 </context>
 </TS>
