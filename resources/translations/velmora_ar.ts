@@ -1822,7 +1822,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <source>Clear all</source>
-        <translation>مسح الكل</translation>
+        <translation>محو الكل</translation>
     </message>
     <message>
         <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
@@ -2395,7 +2395,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>Clear</source>
-        <translation>مسح</translation>
+        <translation>محو</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2841,7 +2841,7 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <source>Next cycle will start in %n second(s)</source>
         <translation>
-            <numerusform>ستبدأ الدورة التالية بعد أقل من ثانية</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
             <numerusform>ستبدأ الدورة التالية بعد ثانية واحدة</numerusform>
             <numerusform>ستبدأ الدورة التالية بعد ثانيتين</numerusform>
             <numerusform>ستبدأ الدورة التالية بعد %n ثوانٍ</numerusform>
@@ -6885,7 +6885,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>يسار</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6895,7 +6895,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>يمين</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7057,7 +7057,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>يسار</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7067,7 +7067,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>يمين</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7393,7 +7393,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>يسار</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7403,7 +7403,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>يمين</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8240,7 +8240,7 @@ Do you want to save your changes?</source>
         <location line="+2"/>
         <source>Next cycle will start in %n second(s)</source>
         <translation>
-            <numerusform>ستبدأ الدورة التالية بعد أقل من ثانية</numerusform>
+            <numerusform>ستبدأ الدورة التالية بعد %n ثانية</numerusform>
             <numerusform>ستبدأ الدورة التالية بعد ثانية واحدة</numerusform>
             <numerusform>ستبدأ الدورة التالية بعد ثانيتين</numerusform>
             <numerusform>ستبدأ الدورة التالية بعد %n ثوانٍ</numerusform>
@@ -9387,7 +9387,7 @@ Do you want to save your changes?</source>
         <location line="-184"/>
         <location line="+194"/>
         <source>Clear</source>
-        <translation>مسح</translation>
+        <translation>محو</translation>
     </message>
     <message>
         <location line="-187"/>
@@ -10014,7 +10014,7 @@ Please check internet connection.</source>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation>بدء</translation>
+        <translation>البداية</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -10024,7 +10024,7 @@ Please check internet connection.</source>
     <message>
         <location line="+113"/>
         <source>End</source>
-        <translation>End</translation>
+        <translation>النهاية</translation>
     </message>
 </context>
 <context>
@@ -10126,7 +10126,7 @@ Please check internet connection.</source>
     <message>
         <location line="+28"/>
         <source>Light</source>
-        <translation>النور</translation>
+        <translation>فاتح</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -11130,7 +11130,7 @@ Please check internet connection.</source>
         <location line="+24"/>
         <location filename="../../mainwindow/viewlogswindow.cpp" line="+52"/>
         <source>Clear all</source>
-        <translation>مسح الكل</translation>
+        <translation>محو الكل</translation>
     </message>
 </context>
 <context>
@@ -11308,17 +11308,17 @@ Please check internet connection.</source>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation>الأيسر والأيمن</translation>
+        <translation>اليدين اليسرى واليمنى</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left</source>
-        <translation>يسار</translation>
+        <translation>اليد اليسرى</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>right</source>
-        <translation>يمين</translation>
+        <translation>اليد اليمنى</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -11338,7 +11338,7 @@ Please check internet connection.</source>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع السبابة والوسطى والبنصر %1 على القطب. يجب أن تكون أحجام القطع الناقص المرسوم متساوية تقريبًا.</translation>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع السبابة والوسطى والبنصر في %1 على القطب. يجب أن تكون أحجام القطع الناقص المرسوم متساوية تقريبًا.</translation>
     </message>
     <message>
         <location line="+23"/>
