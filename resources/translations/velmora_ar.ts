@@ -297,17 +297,17 @@
     <message>
         <location filename="../../app/appengine.cpp" line="+274"/>
         <source>DD</source>
-        <translation>يي</translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>MM</source>
-        <translation>شش</translation>
+        <translation>الشهر</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>YYYY</source>
-        <translation>سسسس</translation>
+        <translation>السنة</translation>
     </message>
 </context>
 <context>
@@ -2362,17 +2362,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/datecombowidget.cpp" line="+38"/>
         <source>DD</source>
-        <translation>يي</translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MM</source>
-        <translation>شش</translation>
+        <translation>الشهر</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>YYYY</source>
-        <translation>سسسس</translation>
+        <translation>السنة</translation>
     </message>
 </context>
 <context>
@@ -9387,7 +9387,7 @@ Do you want to save your changes?</source>
         <location line="-184"/>
         <location line="+194"/>
         <source>Clear</source>
-        <translation>محو</translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <location line="-187"/>
