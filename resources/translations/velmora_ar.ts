@@ -1773,7 +1773,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/comparison/comparefieldswidget.ui" line="+14"/>
         <source>Form</source>
-        <translation>الشكل</translation>
+        <translation>نموذج</translation>
     </message>
     <message>
         <location line="+72"/>
