@@ -6881,7 +6881,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>Gauche</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6891,7 +6891,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>Droite</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7053,7 +7053,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>Gauche</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7063,7 +7063,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>Droite</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7389,7 +7389,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>Gauche</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7399,7 +7399,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>Droite</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -6880,7 +6880,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>左</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6890,7 +6890,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>右</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7052,7 +7052,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>左</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7062,7 +7062,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>右</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7388,7 +7388,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation>左</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7398,7 +7398,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation>右</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>
