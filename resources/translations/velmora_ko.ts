@@ -6,42 +6,42 @@
     <message>
         <location filename="../../windows/viewer/addlabeldialog.ui" line="+6"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>레이블을 입력하세요</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>레이블</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>위치</translation>
     </message>
     <message>
         <location line="+6"/>
         <source> hour</source>
-        <translation type="unfinished"></translation>
+        <translation> 시간</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> minute</source>
-        <translation type="unfinished"></translation>
+        <translation> 분</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> second</source>
-        <translation type="unfinished"></translation>
+        <translation> 초</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/addlabeldialog.cpp" line="+74"/>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>레이블 편집</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 입력하세요</translation>
     </message>
 </context>
 <context>
@@ -53,7 +53,7 @@
         <location filename="../../interpretation/analysisparams.cpp" line="+76"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+60"/>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>스트레스</translation>
     </message>
     <message>
         <location line="-473"/>
@@ -61,69 +61,69 @@
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+14"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지</translation>
     </message>
     <message>
         <location line="-472"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <source>Left energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>좌측 에너지 우세</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <source>Right energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>우측 에너지 우세</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+20"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+24"/>
         <source>Resilience</source>
-        <translation type="unfinished"></translation>
+        <translation>회복력</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/analysisparams.cpp" line="-5"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+5"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지 보유량</translation>
     </message>
     <message>
         <location line="+434"/>
         <source>Energy L</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지 L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy R</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지 R</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Form factor L</source>
-        <translation type="unfinished"></translation>
+        <translation>형태 계수 L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Form factor R</source>
-        <translation type="unfinished"></translation>
+        <translation>형태 계수 R</translation>
     </message>
     <message>
         <location filename="../../interpretation/analysisparams.cpp" line="-10"/>
         <source>Left disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>좌측 불균형 장기 수</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Right disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>우측 불균형 장기 수</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="-19"/>
         <source>Balance Sympathetic/Parasympathetic</source>
-        <translation type="unfinished"></translation>
+        <translation>교감/부교감 균형</translation>
     </message>
 </context>
 <context>
@@ -132,164 +132,164 @@
         <location filename="../../interpretation/analysiszoneslist.cpp" line="-23"/>
         <source>Low</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>낮음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>최적</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>증가</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>높음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very high</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>매우 높음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Excessive</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>과도</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Low</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>낮음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>저하</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>최적</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>상승</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>높음</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+8"/>
         <source>High</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>높음</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+4"/>
         <source>Medium</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>중간</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Optimal</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>최적</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Low</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>낮음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>최적</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Low</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>낮음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>저하</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Averaged</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>평균</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>정상</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>높음</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>도샤</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>낮음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>저하</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>최적</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>상승</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>높음</translation>
     </message>
 </context>
 <context>
@@ -297,17 +297,17 @@
     <message>
         <location filename="../../app/appengine.cpp" line="+274"/>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>DD</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>MM</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY</translation>
     </message>
 </context>
 <context>
@@ -315,32 +315,32 @@
     <message>
         <location filename="../../display/aurawidget.cpp" line="+300"/>
         <source>Energy View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지 보기 세부 정보</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>면적</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>평균 발광 강도</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Hover over each energy view image to select an organ or system to view.</source>
-        <translation type="unfinished"></translation>
+        <translation>각 에너지 보기 이미지 위에 마우스를 올려 볼 장기 또는 시스템을 선택하세요.</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@
     <message>
         <location filename="../../document/aurasector.cpp" line="+19"/>
         <source>%1 (sector: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (섹터: %2)</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@
         <location filename="../../windows/comparison/bawindow.ui" line="+44"/>
         <location filename="../../windows/comparison/bawindow.cpp" line="+179"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -366,79 +366,79 @@
         <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
         <location line="+16"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>그림으로 저장</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+135"/>
         <location line="+1"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>비교</translation>
     </message>
     <message>
         <location line="-96"/>
         <location line="+89"/>
         <location line="+1"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>차크라</translation>
     </message>
     <message>
         <location line="-59"/>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation>균형 보기</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>설명</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+1"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지 필드</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
         <source>Before - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 - %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>After - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이후 - %1</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Hover over each Chakra to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>각 차크라 위에 마우스를 올리면 설명이 표시됩니다</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지 필드 저장</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(에너지 필드)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+10"/>
         <location line="+16"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 파일 (*.png)</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>(chakras)</source>
-        <translation type="unfinished"></translation>
+        <translation>(차크라)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Compare fields</source>
-        <translation type="unfinished"></translation>
+        <translation>필드 비교</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
         <location line="+13"/>
         <location line="+20"/>
         <source>All systems</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 시스템</translation>
     </message>
 </context>
 <context>
@@ -456,48 +456,48 @@
     <message>
         <location filename="../../display/biorhythmsform.cpp" line="+29"/>
         <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>신체 주기</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>감정 주기</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>지성 주기</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+41"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>바이오리듬</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>생년월일</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Show from</source>
-        <translation type="unfinished"></translation>
+        <translation>표시 시작</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>~</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>일</translation>
     </message>
 </context>
 <context>
@@ -505,154 +505,155 @@
     <message>
         <location filename="../../scripting/calcscriptwindow.ui" line="+14"/>
         <source>Script editor</source>
-        <translation type="unfinished"></translation>
+        <translation>스크립트 편집기</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>출력</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>소스</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>검색</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Type to search parameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>검색할 매개변수를 입력하세요...</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 만들기</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>열기</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>잘라내기</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 실행</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>실행</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Run all</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 실행</translation>
     </message>
     <message>
         <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>삽입</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The document has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>문서가 수정되었습니다.
+변경 내용을 저장하시겠습니까?</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Open script</source>
-        <translation type="unfinished"></translation>
+        <translation>스크립트 열기</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+31"/>
         <source>Scripts (*.js)</source>
-        <translation type="unfinished"></translation>
+        <translation>스크립트 (*.js)</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1"을(를) 열 수 없습니다</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" 파일에 쓸 수 없습니다</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Save script</source>
-        <translation type="unfinished"></translation>
+        <translation>스크립트 저장</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The script was stopped after running for %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>스크립트가 %1초 동안 실행된 후 중지되었습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1번째 줄에서 처리되지 않은 예외: %2</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 결과&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지</translation>
     </message>
 </context>
 <context>
@@ -662,23 +663,23 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+387"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 계산 중 오류가 발생했습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <location line="-307"/>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>보정에 실패했습니다. 보정 케이블 연결을 확인하고 다시 시도하세요. 문제가 계속되면 현지 대리점에 문의하세요.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Wrong position of titanium cylinder.</source>
-        <translation type="unfinished"></translation>
+        <translation>티타늄 실린더의 위치가 잘못되었습니다.</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+85"/>
         <source>Can&apos;t calibrate device.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치를 보정할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -686,22 +687,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/capturesettingsdialog.ui" line="+14"/>
         <source>Capture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>촬영 설정</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>타원 위치</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>자동</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>수동</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -709,73 +710,73 @@ Do you want to save your changes?</source>
         <location line="+256"/>
         <location line="+3"/>
         <source>Show sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>섹터 표시</translation>
     </message>
     <message>
         <location line="-218"/>
         <source>Reset ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>타원 위치 초기화</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+3"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드에 복사</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>그림으로 저장</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+906"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 이미지 표시</translation>
     </message>
     <message>
         <location line="-884"/>
         <location line="+895"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지 팔레트</translation>
     </message>
     <message>
         <location line="-895"/>
         <location line="+25"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-3"/>
         <location line="+884"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>대비 팔레트</translation>
     </message>
     <message>
         <location line="-837"/>
         <location line="+3"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>윤곽선 표시</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>매개변수</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 크기</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -801,189 +802,189 @@ Do you want to save your changes?</source>
         <location line="+111"/>
         <location line="+20"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-521"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>타원 크기</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>내부 원 반지름</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>면적</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Normalized area</source>
-        <translation type="unfinished"></translation>
+        <translation>정규화 면적</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지, 10&lt;sup&gt;-2&lt;/sup&gt; 줄</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>평균 발광 강도</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>내부 노이즈</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation>내부 노이즈, %</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>내부 윤곽선 길이</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>내부 윤곽선 반지름</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>외부 윤곽선 길이</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>외부 윤곽선 반지름</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>엔트로피 계수</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>형태 계수</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>스펙트럼</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>스펙트럼 매개변수</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 강도</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>최소 강도:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>평균 강도:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>피크 강도:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>스펙트럼 폭:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>히스토그램 위치</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>강도:</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+14"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>없음</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>픽셀 수:</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>일반</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>칩 ID</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>일련번호</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Radius of the analysis area</source>
-        <translation type="unfinished"></translation>
+        <translation>분석 영역 반지름</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 가져오기</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 매개변수</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>동적</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>간격</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 녹화</translation>
     </message>
     <message>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-75"/>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 연결되지 않았습니다</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 파일 (*.png)</translation>
     </message>
 </context>
 <context>
@@ -991,95 +992,95 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/cardlistwidget.ui" line="+9"/>
         <source>Card list</source>
-        <translation type="unfinished"></translation>
+        <translation>카드 목록</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>검색어를 입력하세요...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>searchedit</source>
-        <translation type="unfinished"></translation>
+        <translation>searchedit</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add card</source>
-        <translation type="unfinished"></translation>
+        <translation>카드 추가</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>편집</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>레이블</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>필터</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filter by label</source>
-        <translation type="unfinished"></translation>
+        <translation>레이블로 필터</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>실험 붙여넣기</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>레이블 없음</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>빈 레이블</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>레이블 편집...</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>질문</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 &lt;b&gt;%1&lt;/b&gt;을(를) 삭제하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -1087,32 +1088,32 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/cardsjsonmodel.cpp" line="+13"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>성별</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>생년월일</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>레이블</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>남</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>여</translation>
     </message>
 </context>
 <context>
@@ -1120,81 +1121,81 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/chakrainfo.cpp" line="+33"/>
         <source>Number of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>차크라 번호</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Name of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>차크라 이름</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Name of center</source>
-        <translation type="unfinished"></translation>
+        <translation>센터 이름</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+60"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Projection onto physical level</source>
-        <translation type="unfinished"></translation>
+        <translation>신체 차원으로의 투영</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Key words</source>
-        <translation type="unfinished"></translation>
+        <translation>키워드</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>원소</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+50"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+5"/>
         <source>Controlled feeling</source>
-        <translation type="unfinished"></translation>
+        <translation>관장하는 감각</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Psychological aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>심리적 측면</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+5"/>
         <source>Physical aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>신체적 측면</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Functional manifestations</source>
-        <translation type="unfinished"></translation>
+        <translation>기능적 발현</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>An effect from working with chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>차크라 작업의 효과</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Alternative color</source>
-        <translation type="unfinished"></translation>
+        <translation>대체 색</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>정렬</translation>
     </message>
 </context>
 <context>
@@ -1202,518 +1203,518 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/chakrainformation.cpp" line="+35"/>
         <source>Muladhara</source>
-        <translation type="unfinished"></translation>
+        <translation>물라다라</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 1</source>
-        <translation type="unfinished"></translation>
+        <translation>신경계 센터 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>빨강</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>흙</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>energy of Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>땅의 에너지</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine ending between anus and genitals, perineum area</source>
-        <translation type="unfinished"></translation>
+        <translation>항문과 생식기 사이의 척추 끝, 회음부</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>vital force, power, stamina</source>
-        <translation type="unfinished"></translation>
+        <translation>생명력, 힘, 지구력</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sense of smell</source>
-        <translation type="unfinished"></translation>
+        <translation>후각</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>safety, prudence, patience, vigilance, selfishness, self-defense, struggle</source>
-        <translation type="unfinished"></translation>
+        <translation>안전, 신중함, 인내, 경계심, 이기심, 자기방어, 투쟁</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>adrenal gland, skeleton, backbone, spinal cord, kidney, rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>부신, 골격, 척추, 척수, 신장, 직장</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>reproductive systems, pelvis area, sex organs, potency, and fluid functions</source>
-        <translation type="unfinished"></translation>
+        <translation>생식계, 골반 부위, 생식기, 정력 및 체액 기능</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>movement functions, endurance, physical strength, resistance to cold and fatigue, the body&apos;s sense of its own weight</source>
-        <translation type="unfinished"></translation>
+        <translation>운동 기능, 지구력, 체력, 추위와 피로에 대한 저항력, 자기 체중에 대한 신체 감각</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>strengthened immunity, optimism, a feeling of stability and of firm ground under one&apos;s feet</source>
-        <translation type="unfinished"></translation>
+        <translation>면역력 강화, 낙관, 안정감과 발밑이 단단한 느낌</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Svadhisthana</source>
-        <translation type="unfinished"></translation>
+        <translation>스바디스타나</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 2</source>
-        <translation type="unfinished"></translation>
+        <translation>신경계 센터 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>주황</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>물</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>energy of life</source>
-        <translation type="unfinished"></translation>
+        <translation>생명의 에너지</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4-6 cm below the navel, at pubic bone level</source>
-        <translation type="unfinished"></translation>
+        <translation>배꼽 아래 4-6cm, 치골 높이</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>attractiveness, material creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>매력, 물질적 창조성</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>taste</source>
-        <translation type="unfinished"></translation>
+        <translation>미각</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>passion, self-appraisal, fear, authority, aggressiveness, contempt, egoism, thrift</source>
-        <translation type="unfinished"></translation>
+        <translation>열정, 자기 평가, 두려움, 권위, 공격성, 경멸, 이기주의, 검소함</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>digestive apparatus, bowels, urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>소화기관, 장, 비뇨생식계</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>adrenal gland, bones, teeth, nails. Also controls blood, kidneys and bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>부신, 뼈, 치아, 손톱. 혈액, 신장, 방광도 관장</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>digestion and absorption, water and salt balance, reproductive functions, sensuality</source>
-        <translation type="unfinished"></translation>
+        <translation>소화와 흡수, 수분·염분 균형, 생식 기능, 감각성</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>improved digestion, vitality, joy of life, a balanced emotional state</source>
-        <translation type="unfinished"></translation>
+        <translation>소화 개선, 활력, 삶의 기쁨, 균형 잡힌 정서 상태</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Manipura</source>
-        <translation type="unfinished"></translation>
+        <translation>마니푸라</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 3</source>
-        <translation type="unfinished"></translation>
+        <translation>신경계 센터 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>노랑</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>불</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>morality</source>
-        <translation type="unfinished"></translation>
+        <translation>도덕성</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5-7 cm above the navel, solar plexus</source>
-        <translation type="unfinished"></translation>
+        <translation>배꼽 위 5-7cm, 태양신경총</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>will, persistence, power, resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>의지, 끈기, 힘, 결단</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vision</source>
-        <translation type="unfinished"></translation>
+        <translation>시각</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>self-expression, self-affirmation, courage, emotionality, enthusiasm, guile, fear</source>
-        <translation type="unfinished"></translation>
+        <translation>자기표현, 자기확신, 용기, 감정성, 열의, 교활함, 두려움</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>stomach, pancreas, excretory glands, liver, solar plexus</source>
-        <translation type="unfinished"></translation>
+        <translation>위, 췌장, 배설샘, 간, 태양신경총</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pancreas, liver, digestive system, spleen, gull bladder, and lower back</source>
-        <translation type="unfinished"></translation>
+        <translation>췌장, 간, 소화계, 비장, 담낭, 허리</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>metabolism, digestion, regulation of body temperature, physical activity and working capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>신진대사, 소화, 체온 조절, 신체 활동 및 작업 능력</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>self-confidence, purposefulness, an even mood, a steady metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>자신감, 목적 의식, 안정된 기분, 안정된 신진대사</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anahata</source>
-        <translation type="unfinished"></translation>
+        <translation>아나하타</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 4</source>
-        <translation type="unfinished"></translation>
+        <translation>신경계 센터 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>초록</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>공기</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>love</source>
-        <translation type="unfinished"></translation>
+        <translation>사랑</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>thorax centre</source>
-        <translation type="unfinished"></translation>
+        <translation>흉부 중심</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>love, kindness, compassion, harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>사랑, 친절, 연민, 조화</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tactile organs</source>
-        <translation type="unfinished"></translation>
+        <translation>촉각 기관</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>obligation, responsibility, empathy, love for one&apos;s neighbour, indecision</source>
-        <translation type="unfinished"></translation>
+        <translation>의무, 책임, 공감, 이웃 사랑, 우유부단</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cardiovascular system, circulation of the blood, lungs, thyroid gland, mammary glands</source>
-        <translation type="unfinished"></translation>
+        <translation>심혈관계, 혈액 순환, 폐, 갑상선, 유선</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>blood circulation, heart rhythm, depth of breathing, regulation of blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>혈액 순환, 심장 리듬, 호흡 깊이, 혈압 조절</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>calm, openness towards others, a harmonious heart rhythm, easier breathing</source>
-        <translation type="unfinished"></translation>
+        <translation>평온, 타인에 대한 개방성, 조화로운 심장 리듬, 편안한 호흡</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vishuddha</source>
-        <translation type="unfinished"></translation>
+        <translation>비슈다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 5</source>
-        <translation type="unfinished"></translation>
+        <translation>신경계 센터 5</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>azure</source>
-        <translation type="unfinished"></translation>
+        <translation>하늘색</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ether</source>
-        <translation type="unfinished"></translation>
+        <translation>에테르</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>창조성</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>base of neck, thymus</source>
-        <translation type="unfinished"></translation>
+        <translation>목 아래, 흉선</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>creativity, harmony, composure, self-actualization</source>
-        <translation type="unfinished"></translation>
+        <translation>창조성, 조화, 침착함, 자아실현</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>hearing</source>
-        <translation type="unfinished"></translation>
+        <translation>청각</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>emotion, inspiration, creation, sociability, emotional-spiritual activity</source>
-        <translation type="unfinished"></translation>
+        <translation>감정, 영감, 창조, 사교성, 정서적·영적 활동</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>spinal cord, throat, neck, oesophagus, heart, lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>척수, 목구멍, 목, 식도, 심장, 폐</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation type="unfinished"></translation>
+        <translation>갑상선, 목, 목구멍, 목소리, 기도, 폐 상부, 기분과 에너지</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>breathing, swallowing, speech and voice, the hormones of the thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>호흡, 삼킴, 말과 목소리, 갑상선 호르몬</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>clear and confident speech, ease of self-expression, a steadier metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>명확하고 자신 있는 말, 쉬운 자기표현, 보다 안정된 신진대사</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ajna</source>
-        <translation type="unfinished"></translation>
+        <translation>아즈나</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 6</source>
-        <translation type="unfinished"></translation>
+        <translation>신경계 센터 6</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>파랑</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+22"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>빛</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>mind, intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>마음, 직관</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the centre of brain, epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>뇌의 중심, 송과선</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wisdom, will</source>
-        <translation type="unfinished"></translation>
+        <translation>지혜, 의지</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>직관</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reason, will, intellect, logic, empathy, inspiration, directivity, analysis, imagination</source>
-        <translation type="unfinished"></translation>
+        <translation>이성, 의지, 지성, 논리, 공감, 영감, 지향성, 분석, 상상력</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>brain, hypophysis, hypothalamus, head, nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>뇌, 뇌하수체, 시상하부, 머리, 신경계</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pituitary and Pineal glands, endocrine system, left brain hemisphere, nose, eyers, sinuses, nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>뇌하수체와 송과선, 내분비계, 좌뇌, 코, 눈, 부비동, 신경계</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>concentration, memory, the rhythm of sleep, coordination of the senses</source>
-        <translation type="unfinished"></translation>
+        <translation>집중력, 기억력, 수면 리듬, 감각의 협응</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>clarity of thought, a better memory, sound sleep, stronger intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>명료한 사고, 향상된 기억력, 숙면, 강화된 직관</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sahasrara</source>
-        <translation type="unfinished"></translation>
+        <translation>사하스라라</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 7</source>
-        <translation type="unfinished"></translation>
+        <translation>신경계 센터 7</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>보라</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>will, consciousness, creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>의지, 의식, 창조성</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>top of the head, vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>정수리, 두정</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cosmic perception, super consciousness, unity</source>
-        <translation type="unfinished"></translation>
+        <translation>우주적 인식, 초의식, 합일</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>collective mind</source>
-        <translation type="unfinished"></translation>
+        <translation>집단 의식</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>spirituality, wisdom, enlightenment, self-actualization, unselfishness, integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>영성, 지혜, 깨달음, 자아실현, 이타심, 진실성</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>brain, pineal gland, skin, reproduction, hormone balance</source>
-        <translation type="unfinished"></translation>
+        <translation>뇌, 송과선, 피부, 생식, 호르몬 균형</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation type="unfinished"></translation>
+        <translation>시상하부, 대뇌, 우뇌, 뇌하수체, 중추신경계, 잠재의식 기능</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>regulation of the nervous and hormone systems, the rhythm of sleep and waking, overall vitality</source>
-        <translation type="unfinished"></translation>
+        <translation>신경계와 호르몬계의 조절, 수면과 각성의 리듬, 전반적인 활력</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>inner peace, a sense of purpose, balanced hormones, deeper rest</source>
-        <translation type="unfinished"></translation>
+        <translation>내면의 평화, 목적 의식, 균형 잡힌 호르몬, 더 깊은 휴식</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 - survival, safety and the body&apos;s vitality. Extreme introversion: anxiety, mistrust, fear of change, withdrawal into oneself. Extreme extraversion: greed, aggression, stubbornness, striving for possession and dominance.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 생존, 안전, 신체의 활력. 극단적 내향: 불안, 불신, 변화에 대한 두려움, 자기 안으로의 움츠림. 극단적 외향: 탐욕, 공격성, 고집, 소유와 지배에 대한 욕구.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - pleasure, sexuality and the joy of life. Extreme introversion: guilt, suppressed wishes, emotional coldness. Extreme extraversion: dependence on pleasure, jealousy, manipulation of others.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 즐거움, 성, 삶의 기쁨. 극단적 내향: 죄책감, 억눌린 욕구, 정서적 냉담. 극단적 외향: 쾌락 의존, 질투, 타인 조종.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - will, power and self-esteem. Extreme introversion: self-doubt, indecision, fear of failure. Extreme extraversion: the urge to control, anger, ambition at any price.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 의지, 힘, 자존감. 극단적 내향: 자기 회의, 우유부단, 실패에 대한 두려움. 극단적 외향: 통제 욕구, 분노, 어떤 대가를 치르더라도 추구하는 야망.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - love, compassion and relations with others. Extreme introversion: loneliness, resentment, fear of closeness. Extreme extraversion: self-sacrifice, possessive love, dependence on the approval of others.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 사랑, 연민, 타인과의 관계. 극단적 내향: 외로움, 원망, 친밀함에 대한 두려움. 극단적 외향: 자기희생, 소유욕적인 사랑, 타인의 인정에 대한 의존.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - communication, self-expression and creativity. Extreme introversion: shyness, difficulty in speaking out, unexpressed feelings. Extreme extraversion: talkativeness, arrogance, an inability to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 소통, 자기표현, 창조성. 극단적 내향: 수줍음, 말하기 어려움, 표현하지 못한 감정. 극단적 외향: 수다, 오만, 경청하지 못함.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - intellect, intuition and insight. Extreme introversion: confusion, daydreaming, escape from reality. Extreme extraversion: dogmatism, cold rationality, intolerance of other views.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 지성, 직관, 통찰. 극단적 내향: 혼란, 공상, 현실 도피. 극단적 외향: 독단, 차가운 합리성, 다른 견해에 대한 불관용.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - spirituality, the meaning of life and unity with the world. Extreme introversion: apathy, a feeling of emptiness, loss of meaning. Extreme extraversion: fanaticism, detachment from everyday life, a feeling of being chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 영성, 삶의 의미, 세상과의 합일. 극단적 내향: 무관심, 공허감, 의미 상실. 극단적 외향: 광신, 일상생활과의 단절, 선택받았다는 느낌.</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Centers of the autonomic nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>자율신경계 센터</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Organs and Systems under control:</source>
-        <translation type="unfinished"></translation>
+        <translation>관장하는 장기 및 시스템:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Psychosomatic interpretation of the chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>차크라의 심신의학적 해석</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The chakras view shows the energy centres of the body. The size of a centre is the energy level of the sectors that belong to it; its balance is the difference between the energies of its left-hand and right-hand sectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>차크라 보기는 신체의 에너지 센터를 보여 줍니다. 센터의 크기는 해당 섹터의 에너지 수준이며, 균형은 좌측 섹터와 우측 섹터의 에너지 차이입니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The chakra sectors follow the tradition of Ayurvedic medicine and differ from the sectors of the finger images.</source>
-        <translation type="unfinished"></translation>
+        <translation>차크라 섹터는 아유르베다 의학의 전통을 따르며 손가락 이미지의 섹터와 다릅니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On the graph the grey or green corridor holds the optimal values, the yellow corridor values that deserve attention and the red corridor values far from the optimum.</source>
-        <translation type="unfinished"></translation>
+        <translation>그래프에서 회색 또는 초록색 구간은 최적 값, 노란색 구간은 주의가 필요한 값, 빨간색 구간은 최적과 거리가 먼 값을 나타냅니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면의 왼쪽은 사회생활과 외향성을, 오른쪽은 개인생활과 내향성을 나타냅니다.</translation>
     </message>
 </context>
 <context>
@@ -1722,19 +1723,19 @@ Do you want to save your changes?</source>
         <location filename="../../document/datafiletables.cpp" line="-333"/>
         <location filename="../../interpretation/chakraparam.cpp" line="+24"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/chakraparam.cpp" line="+10"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>정렬</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/chakraparam.cpp" line="-5"/>
         <source>Asymmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>비대칭</translation>
     </message>
 </context>
 <context>
@@ -1745,13 +1746,13 @@ Do you want to save your changes?</source>
         <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>정렬</translation>
     </message>
     <message>
         <location filename="../../interpretation/chakraparams.cpp" line="+5"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+2"/>
         <source>Average energy</source>
-        <translation type="unfinished"></translation>
+        <translation>평균 에너지</translation>
     </message>
 </context>
 <context>
@@ -1759,12 +1760,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/chakrawidget.cpp" line="+177"/>
         <source>Nervous center info</source>
-        <translation type="unfinished"></translation>
+        <translation>신경 센터 정보</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Chakra info</source>
-        <translation type="unfinished"></translation>
+        <translation>차크라 정보</translation>
     </message>
 </context>
 <context>
@@ -1772,37 +1773,37 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/comparison/comparefieldswidget.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>형태</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>좌측</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>정면</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>우측</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 이미지 표시</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지 팔레트</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>대비 팔레트</translation>
     </message>
 </context>
 <context>
@@ -1811,22 +1812,22 @@ Do you want to save your changes?</source>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
         <location line="+49"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>비교</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 지우기</translation>
     </message>
     <message>
         <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>질문</translation>
     </message>
     <message>
         <location line="+0"/>
