@@ -7550,22 +7550,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>9월</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>10월</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>11월</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>12월</translation>
     </message>
 </context>
 <context>
@@ -7573,66 +7573,66 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/multiplotwidget.cpp" line="+36"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>면적</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+4"/>
         <location line="+105"/>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <location line="-108"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>강도</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>r.u.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
+        <translation>10E-2 J</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Area deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>면적 편차</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+102"/>
         <source>Entropy</source>
-        <translation type="unfinished"></translation>
+        <translation>엔트로피</translation>
     </message>
     <message>
         <location line="-102"/>
         <location line="+102"/>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Mid area</source>
-        <translation type="unfinished"></translation>
+        <translation>중간 면적</translation>
     </message>
     <message>
         <location line="+572"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>레이블</translation>
     </message>
 </context>
 <context>
@@ -7640,307 +7640,307 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/neuroreport.cpp" line="+29"/>
         <source>The level of self-actualization of the individual.</source>
-        <translation type="unfinished"></translation>
+        <translation>개인의 자아실현 수준.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A confident person does not need to prove his/her worthiness to themselves or anyone. Or the person has a concrete goal: to show himself/herself as a specialist or as a personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>자신감 있는 사람은 자신이나 누구에게도 자신의 가치를 증명할 필요가 없습니다. 또는 전문가나 인격체로서 자신을 보여 주려는 구체적인 목표가 있습니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person needs to realize or show himself/herself in society, and there are too many people and situations before which he/she feels the need to prove himself/herself.</source>
-        <translation type="unfinished"></translation>
+        <translation>사회에서 자신을 실현하거나 보여 줄 필요가 있으며, 자신을 증명해야 한다고 느끼는 사람과 상황이 너무 많습니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very insecure and worries about how others perceive him/her.&lt;br&gt;Or the person is in a state of panic because of specific changes in life or increased anxiety of a psychophysiological nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>매우 불안정하며 다른 사람이 자신을 어떻게 보는지 걱정합니다.&lt;br&gt;또는 삶의 특정한 변화나 심리생리적 불안 증가로 인해 공황 상태에 있습니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
-        <translation type="unfinished"></translation>
+        <translation>우울하거나 너무 지쳐서 누가 자신을 어떻게 생각하든 신경 쓰지 않습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation type="unfinished"></translation>
+        <translation>사회 영역에서 전문가나 리더로서 자신을 보여 줄 필요가 있습니다: 새 직장이나 직책, 새 학교나 새 팀.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>또는 자신에게 무언가를 증명할 필요가 있습니다: 자신에 대한 높은 요구, 또는 가까운 사람에게 자신의 가치를 증명하려는 바람.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>사회적 자기 인식의 안정성, 사회 환경의 편안함.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is relaxed. He/she trusts life, or is concentrated on one concrete goal of improving his/her comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>편안한 상태입니다. 삶을 신뢰하거나, 편안함을 개선하려는 하나의 구체적인 목표에 집중하고 있습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A person has several different equally essential tasks of comfort and security: plans and priorities change, and there are doubts about how to improve comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>편안함과 안전에 관한 똑같이 중요한 여러 과제가 있습니다: 계획과 우선순위가 바뀌고, 편안함을 개선하는 방법에 대한 의문이 있습니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is experiencing stress related to:&lt;br&gt;- the loss of security;&lt;br&gt;- global changes in life;&lt;br&gt;- psycho-emotional disorders.</source>
-        <translation type="unfinished"></translation>
+        <translation>다음과 관련된 스트레스를 겪고 있습니다:&lt;br&gt;- 안전의 상실;&lt;br&gt;- 삶의 큰 변화;&lt;br&gt;- 심리·정서적 장애.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly exhausted psycho-emotionally, and has no strength to improve comfort or relations; he/she is waiting it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>지쳐 있으며, 심리·정서적으로 소진되었을 수 있고, 편안함이나 관계를 개선할 힘이 없어 상황이 지나가기를 기다리고 있습니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the need for an active, friendly external atmosphere: the working space, material creativity or a global change of surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>활동적이고 우호적인 외부 분위기에 대한 욕구: 작업 공간, 물질적 창조성 또는 주변 환경의 전면적인 변화.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the need to create comfort for oneself and loved ones, or the need to be alone with oneself, or the need for tactile contact with loved ones (hugs, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>자신과 사랑하는 사람을 위해 편안함을 만들려는 욕구, 혼자 있고 싶은 욕구, 또는 사랑하는 사람과의 신체 접촉(포옹 등)에 대한 욕구.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Situational control.</source>
-        <translation type="unfinished"></translation>
+        <translation>상황 통제.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>자신 및 세상과 평화로운 상태이므로 통제가 필요하지 않습니다. 또는 하나의 구체적인 상황을 통제하고 있습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>삶에 한꺼번에 너무 많은 변화가 있거나, 상황에 대한 통제를 잃고 해결책을 찾고 있습니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of panic:&lt;br&gt;- because of irrational fear;&lt;br&gt;- because of uncontrollable adverse events that significantly change a person&apos;s life.</source>
-        <translation type="unfinished"></translation>
+        <translation>다음과 같은 이유로 공황 상태에 있습니다:&lt;br&gt;- 비합리적인 두려움;&lt;br&gt;- 삶을 크게 바꾸는 통제할 수 없는 부정적 사건.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
-        <translation type="unfinished"></translation>
+        <translation>지쳐 있으며, 심리·정서적으로 소진되었을 수 있습니다. 상황 통제가 불가능합니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>사회에서의 관리와 통제에 대한 욕구: 직무상의 의무, 또는 손이 닿지 않는 것을 통제하려는 바람.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation type="unfinished"></translation>
+        <translation>가족 내 관리와 통제에 대한 욕구: 다른 사람을 강요하거나 의지의 힘으로 일을 해내는 것.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Emotional lability.</source>
-        <translation type="unfinished"></translation>
+        <translation>정서적 불안정성.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of satisfaction with emotional contact. Or the emotions are concentrated on one concrete object.</source>
-        <translation type="unfinished"></translation>
+        <translation>정서적 교류에 만족한 상태입니다. 또는 감정이 하나의 구체적인 대상에 집중되어 있습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person has a mobile type of character, or there are several objects of emotion at once and the feelings are undecided.</source>
-        <translation type="unfinished"></translation>
+        <translation>성격이 변화가 많은 유형이거나, 감정의 대상이 한꺼번에 여러 개여서 감정이 정해지지 않았습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is in severe stress, panic, and unstable psycho-emotional state due to the following:&lt;br&gt;- acute stress;&lt;br&gt;- prolonged stress;&lt;br&gt;- illness;&lt;br&gt;- a reaction to drugs or stimulants.</source>
-        <translation type="unfinished"></translation>
+        <translation>다음과 같은 이유로 심한 스트레스, 공황, 불안정한 심리·정서 상태에 있습니다:&lt;br&gt;- 급성 스트레스;&lt;br&gt;- 장기적인 스트레스;&lt;br&gt;- 질병;&lt;br&gt;- 약물이나 자극제에 대한 반응.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>지쳐 있고 우울한 상태일 수 있으며, 이 때문에 감정을 표현하지 못하고 다른 사람의 지지나 관심을 구하지 않습니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either a person&apos;s field of activity is connected with care, love, and empathy to the outside world (caring professions), or the person feels love for people beyond the family.</source>
-        <translation type="unfinished"></translation>
+        <translation>활동 분야가 외부 세계에 대한 보살핌, 사랑, 공감과 관련되어 있거나(돌봄 직업), 가족 이외의 사람들에게 사랑을 느낍니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 감정을 느끼고 따뜻한 감정을 되돌려 받기를 기대하는 특정한 가까운 사람들이 있습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Communication readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>소통 준비도.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a harmonious, good state. There is no need for communication, or the person is concentrated on one communication task.</source>
-        <translation type="unfinished"></translation>
+        <translation>조화롭고 좋은 상태입니다. 소통이 필요하지 않거나, 하나의 소통 과제에 집중하고 있습니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either the person experiences a conflict between the need to communicate and not being ready to do so. Or there is a lack of communication, the profession or the personality type demands it, or there are no priorities.</source>
-        <translation type="unfinished"></translation>
+        <translation>소통할 필요와 준비되지 않은 상태 사이의 갈등을 겪고 있습니다. 또는 소통이 부족하거나, 직업이나 성격 유형상 소통이 요구되거나, 우선순위가 없습니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Either the person is experiencing a mighty conflict between the need to communicate and not being ready to do so, or is in panic or shock, under long stress or in chronic fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>소통할 필요와 준비되지 않은 상태 사이의 강한 갈등을 겪고 있거나, 공황이나 충격, 장기적인 스트레스 또는 만성 피로 상태에 있습니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>매우 지쳐 있으며, 심리·정서적으로 소진되었을 수 있고, 소통할 준비가 되어 있지 않습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation type="unfinished"></translation>
+        <translation>사회와 소통할 필요: 직무상의 의무 또는 상황적 필요.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>가까운 사람하고만 소통할 필요(낯선 사람과 소통하고 싶지 않음), 또는 가까운 사람과 소통하거나 특정 주제를 논의할 필요.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Conscious-subconscious balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>의식-잠재의식 균형.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of harmony, in a calm state: there are no anxieties and no decisions that need intuition.</source>
-        <translation type="unfinished"></translation>
+        <translation>조화롭고 차분한 상태입니다. 불안이 없고 직관이 필요한 결정도 없습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the person is anxious because he/she senses danger but cannot determine where it is coming from. Or there are too many disturbing objects, or the person feels insecure.</source>
-        <translation type="unfinished"></translation>
+        <translation>위험을 감지하지만 어디서 오는지 알 수 없어 불안해합니다. 또는 불안하게 하는 대상이 너무 많거나 불안정하다고 느낍니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>공황 발작을 겪기 쉬울 수 있습니다: 불안정한 불안 상태이거나 매우 감수성이 예민한 성격입니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>특정 대상에 대한 비합리적인 두려움을 겪거나, 정보 없이 내려야 하는 결정에 몰두해 있거나, 휴식만 필요합니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>concentration on the need to anticipate developments or make decisions under conditions of uncertainty related to society or work tasks (managers, analysts, investors, rescuers).</source>
-        <translation type="unfinished"></translation>
+        <translation>사회나 업무 과제와 관련하여 불확실한 조건에서 전개를 예측하거나 결정을 내려야 할 필요에 집중 (관리자, 분석가, 투자자, 구조대원).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>개인적 목표와 관련하여 불확실한 조건에서 전개를 예측하거나 결정을 내려야 할 필요에 집중, 또는 가까운 사람에 대한 직관적 느낌.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The level of intellectual concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>지적 집중 수준.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person in a harmonious, full-of-strength state. He/she is not engaged intellectually, or is focused on one task or super-idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>조화롭고 힘이 넘치는 상태입니다. 지적으로 몰두하지 않거나, 하나의 과제나 큰 아이디어에 집중하고 있습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person is very mobile by nature, unable to concentrate on one task for a long time. Or there are several equally important intellectual tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>천성적으로 변화가 많아 한 과제에 오래 집중하지 못합니다. 또는 똑같이 중요한 지적 과제가 여러 개 있습니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>다음과 같은 이유로 집중력이 흐트러지고 산만한 상태입니다:&lt;br&gt;- 스트레스나 공황;&lt;br&gt;- 질병;&lt;br&gt;- 약물;&lt;br&gt;- 급한 과제와 겹친 피로.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>매우 지쳐 있어 지적 활동을 할 수 없습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>업무나 사회적으로 중요한 목적을 위해 과제에 지적으로 집중할 필요.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>개인적인 목적을 위해 과제에 지적으로 집중할 필요, 또는 사명감이 의욕을 불러일으킵니다.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The level of psychodynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>정신역동 수준</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Psychodynamics are stable: a stable, solid nervous system. The person is in a harmonious, satisfied state, or is concentrated on one goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>정신역동이 안정적입니다: 안정적이고 튼튼한 신경계. 조화롭고 만족스러운 상태이거나 하나의 목표에 집중하고 있습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>정신역동이 유동적입니다. 가능한 원인:&lt;br&gt;- 작은 과제가 많음;&lt;br&gt;- 과제가 너무 많음;&lt;br&gt;- 중간 정도로 중요한 과제가 여러 개;&lt;br&gt;- 정신적 또는 신체적 피로.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The person is very nervous, the motives jump, anxiety is high or panic sets in.</source>
-        <translation type="unfinished"></translation>
+        <translation>정신역동이 불안정합니다. 높은 불안정성. 약한 신경계. 매우 예민하고, 동기가 자주 바뀌며, 불안이 높거나 공황이 옵니다.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>신경역학적 특성</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>균형 잡힌 상태입니다. 익숙한 과제라면 쉽게 해냅니다. 활동적인 일과 집중이 필요한 일 모두 할 수 있습니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dominance of arousal processes</source>
-        <translation type="unfinished"></translation>
+        <translation>흥분 과정 우세</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>과잉 활동과 강한 정서적 흥분 상태입니다. 지금은 신중하고 꼼꼼한 작업이 불가능하며, 강도 높은 신체 활동이 도움이 됩니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>쉽게 활성화되어 쉽게 행동을 시작할 수 있습니다. 조용한 과제보다 활동적인 과제가 더 쉽고, 움직이면 집중하는 데 도움이 됩니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Dominance of inhibition processes</source>
-        <translation type="unfinished"></translation>
+        <translation>억제 과정 우세</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person in a highly inhibited state. It may be a meditative or deeply concentrated state, or severe fatigue; mild physical activity and massage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>강하게 억제된 상태입니다. 명상 상태나 깊이 집중한 상태, 또는 심한 피로일 수 있으며, 가벼운 신체 활동과 마사지가 도움이 됩니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity. He/she works best in quiet and needs time to mobilise; a light warm-up helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>높은 집중력과 근면함이 필요한 앉아서 하는 활동에 적합합니다. 조용한 곳에서 가장 잘 일하며 준비할 시간이 필요합니다. 가벼운 준비 운동이 도움이 됩니다.</translation>
     </message>
 </context>
 <context>
@@ -7948,17 +7948,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>실험</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>보정 데이터가 없거나 오래되었습니다. 보정을 진행하세요.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>환경</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7970,14 +7970,14 @@ Do you want to save your changes?</source>
         <location line="+164"/>
         <location line="+1"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>가져오기</translation>
     </message>
     <message>
         <location line="-457"/>
         <location line="+724"/>
         <location filename="../../scan/newexpwidget.cpp" line="+699"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>시작</translation>
     </message>
     <message>
         <location line="-717"/>
@@ -7986,7 +7986,7 @@ Do you want to save your changes?</source>
         <location line="+128"/>
         <location line="+220"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <location line="-737"/>
@@ -7994,17 +7994,17 @@ Do you want to save your changes?</source>
         <location line="+618"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>설정...</translation>
     </message>
     <message>
         <location line="-612"/>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>레이블 추가</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8013,17 +8013,17 @@ Do you want to save your changes?</source>
         <location line="+238"/>
         <location line="+110"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location line="-695"/>
         <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;잠시 기다려 주세요. 배경 평가 중입니다.&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 스캔</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8031,19 +8031,19 @@ Do you want to save your changes?</source>
         <location line="+165"/>
         <location filename="../../scan/newexpwidget.cpp" line="+159"/>
         <source>Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>팬</translation>
     </message>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;오른손 엄지 (1R)&lt;/b&gt;를 전극에 대세요.&lt;br /&gt;&lt;br /&gt;그런 다음 &lt;b&gt;스캔&lt;/b&gt; 버튼을 누르세요.</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+166"/>
         <location line="+190"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>스캔</translation>
     </message>
     <message>
         <location line="-337"/>
@@ -8053,21 +8053,21 @@ Do you want to save your changes?</source>
         <location line="+30"/>
         <location filename="../../scan/newexpwidget.cpp" line="-178"/>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>잠시 기다려 주세요...</translation>
     </message>
     <message>
         <location line="-617"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Auto clean</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 청소</translation>
     </message>
     <message>
         <location line="-404"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>청소</translation>
     </message>
     <message>
         <location line="-399"/>
@@ -8075,255 +8075,255 @@ Do you want to save your changes?</source>
         <location line="+165"/>
         <location line="+1"/>
         <source>Ellipse up</source>
-        <translation type="unfinished"></translation>
+        <translation>타원 위로</translation>
     </message>
     <message>
         <location line="-150"/>
         <location line="+166"/>
         <location line="+230"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>분석</translation>
     </message>
     <message>
         <location line="-357"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>스트레스 스캔</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;오른손 엄지&lt;/b&gt;를 장치 렌즈에 올려놓고 스페이스바를 누르거나 &lt;b&gt;스캔&lt;/b&gt;을 클릭하세요.</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>한 손가락 스캔</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Please select finger to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>스캔할 손가락을 선택하세요</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>손가락을 장치 렌즈에 올려놓고 스페이스바를 누르거나 &lt;b&gt;스캔&lt;/b&gt;을 클릭하세요.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation>연속 스캔</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../../scan/newexpwidget.cpp" line="+400"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>간격</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> 초</translation>
     </message>
     <message>
         <location line="+75"/>
         <location line="+96"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>보정</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 정보</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation type="unfinished"></translation>
+        <translation>금속 실린더를 장치의 렌즈 창에 넣고 &lt;b&gt;시작&lt;/b&gt;을 클릭하세요. 보정 전에 마른 천으로 유리 표면을 닦으세요.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 미리 보기</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>메모 추가</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 선택</translation>
     </message>
     <message>
         <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>보정</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>보기</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation type="unfinished"></translation>
+        <translation>오프라인 모드에서는 계산 및 시각화를 사용할 수 없습니다. Tolvane 스캔을 오프라인으로 진행한 후 %1 소프트웨어에 로그인하여 결과를 확인하세요.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>물체를 장치 렌즈에 올려놓고 스페이스바를 누르거나 &lt;b&gt;스캔&lt;/b&gt;을 클릭하세요.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지 (C)</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>잠시 기다려 주세요. 시간이 걸릴 수 있습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to find your %1 device!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 장치를 찾을 수 없습니다!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please connect the device to your computer now.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 장치를 컴퓨터에 연결하세요.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calibration failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>보정에 실패했습니다!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>금속 실린더의 위치와 보정 케이블의 양쪽 접점을 확인하고 다시 시도하세요. 이 메시지가 다시 나타나면 대리점에 문의하세요.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preparing your results</source>
-        <translation type="unfinished"></translation>
+        <translation>결과 준비 중</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recalculating fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>손가락 재계산 중</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation>금속 실린더 인서트를 꺼내고 유리 전극 주변을 환기한 후 금속 실린더 인서트를 다시 넣으세요.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n초 후 다음 주기가 시작됩니다</numerusform>
         </translation>
     </message>
     <message>
         <location line="+144"/>
         <source>Select directory containing finger images</source>
-        <translation type="unfinished"></translation>
+        <translation>손가락 이미지가 있는 디렉터리 선택</translation>
     </message>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation type="unfinished"></translation>
+        <translation>스캔이 완료되었습니다. 제출하려면 &lt;b&gt;분석&lt;/b&gt;을 클릭하세요.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Please wait %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1초 기다려 주세요...</translation>
     </message>
     <message>
         <location line="+93"/>
         <location line="+444"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 계산 중 오류가 발생했습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <location line="-387"/>
         <source>Fan (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>팬 (%1)</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt;을(를) 장치 렌즈에 올려놓고 스페이스바를 누르거나 &lt;b&gt;스캔&lt;/b&gt;을 클릭하세요.</translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Stop experiment ?</source>
-        <translation type="unfinished"></translation>
+        <translation>실험을 중지하시겠습니까?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>레이블</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>레이블을 입력하세요</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+66"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>질문</translation>
     </message>
     <message>
         <location line="-66"/>
         <source>Change current finger and recalculate?</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 손가락을 변경하고 다시 계산하시겠습니까?</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 이미지</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Remove finger image?</source>
-        <translation type="unfinished"></translation>
+        <translation>손가락 이미지를 제거하시겠습니까?</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 없음</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Calibration complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>보정이 완료되었습니다.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The device has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 초기화되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -8331,117 +8331,117 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>새 실험</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Offline mode</source>
-        <translation type="unfinished"></translation>
+        <translation>오프라인 모드</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 사람 또는 환경 이름을 입력하세요:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>기존 사용자의 이름, 생년월일, 성별을 계정에 표시된 정보와 정확히 같게 입력하세요. 새 사용자의 정보를 "오프라인으로 작업" 필드에 입력하면 다음 로그인 시 새 프로필이 자동으로 생성됩니다.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트를 입력하세요...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>생년월일</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>성별</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>남성</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>여성</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 스캔 유형을 선택하세요:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 스캔</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>스트레스 스캔</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>한 손가락 스캔</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>환경</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>보정</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 데이터 가져오기</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
         <source>Enter name of the experiment or location:</source>
-        <translation type="unfinished"></translation>
+        <translation>실험 또는 장소 이름을 입력하세요:</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>추가 정보</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 입력하세요</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>스캔이 저장되었습니다. 결과를 보려면 소프트웨어에 로그인하고 &lt;b&gt;업로드&lt;/b&gt;를 클릭하세요.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>실험을 중지하세요.</translation>
     </message>
 </context>
 <context>
@@ -8451,7 +8451,7 @@ Do you want to save your changes?</source>
         <location line="+82"/>
         <location line="+1"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>손가락</translation>
     </message>
     <message>
         <location line="-77"/>
@@ -8459,33 +8459,33 @@ Do you want to save your changes?</source>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
         <location line="+10"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>그림으로 저장</translation>
     </message>
     <message>
         <location line="-35"/>
         <location line="+8"/>
         <location line="+28"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 그림 저장</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+52"/>
         <location line="+1"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>통계</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
@@ -8493,55 +8493,55 @@ Do you want to save your changes?</source>
         <location line="+93"/>
         <location line="+15"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 이미지</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>손가락</translation>
     </message>
     <message>
         <location line="+79"/>
         <location line="+24"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(손가락)</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+10"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 파일 (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+15"/>
         <source>(statistics)</source>
-        <translation type="unfinished"></translation>
+        <translation>(통계)</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>그림을 저장할 디렉터리를 선택하세요</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(매개변수)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 파일에 표를 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -8549,7 +8549,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../plot/onefingerstatplot.cpp" line="+37"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>통계</translation>
     </message>
 </context>
 <context>
@@ -8557,552 +8557,552 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/organnames.cpp" line="+9"/>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation>복부 영역</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adrenals</source>
-        <translation type="unfinished"></translation>
+        <translation>부신</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>충수</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>맹장</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>송곳니</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Left Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>송곳니 (왼쪽 아래)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>송곳니 (오른쪽 아래)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Upper Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>송곳니 (오른쪽 위)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>심혈관계</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>대뇌 영역 (피질)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>대뇌 영역 (혈관)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>미골</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>미골, 소골반 영역</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>미골, 소골반 영역, 전립선</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>결장 - 상행</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - descending</source>
-        <translation type="unfinished"></translation>
+        <translation>결장 - 하행</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>결장 - S상</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>결장 - 횡행</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coronary vessels</source>
-        <translation type="unfinished"></translation>
+        <translation>관상동맥</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digestive system</source>
-        <translation type="unfinished"></translation>
+        <translation>소화계</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duodenum</source>
-        <translation type="unfinished"></translation>
+        <translation>십이지장</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ears, nose, maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>귀, 코, 상악동</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endocrine system</source>
-        <translation type="unfinished"></translation>
+        <translation>내분비계</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>송과선</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>눈</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>제1 앞니 (왼쪽 위 중절치)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>제1 앞니 (왼쪽 위 측절치)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Right Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>제1 앞니 (오른쪽 위 중절치)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>제1 큰어금니 (왼쪽 아래)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>제1 큰어금니 (왼쪽 위)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>제1 큰어금니 (오른쪽 아래)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>제1 큰어금니 (오른쪽 위)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>제1 작은어금니 (왼쪽 아래)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>제1 작은어금니 (왼쪽 위)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>제1 작은어금니 (오른쪽 아래)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>제1 작은어금니 (오른쪽 위)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>담낭</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>머리</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>심장</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hypophysis</source>
-        <translation type="unfinished"></translation>
+        <translation>뇌하수체</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hypothalamus</source>
-        <translation type="unfinished"></translation>
+        <translation>시상하부</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ileum</source>
-        <translation type="unfinished"></translation>
+        <translation>회장</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>면역계</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>앞니 (왼쪽 아래 중절치)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>앞니 (왼쪽 아래 측절치)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Righ Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>앞니 (오른쪽 아래 중절치)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>턱, 치아</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jejunum</source>
-        <translation type="unfinished"></translation>
+        <translation>공장</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation>카파</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>신장</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 눈</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 신장</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>간</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mammary glands (for women), Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>유선(여성), 호흡계</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>유선, 호흡계</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Musculoskeletal system</source>
-        <translation type="unfinished"></translation>
+        <translation>근골격계</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>신경계</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>기타</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>췌장</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pancreas, Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>췌장, 비장</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation>피타</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation>뇌하수체</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>전립선</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prostate (for men)</source>
-        <translation type="unfinished"></translation>
+        <translation>전립선(남성)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>직장</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>호흡계</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>호흡계 (좌측)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>호흡계 (우측)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 눈</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 신장</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>천골</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sacrum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>천골, 전립선</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Righ Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>제2 앞니 (오른쪽 아래 측절치)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Right Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>제2 앞니 (오른쪽 위 측절치)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>제2 큰어금니 (왼쪽 아래)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>제2 큰어금니 (왼쪽 위)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>제2 큰어금니 (오른쪽 아래)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>제2 큰어금니 (오른쪽 위)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>제2 작은어금니 (왼쪽 아래)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>제2 작은어금니 (왼쪽 위)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>제2 작은어금니 (오른쪽 아래)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>제2 작은어금니 (오른쪽 위)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>척추 - 경추부</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation>척추 - 요추부</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>척추 - 흉추부</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>비장</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spleen, Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>비장, 췌장</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third Molar (Wisdom Tooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>제3 큰어금니 (사랑니)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>흉부 영역</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>흉부 영역 (좌측)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>흉부 영역 (우측)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Throat, larynx, trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>인후, 후두, 기관</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>갑상선</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urino-genital system</source>
-        <translation type="unfinished"></translation>
+        <translation>비뇨생식계</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>비뇨생식계</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>비뇨생식계 (좌측)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>비뇨생식계 (우측)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation>바타</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>방광의 양</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>담낭의 양</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>대장의 양</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>소장의 양</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>위의 양</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>삼초의 양</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>심장의 음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>신장의 음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>간의 음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>폐의 음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>심포의 음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>비장의 음</translation>
     </message>
 </context>
 <context>
@@ -9110,122 +9110,122 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/meridiantexts.cpp" line="+14"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>심장의 음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>오행: 화&lt;br /&gt;관장:&lt;br /&gt;- 심혈관계&lt;br /&gt;- 대뇌 피질&lt;br /&gt;- 시상하부와 뇌하수체&lt;br /&gt;- 자율 기관&lt;br /&gt;- 발한과 후각&lt;br /&gt;- 최고 활동 11-13시, 최저 활동 23-1시&lt;br /&gt;&lt;!-- sep --&gt;심경락은 혈과 혈관을 주관하며 신(神)이 머무는 곳입니다. 의식, 기억, 사고, 수면을 관장하며 얼굴색과 혀에 나타납니다.&lt;br /&gt;&lt;b&gt;신체적 불균형:&lt;/b&gt; 두근거림, 가슴 통증, 숨 가쁨, 차가운 손, 식은땀, 불안한 수면, 목의 건조함.&lt;br /&gt;&lt;b&gt;정서적 불균형:&lt;/b&gt; 불안, 흥분, 기쁨의 부족, 안절부절못함, 사랑을 표현하고 타인과 교감하기 어려움.&lt;br /&gt;균형 상태에서는 차분하고 즐거우며, 명료하게 생각하고, 잘 자며, 타인과 따뜻한 관계에 열려 있습니다.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>폐의 음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation type="unfinished"></translation>
+        <translation>오행: 금&lt;br /&gt;관장:&lt;br /&gt;- 체액과 에너지의 순환&lt;br /&gt;- 폐와 피부를 통한 독소와 점액 배출&lt;br /&gt;- 피부와 모발 상태&lt;br /&gt;- 부교감 신경계의 일부&lt;br /&gt;- 최고 활동 3-5시, 최저 활동 15-17시&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;신체적 불균형:&lt;/b&gt; 기침, 잦은 감기, 숨 가쁨, 건조하거나 자극받은 피부, 약한 목소리, 작은 움직임에도 나는 땀.&lt;br /&gt;&lt;b&gt;정서적 불균형:&lt;/b&gt; 슬픔, 떨치지 못한 비탄, 공허감, 과거를 놓아주기 어려움.&lt;br /&gt;균형 상태에서는 호흡이 자유롭고 깊으며, 피부가 깨끗하고, 변화와 상실을 침착하게 받아들입니다.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>간의 음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>오행: 목&lt;br /&gt;관장:&lt;br /&gt;- 신진대사와 재생&lt;br /&gt;- 신체의 에너지 균형&lt;br /&gt;- 혈류와 혈액 저장&lt;br /&gt;- 힘줄과 인대&lt;br /&gt;- 눈과 피질하 뇌의 일부&lt;br /&gt;- 최고 활동 1-3시, 최저 활동 13-15시&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;신체적 불균형:&lt;/b&gt; 두통, 근육과 힘줄의 긴장, 피로하거나 건조한 눈, 소화 불편, 불규칙한 주기, 야간 각성.&lt;br /&gt;&lt;b&gt;정서적 불균형:&lt;/b&gt; 과민, 분노, 조급함, 좌절, 급격한 기분 변화.&lt;br /&gt;균형 상태에서는 유연하고, 쉽게 계획하고 결정하며, 장애물을 인내심 있게 대합니다.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>비장의 음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>오행: 토&lt;br /&gt;관장:&lt;br /&gt;- 음식의 소화와 흡수&lt;br /&gt;- 음식 에너지의 분배&lt;br /&gt;- 체액 운반&lt;br /&gt;- 혈액과 근육&lt;br /&gt;- 동화 호르몬&lt;br /&gt;- 최고 활동 9-11시, 최저 활동 21-23시&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;신체적 불균형:&lt;/b&gt; 복부 팽만, 식욕 부진 또는 단 음식에 대한 갈망, 묽은 변, 팔다리의 무거움, 식후 피로, 부종.&lt;br /&gt;&lt;b&gt;정서적 불균형:&lt;/b&gt; 걱정, 근심, 지나친 생각, 자신을 잊고 남을 돌보는 경향.&lt;br /&gt;균형 상태에서는 소화가 잘되고 근육이 단단하며, 실용적으로 생각하고 중심이 잡혀 있다고 느낍니다.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>신장의 음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>오행: 수&lt;br /&gt;관장:&lt;br /&gt;- 비뇨생식 기능&lt;br /&gt;- 뼈와 신경 조직&lt;br /&gt;- 생식&lt;br /&gt;- 왼쪽 경락은 수분 균형과, 오른쪽 경락은 호르몬 기능과 더 관련됩니다&lt;br /&gt;- 최고 활동 17-19시, 최저 활동 5-7시&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;신체적 불균형:&lt;/b&gt; 허리와 무릎 통증, 잦은 소변, 차가운 발, 이명, 쉽게 오는 피로, 약한 뼈.&lt;br /&gt;&lt;b&gt;정서적 불균형:&lt;/b&gt; 두려움, 불안정, 의지력 부족, 소진된 느낌.&lt;br /&gt;균형 상태에서는 지구력과 의지력이 있고, 안정감을 느끼며, 충분한 에너지 예비력을 유지합니다.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>심포의 음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>오행: 화&lt;br /&gt;관장:&lt;br /&gt;- 심혈관계 조절&lt;br /&gt;- 동화 과정&lt;br /&gt;- 혈관 상태&lt;br /&gt;- 최고 활동 19-21시, 최저 활동 7-9시&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;신체적 불균형:&lt;/b&gt; 가슴 압박감, 불규칙한 심장 박동, 변동하는 혈압, 뜨거운 손바닥, 혈액 순환 불량.&lt;br /&gt;&lt;b&gt;정서적 불균형:&lt;/b&gt; 상처받기 쉬움, 타인에게 마음을 닫음, 신뢰하기 어려움, 과도한 감정 반응.&lt;br /&gt;균형 상태에서는 마음을 닫지 않으면서 심장을 보호하고, 관계에서 건강한 경계를 유지합니다.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>소장의 양</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation type="unfinished"></translation>
+        <translation>오행: 화&lt;br /&gt;관장:&lt;br /&gt;- 십이지장과 소장의 소화&lt;br /&gt;- 수분 흡수&lt;br /&gt;- 교감 신경계의 일부&lt;br /&gt;- 최고 활동 13-15시, 최저 활동 1-3시&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;신체적 불균형:&lt;/b&gt; 복통, 음식 흡수 불량, 목과 어깨의 긴장, 청각 불편.&lt;br /&gt;&lt;b&gt;정서적 불균형:&lt;/b&gt; 혼란, 중요한 것과 중요하지 않은 것을 구분하기 어려움, 우유부단.&lt;br /&gt;균형 상태에서는 명확하게 판단하고, 인상을 잘 정리하며, 음식과 경험에서 유용한 것을 취합니다.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>대장의 양</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>오행: 금&lt;br /&gt;관장:&lt;br /&gt;- 노폐물과 점액 배출&lt;br /&gt;- 비뇨생식계 작용의 일부&lt;br /&gt;- 최고 활동 5-7시, 최저 활동 17-19시&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;신체적 불균형:&lt;/b&gt; 변비 또는 설사, 복부 팽만, 피부 발진, 치통, 어깨와 팔의 통증.&lt;br /&gt;&lt;b&gt;정서적 불균형:&lt;/b&gt; 물건, 사람, 오래된 습관에 대한 집착, 경직성, 비판적 태도.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>담낭의 양</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>오행: 목&lt;br /&gt;관장:&lt;br /&gt;- 담낭 기능&lt;br /&gt;- 피질하 뇌의 일부&lt;br /&gt;- 최고 활동 23-1시, 최저 활동 11-13시&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;신체적 불균형:&lt;/b&gt; 관자놀이 두통, 입안의 쓴맛, 지방 소화 불량, 엉덩이와 옆구리의 뻣뻣함.&lt;br /&gt;&lt;b&gt;정서적 불균형:&lt;/b&gt; 우유부단, 원망, 행동할 용기 부족.&lt;br /&gt;균형 상태에서는 빠르게 결정하고 용기와 올바른 판단으로 행동합니다.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>위의 양</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>오행: 토&lt;br /&gt;관장:&lt;br /&gt;- 위 기능&lt;br /&gt;- 결합 조직의 대사&lt;br /&gt;- 최고 활동 7-9시, 최저 활동 19-21시&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;신체적 불균형:&lt;/b&gt; 속쓰림, 메스꺼움, 트림, 과도하거나 부족한 식욕, 상복부 통증.&lt;br /&gt;&lt;b&gt;정서적 불균형:&lt;/b&gt; 걱정, 신경과민, 불만족, 음식으로 위안을 얻으려는 욕구.&lt;br /&gt;균형 상태에서는 소화가 규칙적이며 영양이 충분하고 만족스럽다고 느낍니다.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>삼초의 양</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>오행: 화&lt;br /&gt;관장:&lt;br /&gt;- 에너지의 회수와 분배&lt;br /&gt;- 이화 과정&lt;br /&gt;- 호르몬계&lt;br /&gt;- 최고 활동 21-23시, 최저 활동 9-11시&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;신체적 불균형:&lt;/b&gt; 체온 조절 장애, 부종, 호르몬 변동, 약한 면역력, 귀 불편.&lt;br /&gt;균형 상태에서는 상초, 중초, 하초가 함께 작동하며 온기와 체액이 고르게 분배됩니다.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>방광의 양</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>오행: 수&lt;br /&gt;관장:&lt;br /&gt;- 신장과의 협동 작용&lt;br /&gt;- 최고 활동 오후 3시~5시&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;신체적 불균형:&lt;/b&gt; 잦거나 통증이 있는 소변, 척추를 따라 나타나는 요통, 목의 뻣뻣함, 뒷머리 두통.&lt;br /&gt;&lt;b&gt;정서적 불균형:&lt;/b&gt; 안절부절못함, 질투, 오래된 원한에 대한 집착, 미래에 대한 두려움.&lt;br /&gt;균형 상태에서는 편안하고, 변화에 적응하며, 하루 종일 꾸준한 에너지 흐름을 유지합니다.</translation>
     </message>
 </context>
 <context>
@@ -9233,22 +9233,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/pageoptionsdialog.ui" line="+14"/>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>페이지 설정</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>일반</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>형식</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9262,17 +9262,17 @@ Do you want to save your changes?</source>
         <location line="+161"/>
         <location line="+33"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-670"/>
         <source>Page size</source>
-        <translation type="unfinished"></translation>
+        <translation>페이지 크기</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>여백</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -9280,7 +9280,7 @@ Do you want to save your changes?</source>
         <location line="+252"/>
         <location line="+194"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽</translation>
     </message>
     <message>
         <location line="-654"/>
@@ -9292,13 +9292,13 @@ Do you want to save your changes?</source>
         <location line="+161"/>
         <location line="+33"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="-580"/>
         <location line="+140"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>위쪽</translation>
     </message>
     <message>
         <location line="-110"/>
@@ -9306,139 +9306,140 @@ Do you want to save your changes?</source>
         <location line="+252"/>
         <location line="+194"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽</translation>
     </message>
     <message>
         <location line="-588"/>
         <location line="+90"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>아래쪽</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>페이지 번호</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>페이지 번호 표시</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical position</source>
-        <translation type="unfinished"></translation>
+        <translation>세로 위치</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
+        <translation>가로 위치</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+252"/>
         <location line="+194"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>가운데</translation>
     </message>
     <message>
         <location line="-429"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>글꼴 크기</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Header and footer</source>
-        <translation type="unfinished"></translation>
+        <translation>머리글 및 바닥글</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>머리글</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+194"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>그림</translation>
     </message>
     <message>
         <location line="-162"/>
         <location line="+194"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>불러오기</translation>
     </message>
     <message>
         <location line="-184"/>
         <location line="+194"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기</translation>
     </message>
     <message>
         <location line="-187"/>
         <location line="+227"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>높이</translation>
     </message>
     <message>
         <location line="-208"/>
         <location line="+33"/>
         <source>HeaderPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderPicture</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+161"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>너비</translation>
     </message>
     <message>
         <location line="-128"/>
         <location line="+194"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>위치</translation>
     </message>
     <message>
         <location line="-139"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>바닥글</translation>
     </message>
     <message>
         <location line="+92"/>
         <location line="+33"/>
         <source>FooterPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>비어 있음</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 mm (%3x%4 인치)</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>%1 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 인치</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 선택</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -9448,28 +9449,28 @@ PNG (*.png)</source>
         <location line="+198"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>손가락</translation>
     </message>
     <message>
         <location line="-173"/>
         <location line="+212"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 이미지 표시</translation>
     </message>
     <message>
         <location line="-189"/>
         <location line="+201"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지 팔레트</translation>
     </message>
     <message>
         <location line="-178"/>
         <location line="+190"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>대비 팔레트</translation>
     </message>
     <message>
         <location line="-164"/>
@@ -9477,18 +9478,18 @@ PNG (*.png)</source>
         <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
         <location line="+8"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>그림으로 저장</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지 스캔 분석</translation>
     </message>
     <message>
         <location line="+58"/>
         <location line="+3"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>매개변수</translation>
     </message>
     <message>
         <location line="+9"/>
