@@ -5537,7 +5537,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Norm area</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizovaná plocha</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -5552,7 +5552,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha vnějšího obrysu</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5573,12 +5573,12 @@ PNG (*.png)</translation>
     <message>
         <location line="-5"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie (C)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Noise level</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň šumu</translation>
     </message>
 </context>
 <context>
@@ -5591,12 +5591,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Start angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční úhel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>End angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncový úhel</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5631,7 +5631,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+10"/>
         <source>Norm area</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizovaná plocha</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5656,7 +5656,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha vnějšího obrysu</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5677,17 +5677,17 @@ PNG (*.png)</translation>
     <message>
         <location line="-5"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie (C)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Start contour index</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční index obrysu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>End contour index</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncový index obrysu</translation>
     </message>
 </context>
 <context>
@@ -5695,112 +5695,112 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../scan/fingertype.cpp" line="+8"/>
         <source>Right thumb</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravý palec</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravý ukazováček</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravý prostředníček</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravý prsteníček</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravý malíček</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb</source>
-        <translation type="unfinished"></translation>
+        <translation>Levý palec</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore</source>
-        <translation type="unfinished"></translation>
+        <translation>Levý ukazováček</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Levý prostředníček</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Levý prsteníček</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little</source>
-        <translation type="unfinished"></translation>
+        <translation>Levý malíček</translation>
     </message>
     <message>
         <location filename="../../scan/newexpwidget.cpp" line="+43"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Palec pravé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right fore finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukazováček pravé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostředníček pravé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsteníček pravé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Malíček pravé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left thumb finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Palec levé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left fore finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukazováček levé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostředníček levé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsteníček levé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Malíček levé ruky</translation>
     </message>
 </context>
 <context>
@@ -5823,7 +5823,7 @@ PNG (*.png)</translation>
         <location line="-26"/>
         <location filename="../../reports/energyfullreport.cpp" line="+3"/>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu Velmora</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5835,7 +5835,7 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Energy Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetické pole</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -5865,7 +5865,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+2"/>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>popis</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+3"/>
@@ -5892,17 +5892,17 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Yin - Yang meridians</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridiány jin – jang</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Functional condition of organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkční stav orgánů a systémů</translation>
     </message>
     <message>
         <location filename="../../reports/fullreportoptionsdialog.cpp" line="+75"/>
         <source>Report options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti zprávy</translation>
     </message>
 </context>
 <context>
@@ -5910,7 +5910,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../scan/grabimagepreviewwidget.cpp" line="+16"/>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled snímku</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -5931,7 +5931,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../plot/imagehistogramwidget_p.cpp" line="+117"/>
         <source>Pixel count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet pixelů</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -5944,27 +5944,27 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../plot/isolineplot.cpp" line="+40"/>
         <source>Angle (degree)</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel (stupně)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Inner contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnitřní obrys</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outer contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnější obrys</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Glow width</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka záře</translation>
     </message>
 </context>
 <context>
@@ -5972,7 +5972,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/items/jsonmodel.cpp" line="+252"/>
         <source>Invalid return value</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná návratová hodnota</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5985,7 +5985,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cards/jsontableview.cpp" line="+128"/>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekejte prosím...</translation>
     </message>
 </context>
 <context>
@@ -5994,19 +5994,19 @@ PNG (*.png)</translation>
         <location filename="../../cards/jsontablewidget.cpp" line="+40"/>
         <location line="+1"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+1"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
 </context>
 <context>
@@ -6014,7 +6014,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/items/labeljsonmodel.cpp" line="+9"/>
         <source>id</source>
-        <translation type="unfinished"></translation>
+        <translation>id</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6032,27 +6032,27 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/viewer/labelsdialog.ui" line="+6"/>
         <source>Labels [*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítky [*]</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat štítky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat štítek</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6067,7 +6067,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+8"/>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejít na</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
@@ -6077,7 +6077,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat štítek?</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6095,7 +6095,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/comparison/labelsintervaldialog.ui" line="+14"/>
         <source>Labels interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval štítků</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -6105,12 +6105,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> minut</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Přípona</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -6132,7 +6132,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../display/legendwidget.cpp" line="+97"/>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda</translation>
     </message>
 </context>
 <context>
@@ -6142,7 +6142,7 @@ PNG (*.png)</translation>
         <location line="+261"/>
         <location filename="../../reports/energycomparereport.cpp" line="-68"/>
         <source>Physical activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzická aktivita</translation>
     </message>
     <message>
         <location line="-260"/>
@@ -6150,7 +6150,7 @@ PNG (*.png)</translation>
         <location line="+256"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Výživa</translation>
     </message>
     <message>
         <location line="-264"/>
@@ -6166,96 +6166,96 @@ PNG (*.png)</translation>
         <location line="+264"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Psychology</source>
-        <translation type="unfinished"></translation>
+        <translation>Psychika</translation>
     </message>
     <message>
         <location line="-272"/>
         <location line="+277"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Regime of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní režim</translation>
     </message>
     <message>
         <location line="-276"/>
         <location line="+281"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Hormonal activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hormonální aktivita</translation>
     </message>
     <message>
         <location line="-277"/>
         <source>Physical (Dan tien)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzická (dan tien)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sleeping regime</source>
-        <translation type="unfinished"></translation>
+        <translation>Spánkový režim</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hormones</source>
-        <translation type="unfinished"></translation>
+        <translation>Hormony</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The sphere of physical activity reflects the state of the lower back, the pelvis zone and the lower dan tien, the centre from which the body draws its strength and stamina. Long hours of sitting, little walking and the lack of regular exercise weaken this zone and the circulation of energy through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblast fyzické aktivity odráží stav dolní části zad, oblasti pánve a dolního dan tien, centra, z něhož tělo čerpá sílu a vytrvalost. Dlouhé sezení, málo chůze a nedostatek pravidelného pohybu tuto oblast i proudění energie skrze ni oslabují.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The sphere of nutrition reflects the quality, the amount and the timing of meals. Processed food, eating in haste or late in the evening, irregular meals and overeating burden the digestive organs and take away the energy that food should give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblast výživy odráží kvalitu, množství a načasování jídla. Průmyslově zpracované potraviny, jídlo ve spěchu nebo pozdě večer, nepravidelná strava a přejídání zatěžují trávicí orgány a berou energii, kterou by jídlo mělo dodávat.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of environment reflects the influence of the surroundings on the body. Stale indoor air, dust, little daylight and the constant exposure to the electromagnetic fields of devices and networks are the usual disturbances of modern life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblast prostředí odráží vliv okolí na tělo. Vydýchaný vzduch v místnostech, prach, málo denního světla a neustálé působení elektromagnetických polí přístrojů a sítí jsou obvyklé rušivé vlivy moderního života.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of psychology reflects the emotional load. Stress at work and at home, the speed of modern life and the flood of information keep the nervous system in tension and leave little room for rest and recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblast psychiky odráží emoční zátěž. Stres v práci i doma, tempo moderního života a záplava informací udržují nervovou soustavu v napětí a nechávají málo prostoru pro odpočinek a zotavení.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of the regime of the day reflects the quality of sleep and rest. Artificial light in the evening, screens of phones and computers before bedtime and an irregular daily rhythm disturb falling asleep and the depth of sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblast denního režimu odráží kvalitu spánku a odpočinku. Umělé světlo večer, obrazovky telefonů a počítačů před spaním a nepravidelný denní rytmus narušují usínání i hloubku spánku.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of hormonal activity reflects the work of the hormones that regulate growth, metabolism, mood and reproduction. Stress, an unbalanced diet, lack of sleep and age-related changes are frequent causes of their disturbances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblast hormonální aktivity odráží činnost hormonů, které regulují růst, metabolismus, náladu a rozmnožování. Stres, nevyvážená strava, nedostatek spánku a změny související s věkem jsou častými příčinami jejich poruch.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Fyzická aktivita&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Pohyb je zdrojem síly.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Každodenní pohyb&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Chůze:&lt;/b&gt; alespoň 30 minut denně svižným tempem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Přestávky:&lt;/b&gt; po každé hodině sezení se na několik minut postavte a protáhněte.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Cvičení&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Střed těla a pánev:&lt;/b&gt; cviky na dolní část zad, břicho a boky dvakrát až třikrát týdně.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dýchání:&lt;/b&gt; pomalé břišní dýchání, které směřuje pozornost do dolního dan tien.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Výživa&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Jsme tím, co jíme, a tím, kdy to jíme.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Kvalita stravy&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Čerstvá strava:&lt;/b&gt; dávejte přednost zelenině, ovoci, celozrnným obilovinám a málo zpracovaným potravinám.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Voda:&lt;/b&gt; pijte během dne dostatek čisté vody.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rytmus jídel&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Pravidelnost:&lt;/b&gt; jezte ve stejnou denní dobu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Večer:&lt;/b&gt; poslední jídlo mějte dvě až tři hodiny před spaním.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Klid:&lt;/b&gt; jezte pomalu a bez obrazovek.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Prostředí&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Prostor kolem nás formuje energii v nás.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Vzduch a světlo&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Větrání:&lt;/b&gt; větrejte místnosti několikrát denně.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Denní světlo:&lt;/b&gt; trávte každý den čas venku, pokud možno v přírodě.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Přístroje&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Vzdálenost:&lt;/b&gt; mějte telefony a routery daleko od postele.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Přestávky:&lt;/b&gt; vypínejte přístroje, když je nepotřebujete.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychika&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Klid je dovednost, kterou se lze naučit.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stres&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Uvolnění:&lt;/b&gt; každý den meditujte nebo provádějte dechová cvičení.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priority:&lt;/b&gt; plánujte den a ponechte v něm prostor pro odpočinek.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Informace&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Meze:&lt;/b&gt; stanovte si čas na zprávy a sociální sítě.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kontakt:&lt;/b&gt; trávte čas s lidmi, kteří vám dávají oporu.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Denní režim&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Dobrý spánek je základem dobrého dne.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Večer&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Obrazovky:&lt;/b&gt; odložte obrazovky hodinu před spaním.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Světlo:&lt;/b&gt; večer ztlumte světla a spěte ve tmě.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rytmus&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Pravidelné hodiny:&lt;/b&gt; choďte spát a vstávejte ve stejnou dobu, i o víkendech.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ráno:&lt;/b&gt; brzy po probuzení se vystavte dennímu světlu.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonální aktivita&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Rovnováha hormonů je rovnováhou života.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Podpora&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Spánek:&lt;/b&gt; dostatečně spěte, protože většina hormonů se řídí denním rytmem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Strava:&lt;/b&gt; vyhýbejte se nadbytku cukru a jezte dostatek zdravých tuků a bílkovin.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Péče&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stres:&lt;/b&gt; omezte chronický stres, který narušuje celou hormonální soustavu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prohlídky:&lt;/b&gt; při přetrvávajících potížích si nechte hladiny hormonů zkontrolovat lékařem.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -6273,12 +6273,12 @@ PNG (*.png)</translation>
         <location line="-20"/>
         <location line="+20"/>
         <source>Ideal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideální</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sphere of the lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblast životního stylu</translation>
     </message>
 </context>
 <context>
@@ -6305,58 +6305,58 @@ PNG (*.png)</translation>
         <location filename="../../cloud/logindialog.ui" line="+83"/>
         <location line="+112"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášení</translation>
     </message>
     <message>
         <location line="-109"/>
         <location line="+20"/>
         <source>subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>subtitle</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamatovat si mě</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapomněli jste heslo?</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>btn-info btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-info btn_big</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Don&apos;t need to connect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepotřebujete se připojit?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>text-primary</source>
-        <translation type="unfinished"></translation>
+        <translation>text-primary</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Work offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovat offline</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>btn-primary</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-primary</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Delete my account</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat můj účet</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -6366,22 +6366,22 @@ PNG (*.png)</translation>
     <message>
         <location line="+3"/>
         <source>defbutton</source>
-        <translation type="unfinished"></translation>
+        <translation>defbutton</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento počítač nemá úložiště tajných údajů, proto zde nelze heslo zapamatovat: zapamatuje se pouze přihlašovací jméno.</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte prosím heslo</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapomenuté heslo?</translation>
     </message>
 </context>
 <context>
@@ -6389,12 +6389,12 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/loginmanager.cpp" line="+105"/>
         <source>Can&apos;t init data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze inicializovat zdroj dat.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The setting service/logindatakey of the settings file is not a 64-bit hexadecimal number. Correct or remove it to sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení service/logindatakey v souboru nastavení není 64bitové šestnáctkové číslo. Pro přihlášení je opravte nebo odstraňte.</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -6404,27 +6404,27 @@ PNG (*.png)</translation>
     <message>
         <location line="+17"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte prosím připojení k internetu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatné přihlašovací jméno nebo heslo. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávné heslo, zkuste to prosím znovu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You are using old version of %1 software. Please update your %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používáte starou verzi softwaru %1. Aktualizujte prosím %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The service refused the login (code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Služba přihlášení odmítla (kód %1).</translation>
     </message>
 </context>
 <context>
@@ -6432,22 +6432,22 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../display/loneplotscaledialog.ui" line="+14"/>
         <source>Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Osa Y</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Manual scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční měřítko</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
 </context>
 <context>
@@ -6455,17 +6455,17 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../device/transports/lumexemulator.cpp" line="+67"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilátor zapnut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba běhu ventilátoru</translation>
     </message>
 </context>
 <context>
@@ -6473,22 +6473,22 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../device/protocols/lumexvelmora.cpp" line="+47"/>
         <source>Black level [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň černé [0..255]</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Gain [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zesílení [0..255]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discharge energy [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie výboje [0..255]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frequency, x100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvence, x100 Hz</translation>
     </message>
 </context>
 <context>
@@ -6496,7 +6496,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../device/protocols/lumexvelmora2.cpp" line="+29"/>
         <source>Power level [0..100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň výkonu [0..100]</translation>
     </message>
 </context>
 <context>
@@ -6509,72 +6509,72 @@ PNG (*.png)</translation>
     <message>
         <location line="+3"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ přístroje</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň výkonu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Předstih</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň černé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvence</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilátor zapnut</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba běhu ventilátoru</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Levý ořez</translation>
     </message>
 </context>
 <context>
@@ -6594,12 +6594,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6610,38 +6610,38 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>My Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Můj účet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhlásit se</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit ladicí informace...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>One Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden prst</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáze</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedávné</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6651,17 +6651,17 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijaté</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát offline experimenty</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6671,17 +6671,17 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recorded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahraná videa</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledování</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6691,25 +6691,25 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Účet</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>View debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit ladicí informace...</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Tune device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladit přístroj</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6719,67 +6719,67 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files (*.vdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory %1 (*.vdf);;Všechny soubory (*)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavte prosím experiment.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t close while uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během nahrávání nelze zavřít.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Save debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit ladicí informace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zip files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory ZIP (*.zip)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Saving debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládání ladicích informací</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buďte prosím trpěliví. Může to chvíli trvat.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze zapsat.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte prosím heslo</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace softwaru</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Je k dispozici nová verze %1 (&lt;b&gt;%2&lt;/b&gt;). Chcete ji nyní stáhnout a nainstalovat?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The updater %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizační program %1 nelze spustit.</translation>
     </message>
 </context>
 <context>
@@ -6787,7 +6787,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/comparison/medwindow.ui" line="+6"/>
         <source>[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>[*]</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -6800,7 +6800,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit štítky</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6810,74 +6810,74 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout vše</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+46"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiblížit</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvětšit měřítko X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+45"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddálit</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmenšit měřítko X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Na začátek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>Na konec</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6887,7 +6887,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6903,12 +6903,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Save selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit vybrané</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save selected to new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit vybrané do nového souboru</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6918,18 +6918,18 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvětšit měřítko Y</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmenšit měřítko Y</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Print selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout vybrané</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6939,7 +6939,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/comparison/medwindow.cpp" line="-351"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -6957,7 +6957,8 @@ PNG (*.png)</translation>
         <location line="-120"/>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor byl změněn.
+Chcete uložit změny?</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6967,7 +6968,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmout vybrané?</translation>
     </message>
     <message>
         <location line="+135"/>
@@ -6985,70 +6986,70 @@ Do you want to save your changes?</source>
     <message>
         <location line="+33"/>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístěte štítky na začátek a konec oblastí vlivu a oblastí pozadí. Výpočtem se vyhodnotí statistický rozdíl mezi těmito oblastmi. Štítek přidáte pravým tlačítkem myši.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit štítky</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+32"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiblížit</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvětšit měřítko X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+31"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddálit</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmenšit měřítko X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Na začátek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>Na konec</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/detail/monstatwindow.cpp" line="+72"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7058,7 +7059,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7068,159 +7069,159 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvětšit měřítko Y</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmenšit měřítko Y</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítat</translation>
     </message>
     <message>
         <location filename="../../windows/detail/monstatwindow.cpp" line="-11"/>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>Type of the environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ prostředí</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Použití</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Influence on a person</source>
-        <translation type="unfinished"></translation>
+        <translation>Vliv na člověka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Activity Level of Environment, rel. units</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň aktivity prostředí, rel. j.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hypoactive / geopatogenic stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypoaktivní / geopatogenní stres</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+17"/>
         <location line="+4"/>
         <source>No use</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoužívat</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Slows down drastically, sucks the energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Drasticky zpomaluje, odčerpává energii</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;25</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízká aktivita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Meditation</source>
-        <translation type="unfinished"></translation>
+        <translation>Meditace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slowing down the metabolism, calming down</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpomalení metabolismu, zklidnění</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>26-40</source>
-        <translation type="unfinished"></translation>
+        <translation>26-40</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální aktivita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sleep, restoring the energy, leisure</source>
-        <translation type="unfinished"></translation>
+        <translation>Spánek, obnova energie, volný čas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maintaining normal functional activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Udržení normální funkční aktivity</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>41-55</source>
-        <translation type="unfinished"></translation>
+        <translation>41-55</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoká aktivita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Work, sport activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Práce, sportovní aktivity</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Activation of metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivace metabolismu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>56-75</source>
-        <translation type="unfinished"></translation>
+        <translation>56-75</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hyperactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperaktivní</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hyperactivation, fast exhaustion</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperaktivace, rychlé vyčerpání</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>76-100</source>
-        <translation type="unfinished"></translation>
+        <translation>76-100</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnormální</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chaotic changes of stress level</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaotické změny úrovně stresu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&gt;100</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;100</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <location line="+131"/>
@@ -7235,7 +7236,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+208"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7245,47 +7246,47 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Number of points</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet bodů</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Deviation S</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylka S</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+61"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <location line="-35"/>
         <location line="+2"/>
         <source>Student&apos;s t-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Studentův t-test</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>Mann-Whitney U-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Mannův-Whitneyho U-test</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+16"/>
         <source>Activity Level of Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň aktivity prostředí</translation>
     </message>
     <message>
         <location line="-15"/>
         <location line="+15"/>
         <source>rel. units</source>
-        <translation type="unfinished"></translation>
+        <translation>rel. j.</translation>
     </message>
 </context>
 <context>
@@ -7293,7 +7294,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/viewer/monwindow.ui" line="+6"/>
         <source>[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>[*]</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -7307,7 +7308,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit štítky</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7317,74 +7318,74 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout vše</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+46"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiblížit</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvětšit měřítko X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+45"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddálit</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmenšit měřítko X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Na začátek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>Na konec</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7394,7 +7395,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7411,12 +7412,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Save selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit vybrané</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save selected to new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit vybrané do nového souboru</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7426,18 +7427,18 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvětšit měřítko Y</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmenšit měřítko Y</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Print selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout vybrané</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7458,7 +7459,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -7468,7 +7469,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Play video</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrát video</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7481,7 +7482,8 @@ Do you want to save your changes?</source>
         <location line="-115"/>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor byl změněn.
+Chcete uložit změny?</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -7492,7 +7494,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-150"/>
         <source>Cut selected ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmout vybrané?</translation>
     </message>
     <message>
         <location line="+144"/>
@@ -7502,7 +7504,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>The export file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor exportu nelze zapsat.</translation>
     </message>
 </context>
 <context>
@@ -7510,62 +7512,62 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+70"/>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>led</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>úno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>bře</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>dub</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>kvě</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>čvn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>čvc</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>srp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>zář</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>říj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>lis</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>pro</translation>
     </message>
 </context>
 <context>
@@ -7605,29 +7607,29 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Area deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylka plochy</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+102"/>
         <source>Entropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie</translation>
     </message>
     <message>
         <location line="-102"/>
         <location line="+102"/>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Mid area</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední plocha</translation>
     </message>
     <message>
         <location line="+572"/>
@@ -7640,267 +7642,267 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/neuroreport.cpp" line="+29"/>
         <source>The level of self-actualization of the individual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň seberealizace jedince.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A confident person does not need to prove his/her worthiness to themselves or anyone. Or the person has a concrete goal: to show himself/herself as a specialist or as a personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sebevědomý člověk nepotřebuje dokazovat svou hodnotu sobě ani nikomu jinému. Nebo má konkrétní cíl: ukázat se jako odborník nebo jako osobnost.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person needs to realize or show himself/herself in society, and there are too many people and situations before which he/she feels the need to prove himself/herself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk potřebuje se realizovat nebo se ukázat ve společnosti a existuje příliš mnoho lidí a situací, před nimiž cítí potřebu se prokázat.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very insecure and worries about how others perceive him/her.&lt;br&gt;Or the person is in a state of panic because of specific changes in life or increased anxiety of a psychophysiological nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je velmi nejistý a trápí se tím, jak jej vnímají ostatní.&lt;br&gt;Nebo je ve stavu paniky kvůli konkrétním změnám v životě nebo zvýšené úzkosti psychofyziologické povahy.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je v depresi nebo tak unavený, že je mu jedno, co si o něm kdo myslí.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk se potřebuje ukázat jako odborník nebo vedoucí ve společenské sféře: nová práce nebo pozice, nová škola nebo nový kolektiv.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebo potřebuje něco dokázat sám sobě: vysoké nároky na sebe nebo touha prokázat svou hodnotu někomu blízkému.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilita sociálního sebevnímání, komfort sociálního prostředí.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is relaxed. He/she trusts life, or is concentrated on one concrete goal of improving his/her comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je uvolněný. Důvěřuje životu nebo je soustředěn na jeden konkrétní cíl zlepšení svého komfortu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A person has several different equally essential tasks of comfort and security: plans and priorities change, and there are doubts about how to improve comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk má několik různých, stejně podstatných úkolů týkajících se komfortu a bezpečí: plány a priority se mění a existují pochybnosti, jak komfort zlepšit.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is experiencing stress related to:&lt;br&gt;- the loss of security;&lt;br&gt;- global changes in life;&lt;br&gt;- psycho-emotional disorders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk prožívá stres související se:&lt;br&gt;- ztrátou bezpečí;&lt;br&gt;- zásadními změnami v životě;&lt;br&gt;- psychoemočními poruchami.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly exhausted psycho-emotionally, and has no strength to improve comfort or relations; he/she is waiting it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je unavený, možná psychoemočně vyčerpaný, a nemá sílu zlepšovat komfort ani vztahy; vyčkává.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the need for an active, friendly external atmosphere: the working space, material creativity or a global change of surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>potřeba aktivní, přátelské vnější atmosféry: pracovní prostor, materiální tvořivost nebo zásadní změna prostředí.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the need to create comfort for oneself and loved ones, or the need to be alone with oneself, or the need for tactile contact with loved ones (hugs, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>potřeba vytvořit komfort sobě a blízkým, nebo potřeba být sám se sebou, nebo potřeba tělesného kontaktu s blízkými (objetí apod.).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Situational control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Situační kontrola.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je v míru se sebou i se světem: kontrola není nutná. Nebo člověk kontroluje jednu konkrétní situaci.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buď se v životě člověka děje příliš mnoho změn najednou, nebo ztratil kontrolu nad situací a hledá řešení.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of panic:&lt;br&gt;- because of irrational fear;&lt;br&gt;- because of uncontrollable adverse events that significantly change a person&apos;s life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je ve stavu paniky:&lt;br&gt;- kvůli iracionálnímu strachu;&lt;br&gt;- kvůli neovlivnitelným nepříznivým událostem, které výrazně mění jeho život.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je unavený, možná psychoemočně vyčerpaný. Situační kontrola není možná.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potřeba řízení a kontroly ve společnosti: pracovní povinnosti nebo touha kontrolovat to, co je mimo dosah.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potřeba řízení a kontroly v rodině: nucení druhých nebo prosazování věcí silou vůle.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Emotional lability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoční labilita.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of satisfaction with emotional contact. Or the emotions are concentrated on one concrete object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je spokojený s emočním kontaktem. Nebo jsou emoce soustředěny na jeden konkrétní objekt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person has a mobile type of character, or there are several objects of emotion at once and the feelings are undecided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buď má člověk pohyblivý typ povahy, nebo existuje několik objektů emocí najednou a city jsou nerozhodnuté.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is in severe stress, panic, and unstable psycho-emotional state due to the following:&lt;br&gt;- acute stress;&lt;br&gt;- prolonged stress;&lt;br&gt;- illness;&lt;br&gt;- a reaction to drugs or stimulants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je v silném stresu, panice a nestabilním psychoemočním stavu z těchto důvodů:&lt;br&gt;- akutní stres;&lt;br&gt;- dlouhodobý stres;&lt;br&gt;- nemoc;&lt;br&gt;- reakce na léky nebo stimulanty.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je unavený, možná v depresivním rozpoložení, a proto není schopen projevovat emoce a nehledá u druhých oporu ani pozornost.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either a person&apos;s field of activity is connected with care, love, and empathy to the outside world (caring professions), or the person feels love for people beyond the family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buď je oblast činnosti člověka spojena s péčí, láskou a empatií k okolnímu světu (pomáhající profese), nebo člověk cítí lásku k lidem mimo rodinu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Existují konkrétní blízcí lidé, k nimž člověk chová všechny city a od nichž na oplátku očekává vřelé city.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Communication readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připravenost ke komunikaci.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a harmonious, good state. There is no need for communication, or the person is concentrated on one communication task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je v harmonickém, dobrém stavu. Nemá potřebu komunikace nebo je soustředěn na jeden komunikační úkol.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either the person experiences a conflict between the need to communicate and not being ready to do so. Or there is a lack of communication, the profession or the personality type demands it, or there are no priorities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buď člověk prožívá konflikt mezi potřebou komunikovat a nepřipraveností k ní. Nebo má nedostatek komunikace, vyžaduje ji profese nebo typ osobnosti, nebo nemá priority.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Either the person is experiencing a mighty conflict between the need to communicate and not being ready to do so, or is in panic or shock, under long stress or in chronic fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buď člověk prožívá silný konflikt mezi potřebou komunikovat a nepřipraveností k ní, nebo je v panice či šoku, pod dlouhodobým stresem nebo v chronické únavě.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je velmi unavený, možná psychoemočně vyčerpaný, a není připraven na komunikaci.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potřeba komunikovat se společností: pracovní povinnosti nebo situační potřeba.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buď potřeba komunikovat pouze s blízkými lidmi (neochota komunikovat s cizími), nebo potřeba komunikovat s blízkým člověkem či probrat určité téma.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Conscious-subconscious balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnováha vědomí a podvědomí.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of harmony, in a calm state: there are no anxieties and no decisions that need intuition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je ve stavu harmonie, v klidu: nemá žádné úzkosti ani rozhodnutí, která by vyžadovala intuici.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the person is anxious because he/she senses danger but cannot determine where it is coming from. Or there are too many disturbing objects, or the person feels insecure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buď je člověk úzkostný, protože tuší nebezpečí, ale nedokáže určit, odkud přichází. Nebo je příliš mnoho znepokojujících objektů, nebo se člověk cítí nejistě.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk může mít sklon k panickým atakám: nestabilní stav úzkosti nebo velmi vnímavá osobnost.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buď člověk prožívá iracionální strach z určitého objektu, nebo je upnut na rozhodnutí, které musí učinit bez podkladů, nebo jen potřebuje odpočinek.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>concentration on the need to anticipate developments or make decisions under conditions of uncertainty related to society or work tasks (managers, analysts, investors, rescuers).</source>
-        <translation type="unfinished"></translation>
+        <translation>soustředění na potřebu předvídat vývoj nebo rozhodovat v podmínkách nejistoty související se společností nebo pracovními úkoly (manažeři, analytici, investoři, záchranáři).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>zaměření na potřebu předvídat vývoj nebo rozhodovat v nejistotě související s osobními cíli, nebo intuitivní vnímání někoho blízkého.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The level of intellectual concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň intelektuálního soustředění.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person in a harmonious, full-of-strength state. He/she is not engaged intellectually, or is focused on one task or super-idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je v harmonickém stavu plném síly. Není intelektuálně zaměstnán nebo je soustředěn na jeden úkol či velkou myšlenku.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person is very mobile by nature, unable to concentrate on one task for a long time. Or there are several equally important intellectual tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buď je člověk od přírody velmi pohyblivý a nedokáže se dlouho soustředit na jeden úkol. Nebo má několik stejně důležitých intelektuálních úkolů.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je ve stavu nesoustředěnosti a roztržitosti z důvodu:&lt;br&gt;- stresu nebo paniky;&lt;br&gt;- nemoci;&lt;br&gt;- léků;&lt;br&gt;- únavy spojené s naléhavými úkoly.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je velmi unavený a není schopen intelektuální činnosti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potřeba intelektuálního soustředění na úkol pro pracovní nebo společensky důležité účely.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potřeba intelektuálního soustředění na úkol pro osobní účely, nebo člověka poslání nadchne.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The level of psychodynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň psychodynamiky</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Psychodynamics are stable: a stable, solid nervous system. The person is in a harmonious, satisfied state, or is concentrated on one goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psychodynamika je stabilní: stabilní, pevná nervová soustava. Člověk je v harmonickém, spokojeném stavu nebo je soustředěn na jeden cíl.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psychodynamika je pohyblivá. Možné příčiny:&lt;br&gt;- mnoho drobných úkolů;&lt;br&gt;- příliš mnoho úkolů;&lt;br&gt;- několik středně důležitých úkolů;&lt;br&gt;- duševní nebo fyzická únava.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The person is very nervous, the motives jump, anxiety is high or panic sets in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psychodynamika je nestabilní. Vysoká labilita. Slabá nervová soustava. Člověk je velmi nervózní, motivy přeskakují, úzkost je vysoká nebo nastupuje panika.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -7910,37 +7912,37 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je ve vyrovnaném stavu. Snadno se uplatní v jakémkoli úkolu, který zná. Je schopen aktivní činnosti i činnosti vyžadující soustředění.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dominance of arousal processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Převaha procesů vzruchu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je ve stavu hyperaktivity a silného emočního vzrušení. Odměřená, pečlivá práce teď není možná; pomáhá intenzivní fyzická aktivita.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk se snadno zvedne – snadno začne jednat. Aktivní úkoly mu jdou snáze než klidné a pohyb mu pomáhá soustředit se.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Dominance of inhibition processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Převaha procesů útlumu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person in a highly inhibited state. It may be a meditative or deeply concentrated state, or severe fatigue; mild physical activity and massage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk je ve stavu silného útlumu. Může jít o meditativní nebo hluboce soustředěný stav, nebo o silnou únavu; pomáhá mírná fyzická aktivita a masáž.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity. He/she works best in quiet and needs time to mobilise; a light warm-up helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Člověk má sklon k sedavé činnosti spojené se zvýšeným soustředěním a pílí. Nejlépe pracuje v klidu a potřebuje čas na zmobilizování; pomáhá lehké rozcvičení.</translation>
     </message>
 </context>
 <context>
@@ -7948,12 +7950,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Experiment</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační data neexistují nebo jsou zastaralá. Proveďte prosím kalibraci.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -7970,7 +7972,7 @@ Do you want to save your changes?</source>
         <location line="+164"/>
         <location line="+1"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <location line="-457"/>
@@ -7994,17 +7996,17 @@ Do you want to save your changes?</source>
         <location line="+618"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení...</translation>
     </message>
     <message>
         <location line="-612"/>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat štítek</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Celá obrazovka</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8013,12 +8015,12 @@ Do you want to save your changes?</source>
         <location line="+238"/>
         <location line="+110"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <location line="-695"/>
         <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Čekejte prosím. Vyhodnocení pozadí.&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -8031,12 +8033,12 @@ Do you want to save your changes?</source>
         <location line="+165"/>
         <location filename="../../scan/newexpwidget.cpp" line="+159"/>
         <source>Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilátor</translation>
     </message>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiložte &lt;b&gt;pravý palec (1R)&lt;/b&gt; k elektrodě.&lt;br /&gt;&lt;br /&gt;Poté stiskněte tlačítko &lt;b&gt;SNÍMAT&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -8053,21 +8055,21 @@ Do you want to save your changes?</source>
         <location line="+30"/>
         <location filename="../../scan/newexpwidget.cpp" line="-178"/>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekejte prosím...</translation>
     </message>
     <message>
         <location line="-617"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Auto clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické čištění</translation>
     </message>
     <message>
         <location line="-404"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyčistit</translation>
     </message>
     <message>
         <location line="-399"/>
@@ -8075,14 +8077,14 @@ Do you want to save your changes?</source>
         <location line="+165"/>
         <location line="+1"/>
         <source>Ellipse up</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipsa nahoru</translation>
     </message>
     <message>
         <location line="-150"/>
         <location line="+166"/>
         <location line="+230"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat</translation>
     </message>
     <message>
         <location line="-357"/>
@@ -8092,7 +8094,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Položte &lt;b&gt;pravý palec&lt;/b&gt; na čočku přístroje a stiskněte mezerník nebo klikněte na &lt;b&gt;Snímat&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+131"/>
@@ -8102,12 +8104,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+50"/>
         <source>Please select finger to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte prosím prst ke snímání</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Položte prst na čočku přístroje a stiskněte mezerník nebo klikněte na &lt;b&gt;Snímat&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -8117,7 +8119,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+21"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímky</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -8154,7 +8156,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+54"/>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled snímku</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8174,7 +8176,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+130"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8189,12 +8191,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+9"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie (C)</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buďte prosím trpěliví. Může to chvíli trvat.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8418,7 +8420,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
@@ -8443,7 +8445,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavte prosím experiment.</translation>
     </message>
 </context>
 <context>
@@ -8495,7 +8497,7 @@ Do you want to save your changes?</source>
         <location line="+93"/>
         <location line="+15"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímky</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9385,7 +9387,7 @@ Do you want to save your changes?</source>
         <location line="-187"/>
         <location line="+227"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška</translation>
     </message>
     <message>
         <location line="-208"/>
@@ -9397,7 +9399,7 @@ Do you want to save your changes?</source>
         <location line="-19"/>
         <location line="+161"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka</translation>
     </message>
     <message>
         <location line="-128"/>
@@ -9977,17 +9979,17 @@ Free space %2 (%3)</source>
     <message>
         <location line="+4"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte prosím připojení k internetu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatné přihlašovací jméno nebo heslo. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávné heslo, zkuste to prosím znovu.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10013,7 +10015,7 @@ Please check internet connection.</source>
     <message>
         <location line="+113"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
 </context>
 <context>
@@ -10041,7 +10043,7 @@ Please check internet connection.</source>
     <message>
         <location line="+39"/>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ přístroje</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10428,7 +10430,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../calibration/tunedevicedialog.cpp" line="+19"/>
         <source>Tune device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladit přístroj</translation>
     </message>
 </context>
 <context>
@@ -10482,7 +10484,7 @@ Please check internet connection.</source>
     <message>
         <location line="+39"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10522,12 +10524,12 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatné přihlašovací jméno nebo heslo. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávné heslo, zkuste to prosím znovu.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10542,7 +10544,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte prosím připojení k internetu.</translation>
     </message>
 </context>
 <context>
@@ -10557,7 +10559,7 @@ Please check internet connection.</source>
         <location line="-80"/>
         <location line="+82"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
 </context>
 <context>
@@ -10649,7 +10651,7 @@ Please check internet connection.</source>
         <location filename="../../windows/viewer/viewexpwidget.ui" line="+83"/>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="+303"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Celá obrazovka</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -10665,7 +10667,7 @@ Please check internet connection.</source>
     <message>
         <location line="-10"/>
         <source>%1 files (*.vdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory %1 (*.vdf);;Všechny soubory (*)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10887,7 +10889,7 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň černé</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10902,12 +10904,12 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvence</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň výkonu</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10917,7 +10919,7 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Předstih</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -11048,12 +11050,12 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie (C)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -11221,7 +11223,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat štítek?</translation>
     </message>
 </context>
 <context>
