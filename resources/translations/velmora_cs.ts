@@ -8136,7 +8136,7 @@ Chcete uložit změny?</translation>
         <location line="+75"/>
         <location line="+96"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -8151,7 +8151,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložte kovový válec do okénka čočky přístroje a klikněte na &lt;b&gt;Spustit&lt;/b&gt;. Před kalibrací očistěte skleněné povrchy suchým hadříkem.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -8166,12 +8166,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte přístroj</translation>
     </message>
     <message>
         <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrovat</translation>
     </message>
     <message>
         <location line="+130"/>
@@ -8181,12 +8181,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet a vizualizace nejsou v režimu offline k dispozici. Proveďte sken Tolvane offline a pro zobrazení výsledků se přihlaste do softwaru %1.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Položte předmět na čočku přístroje a stiskněte mezerník nebo klikněte na &lt;b&gt;Snímat&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8201,32 +8201,32 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+3"/>
         <source>Unable to find your %1 device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš přístroj %1 nebyl nalezen!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please connect the device to your computer now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte prosím nyní přístroj k počítači.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calibration failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace selhala!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte prosím polohu kovového válce a obou kontaktních konců kalibračního kabelu a zkuste to znovu. Pokud se tato zpráva zobrazí znovu, obraťte se na svého prodejce.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preparing your results</source>
-        <translation type="unfinished"></translation>
+        <translation>Připravují se vaše výsledky</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recalculating fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepočítávání prstů</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -8245,17 +8245,17 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+144"/>
         <source>Select directory containing finger images</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte složku se snímky prstů</translation>
     </message>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímání dokončeno. Pro odeslání klikněte na &lt;b&gt;Analyzovat&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Please wait %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekejte prosím %1 s...</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -8266,17 +8266,17 @@ Chcete uložit změny?</translation>
     <message>
         <location line="-387"/>
         <source>Fan (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilátor (%1)</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Položte &lt;b&gt;%1&lt;/b&gt; na čočku přístroje a stiskněte mezerník nebo klikněte na &lt;b&gt;Snímat&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Stop experiment ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit experiment?</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8302,7 +8302,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="-66"/>
         <source>Change current finger and recalculate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit aktuální prst a přepočítat?</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -8312,7 +8312,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+29"/>
         <source>Remove finger image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat snímek prstu?</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8322,12 +8322,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+70"/>
         <source>Calibration complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace dokončena.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The device has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj byl resetován.</translation>
     </message>
 </context>
 <context>
@@ -8335,22 +8335,22 @@ Chcete uložit změny?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový experiment</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Offline mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim offline</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Zadejte jméno osoby nebo název prostředí:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte jméno, datum narození a pohlaví stávajícího uživatele přesně tak, jak jsou uvedeny ve vašem účtu. Pokud zadáte do polí „Pracovat offline“ údaje nového uživatele, při příštím přihlášení se automaticky vytvoří nový profil.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8360,7 +8360,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Začněte psát text...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8375,17 +8375,17 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Muž</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Žena</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Zvolte typ skenu:</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -8415,7 +8415,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat staré</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8425,12 +8425,12 @@ Chcete uložit změny?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
         <source>Enter name of the experiment or location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název experimentu nebo místa:</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňující informace</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8440,7 +8440,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sken byl uložen. Pro zobrazení výsledků se přihlaste do softwaru a klikněte na &lt;b&gt;Nahrát&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -8507,12 +8507,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+34"/>
         <source>Image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímek %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>prst</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -8530,7 +8530,7 @@ Chcete uložit změny?</translation>
         <location line="-1"/>
         <location line="+15"/>
         <source>(statistics)</source>
-        <translation type="unfinished"></translation>
+        <translation>(statistika)</translation>
     </message>
     <message>
         <location line="-6"/>
@@ -8545,7 +8545,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+18"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulku nelze zapsat do zvoleného souboru.</translation>
     </message>
 </context>
 <context>
@@ -8566,7 +8566,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Adrenals</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadledviny</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8581,22 +8581,22 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Canine (Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Špičák</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Left Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Špičák (levý dolní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Špičák (pravý dolní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Upper Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Špičák (pravý horní)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8616,7 +8616,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostrč</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8631,22 +8631,22 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Colon - ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Tračník – vzestupný</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Tračník – sestupný</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tračník – esovitá klička</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Tračník – příčný</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8656,7 +8656,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Digestive system</source>
-        <translation type="unfinished"></translation>
+        <translation>Trávicí soustava</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8666,12 +8666,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Ears, nose, maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Uši, nos, čelistní dutina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endocrine system</source>
-        <translation type="unfinished"></translation>
+        <translation>Endokrinní systém</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8681,62 +8681,62 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oči</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>První řezák (levý horní střední)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>První řezák (levý horní postranní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Right Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>První řezák (pravý horní střední)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>První stolička (levá dolní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>První stolička (levá horní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>První stolička (pravá dolní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>První stolička (pravá horní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>První třenový zub (levý dolní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>První třenový zub (levý horní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>První třenový zub (pravý dolní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>První třenový zub (pravý horní)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8746,7 +8746,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlava</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8756,7 +8756,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Hypophysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypofýza</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8776,22 +8776,22 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Řezák (levý dolní střední)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Řezák (levý dolní postranní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Righ Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Řezák (pravý dolní střední)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Čelist, zuby</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8806,7 +8806,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledviny</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8826,7 +8826,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Mammary glands (for women), Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mléčné žlázy (u žen), dýchací soustava</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8836,7 +8836,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Musculoskeletal system</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohybová soustava</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8846,7 +8846,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiné</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8856,7 +8856,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Pancreas, Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Slinivka břišní, slezina</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8871,12 +8871,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prostate (for men)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostata (u mužů)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8891,12 +8891,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Respiratory system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dýchací soustava (vlevo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dýchací soustava (vpravo)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8921,52 +8921,52 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Righ Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý řezák (pravý dolní postranní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Right Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý řezák (pravý horní postranní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá stolička (levá dolní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá stolička (levá horní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá stolička (pravá dolní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá stolička (pravá horní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý třenový zub (levý dolní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý třenový zub (levý horní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý třenový zub (pravý dolní)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý třenový zub (pravý horní)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8991,32 +8991,32 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Spleen, Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Slezina, slinivka břišní</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third Molar (Wisdom Tooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Třetí stolička (zub moudrosti)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrudní oblast</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrudní oblast (vlevo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrudní oblast (vpravo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Throat, larynx, trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrdlo, hrtan, průdušnice</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9026,7 +9026,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Urino-genital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Močopohlavní soustava</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9036,12 +9036,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Urogenital system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Močopohlavní soustava (vlevo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Močopohlavní soustava (vpravo)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9051,62 +9051,62 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang močového měchýře</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang žlučníku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang tlustého střeva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang tenkého střeva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang žaludku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang trojitého ohřívače</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin srdce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin ledvin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin jater</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin plic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin osrdečníku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin sleziny</translation>
     </message>
 </context>
 <context>
@@ -9114,122 +9114,122 @@ Chcete uložit změny?</translation>
     <message>
         <location filename="../../interpretation/meridiantexts.cpp" line="+14"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin srdce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze: oheň&lt;br /&gt;Řídí:&lt;br /&gt;- kardiovaskulární systém&lt;br /&gt;- mozkovou kůru&lt;br /&gt;- hypotalamus a hypofýzu&lt;br /&gt;- vegetativní orgány&lt;br /&gt;- pocení a čich&lt;br /&gt;- nejvyšší aktivita 11–13 h, nejnižší aktivita 23–1 h&lt;br /&gt;&lt;!-- sep --&gt;Meridián srdce řídí krev a cévy a je sídlem mysli: řídí vědomí, paměť, myšlení a spánek a projevuje se na barvě obličeje a na jazyku.&lt;br /&gt;&lt;b&gt;Fyzické nerovnováhy:&lt;/b&gt; bušení srdce, bolest na hrudi, dušnost, studené ruce, noční pocení, neklidný spánek, suchost v krku.&lt;br /&gt;&lt;b&gt;Emoční nerovnováhy:&lt;/b&gt; úzkost, vzrušivost, nedostatek radosti, neklid, potíže s vyjadřováním lásky a s navazováním vztahů s druhými.&lt;br /&gt;Ve vyrovnaném stavu je člověk klidný a radostný, myslí jasně, dobře spí a je otevřený vřelým vztahům s druhými.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin plic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze: kov&lt;br /&gt;Řídí:&lt;br /&gt;- oběh tekutin a energie&lt;br /&gt;- odvádění toxinů a hlenu plícemi a kůží&lt;br /&gt;- stav kůže a vlasů&lt;br /&gt;- část parasympatické nervové soustavy&lt;br /&gt;- nejvyšší aktivita 3–5 h, nejnižší aktivita 15–17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fyzické nerovnováhy:&lt;/b&gt; kašel, časté nachlazení, dušnost, suchá nebo podrážděná kůže, slabý hlas, pocení při sebemenší námaze.&lt;br /&gt;&lt;b&gt;Emoční nerovnováhy:&lt;/b&gt; smutek, zadržovaný žal, pocit prázdnoty, potíže s opuštěním minulosti.&lt;br /&gt;Ve vyrovnaném stavu je dýchání volné a hluboké, kůže čistá a člověk přijímá změny a ztráty s klidem.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin jater</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze: dřevo&lt;br /&gt;Řídí:&lt;br /&gt;- metabolismus a regeneraci&lt;br /&gt;- energetickou rovnováhu těla&lt;br /&gt;- průtok krve a ukládání krve&lt;br /&gt;- šlachy a vazy&lt;br /&gt;- část očí a podkorového mozku&lt;br /&gt;- nejvyšší aktivita 1–3 h, nejnižší aktivita 13–15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fyzické nerovnováhy:&lt;/b&gt; bolesti hlavy, napětí ve svalech a šlachách, unavené nebo suché oči, zažívací potíže, nepravidelný cyklus, noční probouzení.&lt;br /&gt;&lt;b&gt;Emoční nerovnováhy:&lt;/b&gt; podrážděnost, hněv, netrpělivost, frustrace, náhlé změny nálady.&lt;br /&gt;Ve vyrovnaném stavu je člověk flexibilní, snadno plánuje a rozhoduje se a překážky zvládá s trpělivostí.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin sleziny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze: země&lt;br /&gt;Řídí:&lt;br /&gt;- trávení a příjem potravy&lt;br /&gt;- rozvod energie z potravy&lt;br /&gt;- transport tekutin&lt;br /&gt;- krev a svaly&lt;br /&gt;- anabolické hormony&lt;br /&gt;- nejvyšší aktivita 9–11 h, nejnižší aktivita 21–23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fyzické nerovnováhy:&lt;/b&gt; nadýmání, nechutenství nebo chuť na sladké, řídká stolice, těžkost končetin, únava po jídle, otoky.&lt;br /&gt;&lt;b&gt;Emoční nerovnováhy:&lt;/b&gt; starosti, hloubání, přemýšlení, sklon pečovat o druhé a zapomínat na sebe.&lt;br /&gt;Ve vyrovnaném stavu je trávení dobré, svaly pevné a člověk myslí prakticky a cítí se vyrovnaný.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin ledvin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze: voda&lt;br /&gt;Řídí:&lt;br /&gt;- močopohlavní funkce&lt;br /&gt;- kosti a nervovou tkáň&lt;br /&gt;- rozmnožování&lt;br /&gt;- levý meridián souvisí více s vodní rovnováhou, pravý více s hormonálními funkcemi&lt;br /&gt;- nejvyšší aktivita 17–19 h, nejnižší aktivita 5–7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fyzické nerovnováhy:&lt;/b&gt; bolest v kříži a kolenou, časté močení, studené nohy, zvonění v uších, brzká únava, křehké kosti.&lt;br /&gt;&lt;b&gt;Emoční nerovnováhy:&lt;/b&gt; strach, nejistota, nedostatek vůle, pocit vyčerpání.&lt;br /&gt;Ve vyrovnaném stavu má člověk vytrvalost a pevnou vůli, cítí se bezpečně a udržuje si dobrou rezervu energie.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin osrdečníku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze: oheň&lt;br /&gt;Řídí:&lt;br /&gt;- regulaci kardiovaskulárního systému&lt;br /&gt;- anabolické procesy&lt;br /&gt;- stav cév&lt;br /&gt;- nejvyšší aktivita 19–21 h, nejnižší aktivita 7–9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fyzické nerovnováhy:&lt;/b&gt; tlak na hrudi, nepravidelný srdeční tep, kolísající krevní tlak, horké dlaně, špatné prokrvení.&lt;br /&gt;&lt;b&gt;Emoční nerovnováhy:&lt;/b&gt; zranitelnost, uzavírání se před druhými, potíže s důvěrou, přehnané emoční reakce.&lt;br /&gt;Ve vyrovnaném stavu člověk chrání srdce, aniž by je uzavíral, a udržuje ve vztazích zdravé hranice.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang tenkého střeva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze: oheň&lt;br /&gt;Řídí:&lt;br /&gt;- trávení ve dvanáctníku a tenkém střevě&lt;br /&gt;- vstřebávání vody&lt;br /&gt;- část sympatické nervové soustavy&lt;br /&gt;- nejvyšší aktivita 13–15 h, nejnižší aktivita 1–3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fyzické nerovnováhy:&lt;/b&gt; bolest břicha, špatné vstřebávání potravy, napětí v šíji a ramenou, potíže se sluchem.&lt;br /&gt;&lt;b&gt;Emoční nerovnováhy:&lt;/b&gt; zmatenost, potíže s rozlišováním důležitého od nedůležitého, nerozhodnost.&lt;br /&gt;Ve vyrovnaném stavu člověk jasně posuzuje, dobře třídí dojmy a bere si z potravy i zkušeností to, co je užitečné.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang tlustého střeva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze: kov&lt;br /&gt;Řídí:&lt;br /&gt;- vylučování odpadních látek a hlenu&lt;br /&gt;- podíl na činnosti močopohlavní soustavy&lt;br /&gt;- nejvyšší aktivita 5–7 h, nejnižší aktivita 17–19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fyzické nerovnováhy:&lt;/b&gt; zácpa nebo průjem, nadýmání, kožní vyrážky, bolest zubů, bolest ramen a paží.&lt;br /&gt;&lt;b&gt;Emoční nerovnováhy:&lt;/b&gt; lpění na věcech, lidech a starých zvycích, strnulost, kritický postoj.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang žlučníku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze: dřevo&lt;br /&gt;Řídí:&lt;br /&gt;- funkce žlučníku&lt;br /&gt;- část podkorového mozku&lt;br /&gt;- nejvyšší aktivita 23–1 h, nejnižší aktivita 11–13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fyzické nerovnováhy:&lt;/b&gt; bolesti hlavy ve spáncích, hořká chuť v ústech, špatné trávení tuků, ztuhlost kyčlí a boků.&lt;br /&gt;&lt;b&gt;Emoční nerovnováhy:&lt;/b&gt; nerozhodnost, zášť, nedostatek odvahy jednat.&lt;br /&gt;Ve vyrovnaném stavu se člověk rychle rozhoduje a jedná s odvahou a dobrým úsudkem.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang žaludku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze: země&lt;br /&gt;Řídí:&lt;br /&gt;- funkce žaludku&lt;br /&gt;- metabolismus pojivové tkáně&lt;br /&gt;- nejvyšší aktivita 7–9 h, nejnižší aktivita 19–21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fyzické nerovnováhy:&lt;/b&gt; pálení žáhy, nevolnost, říhání, nadměrná nebo snížená chuť k jídlu, bolest v nadbřišku.&lt;br /&gt;&lt;b&gt;Emoční nerovnováhy:&lt;/b&gt; starosti, nervozita, nespokojenost, potřeba útěchy v jídle.&lt;br /&gt;Ve vyrovnaném stavu je trávení pravidelné a člověk se cítí nasycený a spokojený.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang trojitého ohřívače</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze: oheň&lt;br /&gt;Řídí:&lt;br /&gt;- získávání a rozvod energie&lt;br /&gt;- katabolické procesy&lt;br /&gt;- hormonální soustavu&lt;br /&gt;- nejvyšší aktivita 21–23 h, nejnižší aktivita 9–11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fyzické nerovnováhy:&lt;/b&gt; narušená regulace tělesné teploty, otoky, hormonální výkyvy, slabá imunita, potíže s ušima.&lt;br /&gt;Ve vyrovnaném stavu horní, střední a dolní část těla spolupracují a teplo i tekutiny se rozvádějí rovnoměrně.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang močového měchýře</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze: voda&lt;br /&gt;Řídí:&lt;br /&gt;- spolupráci s ledvinami&lt;br /&gt;- nejvyšší aktivita 15–17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fyzické nerovnováhy:&lt;/b&gt; časté nebo bolestivé močení, bolest zad podél páteře, ztuhlost šíje, bolesti hlavy v záhlaví.&lt;br /&gt;&lt;b&gt;Emoční nerovnováhy:&lt;/b&gt; neklid, žárlivost, lpění na starých křivdách, strach z budoucnosti.&lt;br /&gt;Ve vyrovnaném stavu je člověk v klidu, přizpůsobuje se změnám a udržuje si během dne stálý tok energie.</translation>
     </message>
 </context>
 <context>
@@ -9252,7 +9252,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+12"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9271,12 +9271,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="-670"/>
         <source>Page size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost stránky</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Okraje</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -9296,13 +9296,13 @@ Chcete uložit změny?</translation>
         <location line="+161"/>
         <location line="+33"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="-580"/>
         <location line="+140"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahoře</translation>
     </message>
     <message>
         <location line="-110"/>
@@ -9316,60 +9316,60 @@ Chcete uložit změny?</translation>
         <location line="-588"/>
         <location line="+90"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dole</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Čísla stránek</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit čísla stránek</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical position</source>
-        <translation type="unfinished"></translation>
+        <translation>Svislá poloha</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodorovná poloha</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+252"/>
         <location line="+194"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Na střed</translation>
     </message>
     <message>
         <location line="-429"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost písma</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> b</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Header and footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Záhlaví a zápatí</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Záhlaví</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+194"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek</translation>
     </message>
     <message>
         <location line="-162"/>
@@ -9393,7 +9393,7 @@ Chcete uložit změny?</translation>
         <location line="-208"/>
         <location line="+33"/>
         <source>HeaderPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderPicture</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -9410,28 +9410,28 @@ Chcete uložit změny?</translation>
     <message>
         <location line="-139"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zápatí</translation>
     </message>
     <message>
         <location line="+92"/>
         <location line="+33"/>
         <source>FooterPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Prázdné</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 mm (%3x%4 palců)</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>%1 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 palců</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -9519,7 +9519,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>(energy scan analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>(analýza energetického skenu)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9533,7 +9533,7 @@ PNG (*.png)</translation>
         <location filename="../../windows/detail/paramsexportdialog.ui" line="+14"/>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+69"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -9588,7 +9588,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+0"/>
         <source>Please check at least one option</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaškrtněte prosím alespoň jednu možnost</translation>
     </message>
 </context>
 <context>
@@ -9624,7 +9624,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam je prázdný</translation>
     </message>
 </context>
 <context>
@@ -9633,62 +9633,62 @@ PNG (*.png)</translation>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+44"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Název souboru&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Jméno&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Sex&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Pohlaví&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Datum narození&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Created&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vytvořeno&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;Modified&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Změněno&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Obecné&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Informace o uživateli&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Přidat poznámku&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Muž</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Žena</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -9713,29 +9713,31 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../app/lowdiskspacewarning.cpp" line="+13"/>
         <source>Not enough free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatek volného místa na disku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vyžaduje další volné místo. Uvolněte prosím místo na disku smazáním starých nebo nepotřebných souborů.
+
+Volné místo %2 (%3)</translation>
     </message>
     <message>
         <location filename="../../app/windowhelpers.cpp" line="-70"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excel files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory Excel (*.xlsx)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Export do CSV</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9748,22 +9750,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="-53"/>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bajtů</translation>
     </message>
 </context>
 <context>
@@ -9804,7 +9806,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpicker.cpp" line="+17"/>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat...</translation>
     </message>
 </context>
 <context>
@@ -9812,12 +9814,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpickerpopup.cpp" line="+66"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Další...</translation>
     </message>
 </context>
 <context>
@@ -9825,52 +9827,52 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../calibration/remotedevicetuner.cpp" line="+74"/>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj připojen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj odpojen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Connecting to host</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování k hostiteli</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remote connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené připojení navázáno</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Remote connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené připojení ukončeno</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba připojení: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení bajtů... %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis bajtů... %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavování parametrů zpracování snímku...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Image process parameters refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry zpracování snímku byly odmítnuty</translation>
     </message>
 </context>
 <context>
@@ -9878,12 +9880,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_full.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_compare.html</translation>
     </message>
 </context>
 <context>
@@ -9891,22 +9893,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/resizeimagedialog.cpp" line="+13"/>
         <source>Image width</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka snímku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška snímku</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Keep ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachovat poměr stran</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Resize image</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit velikost snímku</translation>
     </message>
 </context>
 <context>
@@ -9915,13 +9917,13 @@ Free space %2 (%3)</source>
         <location filename="../../display/sebcontainerwidget.cpp" line="+106"/>
         <source>L</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>R</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
 </context>
 <context>
@@ -9929,52 +9931,52 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+43"/>
         <source>Every 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Každou 1 sekundu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Každé 2 sekundy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Každé 3 sekundy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 4 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Každé 4 sekundy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých 5 sekund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých 10 sekund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých 20 sekund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých 30 sekund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých 60 sekund</translation>
     </message>
     <message>
         <location line="+410"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Experiment nelze na serveru vytvořit, obraťte se prosím na správce.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -9994,13 +9996,14 @@ Free space %2 (%3)</source>
     <message>
         <location line="+3"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup odepřen.</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Error connect to server.
 Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba připojení k serveru.
+Zkontrolujte prosím připojení k internetu.</translation>
     </message>
     <message>
         <location line="+356"/>
@@ -10023,7 +10026,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../calibration/selectdevicedialog.ui" line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte přístroj</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -10033,7 +10036,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Select from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte ze seznamu:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -10048,7 +10051,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název přístroje</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10060,12 +10063,13 @@ Please check internet connection.</source>
         <location line="+34"/>
         <source>Selected device:
 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný přístroj:
+%1 (%2)</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Please select suitable device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte prosím vhodný přístroj</translation>
     </message>
 </context>
 <context>
@@ -10073,12 +10077,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/selectdirdialog.cpp" line="+50"/>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová složka</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název složky</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10088,7 +10092,7 @@ Please check internet connection.</source>
     <message>
         <location line="+37"/>
         <source>Please select valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte prosím platnou složku</translation>
     </message>
 </context>
 <context>
@@ -10096,12 +10100,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/settingsdialog.ui" line="+14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiv</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10121,12 +10125,12 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmavý</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Velké ikony panelu nástrojů</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -10147,7 +10151,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednoduché zobrazení</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -10157,62 +10161,62 @@ Please check internet connection.</source>
     <message>
         <location line="+24"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Barvy</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry grafu</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost písma</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> b</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dělení stupnice</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesnost</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit sekundy</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit body</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Main tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní karty</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Compare tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty porovnání</translation>
     </message>
     <message>
         <location filename="../../mainwindow/settingsdialog.cpp" line="+23"/>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva štítků</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva výběru</translation>
     </message>
 </context>
 <context>
@@ -10220,12 +10224,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharebutton.cpp" line="+37"/>
         <source>Share picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet obrázek</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz</translation>
     </message>
 </context>
 <context>
@@ -10233,27 +10237,27 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharehelper.cpp" line="+79"/>
         <source>Please enter email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte prosím e-mailovou adresu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter recipient email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte prosím e-mailovou adresu příjemce.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná e-mailová adresa.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Error sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při sdílení.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Message sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva odeslána.</translation>
     </message>
 </context>
 <context>
@@ -10261,7 +10265,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharelinkdialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -10280,7 +10284,7 @@ Please check internet connection.</source>
         <location line="+9"/>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+82"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace</translation>
     </message>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+1"/>
@@ -10293,7 +10297,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../widgets/smalltexteditorwidget.ui" line="+14"/>
         <source>Small Editor Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Malý editor</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -10333,12 +10337,12 @@ Please check internet connection.</source>
     <message>
         <location line="+9"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Písmo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select font</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat písmo</translation>
     </message>
 </context>
 <context>
@@ -10354,7 +10358,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../reports/tzreport.cpp" line="+97"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam je prázdný</translation>
     </message>
 </context>
 <context>
@@ -10362,12 +10366,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/teethwidget.cpp" line="+55"/>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní</translation>
     </message>
 </context>
 <context>
@@ -10380,12 +10384,12 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah dat:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10402,7 +10406,7 @@ Please check internet connection.</source>
     <message>
         <location line="-54"/>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické měřítko</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -10443,22 +10447,22 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Not uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenahráno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahráno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání...</translation>
     </message>
 </context>
 <context>
@@ -10479,7 +10483,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline experimenty</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10489,7 +10493,7 @@ Please check internet connection.</source>
     <message>
         <location line="+3"/>
         <source>btn-success btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>
@@ -10499,7 +10503,7 @@ Please check internet connection.</source>
     <message>
         <location line="+59"/>
         <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při ukládání souboru %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10514,12 +10518,12 @@ Please check internet connection.</source>
     <message>
         <location line="+13"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error loading file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při načítání souboru %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10534,12 +10538,12 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data experimentu byla chybná a nelze je vypočítat.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup odepřen.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10553,7 +10557,7 @@ Please check internet connection.</source>
         <location filename="../../document/vdfdocumentmodel.cpp" line="+17"/>
         <location line="+80"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr</translation>
     </message>
     <message>
         <location line="-80"/>
@@ -10567,7 +10571,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/vertebraswidget.cpp" line="+25"/>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkově</translation>
     </message>
 </context>
 <context>
@@ -10575,7 +10579,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.ui" line="+9"/>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videa</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -10585,7 +10589,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Export frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat snímky videa</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10595,24 +10599,25 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.cpp" line="+59"/>
         <source>Please wait while exporting frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekejte prosím, probíhá export snímků videa</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+22"/>
         <source>Select a directory to save the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte složku pro uložení videa</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These videos could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato videa nelze uložit do %1:
+%2</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -10622,7 +10627,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při exportu snímků videa ze souboru „%1“</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10632,17 +10637,17 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat soubor?</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkový počet souborů: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Volné místo: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -10662,7 +10667,7 @@ Please check internet connection.</source>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
         <location line="+11"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -10685,7 +10690,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.ui" line="+14"/>
         <source>View finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit prst</translation>
     </message>
     <message>
         <location line="+109"/>
@@ -10772,7 +10777,7 @@ Please check internet connection.</source>
     <message>
         <location line="+14"/>
         <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie (C), ×10&lt;sup&gt;-2&lt;/sup&gt; J</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -10879,7 +10884,7 @@ Please check internet connection.</source>
         <location line="+49"/>
         <location line="+264"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj</translation>
     </message>
     <message>
         <location line="-244"/>
@@ -10894,12 +10899,12 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Zesílení</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Discharge energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie výboje</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10914,7 +10919,7 @@ Please check internet connection.</source>
     <message>
         <location line="+20"/>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpoždění</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10925,7 +10930,7 @@ Please check internet connection.</source>
         <location line="+36"/>
         <location line="+3"/>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10948,17 +10953,17 @@ Please check internet connection.</source>
     <message>
         <location line="+17"/>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o přístroji</translation>
     </message>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="-359"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>prst</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>All sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny sektory</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -10980,7 +10985,7 @@ Please check internet connection.</source>
         <location line="+63"/>
         <location line="+11"/>
         <source>Save finger picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit obrázek prstu</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -10995,57 +11000,57 @@ Please check internet connection.</source>
     <message>
         <location line="+40"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulku nelze zapsat do zvoleného souboru.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Plocha&lt;/b&gt; – množství světelných kvant generovaných subjektem v počítačových jednotkách – pixelech.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or Tessagram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Plocha (C)&lt;/b&gt; – poměr plochy záře tesagramu k ploše záře kalibračního válce (pro sektor nebo celý snímek).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of Tessagram area to the area of the inner oval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Normalizovaná plocha &lt;/b&gt;– poměr plochy tesagramu k ploše vnitřního oválu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Intenzita&lt;/b&gt; – průměrná energie světelné emise v počítačových jednotkách.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the Tessagram – characteristic of the organism activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vnitřní šum&lt;/b&gt; – množství světla ve vnitřním obrysu tesagramu – charakteristika aktivity organismu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energie&lt;/b&gt; – energie světla v 10&lt;sup&gt;-2&lt;/sup&gt; J.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energie (C)&lt;/b&gt; – energie korigovaná na úhlovou velikost sektorů.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of Tessagram external contour to the internal contour.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;EC (koeficient entropie)&lt;/b&gt; – poměr vnějšího obrysu tesagramu k vnitřnímu obrysu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the Tessagram external contour and S is the Tessagram area.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;FC (koeficient tvaru)&lt;/b&gt; – vypočítává se podle vzorce: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, kde L je délka vnějšího obrysu tesagramu a S je plocha tesagramu.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normy vypočítaných parametrů pro sektor nebo celý snímek.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11075,7 +11080,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Hightened</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvýšená</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11088,7 +11093,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/viewlogswindow.ui" line="+9"/>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit protokoly</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -11098,22 +11103,22 @@ Please check internet connection.</source>
     <message>
         <location line="+6"/>
         <source>Search forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat vpřed</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Search backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat vzad</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlišovat velikost písmen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Celá slova</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -11140,7 +11145,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardeditdialog.ui" line="+9"/>
         <source>Add Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat osobu</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -11155,12 +11160,12 @@ Please check internet connection.</source>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Muž</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Žena</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -11170,7 +11175,7 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Add a Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat poznámku</translation>
     </message>
     <message>
         <location filename="../../cards/cardeditdialog.cpp" line="+40"/>
@@ -11185,7 +11190,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Edit Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit osobu</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -11198,7 +11203,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardlabelsdialog.ui" line="+9"/>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítky</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -11231,17 +11236,17 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+118"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>×10ˉ²</source>
-        <translation type="unfinished"></translation>
+        <translation>×10ˉ²</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -11287,17 +11292,17 @@ Please check internet connection.</source>
     <message>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte prosím svislou polohu modré čáry u prstů (%1).</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Část záře prstu je oříznuta! Posuňte prosím prsty (%1) blíže ke středu snímku.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation type="unfinished"></translation>
+        <translation>levé i pravé</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11312,27 +11317,27 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřte prosím, že jsou oba prsty správně umístěny – velikosti snímků se příliš liší.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřte prosím, že prsty %1 a %2 jsou přitlačeny stejnou silou a ve správné poloze – velikosti snímků se příliš liší.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění prstů (%1) na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku (%1) na elektrodě. Velikosti vepsané elipsy by měly být téměř stejné.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění prstů (%1) na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
     </message>
 </context>
 </TS>
