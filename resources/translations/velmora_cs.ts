@@ -964,7 +964,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+24"/>
         <source>Dynamic</source>
-        <translation>Dynamika</translation>
+        <translation>Dynamický</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1897,7 +1897,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+23"/>
         <source>Charts</source>
-        <translation>Grafy</translation>
+        <translation>Diagramy</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -2096,7 +2096,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+4"/>
         <source>Compare %1 - charts</source>
-        <translation>Porovnání %1 – grafy</translation>
+        <translation>Porovnání %1 – diagramy</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -8136,7 +8136,7 @@ Chcete uložit změny?</translation>
         <location line="+75"/>
         <location line="+96"/>
         <source>Reset</source>
-        <translation>Obnovit</translation>
+        <translation>Resetovat</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -9381,7 +9381,7 @@ Chcete uložit změny?</translation>
         <location line="-184"/>
         <location line="+194"/>
         <source>Clear</source>
-        <translation>Vymazat</translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <location line="-187"/>
@@ -10013,12 +10013,12 @@ Zkontrolujte prosím připojení k internetu.</translation>
     <message>
         <location line="+28"/>
         <source>Dynamic</source>
-        <translation>Dynamika</translation>
+        <translation>Dynamický</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>End</source>
-        <translation>End</translation>
+        <translation>Konec</translation>
     </message>
 </context>
 <context>
@@ -10120,7 +10120,7 @@ Zkontrolujte prosím připojení k internetu.</translation>
     <message>
         <location line="+28"/>
         <source>Light</source>
-        <translation>Světlo</translation>
+        <translation>Světlý</translation>
     </message>
     <message>
         <location line="+7"/>
