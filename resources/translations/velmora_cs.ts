@@ -595,7 +595,7 @@
     <message>
         <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
         <source>Insert</source>
-        <translation>Vložit</translation>
+        <translation>Vložit prvek</translation>
     </message>
     <message>
         <location line="+75"/>
