@@ -2842,7 +2842,6 @@ Menti a változtatásokat?</translation>
         <source>Next cycle will start in %n second(s)</source>
         <translation>
             <numerusform>A következő ciklus %n másodperc múlva indul</numerusform>
-            <numerusform>A következő ciklus %n másodperc múlva indul</numerusform>
         </translation>
     </message>
     <message>
