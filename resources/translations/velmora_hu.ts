@@ -7860,87 +7860,87 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+3"/>
         <source>Either a person is very mobile by nature, unable to concentrate on one task for a long time. Or there are several equally important intellectual tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vagy a személy természeténél fogva nagyon mozgékony, és nem tud sokáig egy feladatra összpontosítani. Vagy több egyformán fontos intellektuális feladata van.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>A személy dekoncentrált, szétszórt állapotban van a következők miatt:&lt;br&gt;- stressz vagy pánik;&lt;br&gt;- betegség;&lt;br&gt;- gyógyszerek;&lt;br&gt;- fáradtság sürgős feladatokkal együtt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>A személy nagyon fáradt, és nem képes intellektuális tevékenységre.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellektuális koncentráció igénye egy feladatra üzleti vagy társadalmilag lényeges célokból.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellektuális koncentráció igénye egy feladatra személyes célokból, vagy a küldetés lelkesíti a személyt.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The level of psychodynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>A pszichodinamika szintje</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Psychodynamics are stable: a stable, solid nervous system. The person is in a harmonious, satisfied state, or is concentrated on one goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pszichodinamika stabil: stabil, szilárd idegrendszer. A személy harmonikus, elégedett állapotban van, vagy egy célra összpontosít.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pszichodinamika mozgékony. Lehetséges okok:&lt;br&gt;- sok apró feladat;&lt;br&gt;- túl sok feladat;&lt;br&gt;- több közepesen fontos feladat;&lt;br&gt;- szellemi vagy fizikai fáradtság.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The person is very nervous, the motives jump, anxiety is high or panic sets in.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pszichodinamika instabil. Nagyfokú labilitás. Gyenge idegrendszer. A személy nagyon ideges, a motívumok ugrálnak, a szorongás magas, vagy pánik lép fel.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Neurodinamikai jellemzők</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>A személy kiegyensúlyozott állapotban van. Könnyen megvalósítja magát bármely ismerős feladatban. Képes aktív tevékenységre és koncentrációt igénylő tevékenységre is.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dominance of arousal processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Az izgalmi folyamatok túlsúlya</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>A személy hiperaktív és erős érzelmi izgalmi állapotban van. Kimért, gondos munka most lehetetlen; az intenzív fizikai aktivitás segít.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>A személy könnyen mozgósítható, könnyen cselekvésbe lendül. Az aktív feladatok könnyebben mennek neki, mint a csendesek, és a mozgás segíti a koncentrációt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Dominance of inhibition processes</source>
-        <translation type="unfinished"></translation>
+        <translation>A gátlási folyamatok túlsúlya</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person in a highly inhibited state. It may be a meditative or deeply concentrated state, or severe fatigue; mild physical activity and massage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>A személy erősen gátolt állapotban van. Ez lehet meditatív vagy mélyen koncentrált állapot, vagy erős fáradtság; enyhe fizikai aktivitás és masszázs segít.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity. He/she works best in quiet and needs time to mobilise; a light warm-up helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>A személy hajlamos a fokozott koncentrációt és kitartást igénylő ülőmunkára. Csendben dolgozik a legjobban, és időre van szüksége a mozgósításhoz; egy könnyű bemelegítés segít.</translation>
     </message>
 </context>
 <context>
@@ -7948,17 +7948,17 @@ Menti a változtatásokat?</translation>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérés</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kalibrációs adatok nem léteznek vagy elavultak. Végezze el a kalibrálást.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Környezet</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7970,14 +7970,14 @@ Menti a változtatásokat?</translation>
         <location line="+164"/>
         <location line="+1"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importálás</translation>
     </message>
     <message>
         <location line="-457"/>
         <location line="+724"/>
         <location filename="../../scan/newexpwidget.cpp" line="+699"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Indítás</translation>
     </message>
     <message>
         <location line="-717"/>
@@ -7986,7 +7986,7 @@ Menti a változtatásokat?</translation>
         <location line="+128"/>
         <location line="+220"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Leállítás</translation>
     </message>
     <message>
         <location line="-737"/>
@@ -7994,17 +7994,17 @@ Menti a változtatásokat?</translation>
         <location line="+618"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások...</translation>
     </message>
     <message>
         <location line="-612"/>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Címke hozzáadása</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Teljes képernyő</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8013,17 +8013,17 @@ Menti a változtatásokat?</translation>
         <location line="+238"/>
         <location line="+110"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <location line="-695"/>
         <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kérem, várjon. Háttér kiértékelése.&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Teljes szkennelés</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8031,19 +8031,19 @@ Menti a változtatásokat?</translation>
         <location line="+165"/>
         <location filename="../../scan/newexpwidget.cpp" line="+159"/>
         <source>Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilátor</translation>
     </message>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyezze a &lt;b&gt;jobb hüvelykujját (1R)&lt;/b&gt; az elektródára.&lt;br /&gt;&lt;br /&gt;Ezután nyomja meg a &lt;b&gt;SZKENNELÉS&lt;/b&gt; gombot.</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+166"/>
         <location line="+190"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Szkennelés</translation>
     </message>
     <message>
         <location line="-337"/>
@@ -8053,21 +8053,21 @@ Menti a változtatásokat?</translation>
         <location line="+30"/>
         <location filename="../../scan/newexpwidget.cpp" line="-178"/>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kérem, várjon...</translation>
     </message>
     <message>
         <location line="-617"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Auto clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus tisztítás</translation>
     </message>
     <message>
         <location line="-404"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisztítás</translation>
     </message>
     <message>
         <location line="-399"/>
@@ -8075,255 +8075,255 @@ Menti a változtatásokat?</translation>
         <location line="+165"/>
         <location line="+1"/>
         <source>Ellipse up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipszis fel</translation>
     </message>
     <message>
         <location line="-150"/>
         <location line="+166"/>
         <location line="+230"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemzés</translation>
     </message>
     <message>
         <location line="-357"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stresszszkennelés</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyezze a &lt;b&gt;jobb hüvelykujját&lt;/b&gt; az eszköz lencséjére, majd nyomja meg a szóköz billentyűt, vagy kattintson a &lt;b&gt;Szkennelés&lt;/b&gt; gombra.</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyujjas szkennelés</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Please select finger to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a szkennelendő ujjat</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyezze az ujját az eszköz lencséjére, majd nyomja meg a szóköz billentyűt, vagy kattintson a &lt;b&gt;Szkennelés&lt;/b&gt; gombra.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorozatszkennelés</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Képek</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../../scan/newexpwidget.cpp" line="+400"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Időköz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> másodperc</translation>
     </message>
     <message>
         <location line="+75"/>
         <location line="+96"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Alaphelyzet</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrálás</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszközadatok</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyezze a fém hengert az eszköz lencseablakába, és kattintson az &lt;b&gt;Indítás&lt;/b&gt; gombra. Kalibrálás előtt tisztítsa meg az üvegfelületeket száraz kendővel.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Kép előnézete</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés hozzáadása</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszköz kiválasztása</translation>
     </message>
     <message>
         <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrálás</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Megtekintés</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline módban a számítás és a megjelenítés nem érhető el. Végezze el a Tolvane szkennelést offline, majd a találatok megtekintéséhez jelentkezzen be a(z) %1 szoftverbe.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyezze a tárgyat az eszköz lencséjére, majd nyomja meg a szóköz billentyűt, vagy kattintson a &lt;b&gt;Szkennelés&lt;/b&gt; gombra.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia (C)</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kérem, legyen türelemmel. Ez eltarthat néhány pillanatig.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to find your %1 device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem található a(z) %1 eszköz!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please connect the device to your computer now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakoztassa most az eszközt a számítógéphez.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calibration failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>A kalibrálás sikertelen!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrizze a fém henger helyzetét és a kalibráló kábel mindkét érintkezővégét, majd próbálja újra. Ha ez az üzenet ismét megjelenik, forduljon a forgalmazóhoz.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preparing your results</source>
-        <translation type="unfinished"></translation>
+        <translation>Az eredmények előkészítése</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recalculating fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujjak újraszámítása</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vegye ki a fém hengerbetétet, szellőztesse ki az üvegelektród körüli teret, majd tegye vissza a fém hengerbetétet.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A következő ciklus %n másodperc múlva indul</numerusform>
         </translation>
     </message>
     <message>
         <location line="+144"/>
         <source>Select directory containing finger images</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki az ujjképeket tartalmazó mappát</translation>
     </message>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation type="unfinished"></translation>
+        <translation>A szkennelés befejeződött. A beküldéshez kattintson az &lt;b&gt;Elemzés&lt;/b&gt; gombra.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Please wait %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kérem, várjon %1 másodpercet...</translation>
     </message>
     <message>
         <location line="+93"/>
         <location line="+444"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba az adatok kiszámításakor. Próbálja újra.</translation>
     </message>
     <message>
         <location line="-387"/>
         <source>Fan (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilátor (%1)</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyezze a &lt;b&gt;%1&lt;/b&gt; az eszköz lencséjére, majd nyomja meg a szóköz billentyűt, vagy kattintson a &lt;b&gt;Szkennelés&lt;/b&gt; gombra.</translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Stop experiment ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Leállítja a mérést?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Címke</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a címkét</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kép</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+66"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Kérdés</translation>
     </message>
     <message>
         <location line="-66"/>
         <source>Change current finger and recalculate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Módosítja az aktuális ujjat, és újraszámolja?</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Teljes kép</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Remove finger image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltávolítja az ujjképet?</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs kép</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Calibration complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kalibrálás befejeződött.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The device has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az eszköz alaphelyzetbe állt.</translation>
     </message>
 </context>
 <context>
@@ -8331,117 +8331,117 @@ Menti a változtatásokat?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Új mérés</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Offline mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline mód</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Adja meg a személy vagy a környezet nevét:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>A meglévő felhasználó nevét, születési dátumát és nemét pontosan úgy adja meg, ahogyan a fiókjában szerepel. Ha egy új felhasználó adatait az „Offline munka” mezőkbe írja be, a következő bejelentkezéskor automatikusan új profil jön létre.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdjen el gépelni...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Születésnap</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Férfi</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Nő</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Válassza ki a szkennelés típusát:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Teljes szkennelés</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stresszszkennelés</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyujjas szkennelés</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Környezet</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrálás</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation type="unfinished"></translation>
+        <translation>Régi importálása</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
         <source>Enter name of the experiment or location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a mérés vagy a helyszín nevét:</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>További információ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a nevet</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A szkennelés mentve. Az eredmények megtekintéséhez jelentkezzen be a szoftverbe, és kattintson a &lt;b&gt;Feltöltés&lt;/b&gt; gombra.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Állítsa le a mérést.</translation>
     </message>
 </context>
 <context>
@@ -8451,7 +8451,7 @@ Menti a változtatásokat?</translation>
         <location line="+82"/>
         <location line="+1"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujjak</translation>
     </message>
     <message>
         <location line="-77"/>
@@ -8459,33 +8459,33 @@ Menti a változtatásokat?</translation>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
         <location line="+10"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés képként</translation>
     </message>
     <message>
         <location line="-35"/>
         <location line="+8"/>
         <location line="+28"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Összes kép mentése</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+52"/>
         <location line="+1"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statisztika</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
@@ -8493,55 +8493,55 @@ Menti a változtatásokat?</translation>
         <location line="+93"/>
         <location line="+15"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Képek</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Teljes kép</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. kép</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>ujj</translation>
     </message>
     <message>
         <location line="+79"/>
         <location line="+24"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ujjak)</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+10"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-fájlok (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+15"/>
         <source>(statistics)</source>
-        <translation type="unfinished"></translation>
+        <translation>(statisztika)</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Válasszon mappát a képek mentéséhez</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(paraméterek)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>A táblázat nem írható a kiválasztott fájlba.</translation>
     </message>
 </context>
 <context>
@@ -8549,7 +8549,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location filename="../../plot/onefingerstatplot.cpp" line="+37"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statisztika</translation>
     </message>
 </context>
 <context>
@@ -8557,552 +8557,552 @@ Menti a változtatásokat?</translation>
     <message>
         <location filename="../../interpretation/organnames.cpp" line="+9"/>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasi zóna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adrenals</source>
-        <translation type="unfinished"></translation>
+        <translation>Mellékvesék</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>Féregnyúlvány</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakbél</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szemfog</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Left Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szemfog (bal alsó)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szemfog (jobb alsó)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Upper Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szemfog (jobb felső)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>Szív- és érrendszer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Agyi zóna (kéreg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Agyi zóna (erek)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>Farkcsont</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Farkcsont, kismedencei zóna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Farkcsont, kismedencei zóna, prosztata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastagbél - felszálló</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastagbél - leszálló</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastagbél - szigmabél</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastagbél - haránt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coronary vessels</source>
-        <translation type="unfinished"></translation>
+        <translation>Koszorúerek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digestive system</source>
-        <translation type="unfinished"></translation>
+        <translation>Emésztőrendszer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duodenum</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyombél</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ears, nose, maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fül, orr, arcüreg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endocrine system</source>
-        <translation type="unfinished"></translation>
+        <translation>Endokrin rendszer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobozmirigy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szemek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Első metszőfog (bal felső középső)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Első metszőfog (bal felső oldalsó)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Right Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Első metszőfog (jobb felső középső)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Első nagyőrlő (bal alsó)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Első nagyőrlő (bal felső)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Első nagyőrlő (jobb alsó)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Első nagyőrlő (jobb felső)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Első kisőrlő (bal alsó)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Első kisőrlő (bal felső 1.)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Első kisőrlő (jobb alsó)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Első kisőrlő (jobb felső 1.)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Epehólyag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Fej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Szív</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hypophysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Agyalapi mirigy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hypothalamus</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipotalamusz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ileum</source>
-        <translation type="unfinished"></translation>
+        <translation>Csípőbél</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>Immunrendszer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metszőfog (bal alsó középső)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metszőfog (bal alsó oldalsó)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Righ Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metszőfog (jobb alsó középső)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Állkapocs, fogak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jejunum</source>
-        <translation type="unfinished"></translation>
+        <translation>Éhbél</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesék</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Bal szem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Bal vese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Máj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mammary glands (for women), Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Emlőmirigyek (nőknél), légzőrendszer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Emlőmirigyek, légzőrendszer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Musculoskeletal system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozgásszervrendszer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Idegrendszer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasnyálmirigy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pancreas, Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasnyálmirigy, lép</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Agyalapi mirigy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosztata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prostate (for men)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosztata (férfiaknál)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>Végbél</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Légzőrendszer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Légzőrendszer (bal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Légzőrendszer (jobb)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobb szem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobb vese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresztcsont</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sacrum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresztcsont, prosztata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Righ Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Második metszőfog (jobb alsó oldalsó)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Right Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Második metszőfog (jobb felső oldalsó)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Második nagyőrlő (bal alsó)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Második nagyőrlő (bal felső)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Második nagyőrlő (jobb alsó)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Második nagyőrlő (jobb felső)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Második kisőrlő (bal alsó)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Második kisőrlő (bal felső 2.)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Második kisőrlő (jobb alsó)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Második kisőrlő (jobb felső 2.)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerinc - nyaki szakasz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerinc - ágyéki szakasz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerinc - háti szakasz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lép</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spleen, Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Lép, hasnyálmirigy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third Molar (Wisdom Tooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmadik nagyőrlő (bölcsességfog)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mellkasi zóna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mellkasi zóna (bal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mellkasi zóna (jobb)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Throat, larynx, trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Torok, gége, légcső</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajzsmirigy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urino-genital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Húgyivarrendszer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Húgyivarrendszer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Húgyivarrendszer (bal)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Húgyivarrendszer (jobb)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation>Váta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Húgyhólyag jang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Epehólyag jang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastagbél jang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Vékonybél jang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyomor jang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hármas melegítő jang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Szív jin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesék jin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Máj jin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüdő jin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Szívburok jin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lép jin</translation>
     </message>
 </context>
 <context>
@@ -9110,122 +9110,122 @@ Menti a változtatásokat?</translation>
     <message>
         <location filename="../../interpretation/meridiantexts.cpp" line="+14"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Szív jin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis: Tűz&lt;br /&gt;Szabályozza:&lt;br /&gt;- a szív- és érrendszert&lt;br /&gt;- az agykérget&lt;br /&gt;- a hipotalamuszt és az agyalapi mirigyet&lt;br /&gt;- a vegetatív szerveket&lt;br /&gt;- a verejtékezést és a szaglást&lt;br /&gt;- legnagyobb aktivitás 11-13 óra, legkisebb aktivitás 23-1 óra&lt;br /&gt;&lt;!-- sep --&gt;A szívmeridián uralja a vért és az ereket, és az elme székhelye: irányítja a tudatot, a memóriát, a gondolkodást és az alvást, és az arcszínben és a nyelven mutatkozik meg.&lt;br /&gt;&lt;b&gt;Fizikai egyensúlyzavarok:&lt;/b&gt; szívdobogás, mellkasi fájdalom, légszomj, hideg kéz, éjszakai izzadás, nyugtalan alvás, torokszárazság.&lt;br /&gt;&lt;b&gt;Érzelmi egyensúlyzavarok:&lt;/b&gt; szorongás, ingerlékenység, örömtelenség, nyugtalanság, nehézség a szeretet kifejezésében és a másokhoz való kapcsolódásban.&lt;br /&gt;Kiegyensúlyozott állapotban a személy nyugodt és vidám, tisztán gondolkodik, jól alszik, és nyitott a másokkal való meleg kapcsolatokra.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüdő jin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis: Fém&lt;br /&gt;Szabályozza:&lt;br /&gt;- a folyadékok és az energia keringését&lt;br /&gt;- a méreganyagok és a nyák eltávolítását a tüdőn és a bőrön keresztül&lt;br /&gt;- a bőr és a haj állapotát&lt;br /&gt;- a paraszimpatikus idegrendszer egy részét&lt;br /&gt;- legnagyobb aktivitás 3-5 óra, legkisebb aktivitás 15-17 óra&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizikai egyensúlyzavarok:&lt;/b&gt; köhögés, gyakori megfázás, légszomj, száraz vagy irritált bőr, gyenge hang, izzadás a legkisebb erőfeszítésre is.&lt;br /&gt;&lt;b&gt;Érzelmi egyensúlyzavarok:&lt;/b&gt; szomorúság, el nem engedett gyász, az üresség érzése, nehézség a múlt elengedésében.&lt;br /&gt;Kiegyensúlyozott állapotban a légzés szabad és mély, a bőr tiszta, és a személy higgadtan fogadja el a változásokat és a veszteségeket.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Máj jin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis: Fa&lt;br /&gt;Szabályozza:&lt;br /&gt;- az anyagcserét és a regenerációt&lt;br /&gt;- a szervezet energiaegyensúlyát&lt;br /&gt;- a véráramlást és a vér tárolását&lt;br /&gt;- az inakat és a szalagokat&lt;br /&gt;- a szem és a kéreg alatti agy egy részét&lt;br /&gt;- legnagyobb aktivitás 1-3 óra, legkisebb aktivitás 13-15 óra&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizikai egyensúlyzavarok:&lt;/b&gt; fejfájás, feszültség az izmokban és inakban, fáradt vagy száraz szem, emésztési panaszok, rendszertelen ciklus, éjszakai ébredés.&lt;br /&gt;&lt;b&gt;Érzelmi egyensúlyzavarok:&lt;/b&gt; ingerlékenység, düh, türelmetlenség, frusztráció, hirtelen hangulatváltozások.&lt;br /&gt;Kiegyensúlyozott állapotban a személy rugalmas, könnyen tervez és dönt, és türelemmel fogadja az akadályokat.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lép jin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis: Föld&lt;br /&gt;Szabályozza:&lt;br /&gt;- az emésztést és a táplálék felvételét&lt;br /&gt;- a táplálék energiájának elosztását&lt;br /&gt;- a folyadékok szállítását&lt;br /&gt;- a vért és az izmokat&lt;br /&gt;- az anabolikus hormonokat&lt;br /&gt;- legnagyobb aktivitás 9-11 óra, legkisebb aktivitás 21-23 óra&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizikai egyensúlyzavarok:&lt;/b&gt; puffadás, étvágytalanság vagy édességvágy, laza széklet, végtagok nehézsége, étkezés utáni fáradtság, duzzanat.&lt;br /&gt;&lt;b&gt;Érzelmi egyensúlyzavarok:&lt;/b&gt; aggódás, rágódás, túlgondolás, hajlam arra, hogy másokról gondoskodjon, és megfeledkezzen önmagáról.&lt;br /&gt;Kiegyensúlyozott állapotban az emésztés jó, az izmok feszesek, és a személy gyakorlatiasan gondolkodik és kiegyensúlyozottnak érzi magát.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesék jin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis: Víz&lt;br /&gt;Szabályozza:&lt;br /&gt;- a húgyivarszervi funkciókat&lt;br /&gt;- a csontokat és az idegszövetet&lt;br /&gt;- a szaporodást&lt;br /&gt;- a bal meridián inkább a vízháztartással, a jobb inkább a hormonális funkciókkal áll kapcsolatban&lt;br /&gt;- legnagyobb aktivitás 17-19 óra, legkisebb aktivitás 5-7 óra&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizikai egyensúlyzavarok:&lt;/b&gt; fájdalom a derékban és a térdekben, gyakori vizelés, hideg láb, fülcsengés, korai fáradtság, törékeny csontok.&lt;br /&gt;&lt;b&gt;Érzelmi egyensúlyzavarok:&lt;/b&gt; félelem, bizonytalanság, akaraterő hiánya, a kimerültség érzése.&lt;br /&gt;Kiegyensúlyozott állapotban a személynek van állóképessége és akaratereje, biztonságban érzi magát, és jó energiatartalékkal rendelkezik.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Szívburok jin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis: Tűz&lt;br /&gt;Szabályozza:&lt;br /&gt;- a szív- és érrendszer szabályozását&lt;br /&gt;- az anabolikus folyamatokat&lt;br /&gt;- az erek állapotát&lt;br /&gt;- legnagyobb aktivitás 19-21 óra, legkisebb aktivitás 7-9 óra&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizikai egyensúlyzavarok:&lt;/b&gt; nyomás a mellkasban, szabálytalan szívverés, ingadozó vérnyomás, forró tenyér, rossz keringés.&lt;br /&gt;&lt;b&gt;Érzelmi egyensúlyzavarok:&lt;/b&gt; sebezhetőség, elzárkózás másoktól, nehézség a bizalomban, túlzott érzelmi reakciók.&lt;br /&gt;Kiegyensúlyozott állapotban a személy védi a szívét anélkül, hogy bezárná, és egészséges határokat tart a kapcsolatokban.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Vékonybél jang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis: Tűz&lt;br /&gt;Szabályozza:&lt;br /&gt;- az emésztést a nyombélben és a vékonybélben&lt;br /&gt;- a víz felszívódását&lt;br /&gt;- a szimpatikus idegrendszer egy részét&lt;br /&gt;- legnagyobb aktivitás 13-15 óra, legkisebb aktivitás 1-3 óra&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizikai egyensúlyzavarok:&lt;/b&gt; hasi fájdalom, a táplálék gyenge felszívódása, feszültség a nyakban és a vállakban, hallási panaszok.&lt;br /&gt;&lt;b&gt;Érzelmi egyensúlyzavarok:&lt;/b&gt; zavarodottság, nehézség a fontos és a lényegtelen megkülönböztetésében, határozatlanság.&lt;br /&gt;Kiegyensúlyozott állapotban a személy tisztán ítél, jól rendezi a benyomásokat, és a táplálékból és a tapasztalatból azt veszi át, ami hasznos.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastagbél jang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis: Fém&lt;br /&gt;Szabályozza:&lt;br /&gt;- a salakanyagok és a nyák kiürítését&lt;br /&gt;- részvételt a húgyivarrendszer működésében&lt;br /&gt;- legnagyobb aktivitás 5-7 óra, legkisebb aktivitás 17-19 óra&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizikai egyensúlyzavarok:&lt;/b&gt; székrekedés vagy hasmenés, puffadás, bőrkiütések, fogfájás, fájdalom a vállakban és a karokban.&lt;br /&gt;&lt;b&gt;Érzelmi egyensúlyzavarok:&lt;/b&gt; ragaszkodás tárgyakhoz, emberekhez és régi szokásokhoz, merevség, kritikus hozzáállás.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Epehólyag jang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis: Fa&lt;br /&gt;Szabályozza:&lt;br /&gt;- az epehólyag funkcióit&lt;br /&gt;- a kéreg alatti agy egy részét&lt;br /&gt;- legnagyobb aktivitás 23-1 óra, legkisebb aktivitás 11-13 óra&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizikai egyensúlyzavarok:&lt;/b&gt; halántéktáji fejfájás, keserű íz a szájban, a zsírok rossz emésztése, a csípő és az oldalak merevsége.&lt;br /&gt;&lt;b&gt;Érzelmi egyensúlyzavarok:&lt;/b&gt; határozatlanság, neheztelés, a cselekvéshez szükséges bátorság hiánya.&lt;br /&gt;Kiegyensúlyozott állapotban a személy gyorsan dönt, és bátran, jó ítélőképességgel cselekszik.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyomor jang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis: Föld&lt;br /&gt;Szabályozza:&lt;br /&gt;- a gyomor funkcióit&lt;br /&gt;- a kötőszövet anyagcseréjét&lt;br /&gt;- legnagyobb aktivitás 7-9 óra, legkisebb aktivitás 19-21 óra&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizikai egyensúlyzavarok:&lt;/b&gt; gyomorégés, hányinger, böfögés, túlzott vagy gyenge étvágy, fájdalom a felhasban.&lt;br /&gt;&lt;b&gt;Érzelmi egyensúlyzavarok:&lt;/b&gt; aggódás, idegesség, elégedetlenség, az étel általi vigasz igénye.&lt;br /&gt;Kiegyensúlyozott állapotban az emésztés rendszeres, és a személy tápláltnak és elégedettnek érzi magát.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hármas melegítő jang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis: Tűz&lt;br /&gt;Szabályozza:&lt;br /&gt;- az energia felvételét és elosztását&lt;br /&gt;- a katabolikus folyamatokat&lt;br /&gt;- a hormonrendszert&lt;br /&gt;- legnagyobb aktivitás 21-23 óra, legkisebb aktivitás 9-11 óra&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizikai egyensúlyzavarok:&lt;/b&gt; a testhőmérséklet zavart szabályozása, duzzanat, hormonális ingadozások, gyenge immunitás, fülpanaszok.&lt;br /&gt;Kiegyensúlyozott állapotban a test felső, középső és alsó része együttműködik, a meleg és a folyadékok egyenletesen oszlanak el.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Húgyhólyag jang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis: Víz&lt;br /&gt;Szabályozza:&lt;br /&gt;- a vesékkel való együttműködést&lt;br /&gt;- legnagyobb aktivitás 15 és 17 óra között&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizikai egyensúlyzavarok:&lt;/b&gt; gyakori vagy fájdalmas vizelés, hátfájás a gerinc mentén, nyakmerevség, tarkótáji fejfájás.&lt;br /&gt;&lt;b&gt;Érzelmi egyensúlyzavarok:&lt;/b&gt; nyugtalanság, féltékenység, régi sérelmekhez való ragaszkodás, félelem a jövőtől.&lt;br /&gt;Kiegyensúlyozott állapotban a személy nyugodt, alkalmazkodik a változásokhoz, és egész nap egyenletes energiaáramlást tart fenn.</translation>
     </message>
 </context>
 <context>
@@ -9233,22 +9233,22 @@ Menti a változtatásokat?</translation>
     <message>
         <location filename="../../reports/pageoptionsdialog.ui" line="+14"/>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Oldalbeállítás</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Általános</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Információ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formátum</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9262,17 +9262,17 @@ Menti a változtatásokat?</translation>
         <location line="+161"/>
         <location line="+33"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-670"/>
         <source>Page size</source>
-        <translation type="unfinished"></translation>
+        <translation>Oldalméret</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Margók</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -9280,7 +9280,7 @@ Menti a változtatásokat?</translation>
         <location line="+252"/>
         <location line="+194"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bal</translation>
     </message>
     <message>
         <location line="-654"/>
@@ -9292,13 +9292,13 @@ Menti a változtatásokat?</translation>
         <location line="+161"/>
         <location line="+33"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="-580"/>
         <location line="+140"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Felső</translation>
     </message>
     <message>
         <location line="-110"/>
@@ -9306,139 +9306,140 @@ Menti a változtatásokat?</translation>
         <location line="+252"/>
         <location line="+194"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobb</translation>
     </message>
     <message>
         <location line="-588"/>
         <location line="+90"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alsó</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Oldalszámok</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Oldalszámok megjelenítése</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical position</source>
-        <translation type="unfinished"></translation>
+        <translation>Függőleges helyzet</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vízszintes helyzet</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+252"/>
         <location line="+194"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Közép</translation>
     </message>
     <message>
         <location line="-429"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűméret</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Header and footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Élőfej és élőláb</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Élőfej</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+194"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kép</translation>
     </message>
     <message>
         <location line="-162"/>
         <location line="+194"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Betöltés</translation>
     </message>
     <message>
         <location line="-184"/>
         <location line="+194"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <location line="-187"/>
         <location line="+227"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Magasság</translation>
     </message>
     <message>
         <location line="-208"/>
         <location line="+33"/>
         <source>HeaderPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderPicture</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+161"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szélesség</translation>
     </message>
     <message>
         <location line="-128"/>
         <location line="+194"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozíció</translation>
     </message>
     <message>
         <location line="-139"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Élőláb</translation>
     </message>
     <message>
         <location line="+92"/>
         <location line="+33"/>
         <source>FooterPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Üres</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 mm (%3x%4 hüvelyk)</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>%1 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hüvelyk</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Válasszon képet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -9448,28 +9449,28 @@ PNG (*.png)</source>
         <location line="+198"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujjak</translation>
     </message>
     <message>
         <location line="-173"/>
         <location line="+212"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Eredeti kép megjelenítése</translation>
     </message>
     <message>
         <location line="-189"/>
         <location line="+201"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiapaletta</translation>
     </message>
     <message>
         <location line="-178"/>
         <location line="+190"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrasztpaletta</translation>
     </message>
     <message>
         <location line="-164"/>
@@ -9477,49 +9478,49 @@ PNG (*.png)</source>
         <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
         <location line="+8"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés képként</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiaszkennelés elemzése</translation>
     </message>
     <message>
         <location line="+58"/>
         <location line="+3"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraméterek</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
     <message>
         <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(paraméterek)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-fájlok (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem írható.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>(energy scan analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>(energiaszkennelés elemzése)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ujjak)</translation>
     </message>
 </context>
 <context>
@@ -9528,62 +9529,62 @@ PNG (*.png)</source>
         <location filename="../../windows/detail/paramsexportdialog.ui" line="+14"/>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+69"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraméterek</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Életmód</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Csakrák</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosák</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Csigolyák</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogak</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Enneagram</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin-jang</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Szervek és rendszerek</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujjak és szektorok</translation>
     </message>
     <message>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+0"/>
         <source>Please check at least one option</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelöljön be legalább egy beállítást</translation>
     </message>
 </context>
 <context>
@@ -9591,12 +9592,12 @@ PNG (*.png)</source>
     <message>
         <location filename="../../reports/paramsreport.cpp" line="+75"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraméterek</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosák</translation>
     </message>
     <message>
         <location line="+5"/>
