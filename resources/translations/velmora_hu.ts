@@ -259,7 +259,7 @@
     <message>
         <location line="+3"/>
         <source>Doshas</source>
-        <translation>Dosák</translation>
+        <translation>Dósák</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -482,12 +482,12 @@
     <message>
         <location line="+5"/>
         <source>Show from</source>
-        <translation>Megjelenítés ettől:</translation>
+        <translation>Megjelenítés ettől</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>to</source>
-        <translation>eddig:</translation>
+        <translation>eddig</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1195,7 +1195,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+10"/>
         <source>Alignment</source>
-        <translation>Egyensúly</translation>
+        <translation>Összehangoltság</translation>
     </message>
 </context>
 <context>
@@ -1729,7 +1729,7 @@ Menti a változtatásokat?</translation>
         <location line="+2"/>
         <location filename="../../interpretation/chakraparam.cpp" line="+10"/>
         <source>Alignment</source>
-        <translation>Egyensúly</translation>
+        <translation>Összehangoltság</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1746,7 +1746,7 @@ Menti a változtatásokat?</translation>
         <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
-        <translation>Egyensúly</translation>
+        <translation>Összehangoltság</translation>
     </message>
     <message>
         <location filename="../../interpretation/chakraparams.cpp" line="+5"/>
@@ -1773,7 +1773,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location filename="../../windows/comparison/comparefieldswidget.ui" line="+14"/>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -1997,7 +1997,7 @@ Menti a változtatásokat?</translation>
         <location line="+15"/>
         <location line="+3"/>
         <source>Doshas</source>
-        <translation>Dosák</translation>
+        <translation>Dósák</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2046,7 +2046,7 @@ Menti a változtatásokat?</translation>
         <location line="+1"/>
         <location line="+181"/>
         <source>Chakras alignment</source>
-        <translation>Csakrák egyensúlya</translation>
+        <translation>Csakrák összehangoltsága</translation>
     </message>
     <message>
         <location line="-84"/>
@@ -2066,7 +2066,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+81"/>
         <source>Nervous centers alignment</source>
-        <translation>Idegközpontok egyensúlya</translation>
+        <translation>Idegközpontok összehangoltsága</translation>
     </message>
     <message>
         <location line="+202"/>
@@ -2267,7 +2267,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+70"/>
         <source>Doshas</source>
-        <translation>Dosák</translation>
+        <translation>Dósák</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3191,7 +3191,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+84"/>
         <source>Ayurveda, the traditional medicine of India, describes three doshas, Vata, Pitta and Kapha: the forces made of the five elements that govern the processes of the body and the mind. Every person is born with an individual constitution, a combination of the three doshas in which one or two of them usually prevail. As long as the doshas stay in the proportion of this constitution the person keeps well; when one of them grows too strong or too weak, the balance is lost, and such an imbalance is regarded as a cause of health problems.</source>
-        <translation>Az ájurvéda, India hagyományos orvoslása, három dosát ír le: a vátát, a pittát és a kaphát, az öt elemből álló erőket, amelyek a test és az elme folyamatait irányítják. Minden ember egyéni alkattal születik, a három dosa olyan kombinációjával, amelyben általában egy vagy kettő túlsúlyban van. Amíg a dosák ennek az alkatnak megfelelő arányban maradnak, az ember egészséges; ha valamelyikük túl erőssé vagy túl gyengévé válik, az egyensúly felbomlik, és az ilyen egyensúlyzavart az egészségügyi problémák egyik okának tekintik.</translation>
+        <translation>Az ájurvéda, India hagyományos orvoslása, három dósát ír le: a vátát, a pittát és a kaphát, az öt elemből álló erőket, amelyek a test és az elme folyamatait irányítják. Minden ember egyéni alkattal születik, a három dósa olyan kombinációjával, amelyben általában egy vagy kettő túlsúlyban van. Amíg a dósák ennek az alkatnak megfelelő arányban maradnak, az ember egészséges; ha valamelyikük túl erőssé vagy túl gyengévé válik, az egyensúly felbomlik, és az ilyen egyensúlyzavart az egészségügyi problémák egyik okának tekintik.</translation>
     </message>
 </context>
 <context>
@@ -3204,7 +3204,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+169"/>
         <source>Dosha info</source>
-        <translation>Dosa adatai</translation>
+        <translation>Dósa adatai</translation>
     </message>
 </context>
 <context>
@@ -3505,7 +3505,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="-18"/>
         <source>Alignment</source>
-        <translation>Egyensúly</translation>
+        <translation>Összehangoltság</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3820,7 +3820,7 @@ Menti a változtatásokat?</translation>
         <location line="-1207"/>
         <location line="+2304"/>
         <source>Doshas</source>
-        <translation>Dosák</translation>
+        <translation>Dósák</translation>
     </message>
     <message>
         <location line="-2196"/>
@@ -4582,12 +4582,12 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+7"/>
         <source>Creating music based on of this center alignment</source>
-        <translation>Zene készítése ennek a központnak az egyensúlya alapján</translation>
+        <translation>Zene készítése ennek a központnak az összehangoltsága alapján</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Creating music based on of this chakra alignment</source>
-        <translation>Zene készítése ennek a csakrának az egyensúlya alapján</translation>
+        <translation>Zene készítése ennek a csakrának az összehangoltsága alapján</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -5869,7 +5869,7 @@ PNG (*.png)</translation>
         <location filename="../../reports/energycomparereport.cpp" line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <source>Doshas</source>
-        <translation>Dosák</translation>
+        <translation>Dósák</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+6"/>
@@ -6527,7 +6527,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>Advance</source>
-        <translation>Előtolás</translation>
+        <translation>Előfutás</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6572,7 +6572,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>Left cut</source>
-        <translation>Bal vágás</translation>
+        <translation>Bal oldali vágás</translation>
     </message>
 </context>
 <context>
@@ -6679,7 +6679,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Tracker</source>
-        <translation>Követő</translation>
+        <translation>Követés</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8267,7 +8267,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Helyezze a &lt;b&gt;%1&lt;/b&gt; az eszköz lencséjére, majd nyomja meg a szóköz billentyűt, vagy kattintson a &lt;b&gt;Szkennelés&lt;/b&gt; gombra.</translation>
+        <translation>Helyezze az eszköz lencséjére ezt az ujját: &lt;b&gt;%1&lt;/b&gt;, majd nyomja meg a szóköz billentyűt, vagy kattintson a &lt;b&gt;Szkennelés&lt;/b&gt; gombra.</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -9549,7 +9549,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation>Dosák</translation>
+        <translation>Dósák</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -9597,7 +9597,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation>Dosák</translation>
+        <translation>Dósák</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10177,7 +10177,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <location line="+13"/>
         <source>Graduation</source>
-        <translation>Beosztás</translation>
+        <translation>Skálabeosztás</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10920,7 +10920,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <location line="+20"/>
         <source>Advance</source>
-        <translation>Előtolás</translation>
+        <translation>Előfutás</translation>
     </message>
     <message>
         <location line="+36"/>
