@@ -80,7 +80,7 @@
         <location filename="../../interpretation/analysisparams.cpp" line="+20"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+24"/>
         <source>Resilience</source>
-        <translation>Rezisztencia</translation>
+        <translation>Reziliencia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4110,7 +4110,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Resilience&lt;/b&gt;:</source>
-        <translation>&lt;b&gt;Rezisztencia&lt;/b&gt;:</translation>
+        <translation>&lt;b&gt;Reziliencia&lt;/b&gt;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8134,7 +8134,7 @@ Menti a változtatásokat?</translation>
         <location line="+75"/>
         <location line="+96"/>
         <source>Reset</source>
-        <translation>Alaphelyzet</translation>
+        <translation>Alaphelyzetbe állítás</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -10926,7 +10926,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <location line="+36"/>
         <location line="+3"/>
         <source>Main</source>
-        <translation>Fő</translation>
+        <translation>Általános</translation>
     </message>
     <message>
         <location line="+14"/>
