@@ -11292,7 +11292,7 @@ Verificați conexiunea la internet.</translation>
     <message>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation>Verificați poziția verticală a liniei albastre a degetului (degetelor) %1.</translation>
+        <translation>Verificați poziția verticală a liniei albastre pentru degetul (degetele) %1.</translation>
     </message>
     <message>
         <location line="+17"/>
