@@ -3376,32 +3376,32 @@ Vill du spara ändringarna?</translation>
         <location line="+8"/>
         <location filename="../../scan/editimagewindow.cpp" line="+4"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör om</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>Penselstorlek</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Edit ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera ellips</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reset ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ ellips</translation>
     </message>
     <message>
         <location filename="../../scan/editimagewindow.cpp" line="-18"/>
         <source>Edit image</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera bild</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyllningsfärg</translation>
     </message>
 </context>
 <context>
@@ -3409,17 +3409,17 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera offlinemätning</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara ändringar</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
@@ -3427,60 +3427,60 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../plot/energybalanceplot.cpp" line="+29"/>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Organ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energi</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Mycket låg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Låg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hög</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very high</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mycket hög</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>vänster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>höger</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>energy</source>
-        <translation type="unfinished"></translation>
+        <translation>energi</translation>
     </message>
 </context>
 <context>
@@ -3492,7 +3492,7 @@ Vill du spara ändringarna?</translation>
         <location line="+4"/>
         <location line="+8"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -3501,37 +3501,37 @@ Vill du spara ändringarna?</translation>
         <location line="+4"/>
         <location line="+8"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Inriktning</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HS left</source>
-        <translation type="unfinished"></translation>
+        <translation>HS vänster</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>HS right</source>
-        <translation type="unfinished"></translation>
+        <translation>HS höger</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Energidiagram</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvikelse</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Livsstil</translation>
     </message>
 </context>
 <context>
@@ -3539,80 +3539,80 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+18"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Energireserv</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvikelse</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Low</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>Låg</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Normal</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hög</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Level of energy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Energinivå: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Livsstil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutsatser och rekommendationer om livsstil&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;av Velmoras livsstilsteam, efter rekommendationer från våra rådgivare inom kost och välbefinnande&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Following spheres of your life need to be corrected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Följande områden i ditt liv behöver korrigeras:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din livsstil är idealisk! Hur lyckades du?!? Dela gärna med dig av dina hemligheter till andra.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Your lifestyle is almost ideal. We are quite impressed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Din livsstil är nästan idealisk. Vi är mycket imponerade!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har en normal livsstil, men det finns utrymme för förbättring. Du kan bli ännu bättre.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You are having a standard lifestyle, but you can do better!</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har en standardlivsstil, men du kan bättre!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The lifestyle recommendations were prepared by the Velmora lifestyle team with certified nutrition and wellness advisers. For a personal plan and further recommendations, ask the specialist who made your scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Livsstilsrekommendationerna har tagits fram av Velmoras livsstilsteam tillsammans med certifierade rådgivare inom kost och välbefinnande. För en personlig plan och fler rekommendationer, fråga specialisten som gjorde din skanning.</translation>
     </message>
 </context>
 <context>
@@ -3622,7 +3622,7 @@ Vill du spara ändringarna?</translation>
         <location line="+3150"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingrar</translation>
     </message>
     <message>
         <location line="-3125"/>
@@ -3632,7 +3632,7 @@ Vill du spara ändringarna?</translation>
         <location line="+39"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa originalbild</translation>
     </message>
     <message>
         <location line="-3371"/>
@@ -3642,7 +3642,7 @@ Vill du spara ändringarna?</translation>
         <location line="+39"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Energipalett</translation>
     </message>
     <message>
         <location line="-3360"/>
@@ -3652,7 +3652,7 @@ Vill du spara ändringarna?</translation>
         <location line="+39"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastpalett</translation>
     </message>
     <message>
         <location line="-3346"/>
@@ -3685,7 +3685,7 @@ Vill du spara ändringarna?</translation>
         <location line="+7"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som bild</translation>
     </message>
     <message>
         <location line="-2790"/>
@@ -3705,19 +3705,19 @@ Vill du spara ändringarna?</translation>
         <location line="+112"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="-2748"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energi</translation>
     </message>
     <message>
         <location line="+145"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara alla bilder</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -3725,51 +3725,51 @@ Vill du spara ändringarna?</translation>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakran</translation>
     </message>
     <message>
         <location line="-2647"/>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa balanserad vy</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgad vy</translation>
     </message>
     <message>
         <location line="+41"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+0"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervcentra</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+412"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <location line="-353"/>
         <source>Yin – Yang balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin – Yang-balans</translation>
     </message>
     <message>
         <location line="+130"/>
         <location line="+1677"/>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänster sida</translation>
     </message>
     <message>
         <location line="-1661"/>
         <location line="+1674"/>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Höger sida</translation>
     </message>
     <message>
         <location line="-1563"/>
         <source>Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridian</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -3797,34 +3797,52 @@ Vill du spara ändringarna?</translation>
 &lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;
+&lt;tr&gt;
+&lt;td bgcolor=&quot;#e6859f&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Låg&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#f0ba8a&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td nowrap=&quot;nowrap&quot;&gt;Sänkt&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#b3d79c&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Optimal&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fbf9d2&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Förhöjd&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fcf5a5&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Hög&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <location line="-1207"/>
         <location line="+2304"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshor</translation>
     </message>
     <message>
         <location line="-2196"/>
         <location line="+2227"/>
         <location line="+3"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Livsstil</translation>
     </message>
     <message>
         <location line="-2125"/>
         <location line="+2139"/>
         <location line="+3"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Enneagram</translation>
     </message>
     <message>
         <location line="-2034"/>
         <location line="+1997"/>
         <location line="+3"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tänder</translation>
     </message>
     <message>
         <location line="-1809"/>
@@ -3832,109 +3850,109 @@ Vill du spara ändringarna?</translation>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+171"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotor</translation>
     </message>
     <message>
         <location line="-1471"/>
         <location line="+1358"/>
         <location line="+3"/>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytdiagram</translation>
     </message>
     <message>
         <location line="-1256"/>
         <source>See optimal area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa optimalt ytdiagram</translation>
     </message>
     <message>
         <location line="+82"/>
         <location line="+1120"/>
         <location line="+3"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Energidiagram</translation>
     </message>
     <message>
         <location line="-1018"/>
         <source>See optimal energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa optimalt energidiagram</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ytdiagram</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Energibalans</translation>
     </message>
     <message>
         <location line="+136"/>
         <location line="+864"/>
         <location line="+3"/>
         <source>Organs energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Organens energi</translation>
     </message>
     <message>
         <location line="-622"/>
         <location line="+41"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Organ och system</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analys av energiskanning</translation>
     </message>
     <message>
         <location line="+109"/>
         <location line="+443"/>
         <location line="+3"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorytmer</translation>
     </message>
     <message>
         <location line="-303"/>
         <location line="+88"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som PDF</translation>
     </message>
     <message>
         <location line="+51"/>
         <location line="+3"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Energifält</translation>
     </message>
     <message>
         <location line="+48"/>
         <location line="+3"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analys</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+3"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -3942,640 +3960,640 @@ Vill du spara ändringarna?</translation>
         <location line="+180"/>
         <location line="+3"/>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkter</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
         <source>Hover over to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>Håll muspekaren över för att se beskrivningen</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>För att använda individuell musik behöver du Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <location line="+224"/>
         <source>How to interpret?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur tolkar man?</translation>
     </message>
     <message>
         <location line="+309"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Energireserv</translation>
     </message>
     <message>
         <location line="+268"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in...</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningen misslyckades: %1</translation>
     </message>
     <message>
         <location line="+375"/>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tand</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+44"/>
         <source>Organs</source>
-        <translation type="unfinished"></translation>
+        <translation>Organ</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>Meridians</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridianer</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Här kan du se den faktiska sektorfördelningen för varje finger genom att klicka på ett finger – ett popup-fönster visas.&lt;br&gt;&lt;br&gt;Klicka på palettknappen (i popup-fönstrets övre vänstra hörn) för att se råbilden i gråskaleläge.&lt;br&gt;Detta läge använder 256 nivåer och är därför mycket mer informativt för visuell analys än färgläget med bara 10 nivåer.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denna flik används för visuell bedömning av glöden för att hitta avvikande emissioner.&lt;br&gt;Ljuset runt kroppsmodellen är ingen aura: det är en projektion av fingerbildernas sektorer.&lt;br&gt;Färgerna är artificiella; den verkliga glöden är i gråskala, och råbilderna kan ses på fliken &quot;Fingrar&quot; i gråskaleläge.&lt;br&gt;Bilderna används för strukturanalys av glöden och för jämförelse med handboken &quot;Types of Photra/Lumex images&quot;, som kan beställas från din lokala Velmora-återförsäljare.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet &quot;Yin Yang&quot; handlar om 12 energimeridianer enligt traditionell kinesisk medicin (TKM).&lt;br&gt;&lt;br&gt;I TKM har sex meridianer sina punkter på händerna och sex på fötterna, medan Velmoras sektordiagram följer Su-Jok. Denna vy förenar de två systemen och analyserar TKM-meridianerna via Su-Jok-punkterna.&lt;br&gt;&lt;br&gt;Meridianer som bara har en sektor på händerna får ingen balans.&lt;br&gt;&lt;br&gt;De två värden som visas är meridianens energi (medelenergin i dess sektorer) och dess balans (skillnaden mellan dess vänstra och högra sektorer i %).</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Velmora parameters and characterizes the level of physiological stress.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Stressindex&lt;/b&gt; beräknas med en uppsättning Velmora-parametrar och beskriver nivån av fysiologisk stress.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugn [0.0 &gt; 2.0]: kroppen är avslappnad, ett vilotillstånd.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal [2.0 &gt; 3.0]: en normal aktivitetsnivå.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhöjd [3.0 &gt; 4.0]: kroppen klarar en ökad belastning.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hög [4.0 &gt; 6.0]: en stark belastning; vila rekommenderas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mycket hög [6.0 &gt; 8.0]: reserverna förbrukas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Överdriven [8.0 &gt; 10.0]: utmattning; belastningen bör minskas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; is the photon energy in an electromagnetic field and characterizes the overall energy of the body.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energi&lt;/b&gt; är fotonenergin i ett elektromagnetiskt fält och beskriver kroppens totala energi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low [0 - 20]</source>
-        <translation type="unfinished"></translation>
+        <translation>Låg [0 - 20]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decreased [20 - 40]</source>
-        <translation type="unfinished"></translation>
+        <translation>Sänkt [20 - 40]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Optimal [40 - 60]</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal [40 - 60]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened [60 - 80]</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhöjd [60 - 80]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High [80 - 100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Hög [80 - 100]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The &lt;b&gt;balance&lt;/b&gt; of the sympathetic and parasympathetic systems, in ×10⁻² Joules:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Balansen&lt;/b&gt; mellan det sympatiska och det parasympatiska systemet, i ×10⁻² joule:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal [0 - 1.5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Medel [1.5 - 2.3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Hög [&gt; 2.3]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Resilience&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Motståndskraft&lt;/b&gt;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal [&gt; 50%]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Låg [&lt; 50%]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy Reserve&lt;/b&gt; compares the area diagram with the energy diagram:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energireserv&lt;/b&gt; jämför ytdiagrammet med energidiagrammet:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation type="unfinished"></translation>
+        <translation>[&lt; 20%] låg</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[20 - 40%] lowered</source>
-        <translation type="unfinished"></translation>
+        <translation>[20 - 40%] sänkt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[41 - 60%] averaged</source>
-        <translation type="unfinished"></translation>
+        <translation>[41 - 60%] genomsnittlig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[61 - 80%] normal</source>
-        <translation type="unfinished"></translation>
+        <translation>[61 - 80%] normal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation type="unfinished"></translation>
+        <translation>[&gt; 80%] hög</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdet för varje organ och system baseras på glödens parameter Yta: förhållandet mellan kalibreringscylinderns och fingrets glöd.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A difference between the left and right diagrams means:</source>
-        <translation type="unfinished"></translation>
+        <translation>En skillnad mellan vänster och höger diagram innebär:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+32"/>
         <source>adaptation to stress;</source>
-        <translation type="unfinished"></translation>
+        <translation>anpassning till stress;</translation>
     </message>
     <message>
         <location line="-31"/>
         <location line="+32"/>
         <source>recovery, or the beginning of an illness;</source>
-        <translation type="unfinished"></translation>
+        <translation>återhämtning, eller början på en sjukdom;</translation>
     </message>
     <message>
         <location line="-31"/>
         <location line="+32"/>
         <source>problems on the conscious level, with more problem sectors on the right diagram;</source>
-        <translation type="unfinished"></translation>
+        <translation>problem på det medvetna planet, med fler problemsektorer i det högra diagrammet;</translation>
     </message>
     <message>
         <location line="-29"/>
         <location line="+32"/>
         <source>problems on the subconscious level, with more problem sectors on the left diagram.</source>
-        <translation type="unfinished"></translation>
+        <translation>problem på det undermedvetna planet, med fler problemsektorer i det vänstra diagrammet.</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>&lt;b&gt;HS&lt;/b&gt; (Integral Area) is the mean of the diagram and shows the body&apos;s level of adaptation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;HS&lt;/b&gt; (integral yta) är diagrammets medelvärde och visar kroppens anpassningsnivå:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Mycket låg [-2.0&gt;-3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>exhaustion; the adaptation reserves are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>utmattning; anpassningsreserverna är förbrukade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Låg [-0.6&gt;-2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>lowered adaptation; fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>sänkt anpassning; trötthet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal [-0.6&gt;1.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>a good level of adaptation</source>
-        <translation type="unfinished"></translation>
+        <translation>en god anpassningsnivå</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Hög [1.0&lt;2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>tension; the body works at a raised level</source>
-        <translation type="unfinished"></translation>
+        <translation>spänning; kroppen arbetar på en förhöjd nivå</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Mycket hög [2.0&lt;3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>strong tension; an excited state</source>
-        <translation type="unfinished"></translation>
+        <translation>stark spänning; ett upphetsat tillstånd</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdet för varje organ och system baseras på parametern Energi (Yta * Intensitet * Korrektionskoefficient).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdena är desamma som på flikarna &quot;Balans&quot; och &quot;Organens energi&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänster och höger diagram jämförs som på fliken &quot;Ytdiagram&quot;:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remember the highest and the lowest organs: they are worth a look on the other tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kom ihåg de högsta och de lägsta organen: de är värda en titt på de andra flikarna.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Comparing scans in the Compare mode shows the sectors that changed most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jämförelse av skanningar i jämförelseläget visar de sektorer som förändrats mest.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knappen «Visa ytdiagram» lägger de båda diagrammen över varandra, så att de största och de minsta eller negativa skillnaderna framträder.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Energy Reserve in % is experimental and has no norms yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energireserven i % är experimentell och har ännu inga normer.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>List of organs and systems that have sectors on both hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista över organ och system som har sektorer på båda händerna.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedtonade staplar betyder en obalans under 20% (normalt); markerade staplar en obalans på mer än 20% mellan händerna.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation type="unfinished"></translation>
+        <translation>En tillfällig obalans är en normal anpassning: bara obalanser som upprepas över flera skanningar har betydelse, medan mer än 40% räknas redan en gång.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>De faktiska värdena finns på fliken &quot;Organens energi&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Concentrate on at most 3 of the most imbalanced organs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncentrera dig på högst 3 av de organ som är mest i obalans.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Full list of organs and systems and corresponding Energy and Balance levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullständig lista över organ och system med motsvarande energi- och balansnivåer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdena är desamma som på fliken &quot;Balans&quot; och i diagrammen &quot;Energireserv&quot;, med medelvärden per system.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The page also allows a visual analysis of the glow sectors taken into account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidan möjliggör också en visuell analys av de glödsektorer som beaktas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The left square shows the Energy value and the right square the Balance value; the actual values follow the name in brackets in that order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den vänstra rutan visar energivärdet och den högra rutan balansvärdet; de faktiska värdena står efter namnet inom parentes i den ordningen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Digestive organs with sectors on one hand only have no Balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Matsmältningsorgan med sektorer på bara en hand har ingen balans.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta diagram beror på födelsedatumet, eftersom alla 3 biorytmer – fysisk, emotionell och intellektuell – beräknas från detta datum.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Without a birthday on the card the Biorhythms tab is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utan födelsedag på kortet visas inte fliken Biorytmer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each cycle has its own length; choose the months of the forecast above the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje cykel har sin egen längd; välj prognosens månader ovanför diagrammet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Days when all 3 cycles are at the bottom may be difficult: the person should be careful then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagar då alla 3 cyklerna är i botten kan vara svåra: personen bör då vara försiktig.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The connection between oral health and the rest of the body is often illustrated through a tooth-organ or meridian chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sambandet mellan munhälsan och resten av kroppen illustreras ofta med en tand-organkarta eller meridiankarta.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Each tooth is linked to organs through the meridians and the nervous system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje tand är kopplad till organ via meridianerna och nervsystemet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Such charts are no diagnostic tools, but an infection or imbalance of an organ may show in its tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sådana kartor är inga diagnostiska verktyg, men en infektion eller obalans i ett organ kan visa sig i dess tand.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every tooth is energetically connected to an organ or a system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje tand är energetiskt kopplad till ett organ eller ett system.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Studying the chart helps to understand these relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Att studera kartan hjälper till att förstå dessa samband.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertebrae, nerves and acupuncture points/meridians are interconnected according to TCM and some modern integrative medicine disciplines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotor, nerver och akupunkturpunkter/meridianer hänger samman enligt TKM och vissa moderna integrativa medicinska discipliner.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Acupuncture Points &amp; Vertebrae (Neurological &amp; Segmental Theory)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akupunkturpunkter och kotor (neurologisk och segmentell teori)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each spinal segment supplies nerves to particular organs and tissues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje ryggradssegment försörjer vissa organ och vävnader med nerver.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Points along the spine reflect the state of the organs of their segment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkter längs ryggraden återspeglar tillståndet hos organen i deras segment.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every vertebra connects to acupuncture points and organs. This tab links the organ energies measured by Velmora to the vertebrae.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje kota är kopplad till akupunkturpunkter och organ. Denna flik kopplar de organenergier som Velmora mäter till kotorna.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The energy norms are the same as on the other tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energinormerna är desamma som på de andra flikarna.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>More than 30 years of research and application of Lumex technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer än 30 års forskning och tillämpning av Lumex-teknik har visat att de allra flesta människor uppvisar liknande avvikelser i organens och systemens energitillstånd, vilka är direkt kopplade till deras livsstil.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Six key areas of life are analysed: diet, sleeping regime, hormonal (sexual) activity, environment, physical activity (dan tien state) and psychology/state of consciousness. Each is linked to organs, systems and integral parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sex nyckelområden i livet analyseras: kost, sömnvanor, hormonell (sexuell) aktivitet, miljö, fysisk aktivitet (dan tien-tillstånd) och psykologi/medvetandetillstånd. Vart och ett är kopplat till organ, system och integrala parametrar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click on a sphere to see its description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka på ett område för att se dess beskrivning.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The table below shows the norms for each area of life:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen nedan visar normerna för varje livsområde:&lt;br&gt;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enneagram of Personality in Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Personlighetens enneagram i Velmora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The Enneagram is a system of personality typology that classifies human personality into nine distinct types, each with its own core motivations, fears, desires, and behavioral patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enneagrammet är ett system för personlighetstypologi som delar in människans personlighet i nio olika typer, var och en med sina egna grundläggande motiv, rädslor, önskningar och beteendemönster.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordet kommer från grekiskans &quot;ennea&quot; (nio) och &quot;gramma&quot; (en ritad figur).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The nine types form three centres of intelligence:</source>
-        <translation type="unfinished"></translation>
+        <translation>De nio typerna bildar tre intelligenscentra:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>heart types: 2, 3, 4;</source>
-        <translation type="unfinished"></translation>
+        <translation>hjärttyper: 2, 3, 4;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>head types: 5, 6, 7;</source>
-        <translation type="unfinished"></translation>
+        <translation>huvudtyper: 5, 6, 7;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>body types: 8, 9, 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>kroppstyper: 8, 9, 1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The analysis focuses on the seven types 1 to 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysen fokuserar på de sju typerna 1 till 7.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-filer (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunde inte skrivas.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara energifält</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+138"/>
         <location line="+70"/>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(energifält)</translation>
     </message>
     <message>
         <location line="-192"/>
         <location line="+136"/>
         <source>(area diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ytdiagram)</translation>
     </message>
     <message>
         <location line="-128"/>
         <location line="+131"/>
         <source>(energy diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>(energidiagram)</translation>
     </message>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(balans %1)</translation>
     </message>
     <message>
         <location line="+43"/>
         <location line="+69"/>
         <source>(biorhythms)</source>
-        <translation type="unfinished"></translation>
+        <translation>(biorytmer)</translation>
     </message>
     <message>
         <location line="-62"/>
         <location line="+78"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(fingrar)</translation>
     </message>
     <message>
         <location line="-72"/>
         <source>(organs energy)</source>
-        <translation type="unfinished"></translation>
+        <translation>(organens energi)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>(yin yang)</source>
-        <translation type="unfinished"></translation>
+        <translation>(yin yang)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en mapp att spara bilderna i</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>(organs balance)</source>
-        <translation type="unfinished"></translation>
+        <translation>(organens balans)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>These files could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessa filer kunde inte skrivas:</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
         <source>(products)</source>
-        <translation type="unfinished"></translation>
+        <translation>(produkter)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The PDF file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filen kunde inte skrivas.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parametrar)</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>The export file could not be opened for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportfilen kunde inte öppnas för skrivning.</translation>
     </message>
     <message>
         <location line="+143"/>
         <source>(Conclusions)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Slutsatser)</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+36"/>
         <source>Save music</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara musik</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>(music)</source>
-        <translation type="unfinished"></translation>
+        <translation>(musik)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MP3 files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-filer (*.mp3)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Creating music based on of this center alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapar musik baserad på detta centrums inriktning</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Creating music based on of this chakra alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapar musik baserad på detta chakras inriktning</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Musiken kan inte skapas: ljudprovet %1 saknas.</translation>
     </message>
 </context>
 <context>
@@ -4584,148 +4602,148 @@ Vill du spara ändringarna?</translation>
         <location filename="../../interpretation/enneagramparams.cpp" line="+12"/>
         <location line="+187"/>
         <source>Reformer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reformatorn</translation>
     </message>
     <message>
         <location line="-186"/>
         <location line="+191"/>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälparen</translation>
     </message>
     <message>
         <location line="-190"/>
         <location line="+195"/>
         <source>Archiever</source>
-        <translation type="unfinished"></translation>
+        <translation>Presteraren</translation>
     </message>
     <message>
         <location line="-194"/>
         <location line="+199"/>
         <source>Individualist</source>
-        <translation type="unfinished"></translation>
+        <translation>Individualisten</translation>
     </message>
     <message>
         <location line="-198"/>
         <location line="+203"/>
         <source>Investigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Utforskaren</translation>
     </message>
     <message>
         <location line="-202"/>
         <location line="+212"/>
         <source>Enthusiast</source>
-        <translation type="unfinished"></translation>
+        <translation>Entusiasten</translation>
     </message>
     <message>
         <location line="-211"/>
         <location line="+206"/>
         <source>Peacemaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Fredsmäklaren</translation>
     </message>
     <message>
         <location line="-198"/>
         <source>&lt;b&gt;Type 1. Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of stability and groundedness: a firm footing gives the Reformer the calm from which to pursue order, fairness and improvement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Typ 1. Reformatorn&lt;/b&gt;&lt;br&gt;&lt;br&gt;Typen är kopplad till stabilitetens och jordningens energi: en fast grund ger reformatorn det lugn ur vilket den strävar efter ordning, rättvisa och förbättring.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 2. Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the heart centre: its energy feeds the warmth, care and generosity with which the Helper turns to other people.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Typ 2. Hjälparen&lt;/b&gt;&lt;br&gt;&lt;br&gt;Typen är kopplad till hjärtcentrum: dess energi ger näring åt den värme, omsorg och generositet med vilken hjälparen vänder sig till andra människor.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 3. Archiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of personal power: will, purpose and the drive to reach goals and to be recognised for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Typ 3. Presteraren&lt;/b&gt;&lt;br&gt;&lt;br&gt;Typen är kopplad till den personliga kraftens centrum: vilja, mål och driften att nå mål och bli erkänd för dem.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 4. Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of self-expression: the need to find one&apos;s own voice and to show one&apos;s feelings and uniqueness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Typ 4. Individualisten&lt;/b&gt;&lt;br&gt;&lt;br&gt;Typen är kopplad till självuttryckets centrum: behovet av att hitta sin egen röst och visa sina känslor och sin unikhet.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 5. Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of insight: observation, understanding and the search for knowledge that explains how the world works.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Typ 5. Utforskaren&lt;/b&gt;&lt;br&gt;&lt;br&gt;Typen är kopplad till insiktens centrum: iakttagelse, förståelse och sökandet efter kunskap som förklarar hur världen fungerar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 6. Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of pleasure and creativity: curiosity, joy of life and the wish to try new things and experiences.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Typ 6. Entusiasten&lt;/b&gt;&lt;br&gt;&lt;br&gt;Typen är kopplad till njutningens och kreativitetens energi: nyfikenhet, livsglädje och viljan att pröva nya saker och upplevelser.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 7. Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of unity and spiritual peace: acceptance, harmony and the wish to reconcile people and views.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Typ 7. Fredsmäklaren&lt;/b&gt;&lt;br&gt;&lt;br&gt;Typen är kopplad till enhetens och den andliga fridens centrum: acceptans, harmoni och viljan att försona människor och åsikter.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>In an imbalanced state the Reformer becomes rigid and critical of himself and others, suppresses anger, worries about mistakes and finds it hard to relax.</source>
-        <translation type="unfinished"></translation>
+        <translation>I obalans blir reformatorn stel och kritisk mot sig själv och andra, undertrycker ilska, oroar sig för misstag och har svårt att slappna av.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Helper gives in order to be needed, neglects his own needs, feels unappreciated and may become possessive or intrusive.</source>
-        <translation type="unfinished"></translation>
+        <translation>I obalans ger hjälparen för att bli behövd, försummar sina egna behov, känner sig ouppskattad och kan bli ägande eller påträngande.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Archiever lives for success and the image he shows to others, overworks, loses touch with his feelings and fears failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>I obalans lever presteraren för framgången och den bild den visar andra, överarbetar, tappar kontakten med sina känslor och fruktar misslyckanden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Individualist withdraws into moods and melancholy, feels misunderstood, envies others and dwells on what is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>I obalans drar sig individualisten tillbaka i stämningar och melankoli, känner sig missförstådd, avundas andra och grubblar över det som saknas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Investigator isolates himself, retreats into his thoughts, holds back time, energy and feelings and avoids acting.</source>
-        <translation type="unfinished"></translation>
+        <translation>I obalans isolerar sig utforskaren, drar sig tillbaka i sina tankar, håller inne med tid, energi och känslor och undviker att handla.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Enthusiast scatters his energy, runs from one pleasure to the next, avoids pain and commitment and leaves things unfinished.</source>
-        <translation type="unfinished"></translation>
+        <translation>I obalans sprider entusiasten sin energi, springer från det ena nöjet till det andra, undviker smärta och åtaganden och lämnar saker ofullbordade.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Peacemaker avoids every conflict, gives up his own wishes, becomes passive and stubborn and puts off what matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>I obalans undviker fredsmäklaren varje konflikt, ger upp sina egna önskningar, blir passiv och envis och skjuter upp det som är viktigt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>In a balanced state the Reformer is principled yet tolerant, wise and patient, and improves the world with calm conviction.</source>
-        <translation type="unfinished"></translation>
+        <translation>I balans är reformatorn principfast men tolerant, klok och tålmodig, och förbättrar världen med lugn övertygelse.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Helper loves unselfishly, cares for himself as well as for others and helps without expecting anything back.</source>
-        <translation type="unfinished"></translation>
+        <translation>I balans älskar hjälparen osjälviskt, tar hand om sig själv lika väl som om andra och hjälper utan att förvänta sig något tillbaka.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Archiever is authentic and effective, sets worthy goals and inspires others by his example.</source>
-        <translation type="unfinished"></translation>
+        <translation>I balans är presteraren äkta och effektiv, sätter värdiga mål och inspirerar andra genom sitt exempel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Individualist is creative and sincere, accepts himself and turns his feelings into something of value.</source>
-        <translation type="unfinished"></translation>
+        <translation>I balans är individualisten kreativ och uppriktig, accepterar sig själv och förvandlar sina känslor till något värdefullt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Investigator is perceptive and clear, shares his knowledge and takes part in life with confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>I balans är utforskaren insiktsfull och klar, delar med sig av sin kunskap och deltar i livet med tillförsikt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Enthusiast is joyful and grateful, focused and able to find deep satisfaction in what he does.</source>
-        <translation type="unfinished"></translation>
+        <translation>I balans är entusiasten glad och tacksam, fokuserad och förmår finna djup tillfredsställelse i det den gör.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Peacemaker is calm and present, stands up for himself and brings people together with ease.</source>
-        <translation type="unfinished"></translation>
+        <translation>I balans är fredsmäklaren lugn och närvarande, står upp för sig själv och för människor samman med lätthet.</translation>
     </message>
 </context>
 <context>
@@ -4733,37 +4751,37 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../plot/environmentcloudwidget.cpp" line="+109"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvikelse</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>r.e.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
+        <translation>10E-2 J</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Yta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energi</translation>
     </message>
 </context>
 <context>
@@ -4771,17 +4789,17 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../cloud/items/explastmodel.cpp" line="+10"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapad (längd)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapad</translation>
     </message>
 </context>
 <context>
@@ -4789,7 +4807,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../cards/explastwidget.cpp" line="+16"/>
         <source>Last scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Senaste skanningar</translation>
     </message>
 </context>
 <context>
@@ -4797,154 +4815,154 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Mätningar</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+1"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Jämför</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send to user</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka till användare</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+6"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Filter by date</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrera efter datum</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Filter by type</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrera efter typ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp ut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut to paste in other card</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp ut för att klistra in i ett annat kort</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in mätning</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../cards/explistcontainer.cpp" line="+200"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett</translation>
     </message>
     <message>
         <location filename="../../cards/explistcontainer.cpp" line="-99"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv för att söka...</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en anteckning</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara ändringar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Type to enter text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv för att ange text...</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+1"/>
         <location line="+235"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Fråga</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort mätningen?</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen etikett</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom etikett</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera etiketter...</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange INLOGGNINGSNAMN för den %1-användare som mätningen ska skickas till.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid sändning av mätningen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ogiltigt inloggningsnamn.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Mätningen har redan skickats.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mätningen har skickats.</translation>
     </message>
 </context>
 <context>
@@ -4952,12 +4970,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../cloud/items/explistmodel.cpp" line="+10"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapad (längd)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapad</translation>
     </message>
 </context>
 <context>
@@ -4966,22 +4984,22 @@ Vill du spara ändringarna?</translation>
         <location filename="../../cards/explistview.cpp" line="+135"/>
         <location line="+71"/>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningen misslyckades: %1</translation>
     </message>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen giltig mätningsfil</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid inläsning av mätningsfilen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in...</translation>
     </message>
 </context>
 <context>
@@ -4989,7 +5007,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../cards/explistwidget.cpp" line="+19"/>
         <source>Energy scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiskanningar</translation>
     </message>
 </context>
 <context>
@@ -4997,22 +5015,22 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../cloud/items/exprecvmodel.cpp" line="+10"/>
         <source>From user</source>
-        <translation type="unfinished"></translation>
+        <translation>Från användare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapad (längd)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapad</translation>
     </message>
 </context>
 <context>
@@ -5020,7 +5038,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../cards/exprecvwidget.cpp" line="+16"/>
         <source>Received scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Mottagna skanningar</translation>
     </message>
 </context>
 <context>
@@ -5028,32 +5046,32 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../cloud/items/exptypesmodel.cpp" line="+23"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullständig skanning</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stresskanning</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfingerskanning</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Miljö</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Before-After</source>
-        <translation type="unfinished"></translation>
+        <translation>Före-efter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meditation Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Meditationsskanning</translation>
     </message>
 </context>
 <context>
@@ -5061,12 +5079,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid anslutning till servern. Kontrollera internetanslutningen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid return value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt returvärde.</translation>
     </message>
 </context>
 <context>
@@ -5074,24 +5092,24 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../reports/exportfingerparamsdialog.ui" line="+6"/>
         <source>Export options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportalternativ</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektorer</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+49"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera alla</translation>
     </message>
     <message>
         <location line="-37"/>
         <location line="+49"/>
         <source>Unselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmarkera alla</translation>
     </message>
     <message>
         <location line="-29"/>
