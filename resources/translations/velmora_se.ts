@@ -9202,7 +9202,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+13"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Magsäckens yang</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9212,7 +9212,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+13"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trippelvärmarens yang</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9222,7 +9222,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+12"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Urinblåsans yang</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9235,22 +9235,22 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../reports/pageoptionsdialog.ui" line="+14"/>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskriftsformat</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänt</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9264,17 +9264,17 @@ Vill du spara ändringarna?</translation>
         <location line="+161"/>
         <location line="+33"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-670"/>
         <source>Page size</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidstorlek</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Marginaler</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -9282,7 +9282,7 @@ Vill du spara ändringarna?</translation>
         <location line="+252"/>
         <location line="+194"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänster</translation>
     </message>
     <message>
         <location line="-654"/>
@@ -9294,13 +9294,13 @@ Vill du spara ändringarna?</translation>
         <location line="+161"/>
         <location line="+33"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="-580"/>
         <location line="+140"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Överkant</translation>
     </message>
     <message>
         <location line="-110"/>
@@ -9308,139 +9308,140 @@ Vill du spara ändringarna?</translation>
         <location line="+252"/>
         <location line="+194"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Höger</translation>
     </message>
     <message>
         <location line="-588"/>
         <location line="+90"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederkant</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidnummer</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa sidnummer</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal position</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
+        <translation>Horisontell position</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+252"/>
         <location line="+194"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrerat</translation>
     </message>
     <message>
         <location line="-429"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckenstorlek</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Header and footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidhuvud och sidfot</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidhuvud</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+194"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <location line="-162"/>
         <location line="+194"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in</translation>
     </message>
     <message>
         <location line="-184"/>
         <location line="+194"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <location line="-187"/>
         <location line="+227"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höjd</translation>
     </message>
     <message>
         <location line="-208"/>
         <location line="+33"/>
         <source>HeaderPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderPicture</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+161"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredd</translation>
     </message>
     <message>
         <location line="-128"/>
         <location line="+194"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location line="-139"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidfot</translation>
     </message>
     <message>
         <location line="+92"/>
         <location line="+33"/>
         <source>FooterPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 mm (%3x%4 tum)</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>%1 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tum</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en bild</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -9450,28 +9451,28 @@ PNG (*.png)</source>
         <location line="+198"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingrar</translation>
     </message>
     <message>
         <location line="-173"/>
         <location line="+212"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa originalbild</translation>
     </message>
     <message>
         <location line="-189"/>
         <location line="+201"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Energipalett</translation>
     </message>
     <message>
         <location line="-178"/>
         <location line="+190"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastpalett</translation>
     </message>
     <message>
         <location line="-164"/>
@@ -9479,49 +9480,49 @@ PNG (*.png)</source>
         <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
         <location line="+8"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som bild</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analys av energiskanning</translation>
     </message>
     <message>
         <location line="+58"/>
         <location line="+3"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrar</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera</translation>
     </message>
     <message>
         <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parametrar)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-filer (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunde inte skrivas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>(energy scan analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>(analys av energiskanning)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(fingrar)</translation>
     </message>
 </context>
 <context>
@@ -9530,62 +9531,62 @@ PNG (*.png)</source>
         <location filename="../../windows/detail/paramsexportdialog.ui" line="+14"/>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+69"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrar</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Livsstil</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakran</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshor</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotor</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tänder</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Enneagram</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Organ och system</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingrar och sektorer</translation>
     </message>
     <message>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+0"/>
         <source>Please check at least one option</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera minst ett alternativ</translation>
     </message>
 </context>
 <context>
@@ -9593,27 +9594,27 @@ PNG (*.png)</source>
     <message>
         <location filename="../../reports/paramsreport.cpp" line="+75"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrar</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doshor</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Organ och system</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingrar och sektorer</translation>
     </message>
 </context>
 <context>
@@ -9621,7 +9622,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Listan är tom</translation>
     </message>
 </context>
 <context>
@@ -9630,72 +9631,72 @@ PNG (*.png)</source>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+44"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskaper</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Filnamn&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Namn&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Sex&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kön&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Födelsedag&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Created&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Skapad&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;Modified&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ändrad&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Allmänt&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Användarinformation&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Lägg till en anteckning&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Man</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvinna</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange namn</translation>
     </message>
 </context>
 <context>
@@ -9710,34 +9711,36 @@ PNG (*.png)</source>
     <message>
         <location filename="../../app/lowdiskspacewarning.cpp" line="+13"/>
         <source>Not enough free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte tillräckligt med ledigt diskutrymme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 behöver mer ledigt utrymme. Frigör diskutrymme genom att ta bort gamla eller onödiga filer.
+
+Ledigt utrymme %2 (%3)</translation>
     </message>
     <message>
         <location filename="../../app/windowhelpers.cpp" line="-70"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-filer (*.csv)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excel files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-filer (*.xlsx)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera till CSV</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som PDF</translation>
     </message>
 </context>
 <context>
@@ -9745,22 +9748,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="-53"/>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
 </context>
 <context>
@@ -9777,7 +9780,7 @@ Free space %2 (%3)</source>
         <location filename="../../scripting/calcscriptwindow.cpp" line="-113"/>
         <location line="+11"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
 </context>
 <context>
@@ -9785,7 +9788,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/customprintpreviewdialog.cpp" line="-64"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
     </message>
 </context>
 <context>
@@ -9793,7 +9796,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+18"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
 </context>
 <context>
@@ -9801,7 +9804,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpicker.cpp" line="+17"/>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj...</translation>
     </message>
 </context>
 <context>
@@ -9809,12 +9812,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpickerpopup.cpp" line="+66"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fler...</translation>
     </message>
 </context>
 <context>
@@ -9822,52 +9825,52 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../calibration/remotedevicetuner.cpp" line="+74"/>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheten är ansluten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheten är frånkopplad</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Connecting to host</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluter till värden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remote connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjärranslutning upprättad</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Remote connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjärranslutningen stängd</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutningsfel: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser byte... %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver byte... %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ställer in bildbehandlingsparametrar...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Image process parameters refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbehandlingsparametrarna avvisades</translation>
     </message>
 </context>
 <context>
@@ -9875,12 +9878,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_full.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_compare.html</translation>
     </message>
 </context>
 <context>
@@ -9888,22 +9891,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/resizeimagedialog.cpp" line="+13"/>
         <source>Image width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbredd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image height</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildhöjd</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Keep ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll proportioner</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Resize image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra bildstorlek</translation>
     </message>
 </context>
 <context>
@@ -9912,13 +9915,13 @@ Free space %2 (%3)</source>
         <location filename="../../display/sebcontainerwidget.cpp" line="+106"/>
         <source>L</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>R</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
 </context>
 <context>
@@ -9926,93 +9929,94 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+43"/>
         <source>Every 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje sekund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Varannan sekund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Var tredje sekund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 4 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Var fjärde sekund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Var femte sekund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Var tionde sekund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Var 20:e sekund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Var 30:e sekund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Var 60:e sekund</translation>
     </message>
     <message>
         <location line="+410"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte skapa mätningen på servern, kontakta administratören.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera internetanslutningen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt inloggningsnamn eller lösenord. Försök igen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felaktigt lösenord, försök igen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtkomst nekad.</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Error connect to server.
 Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid anslutning till servern.
+Kontrollera internetanslutningen.</translation>
     </message>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Slut</translation>
     </message>
 </context>
 <context>
@@ -10020,49 +10024,50 @@ Please check internet connection.</source>
     <message>
         <location filename="../../calibration/selectdevicedialog.ui" line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj enhet</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Select from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj från listan:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetstyp</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsnamn</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <location filename="../../calibration/selectdevicedialog.cpp" line="+53"/>
         <location line="+34"/>
         <source>Selected device:
 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vald enhet:
+%1 (%2)</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Please select suitable device</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en lämplig enhet</translation>
     </message>
 </context>
 <context>
@@ -10070,22 +10075,22 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/selectdirdialog.cpp" line="+50"/>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny mapp</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange mappnamn</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Please select valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en giltig mapp</translation>
     </message>
 </context>
 <context>
@@ -10093,123 +10098,123 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/settingsdialog.ui" line="+14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuellt</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljust</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mörkt</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Stora verktygsfältsikoner</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+24"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Chakran</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervcentra</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgad vy</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkel vy</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvor</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Färger</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvparametrar</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckenstorlek</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradering</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>Precision</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa sekunder</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa punkter</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Main tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudflikar</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Compare tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jämförelseflikar</translation>
     </message>
     <message>
         <location filename="../../mainwindow/settingsdialog.cpp" line="+23"/>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketternas färg</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Markeringsfärg</translation>
     </message>
 </context>
 <context>
@@ -10217,12 +10222,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharebutton.cpp" line="+37"/>
         <source>Share picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela bild</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Länk</translation>
     </message>
 </context>
 <context>
@@ -10230,27 +10235,27 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharehelper.cpp" line="+79"/>
         <source>Please enter email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange e-postadress</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter recipient email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange mottagarens e-postadress.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig e-postadress.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Error sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid delning.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Message sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelandet har skickats.</translation>
     </message>
 </context>
 <context>
@@ -10258,7 +10263,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharelinkdialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -10266,23 +10271,23 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.ui" line="+37"/>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+82"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunde inte skrivas.</translation>
     </message>
 </context>
 <context>
@@ -10290,52 +10295,52 @@ Please check internet connection.</source>
     <message>
         <location filename="../../widgets/smalltexteditorwidget.ui" line="+14"/>
         <source>Small Editor Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Litet redigeringsformulär</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fet</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänsterjustera</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrera</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Högerjustera</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckenfärg</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrund</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckensnitt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select font</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj teckensnitt</translation>
     </message>
 </context>
 <context>
@@ -10343,7 +10348,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/viewer/spheredialog.ui" line="+14"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Livsstil</translation>
     </message>
 </context>
 <context>
@@ -10351,7 +10356,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../reports/tzreport.cpp" line="+97"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Listan är tom</translation>
     </message>
 </context>
 <context>
@@ -10359,12 +10364,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/teethwidget.cpp" line="+55"/>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Övre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre</translation>
     </message>
 </context>
 <context>
@@ -10372,54 +10377,54 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Födelsedag</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumintervall:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+60"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energi</translation>
     </message>
     <message>
         <location line="-59"/>
         <location line="+60"/>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Stress</translation>
     </message>
     <message>
         <location line="-54"/>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoskala</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorytmer</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysisk cykel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Emotionell cykel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellektuell cykel</translation>
     </message>
 </context>
 <context>
@@ -10427,7 +10432,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../calibration/tunedevicedialog.cpp" line="+19"/>
         <source>Tune device</source>
-        <translation type="unfinished"></translation>
+        <translation>Justera enheten</translation>
     </message>
 </context>
 <context>
@@ -10435,27 +10440,27 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/items/uploadmodel.cpp" line="+32"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Not uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte uppladdad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppladdad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar upp...</translation>
     </message>
 </context>
 <context>
@@ -10463,12 +10468,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadtablewidget.cpp" line="+90"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera</translation>
     </message>
 </context>
 <context>
@@ -10476,72 +10481,72 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Offlinemätningar</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda upp</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>btn-success btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid anslutning till servern. Kontrollera internetanslutningen.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel när filen %1 sparades</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Fråga</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort mätningen?</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error loading file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid inläsning av filen %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt inloggningsnamn eller lösenord. Försök igen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felaktigt lösenord, försök igen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mätdata var felaktiga och kan inte beräknas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtkomst nekad.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera internetanslutningen.</translation>
     </message>
 </context>
 <context>
@@ -10550,13 +10555,13 @@ Please check internet connection.</source>
         <location filename="../../document/vdfdocumentmodel.cpp" line="+17"/>
         <location line="+80"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <location line="-80"/>
         <location line="+82"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Värde</translation>
     </message>
 </context>
 <context>
@@ -10564,7 +10569,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/vertebraswidget.cpp" line="+25"/>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt</translation>
     </message>
 </context>
 <context>
@@ -10572,74 +10577,75 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.ui" line="+9"/>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videor</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera bildrutor</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <location filename="../../scan/videolistwindow.cpp" line="+59"/>
         <source>Please wait while exporting frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänta medan bildrutorna exporteras</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+22"/>
         <source>Select a directory to save the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en mapp att spara videon i</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These videos could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessa videor kunde inte sparas i %1:
+%2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid export av bildrutor för filen &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Fråga</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort filen?</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt antal filer: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledigt utrymme: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -10648,33 +10654,33 @@ Please check internet connection.</source>
         <location filename="../../windows/viewer/viewexpwidget.ui" line="+83"/>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="+303"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Helskärm</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
         <location line="+11"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>%1 files (*.vdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-filer (*.vdf);;Alla filer (*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunde inte skrivas.</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka</translation>
     </message>
 </context>
 <context>
@@ -10682,402 +10688,402 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.ui" line="+14"/>
         <source>View finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa finger</translation>
     </message>
     <message>
         <location line="+109"/>
         <location line="+3"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera till urklipp</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+3"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som bild</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
     </message>
     <message>
         <location line="+59"/>
         <location line="+1116"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa originalbild</translation>
     </message>
     <message>
         <location line="-1097"/>
         <location line="+1111"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Energipalett</translation>
     </message>
     <message>
         <location line="-1092"/>
         <location line="+1106"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastpalett</translation>
     </message>
     <message>
         <location line="-1078"/>
         <location line="+3"/>
         <source>Show sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa sektorer</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+3"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa konturer</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrar</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildstorlek</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipsens mått</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Inre cirkelns radie</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Yta</translation>
     </message>
     <message>
         <location line="+14"/>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="+626"/>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yta (C)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energi (C), ×10&lt;sup&gt;-2&lt;/sup&gt; joule</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomsnittlig glödintensitet</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Inre brus</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Inre brus, %</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Inre konturens längd</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Inre konturens radie</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Yttre konturens längd</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Yttre konturens radie</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropikoefficient</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Formkoefficient</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumparametrar</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal intensitet</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minsta intensitet:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelintensitet:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toppintensitet:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumbredd:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramposition</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitet:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal pixlar:</translation>
     </message>
     <message>
         <location line="+113"/>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="-94"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <location line="+49"/>
         <location line="+264"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <location line="-244"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip-ID</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>Svartnivå</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Förstärkning</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Discharge energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Urladdningsenergi</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektnivå</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Fördröjning</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Förskjutning</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+3"/>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvud</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Isoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolinje</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsinformation</translation>
     </message>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="-359"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>finger</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>All sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla sektorer</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Hela bilden</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <location line="+102"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
     </message>
     <message>
         <location line="+63"/>
         <location line="+11"/>
         <source>Save finger picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara fingerbild</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-filer (*.png)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunde inte skrivas.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen kunde inte skrivas till den valda filen.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Yta&lt;/b&gt; - mängden ljuskvanta som objektet genererar, i datorenheter - pixlar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or Tessagram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Yta (C)&lt;/b&gt; - förhållandet mellan tessagrammets glödyta och kalibreringscylinderns glödyta (för sektor eller hela bilden).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of Tessagram area to the area of the inner oval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Normaliserad yta &lt;/b&gt;- förhållandet mellan tessagrammets yta och den inre ovalens yta.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Intensitet&lt;/b&gt; - ljusemissionens genomsnittliga energi i datorenheter.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the Tessagram – characteristic of the organism activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Inre brus&lt;/b&gt; - mängden ljus inom tessagrammets inre kontur – ett kännetecken på organismens aktivitet.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energi&lt;/b&gt; - ljusets energi i 10&lt;sup&gt;-2&lt;/sup&gt; joule.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energi (C)&lt;/b&gt; - energi korrigerad för sektorernas vinkelstorlek.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of Tessagram external contour to the internal contour.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;EC (entropikoefficient)&lt;/b&gt; - förhållandet mellan tessagrammets yttre kontur och den inre konturen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the Tessagram external contour and S is the Tessagram area.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;FC (formkoefficient)&lt;/b&gt; - beräknas enligt formeln: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, där L är längden av tessagrammets yttre kontur och S är tessagrammets yta.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normer för de beräknade parametrarna för sektor eller hela bilden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Värde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energi (C)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Mycket låg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Låg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hightened</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhöjd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hög</translation>
     </message>
 </context>
 <context>
@@ -11085,38 +11091,38 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/viewlogswindow.ui" line="+9"/>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa loggar</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv för att söka...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök framåt</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Search backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök bakåt</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Skilj på versaler/gemener</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Hela ord</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../../mainwindow/viewlogswindow.cpp" line="+52"/>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa alla</translation>
     </message>
 </context>
 <context>
@@ -11124,12 +11130,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/yinyangwidget_p.cpp" line="+95"/>
         <source>Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yin</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin</translation>
     </message>
 </context>
 <context>
@@ -11137,57 +11143,57 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardeditdialog.ui" line="+9"/>
         <source>Add Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till person</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Kön</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Man</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvinna</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Födelsedag</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add a Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en anteckning</translation>
     </message>
     <message>
         <location filename="../../cards/cardeditdialog.cpp" line="+40"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera person</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange namn</translation>
     </message>
 </context>
 <context>
@@ -11195,32 +11201,32 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardlabelsdialog.ui" line="+9"/>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketter</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <location filename="../../cards/cardlabelsdialog.cpp" line="+72"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Fråga</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort etiketten?</translation>
     </message>
 </context>
 <context>
@@ -11228,17 +11234,17 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+118"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>×10ˉ²</source>
-        <translation type="unfinished"></translation>
+        <translation>×10ˉ²</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>joule</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -11247,12 +11253,12 @@ Please check internet connection.</source>
         <location line="+1070"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energi</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans</translation>
     </message>
 </context>
 <context>
@@ -11261,22 +11267,22 @@ Please check internet connection.</source>
         <location filename="../../cards/editcardlabeldialog.ui" line="+9"/>
         <location filename="../../cards/editcardlabeldialog.cpp" line="+48"/>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera etikett</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg</translation>
     </message>
     <message>
         <location filename="../../cards/editcardlabeldialog.cpp" line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange namn</translation>
     </message>
 </context>
 <context>
@@ -11284,52 +11290,52 @@ Please check internet connection.</source>
     <message>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera den blå linjens vertikala position för finger/fingrar på %1 hand.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>En del av fingrets glöd är avskuren! Flytta finger/fingrar på %1 hand närmare bildramens mitt.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation type="unfinished"></translation>
+        <translation>vänster och höger</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>vänster</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>höger</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera att båda fingrarna är korrekt placerade - bildernas storlekar skiljer sig för mycket.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera att fingrarna på %1 och %2 hand trycks med samma kraft och i rätt position - bildernas storlekar skiljer sig för mycket.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera trycket och den korrekta placeringen av fingrarna på %1 hand på elektroden. Tummens inskrivna ellips får inte vara mindre än de andra fingrarnas.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera trycket och den korrekta placeringen av pekfinger, långfinger och ringfinger på %1 hand på elektroden. De inskrivna ellipsernas storlekar ska vara nästan lika.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera trycket och den korrekta placeringen av fingrarna på %1 hand på elektroden. Lillfingrets inskrivna ellips får inte vara större än de andra fingrarnas.</translation>
     </message>
 </context>
 </TS>
