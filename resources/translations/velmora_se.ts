@@ -9117,7 +9117,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fas: Eld&lt;br /&gt;Styr:&lt;br /&gt;- hjärt-kärlsystemet&lt;br /&gt;- hjärnbarken&lt;br /&gt;- hypotalamus och hypofys&lt;br /&gt;- vegetativa organ&lt;br /&gt;- svettning och luktsinne&lt;br /&gt;- högst aktivitet kl. 11-13, lägst aktivitet kl. 23-1&lt;br /&gt;&lt;!-- sep --&gt;Hjärtmeridianen styr blodet och kärlen och är sinnets boning: den styr medvetande, minne, tänkande och sömn, och visar sig i ansiktets hy och i tungan.&lt;br /&gt;&lt;b&gt;Fysiska obalanser:&lt;/b&gt; hjärtklappning, bröstsmärta, andfåddhet, kalla händer, nattliga svettningar, orolig sömn, torrhet i halsen.&lt;br /&gt;&lt;b&gt;Emotionella obalanser:&lt;/b&gt; ångest, retlighet, brist på glädje, rastlöshet, svårighet att uttrycka kärlek och att knyta an till andra.&lt;br /&gt;I balanserat tillstånd är personen lugn och glad, tänker klart, sover gott och är öppen för varma relationer med andra.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -9127,7 +9127,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fas: Metall&lt;br /&gt;Styr:&lt;br /&gt;- cirkulation av vätskor och energi&lt;br /&gt;- utsöndring av gifter och slem via lungorna och huden&lt;br /&gt;- hudens och hårets tillstånd&lt;br /&gt;- en del av det parasympatiska nervsystemet&lt;br /&gt;- högst aktivitet kl. 3-5, lägst aktivitet kl. 15-17&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fysiska obalanser:&lt;/b&gt; hosta, täta förkylningar, andfåddhet, torr eller irriterad hud, svag röst, svettning vid minsta ansträngning.&lt;br /&gt;&lt;b&gt;Emotionella obalanser:&lt;/b&gt; sorg, sorg som man håller fast vid, en känsla av tomhet, svårighet att släppa det förflutna.&lt;br /&gt;I balanserat tillstånd är andningen fri och djup, huden ren och personen tar emot förändringar och förluster med fattning.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9137,7 +9137,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fas: Trä&lt;br /&gt;Styr:&lt;br /&gt;- ämnesomsättning och regenerering&lt;br /&gt;- kroppens energibalans&lt;br /&gt;- blodflöde och lagring av blod&lt;br /&gt;- senor och ligament&lt;br /&gt;- en del av ögonen och av den subkortikala hjärnan&lt;br /&gt;- högst aktivitet kl. 1-3, lägst aktivitet kl. 13-15&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fysiska obalanser:&lt;/b&gt; huvudvärk, spänningar i muskler och senor, trötta eller torra ögon, matsmältningsbesvär, oregelbundna cykler, uppvaknande på natten.&lt;br /&gt;&lt;b&gt;Emotionella obalanser:&lt;/b&gt; retlighet, ilska, otålighet, frustration, plötsliga humörsvängningar.&lt;br /&gt;I balanserat tillstånd är personen flexibel, planerar och beslutar med lätthet och möter hinder med tålamod.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9147,7 +9147,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fas: Jord&lt;br /&gt;Styr:&lt;br /&gt;- matsmältning och upptag av föda&lt;br /&gt;- fördelning av matens energi&lt;br /&gt;- transport av vätskor&lt;br /&gt;- blod och muskler&lt;br /&gt;- anabola hormoner&lt;br /&gt;- högst aktivitet kl. 9-11, lägst aktivitet kl. 21-23&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fysiska obalanser:&lt;/b&gt; uppblåsthet, dålig aptit eller sötsug, lös avföring, tyngd i armar och ben, trötthet efter måltider, svullnad.&lt;br /&gt;&lt;b&gt;Emotionella obalanser:&lt;/b&gt; oro, grubblande, överdrivet tänkande, en tendens att ta hand om andra och glömma sig själv.&lt;br /&gt;I balanserat tillstånd är matsmältningen god, musklerna fasta och personen tänker praktiskt och känner sig centrerad.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9157,7 +9157,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fas: Vatten&lt;br /&gt;Styr:&lt;br /&gt;- urogenitala funktioner&lt;br /&gt;- skelett och nervvävnad&lt;br /&gt;- fortplantning&lt;br /&gt;- den vänstra meridianen är mer kopplad till vattenbalansen, den högra mer till de hormonella funktionerna&lt;br /&gt;- högst aktivitet kl. 17-19, lägst aktivitet kl. 5-7&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fysiska obalanser:&lt;/b&gt; smärta i ländryggen och knäna, täta urinträngningar, kalla fötter, öronsus, tidig trötthet, sköra ben.&lt;br /&gt;&lt;b&gt;Emotionella obalanser:&lt;/b&gt; rädsla, osäkerhet, brist på viljestyrka, en känsla av att vara utmattad.&lt;br /&gt;I balanserat tillstånd har personen uthållighet och viljestyrka, känner sig trygg och har en god energireserv.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9167,7 +9167,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fas: Eld&lt;br /&gt;Styr:&lt;br /&gt;- reglering av hjärt-kärlsystemet&lt;br /&gt;- anabola processer&lt;br /&gt;- kärlens tillstånd&lt;br /&gt;- högst aktivitet kl. 19-21, lägst aktivitet kl. 7-9&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fysiska obalanser:&lt;/b&gt; tryck över bröstet, oregelbundna hjärtslag, varierande blodtryck, varma handflator, dålig cirkulation.&lt;br /&gt;&lt;b&gt;Emotionella obalanser:&lt;/b&gt; sårbarhet, att stänga sig för andra, svårighet att lita på andra, känslomässig överreaktion.&lt;br /&gt;I balanserat tillstånd skyddar personen hjärtat utan att stänga det och håller sunda gränser i relationer.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9177,7 +9177,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fas: Eld&lt;br /&gt;Styr:&lt;br /&gt;- matsmältning i tolvfingertarmen och tunntarmen&lt;br /&gt;- upptag av vatten&lt;br /&gt;- en del av det sympatiska nervsystemet&lt;br /&gt;- högst aktivitet kl. 13-15, lägst aktivitet kl. 1-3&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fysiska obalanser:&lt;/b&gt; buksmärta, dåligt upptag av föda, spänningar i nacke och axlar, hörselbesvär.&lt;br /&gt;&lt;b&gt;Emotionella obalanser:&lt;/b&gt; förvirring, svårighet att skilja det viktiga från det oviktiga, obeslutsamhet.&lt;br /&gt;I balanserat tillstånd bedömer personen klart, sorterar intryck väl och tar till sig det som är nyttigt av föda och erfarenhet.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9187,17 +9187,17 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fas: Metall&lt;br /&gt;Styr:&lt;br /&gt;- utsöndring av slaggprodukter och slem&lt;br /&gt;- en del i urogenitalsystemets arbete&lt;br /&gt;- högst aktivitet kl. 5-7, lägst aktivitet kl. 17-19&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fysiska obalanser:&lt;/b&gt; förstoppning eller diarré, uppblåsthet, hudutslag, tandvärk, smärta i axlar och armar.&lt;br /&gt;&lt;b&gt;Emotionella obalanser:&lt;/b&gt; att hålla fast vid saker, människor och gamla vanor, stelhet, en kritisk inställning.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallblåsans yang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fas: Trä&lt;br /&gt;Styr:&lt;br /&gt;- gallblåsans funktioner&lt;br /&gt;- en del av den subkortikala hjärnan&lt;br /&gt;- högst aktivitet kl. 23-1, lägst aktivitet kl. 11-13&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fysiska obalanser:&lt;/b&gt; huvudvärk vid tinningarna, bitter smak i munnen, dålig fettsmältning, stelhet i höfter och sidor.&lt;br /&gt;&lt;b&gt;Emotionella obalanser:&lt;/b&gt; obeslutsamhet, förbittring, brist på mod att handla.&lt;br /&gt;I balanserat tillstånd beslutar personen snabbt och handlar med mod och gott omdöme.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9207,7 +9207,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fas: Jord&lt;br /&gt;Styr:&lt;br /&gt;- magsäckens funktioner&lt;br /&gt;- bindvävens ämnesomsättning&lt;br /&gt;- högst aktivitet kl. 7-9, lägst aktivitet kl. 19-21&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fysiska obalanser:&lt;/b&gt; halsbränna, illamående, rapningar, överdriven eller dålig aptit, smärta i övre delen av buken.&lt;br /&gt;&lt;b&gt;Emotionella obalanser:&lt;/b&gt; oro, nervositet, missnöje, ett behov av tröst genom mat.&lt;br /&gt;I balanserat tillstånd är matsmältningen regelbunden och personen känner sig mätt och nöjd.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9217,7 +9217,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fas: Eld&lt;br /&gt;Styr:&lt;br /&gt;- upptag och fördelning av energi&lt;br /&gt;- katabola processer&lt;br /&gt;- hormonsystemet&lt;br /&gt;- högst aktivitet kl. 21-23, lägst aktivitet kl. 9-11&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fysiska obalanser:&lt;/b&gt; störd reglering av kroppstemperaturen, svullnad, hormonella svängningar, svagt immunförsvar, öronbesvär.&lt;br /&gt;I balanserat tillstånd samverkar kroppens övre, mellersta och nedre delar, och värme och vätskor fördelas jämnt.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9227,7 +9227,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fas: Vatten&lt;br /&gt;Styr:&lt;br /&gt;- samverkan med njurarna&lt;br /&gt;- högst aktivitet kl. 15 till 17&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fysiska obalanser:&lt;/b&gt; täta eller smärtsamma urinträngningar, ryggsmärta längs ryggraden, stel nacke, huvudvärk i bakhuvudet.&lt;br /&gt;&lt;b&gt;Emotionella obalanser:&lt;/b&gt; rastlöshet, svartsjuka, att hålla fast vid gammalt agg, rädsla för framtiden.&lt;br /&gt;I balanserat tillstånd är personen avspänd, anpassar sig till förändringar och har ett jämnt energiflöde under dagen.</translation>
     </message>
 </context>
 <context>
