@@ -11290,12 +11290,12 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation>Kontrollera den blå linjens vertikala position för finger/fingrar på %1 hand.</translation>
+        <translation>Kontrollera den blå linjens vertikala position för följande finger/fingrar: %1.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation>En del av fingrets glöd är avskuren! Flytta finger/fingrar på %1 hand närmare bildramens mitt.</translation>
+        <translation>En del av fingrets glöd är avskuren! Flytta följande finger/fingrar närmare bildramens mitt: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11320,7 +11320,7 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <location line="+18"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation>Kontrollera att fingrarna på %1 och %2 hand trycks med samma kraft och i rätt position - bildernas storlekar skiljer sig för mycket.</translation>
+        <translation>Kontrollera att fingrarna %1 och %2 trycks med samma kraft och i rätt position - bildernas storlekar skiljer sig för mycket.</translation>
     </message>
     <message>
         <location line="+24"/>
