@@ -964,7 +964,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+24"/>
         <source>Dynamic</source>
-        <translation>Dynamik</translation>
+        <translation>Dynamisk</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -2061,7 +2061,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+0"/>
         <source>Mid</source>
-        <translation>Mitt</translation>
+        <translation>Medel</translation>
     </message>
     <message>
         <location line="+81"/>
@@ -6295,7 +6295,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>Mid</source>
-        <translation>Mitt</translation>
+        <translation>Medel</translation>
     </message>
 </context>
 <context>
@@ -6680,7 +6680,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Tracker</source>
-        <translation>Spårning</translation>
+        <translation>Förlopp</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8413,7 +8413,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation>Importera gammal</translation>
+        <translation>Importera äldre data</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10011,7 +10011,7 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <location line="+28"/>
         <source>Dynamic</source>
-        <translation>Dynamik</translation>
+        <translation>Dynamisk</translation>
     </message>
     <message>
         <location line="+113"/>
@@ -10928,7 +10928,7 @@ Kontrollera internetanslutningen.</translation>
         <location line="+36"/>
         <location line="+3"/>
         <source>Main</source>
-        <translation>Huvud</translation>
+        <translation>Allmänt</translation>
     </message>
     <message>
         <location line="+14"/>
