@@ -2946,32 +2946,32 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="-107"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serijska številka</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Initiation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum začetka uporabe</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Last capture date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum zadnjega zajema</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Last calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum zadnjega umerjanja</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Total amount of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupno število skeniranj</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Total amount of captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupno število zajemov</translation>
     </message>
 </context>
 <context>
@@ -2979,68 +2979,68 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../calibration/deviceparameterseditor.cpp" line="+77"/>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uveljavi spremembe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The device did not confirm the parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava ni potrdila parametrov.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednastavitve</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Naloži</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponastavi na privzete</translation>
     </message>
     <message>
         <location line="+213"/>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite ime</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Preset with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednastavitev s tem imenom že obstaja.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vprašanje</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete preset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali želite izbrisati prednastavitev?</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabniško določeno</translation>
     </message>
 </context>
 <context>
@@ -3048,12 +3048,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>
         <source>Show labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži oznake</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži naslov</translation>
     </message>
 </context>
 <context>
@@ -3061,42 +3061,42 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../interpretation/doshainfo.cpp" line="+11"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Associated with the elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezana z elementi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Governs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnava</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Connected with the following organs</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezana z naslednjimi organi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Characteristics of imbalance may include</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaki neravnovesja so lahko</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>To balance, Ayurveda recommends</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ravnovesje ajurveda priporoča</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstopanje energije</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstopanje</translation>
     </message>
 </context>
 <context>
@@ -3104,97 +3104,97 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../interpretation/doshainformation.cpp" line="+23"/>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation>Vata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>air and ether (space)</source>
-        <translation type="unfinished"></translation>
+        <translation>zrak in eter (prostor)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>movement, including breathing, circulation, and nerve impulses</source>
-        <translation type="unfinished"></translation>
+        <translation>gibanje, vključno z dihanjem, krvnim obtokom in živčnimi impulzi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>colon, brain, thighs, bones, kidney, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>debelo črevo, možgani, stegna, kosti, ledvice, sečni mehur, trebušna slinavka</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>anxiety, insomnia, dry skin, and digestive issues</source>
-        <translation type="unfinished"></translation>
+        <translation>tesnoba, nespečnost, suha koža in prebavne težave</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>warm and nourishing foods, routine, and practices that promote grounding and relaxation</source>
-        <translation type="unfinished"></translation>
+        <translation>topla in hranljiva hrana, reden dnevni ritem ter dejavnosti, ki spodbujajo prizemljenost in sprostitev</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fire and water</source>
-        <translation type="unfinished"></translation>
+        <translation>ogenj in voda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>digestion, metabolism, and energy production</source>
-        <translation type="unfinished"></translation>
+        <translation>prebava, presnova in tvorjenje energije</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>small intestine, liver, spleen, gallbladder, kidney, heart, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>tanko črevo, jetra, vranica, žolčnik, ledvice, srce, trebušna slinavka</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>irritability, inflammation, acidity, and skin issues</source>
-        <translation type="unfinished"></translation>
+        <translation>razdražljivost, vnetja, kislost in kožne težave</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cooling and soothing foods, mindfulness, and activities that promote a calm and composed state</source>
-        <translation type="unfinished"></translation>
+        <translation>hladilna in pomirjujoča hrana, čuječnost ter dejavnosti, ki spodbujajo mirno in zbrano stanje</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>earth and water</source>
-        <translation type="unfinished"></translation>
+        <translation>zemlja in voda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>structure and lubrication in the body</source>
-        <translation type="unfinished"></translation>
+        <translation>zgradba in mazanje v telesu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>stomach, lungs, pericardium, triple warmer, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>želodec, pljuča, osrčnik, trojni grelec, sečni mehur, trebušna slinavka</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>lethargy, weight gain, congestion, and respiratory issues</source>
-        <translation type="unfinished"></translation>
+        <translation>letargija, pridobivanje telesne teže, zastoji in težave z dihali</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
-        <translation type="unfinished"></translation>
+        <translation>topla in lahka hrana, redna telesna vadba ter dejavnosti, ki spodbujajo poživitev in toploto</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Ayurveda, the traditional medicine of India, describes three doshas, Vata, Pitta and Kapha: the forces made of the five elements that govern the processes of the body and the mind. Every person is born with an individual constitution, a combination of the three doshas in which one or two of them usually prevail. As long as the doshas stay in the proportion of this constitution the person keeps well; when one of them grows too strong or too weak, the balance is lost, and such an imbalance is regarded as a cause of health problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajurveda, tradicionalna indijska medicina, opisuje tri doše, vato, pito in kapho: sile iz petih elementov, ki uravnavajo procese telesa in uma. Vsak človek se rodi z individualno konstitucijo, kombinacijo treh doš, v kateri običajno prevladujeta ena ali dve. Dokler doše ostajajo v razmerju te konstitucije, je človek zdrav; ko ena od njih postane premočna ali prešibka, se ravnovesje poruši in takšno neravnovesje velja za vzrok zdravstvenih težav.</translation>
     </message>
 </context>
 <context>
@@ -3202,12 +3202,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../pictures/doshaswidget.cpp" line="+64"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstopanje energije</translation>
     </message>
     <message>
         <location line="+169"/>
         <source>Dosha info</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki o doši</translation>
     </message>
 </context>
 <context>
@@ -3215,18 +3215,18 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Težava pri odpiranju datoteke za shranjevanje »%1«: %2</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The save file is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka za shranjevanje ni odprta.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Težava pri pisanju datoteke za shranjevanje »%1«: %2</translation>
     </message>
 </context>
 <context>
@@ -3234,126 +3234,126 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../windows/detail/editdocumentwindow.ui" line="+14"/>
         <source>Edit document</source>
-        <translation type="unfinished"></translation>
+        <translation>Urejanje dokumenta</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Natisni</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Izreži</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilepi</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Razveljavi</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Uveljavi</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Krepko</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ležeče</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Podčrtano</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj levo</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj na sredino</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj desno</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj obojestransko</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva pisave</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ozadje</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Insert image</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstavi sliko</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitev strani</translation>
     </message>
     <message>
         <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Natisni dokument</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+7"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani kot PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Deli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenta ni bilo mogoče zapisati v %1; nič ni deljeno.</translation>
     </message>
 </context>
 <context>
@@ -3361,49 +3361,49 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../scan/editimagewindow.ui" line="+9"/>
         <source>Edit finger image</source>
-        <translation type="unfinished"></translation>
+        <translation>Urejanje slike prsta</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../scan/editimagewindow.cpp" line="+46"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Razveljavi</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../scan/editimagewindow.cpp" line="+4"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Uveljavi</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost čopiča</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Edit ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi elipso</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reset ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponastavi elipso</translation>
     </message>
     <message>
         <location filename="../../scan/editimagewindow.cpp" line="-18"/>
         <source>Edit image</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi sliko</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva polnila</translation>
     </message>
 </context>
 <context>
@@ -3411,17 +3411,17 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Urejanje meritve brez povezave</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani spremembe</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapri</translation>
     </message>
 </context>
 <context>
@@ -3429,60 +3429,60 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../plot/energybalanceplot.cpp" line="+29"/>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Organ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo nizka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normalna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visoka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very high</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelo visoka</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>levo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>desno</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>energy</source>
-        <translation type="unfinished"></translation>
+        <translation>energija</translation>
     </message>
 </context>
 <context>
@@ -3494,7 +3494,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+4"/>
         <location line="+8"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -3503,37 +3503,37 @@ Ali želite shraniti spremembe?</translation>
         <location line="+4"/>
         <location line="+8"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnanost</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HS left</source>
-        <translation type="unfinished"></translation>
+        <translation>HS levo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>HS right</source>
-        <translation type="unfinished"></translation>
+        <translation>HS desno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagram energije</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstopanje</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Življenjski slog</translation>
     </message>
 </context>
 <context>
@@ -3541,80 +3541,80 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+18"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Energijska rezerva</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstopanje</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Low</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nizko</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Normal</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normalno</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Level of energy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven energije: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Življenjski slog</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklepi in priporočila glede življenjskega sloga&lt;br&gt;&lt;i class="subhead"&gt;pripravila ekipa Velmora za življenjski slog po priporočilih naših svetovalcev za prehrano in dobro počutje&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Following spheres of your life need to be corrected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslednja področja vašega življenja potrebujejo popravke:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš življenjski slog je idealen! Kako vam je to uspelo?!? Delite svoje skrivnosti z drugimi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Your lifestyle is almost ideal. We are quite impressed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš življenjski slog je skoraj idealen. Res smo navdušeni!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš življenjski slog je normalen, vendar je še prostor za izboljšave. Lahko ste še boljši.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You are having a standard lifestyle, but you can do better!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš življenjski slog je običajen, vendar lahko naredite več!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The lifestyle recommendations were prepared by the Velmora lifestyle team with certified nutrition and wellness advisers. For a personal plan and further recommendations, ask the specialist who made your scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočila glede življenjskega sloga je pripravila ekipa Velmora za življenjski slog s pooblaščenimi svetovalci za prehrano in dobro počutje. Za osebni načrt in nadaljnja priporočila se obrnite na strokovnjaka, ki je opravil vaše skeniranje.</translation>
     </message>
 </context>
 <context>
@@ -3624,7 +3624,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+3150"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsti</translation>
     </message>
     <message>
         <location line="-3125"/>
@@ -3634,7 +3634,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+39"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži izvirno sliko</translation>
     </message>
     <message>
         <location line="-3371"/>
@@ -3644,7 +3644,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+39"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Energijska paleta</translation>
     </message>
     <message>
         <location line="-3360"/>
@@ -3654,7 +3654,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+39"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastna paleta</translation>
     </message>
     <message>
         <location line="-3346"/>
@@ -3687,7 +3687,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+7"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani kot sliko</translation>
     </message>
     <message>
         <location line="-2790"/>
@@ -3707,19 +3707,19 @@ Ali želite shraniti spremembe?</translation>
         <location line="+112"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije</translation>
     </message>
     <message>
         <location line="-2748"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="+145"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani vse slike</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -3727,51 +3727,51 @@ Ali želite shraniti spremembe?</translation>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Čakre</translation>
     </message>
     <message>
         <location line="-2647"/>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži uravnoteženo stanje</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>Barvni prikaz</translation>
     </message>
     <message>
         <location line="+41"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+0"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Živčna središča</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+412"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <location line="-353"/>
         <source>Yin – Yang balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje jin – jang</translation>
     </message>
     <message>
         <location line="+130"/>
         <location line="+1677"/>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Leva stran</translation>
     </message>
     <message>
         <location line="-1661"/>
         <location line="+1674"/>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Desna stran</translation>
     </message>
     <message>
         <location line="-1563"/>
         <source>Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridian</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -3799,34 +3799,52 @@ Ali želite shraniti spremembe?</translation>
 &lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table align="center" border="0"&gt;
+&lt;tr&gt;
+&lt;td bgcolor="#e6859f" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Nizka&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor="#f0ba8a" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td nowrap="nowrap"&gt;Znižana&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor="#b3d79c" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Optimalna&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor="#fbf9d2" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Povečana&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor="#fcf5a5" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Visoka&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <location line="-1207"/>
         <location line="+2304"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doše</translation>
     </message>
     <message>
         <location line="-2196"/>
         <location line="+2227"/>
         <location line="+3"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Življenjski slog</translation>
     </message>
     <message>
         <location line="-2125"/>
         <location line="+2139"/>
         <location line="+3"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagram</translation>
     </message>
     <message>
         <location line="-2034"/>
         <location line="+1997"/>
         <location line="+3"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobje</translation>
     </message>
     <message>
         <location line="-1809"/>
@@ -3834,109 +3852,109 @@ Ali želite shraniti spremembe?</translation>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+171"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Vretenca</translation>
     </message>
     <message>
         <location line="-1471"/>
         <location line="+1358"/>
         <location line="+3"/>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagram površine</translation>
     </message>
     <message>
         <location line="-1256"/>
         <source>See optimal area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži optimalni diagram površine</translation>
     </message>
     <message>
         <location line="+82"/>
         <location line="+1120"/>
         <location line="+3"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagram energije</translation>
     </message>
     <message>
         <location line="-1018"/>
         <source>See optimal energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži optimalni diagram energije</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži diagram površine</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Energijsko ravnovesje</translation>
     </message>
     <message>
         <location line="+136"/>
         <location line="+864"/>
         <location line="+3"/>
         <source>Organs energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija organov</translation>
     </message>
     <message>
         <location line="-622"/>
         <location line="+41"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi in sistemi</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza energijskega skeniranja</translation>
     </message>
     <message>
         <location line="+109"/>
         <location line="+443"/>
         <location line="+3"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bioritmi</translation>
     </message>
     <message>
         <location line="-303"/>
         <location line="+88"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani kot PDF</translation>
     </message>
     <message>
         <location line="+51"/>
         <location line="+3"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Energijsko polje</translation>
     </message>
     <message>
         <location line="+48"/>
         <location line="+3"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Poročilo</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+3"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin Jang</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -3944,188 +3962,188 @@ Ali želite shraniti spremembe?</translation>
         <location line="+180"/>
         <location line="+3"/>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Izdelki</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
         <source>Hover over to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>Premaknite miško nad element za prikaz opisa</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Za uporabo individualne glasbe potrebujete Sonquil (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <location line="+224"/>
         <source>How to interpret?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako razlagati?</translation>
     </message>
     <message>
         <location line="+309"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Energijska rezerva</translation>
     </message>
     <message>
         <location line="+268"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje ...</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos ni uspel: %1</translation>
     </message>
     <message>
         <location line="+375"/>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zob</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+44"/>
         <source>Organs</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>Meridians</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridiani</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukaj si lahko ogledate dejansko razporeditev sektorjev za vsak prst – kliknite kateri koli prst in odprlo se bo pojavno okno.&lt;br&gt;&lt;br&gt;Kliknite gumb palete (v zgornjem levem kotu pojavnega okna), da si ogledate neobdelano sliko v sivinah.&lt;br&gt;Ta način uporablja 256 stopenj, zato je za vizualno analizo veliko bolj informativen od barvnega načina z le 10 stopnjami.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta zavihek je namenjen vizualni oceni sijaja, da bi našli nenormalne emisije.&lt;br&gt;Svetloba okoli modela telesa ni avra: je projekcija sektorjev slik prstov.&lt;br&gt;Njene barve so umetne; resnični sijaj je v sivinah, neobdelane slike pa si lahko ogledate na zavihku »Prsti« v sivinskem načinu.&lt;br&gt;Te slike so namenjene strukturni analizi sijaja in njegovi primerjavi s priročnikom »Vrste slik Photra/Lumex«, ki ga lahko zahtevate pri lokalnem distributerju Velmora.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Program »Jin Jang« obravnava 12 energijskih meridianov po tradicionalni kitajski medicini (TKM).&lt;br&gt;&lt;br&gt;V TKM ima šest meridianov svoje točke na rokah in šest na nogah, diagram sektorjev Velmora pa sledi metodi Su-Jok. Ta prikaz povezuje oba sistema in analizira meridiane TKM prek točk Su-Jok.&lt;br&gt;&lt;br&gt;Meridiani, ki imajo na rokah le en sektor, nimajo ravnovesja.&lt;br&gt;&lt;br&gt;Prikazani vrednosti sta energija meridiana (povprečna energija njegovih sektorjev) in njegovo ravnovesje (razlika med levimi in desnimi sektorji v %).</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Velmora parameters and characterizes the level of physiological stress.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Indeks stresa&lt;/b&gt; se izračuna iz nabora parametrov Velmora in opisuje raven fiziološkega stresa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umirjen [0.0 &amp;gt; 2.0]: telo je sproščeno, v stanju počitka.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalen [2.0 &amp;gt; 3.0]: normalna raven dejavnosti.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečan [3.0 &amp;gt; 4.0]: telo se spopada s povečano obremenitvijo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok [4.0 &amp;gt; 6.0]: močna obremenitev; priporočamo počitek.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo visok [6.0 &amp;gt; 8.0]: rezerve se porabljajo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekomeren [8.0 &amp;gt; 10.0]: izčrpanost; obremenitev je treba zmanjšati.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; is the photon energy in an electromagnetic field and characterizes the overall energy of the body.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energija&lt;/b&gt; je energija fotonov v elektromagnetnem polju in opisuje celotno energijo telesa.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low [0 - 20]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka [0 - 20]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decreased [20 - 40]</source>
-        <translation type="unfinished"></translation>
+        <translation>Znižana [20 - 40]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Optimal [40 - 60]</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalna [40 - 60]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened [60 - 80]</source>
-        <translation type="unfinished"></translation>
+        <translation>Povišana [60 - 80]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High [80 - 100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka [80 - 100]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The &lt;b&gt;balance&lt;/b&gt; of the sympathetic and parasympathetic systems, in ×10⁻² Joules:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ravnovesje&lt;/b&gt; simpatičnega in parasimpatičnega sistema, v ×10⁻² J:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalno [0 - 1.5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje [1.5 - 2.3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko [&amp;gt; 2.3]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Resilience&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Odpornost&lt;/b&gt;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalna [&amp;gt; 50%]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka [&amp;lt; 50%]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy Reserve&lt;/b&gt; compares the area diagram with the energy diagram:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energijska rezerva&lt;/b&gt; primerja diagram površine z diagramom energije:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation type="unfinished"></translation>
+        <translation>[&amp;lt; 20%] nizka</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[20 - 40%] lowered</source>
-        <translation type="unfinished"></translation>
+        <translation>[20 - 40%] znižana</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[41 - 60%] averaged</source>
-        <translation type="unfinished"></translation>
+        <translation>[41 - 60%] povprečna</translation>
     </message>
     <message>
         <location line="+1"/>
