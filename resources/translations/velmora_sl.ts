@@ -4148,454 +4148,454 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>[61 - 80%] normal</source>
-        <translation type="unfinished"></translation>
+        <translation>[61 - 80%] normalna</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation type="unfinished"></translation>
+        <translation>[&amp;gt; 80%] visoka</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost za vsak organ in sistem temelji na parametru površine sijaja: razmerju med sijajem umeritvenega valja in sijajem prsta.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A difference between the left and right diagrams means:</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika med levim in desnim diagramom pomeni:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+32"/>
         <source>adaptation to stress;</source>
-        <translation type="unfinished"></translation>
+        <translation>prilagajanje na stres;</translation>
     </message>
     <message>
         <location line="-31"/>
         <location line="+32"/>
         <source>recovery, or the beginning of an illness;</source>
-        <translation type="unfinished"></translation>
+        <translation>okrevanje ali začetek bolezni;</translation>
     </message>
     <message>
         <location line="-31"/>
         <location line="+32"/>
         <source>problems on the conscious level, with more problem sectors on the right diagram;</source>
-        <translation type="unfinished"></translation>
+        <translation>težave na zavestni ravni, pri čemer je več problematičnih sektorjev na desnem diagramu;</translation>
     </message>
     <message>
         <location line="-29"/>
         <location line="+32"/>
         <source>problems on the subconscious level, with more problem sectors on the left diagram.</source>
-        <translation type="unfinished"></translation>
+        <translation>težave na podzavestni ravni, pri čemer je več problematičnih sektorjev na levem diagramu.</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>&lt;b&gt;HS&lt;/b&gt; (Integral Area) is the mean of the diagram and shows the body&apos;s level of adaptation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;HS&lt;/b&gt; (integralna površina) je povprečje diagrama in kaže raven prilagoditve telesa:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo nizka [-2.0&amp;gt;-3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>exhaustion; the adaptation reserves are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>izčrpanost; prilagoditvene rezerve so porabljene</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka [-0.6&amp;gt;-2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>lowered adaptation; fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>znižana prilagoditev; utrujenost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalna [-0.6&amp;gt;1.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>a good level of adaptation</source>
-        <translation type="unfinished"></translation>
+        <translation>dobra raven prilagoditve</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka [1.0&amp;lt;2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>tension; the body works at a raised level</source>
-        <translation type="unfinished"></translation>
+        <translation>napetost; telo deluje na povišani ravni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo visoka [2.0&amp;lt;3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>strong tension; an excited state</source>
-        <translation type="unfinished"></translation>
+        <translation>močna napetost; vzburjeno stanje</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost za vsak organ in sistem temelji na parametru energije (površina * intenzivnost * korekcijski koeficient).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednosti so enake kot na zavihkih »Ravnovesje« in »Energija organov«.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi in desni diagram se primerjata kot na zavihku »Diagram površine«:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remember the highest and the lowest organs: they are worth a look on the other tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapomnite si najvišje in najnižje organe: vredno si jih je ogledati na drugih zavihkih.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Comparing scans in the Compare mode shows the sectors that changed most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava skeniranj v načinu primerjave pokaže sektorje, ki so se najbolj spremenili.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gumb »Prikaži diagram površine« prekrije oba diagrama, tako da izstopijo največje in najmanjše ali negativne razlike.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Energy Reserve in % is experimental and has no norms yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energijska rezerva v % je eksperimentalna in še nima norm.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>List of organs and systems that have sectors on both hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam organov in sistemov, ki imajo sektorje na obeh rokah.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatemnjeni stolpci pomenijo neravnovesje pod 20 % (normalno); poudarjeni stolpci neravnovesje med rokama, večje od 20 %.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Začasno neravnovesje je normalna prilagoditev: pomembna so le neravnovesja, ki se ponavljajo v več skeniranjih, medtem ko več kot 40 % šteje že enkrat.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanske vrednosti so na zavihku »Energija organov«.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Concentrate on at most 3 of the most imbalanced organs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osredotočite se na največ 3 organe z največjim neravnovesjem.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Full list of organs and systems and corresponding Energy and Balance levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Celoten seznam organov in sistemov z ustreznimi ravnmi energije in ravnovesja.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednosti so enake kot na zavihku »Ravnovesje« in v diagramih »Energijska rezerva«, s povprečji po sistemih.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The page also allows a visual analysis of the glow sectors taken into account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stran omogoča tudi vizualno analizo upoštevanih sektorjev sijaja.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The left square shows the Energy value and the right square the Balance value; the actual values follow the name in brackets in that order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi kvadrat prikazuje vrednost energije, desni pa vrednost ravnovesja; dejanski vrednosti sta v tem vrstnem redu navedeni v oklepaju za imenom.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Digestive organs with sectors on one hand only have no Balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebavni organi s sektorji le na eni roki nimajo ravnovesja.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta graf je odvisen od datuma rojstva, saj se vsi 3 bioritmi – fizični, čustveni in intelektualni – izračunajo iz tega datuma.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Without a birthday on the card the Biorhythms tab is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brez rojstnega dne v kartoteki zavihek Bioritmi ni prikazan.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each cycle has its own length; choose the months of the forecast above the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsak cikel ima svojo dolžino; mesece napovedi izberite nad grafom.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Days when all 3 cycles are at the bottom may be difficult: the person should be careful then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevi, ko so vsi 3 cikli na dnu, so lahko težavni: takrat naj bo oseba previdna.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The connection between oral health and the rest of the body is often illustrated through a tooth-organ or meridian chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezava med zdravjem ustne votline in preostalim telesom je pogosto prikazana s karto zob in organov ali meridianov.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Each tooth is linked to organs through the meridians and the nervous system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsak zob je z organi povezan prek meridianov in živčnega sistema.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Such charts are no diagnostic tools, but an infection or imbalance of an organ may show in its tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takšne karte niso diagnostična orodja, vendar se okužba ali neravnovesje organa lahko pokaže na njegovem zobu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every tooth is energetically connected to an organ or a system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsak zob je energijsko povezan z organom ali sistemom.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Studying the chart helps to understand these relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preučevanje karte pomaga razumeti te povezave.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertebrae, nerves and acupuncture points/meridians are interconnected according to TCM and some modern integrative medicine disciplines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vretenca, živci in akupunkturne točke/meridiani so po TKM in nekaterih sodobnih integrativnih medicinskih disciplinah med seboj povezani.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Acupuncture Points &amp; Vertebrae (Neurological &amp; Segmental Theory)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akupunkturne točke in vretenca (nevrološka in segmentna teorija)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each spinal segment supplies nerves to particular organs and tissues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsak hrbtenični segment oskrbuje z živci določene organe in tkiva.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Points along the spine reflect the state of the organs of their segment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Točke vzdolž hrbtenice odražajo stanje organov njihovega segmenta.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every vertebra connects to acupuncture points and organs. This tab links the organ energies measured by Velmora to the vertebrae.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsako vretence je povezano z akupunkturnimi točkami in organi. Ta zavihek povezuje energije organov, ki jih izmeri Velmora, z vretenci.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The energy norms are the same as on the other tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norme energije so enake kot na drugih zavihkih.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>More than 30 years of research and application of Lumex technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Več kot 30 let raziskav in uporabe tehnologije Lumex je pokazalo, da ima velika večina ljudi podobna odstopanja v energijskem stanju organov in sistemov, ki so neposredno povezana z njihovim življenjskim slogom.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Six key areas of life are analysed: diet, sleeping regime, hormonal (sexual) activity, environment, physical activity (dan tien state) and psychology/state of consciousness. Each is linked to organs, systems and integral parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziranih je šest ključnih področij življenja: prehrana, režim spanja, hormonska (spolna) dejavnost, okolje, telesna dejavnost (stanje dan tien) in psihologija/stanje zavesti. Vsako je povezano z organi, sistemi in integralnimi parametri.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click on a sphere to see its description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite področje za prikaz njegovega opisa.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The table below shows the norms for each area of life:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Spodnja tabela prikazuje norme za vsako področje življenja:&lt;br&gt;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enneagram of Personality in Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagram osebnosti v programu Velmora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The Enneagram is a system of personality typology that classifies human personality into nine distinct types, each with its own core motivations, fears, desires, and behavioral patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagram je sistem osebnostne tipologije, ki človeško osebnost razvršča v devet različnih tipov, od katerih ima vsak svoje temeljne motivacije, strahove, želje in vedenjske vzorce.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation type="unfinished"></translation>
+        <translation>Beseda izhaja iz grških besed »ennea« (devet) in »gramma« (narisan lik).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The nine types form three centres of intelligence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Devet tipov tvori tri središča inteligence:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>heart types: 2, 3, 4;</source>
-        <translation type="unfinished"></translation>
+        <translation>tipi srca: 2, 3, 4;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>head types: 5, 6, 7;</source>
-        <translation type="unfinished"></translation>
+        <translation>tipi glave: 5, 6, 7;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>body types: 8, 9, 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>tipi telesa: 8, 9, 1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The analysis focuses on the seven types 1 to 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza se osredotoča na sedem tipov od 1 do 7.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke PNG (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani energijsko polje</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+138"/>
         <location line="+70"/>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(energijsko polje)</translation>
     </message>
     <message>
         <location line="-192"/>
         <location line="+136"/>
         <source>(area diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>(diagram površine)</translation>
     </message>
     <message>
         <location line="-128"/>
         <location line="+131"/>
         <source>(energy diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>(diagram energije)</translation>
     </message>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ravnovesje %1)</translation>
     </message>
     <message>
         <location line="+43"/>
         <location line="+69"/>
         <source>(biorhythms)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bioritmi)</translation>
     </message>
     <message>
         <location line="-62"/>
         <location line="+78"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(prsti)</translation>
     </message>
     <message>
         <location line="-72"/>
         <source>(organs energy)</source>
-        <translation type="unfinished"></translation>
+        <translation>(energija organov)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>(yin yang)</source>
-        <translation type="unfinished"></translation>
+        <translation>(jin jang)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite mapo za shranjevanje slik</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>(organs balance)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ravnovesje organov)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>These files could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teh datotek ni bilo mogoče zapisati:</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
         <source>(products)</source>
-        <translation type="unfinished"></translation>
+        <translation>(izdelki)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The PDF file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke PDF ni bilo mogoče zapisati.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parametri)</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>The export file could not be opened for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozne datoteke ni bilo mogoče odpreti za pisanje.</translation>
     </message>
     <message>
         <location line="+143"/>
         <source>(Conclusions)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Sklepi)</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+36"/>
         <source>Save music</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani glasbo</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>(music)</source>
-        <translation type="unfinished"></translation>
+        <translation>(glasba)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MP3 files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke MP3 (*.mp3)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Creating music based on of this center alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjanje glasbe na podlagi poravnanosti tega središča</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Creating music based on of this chakra alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjanje glasbe na podlagi poravnanosti te čakre</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasbe ni mogoče ustvariti: manjka zvočni vzorec %1.</translation>
     </message>
 </context>
 <context>
@@ -4604,148 +4604,148 @@ Ali želite shraniti spremembe?</translation>
         <location filename="../../interpretation/enneagramparams.cpp" line="+12"/>
         <location line="+187"/>
         <source>Reformer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reformator</translation>
     </message>
     <message>
         <location line="-186"/>
         <location line="+191"/>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomočnik</translation>
     </message>
     <message>
         <location line="-190"/>
         <location line="+195"/>
         <source>Archiever</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspešnež</translation>
     </message>
     <message>
         <location line="-194"/>
         <location line="+199"/>
         <source>Individualist</source>
-        <translation type="unfinished"></translation>
+        <translation>Individualist</translation>
     </message>
     <message>
         <location line="-198"/>
         <location line="+203"/>
         <source>Investigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Raziskovalec</translation>
     </message>
     <message>
         <location line="-202"/>
         <location line="+212"/>
         <source>Enthusiast</source>
-        <translation type="unfinished"></translation>
+        <translation>Navdušenec</translation>
     </message>
     <message>
         <location line="-211"/>
         <location line="+206"/>
         <source>Peacemaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirovnik</translation>
     </message>
     <message>
         <location line="-198"/>
         <source>&lt;b&gt;Type 1. Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of stability and groundedness: a firm footing gives the Reformer the calm from which to pursue order, fairness and improvement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 1. Reformator&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan z energijo stabilnosti in prizemljenosti: trdna tla dajejo reformatorju mir, iz katerega si prizadeva za red, pravičnost in izboljšave.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 2. Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the heart centre: its energy feeds the warmth, care and generosity with which the Helper turns to other people.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 2. Pomočnik&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan s srčnim središčem: njegova energija hrani toplino, skrbnost in velikodušnost, s katerimi se pomočnik obrača k drugim ljudem.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 3. Archiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of personal power: will, purpose and the drive to reach goals and to be recognised for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 3. Uspešnež&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan s središčem osebne moči: volja, namen in težnja, da doseže cilje in je zanje priznan.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 4. Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of self-expression: the need to find one&apos;s own voice and to show one&apos;s feelings and uniqueness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 4. Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan s središčem samoizražanja: potreba, da najde svoj glas ter pokaže svoja čustva in edinstvenost.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 5. Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of insight: observation, understanding and the search for knowledge that explains how the world works.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 5. Raziskovalec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan s središčem uvida: opazovanje, razumevanje in iskanje znanja, ki pojasnjuje, kako deluje svet.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 6. Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of pleasure and creativity: curiosity, joy of life and the wish to try new things and experiences.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 6. Navdušenec&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan z energijo užitka in ustvarjalnosti: radovednost, veselje do življenja in želja preizkusiti nove stvari in izkušnje.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 7. Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of unity and spiritual peace: acceptance, harmony and the wish to reconcile people and views.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 7. Mirovnik&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan s središčem enotnosti in duhovnega miru: sprejemanje, harmonija in želja pomiriti ljudi in poglede.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>In an imbalanced state the Reformer becomes rigid and critical of himself and others, suppresses anger, worries about mistakes and finds it hard to relax.</source>
-        <translation type="unfinished"></translation>
+        <translation>V neuravnoteženem stanju postane reformator tog in kritičen do sebe in drugih, potlači jezo, skrbi ga zaradi napak in se težko sprosti.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Helper gives in order to be needed, neglects his own needs, feels unappreciated and may become possessive or intrusive.</source>
-        <translation type="unfinished"></translation>
+        <translation>V neuravnoteženem stanju pomočnik daje, da bi bil potreben, zanemarja lastne potrebe, se počuti neupoštevanega ter lahko postane posesiven ali vsiljiv.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Archiever lives for success and the image he shows to others, overworks, loses touch with his feelings and fears failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>V neuravnoteženem stanju uspešnež živi za uspeh in podobo, ki jo kaže drugim, preveč dela, izgubi stik s svojimi čustvi in se boji neuspeha.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Individualist withdraws into moods and melancholy, feels misunderstood, envies others and dwells on what is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>V neuravnoteženem stanju se individualist umakne v razpoloženja in melanholijo, počuti se nerazumljenega, zavida drugim in razmišlja o tem, kar manjka.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Investigator isolates himself, retreats into his thoughts, holds back time, energy and feelings and avoids acting.</source>
-        <translation type="unfinished"></translation>
+        <translation>V neuravnoteženem stanju se raziskovalec osami, umakne v svoje misli, zadržuje čas, energijo in čustva ter se izogiba dejanjem.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Enthusiast scatters his energy, runs from one pleasure to the next, avoids pain and commitment and leaves things unfinished.</source>
-        <translation type="unfinished"></translation>
+        <translation>V neuravnoteženem stanju navdušenec razprši svojo energijo, beži od enega užitka k drugemu, se izogiba bolečini in obveznostim ter pušča stvari nedokončane.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Peacemaker avoids every conflict, gives up his own wishes, becomes passive and stubborn and puts off what matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>V neuravnoteženem stanju se mirovnik izogiba vsakemu sporu, se odreče lastnim željam, postane pasiven in trmast ter odlaša s pomembnimi stvarmi.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>In a balanced state the Reformer is principled yet tolerant, wise and patient, and improves the world with calm conviction.</source>
-        <translation type="unfinished"></translation>
+        <translation>V uravnoteženem stanju je reformator načelen, a strpen, moder in potrpežljiv ter izboljšuje svet z mirnim prepričanjem.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Helper loves unselfishly, cares for himself as well as for others and helps without expecting anything back.</source>
-        <translation type="unfinished"></translation>
+        <translation>V uravnoteženem stanju pomočnik ljubi nesebično, skrbi zase in za druge ter pomaga, ne da bi kaj pričakoval v zameno.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Archiever is authentic and effective, sets worthy goals and inspires others by his example.</source>
-        <translation type="unfinished"></translation>
+        <translation>V uravnoteženem stanju je uspešnež pristen in učinkovit, postavlja si vredne cilje in s svojim zgledom navdihuje druge.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Individualist is creative and sincere, accepts himself and turns his feelings into something of value.</source>
-        <translation type="unfinished"></translation>
+        <translation>V uravnoteženem stanju je individualist ustvarjalen in iskren, sprejema sebe in svoja čustva spreminja v nekaj dragocenega.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Investigator is perceptive and clear, shares his knowledge and takes part in life with confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>V uravnoteženem stanju je raziskovalec pronicljiv in jasen, deli svoje znanje in samozavestno sodeluje v življenju.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Enthusiast is joyful and grateful, focused and able to find deep satisfaction in what he does.</source>
-        <translation type="unfinished"></translation>
+        <translation>V uravnoteženem stanju je navdušenec radosten in hvaležen, osredotočen in sposoben najti globoko zadovoljstvo v tem, kar počne.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Peacemaker is calm and present, stands up for himself and brings people together with ease.</source>
-        <translation type="unfinished"></translation>
+        <translation>V uravnoteženem stanju je mirovnik miren in prisoten, se postavi zase in z lahkoto združuje ljudi.</translation>
     </message>
 </context>
 <context>
@@ -4753,37 +4753,37 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../plot/environmentcloudwidget.cpp" line="+109"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstopanje</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>r. e.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
+        <translation>10E-2 J</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzivnost</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
 </context>
 <context>
@@ -4791,17 +4791,17 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../cloud/items/explastmodel.cpp" line="+10"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjeno (dolžina)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjeno</translation>
     </message>
 </context>
 <context>
@@ -4809,7 +4809,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../cards/explastwidget.cpp" line="+16"/>
         <source>Last scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadnja skeniranja</translation>
     </message>
 </context>
 <context>
@@ -4817,154 +4817,154 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Meritve</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+1"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjaj</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send to user</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošlji uporabniku</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+6"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Filter by date</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriraj po datumu</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Filter by type</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriraj po vrsti</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Izreži</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut to paste in other card</source>
-        <translation type="unfinished"></translation>
+        <translation>Izreži za lepljenje v drugo kartoteko</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilepi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilepi meritev</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../cards/explistcontainer.cpp" line="+200"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <location filename="../../cards/explistcontainer.cpp" line="-99"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite za iskanje ...</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj opombo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani spremembe</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Type to enter text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite besedilo ...</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+1"/>
         <location line="+235"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vprašanje</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali želite izbrisati meritev?</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>Brez oznake</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazna oznaka</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi oznake ...</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite UPORABNIŠKO IME uporabnika %1, ki mu želite poslati meritev.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri pošiljanju meritve.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation type="unfinished"></translation>
+        <translation> Neveljavno uporabniško ime.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Meritev je že bila poslana.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meritev je bila poslana.</translation>
     </message>
 </context>
 <context>
@@ -4972,12 +4972,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../cloud/items/explistmodel.cpp" line="+10"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjeno (dolžina)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjeno</translation>
     </message>
 </context>
 <context>
@@ -4986,22 +4986,22 @@ Ali želite shraniti spremembe?</translation>
         <location filename="../../cards/explistview.cpp" line="+135"/>
         <location line="+71"/>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos ni uspel: %1</translation>
     </message>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation type="unfinished"></translation>
+        <translation>ni veljavne datoteke meritve</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri nalaganju datoteke meritve.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje ...</translation>
     </message>
 </context>
 <context>
@@ -5009,7 +5009,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../cards/explistwidget.cpp" line="+19"/>
         <source>Energy scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Energijska skeniranja</translation>
     </message>
 </context>
 <context>
@@ -5017,22 +5017,22 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../cloud/items/exprecvmodel.cpp" line="+10"/>
         <source>From user</source>
-        <translation type="unfinished"></translation>
+        <translation>Od uporabnika</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjeno (dolžina)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjeno</translation>
     </message>
 </context>
 <context>
@@ -5040,7 +5040,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../cards/exprecvwidget.cpp" line="+16"/>
         <source>Received scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejeta skeniranja</translation>
     </message>
 </context>
 <context>
@@ -5048,32 +5048,32 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../cloud/items/exptypesmodel.cpp" line="+23"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Celotno skeniranje</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje enega prsta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okolje</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Before-After</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred-po</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meditation Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje meditacije</translation>
     </message>
 </context>
 <context>
@@ -5081,12 +5081,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri povezovanju s strežnikom. Preverite internetno povezavo.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid return value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljavna vrnjena vrednost.</translation>
     </message>
 </context>
 <context>
@@ -5094,39 +5094,39 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../reports/exportfingerparamsdialog.ui" line="+6"/>
         <source>Export options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti izvoza</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektorji</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+49"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberi vse</translation>
     </message>
     <message>
         <location line="-37"/>
         <location line="+49"/>
         <source>Unselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznači vse</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location filename="../../reports/exportfingerparamsdialog.cpp" line="+46"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Celotna slika</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Please select at least one parameter and sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite vsaj en parameter in sektor</translation>
     </message>
 </context>
 <context>
@@ -5134,7 +5134,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../widgets/exttextbrowser.cpp" line="+29"/>
         <source>Loading images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje slik ...</translation>
     </message>
 </context>
 <context>
@@ -5142,23 +5142,24 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../widgets/exttextedit.cpp" line="+68"/>
         <source>Resize image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni velikost slike ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj sliko v odložišče</translation>
     </message>
     <message>
         <location line="+624"/>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite sliko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -5167,12 +5168,12 @@ PNG (*.png)</source>
         <location filename="../../cloud/feedwindow.ui" line="+17"/>
         <location line="+42"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Novice</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>Preberi vse</translation>
     </message>
 </context>
 <context>
@@ -5180,54 +5181,54 @@ PNG (*.png)</source>
     <message>
         <location filename="../../glow/glowsectortables.cpp" line="+24"/>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno oko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno uho, nos, maksilarni sinus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeljust, zobje desne strani</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thyroid gland, Throat, Larynx, Trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Ščitnica, žrelo, grlo, sapnik</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Jaw, Teeth left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeljust, zobje leve strani</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Levo uho, nos, maksilarni sinus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Levo oko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Možganska cona (skorja)</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+56"/>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrbtenica – vratni del</translation>
     </message>
     <message>
         <location line="-55"/>
         <location line="+54"/>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrbtenica – prsni del</translation>
     </message>
     <message>
         <location line="-53"/>
