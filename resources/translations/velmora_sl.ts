@@ -7500,12 +7500,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+144"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke PNG (*.png)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The export file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozne datoteke ni bilo mogoče zapisati.</translation>
     </message>
 </context>
 <context>
@@ -7513,62 +7513,62 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+70"/>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>jan.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>feb.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mar.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>apr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>maj</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>jun.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>jul.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>avg.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>sep.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>okt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>dec.</translation>
     </message>
 </context>
 <context>
@@ -7576,66 +7576,66 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../display/multiplotwidget.cpp" line="+36"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+4"/>
         <location line="+105"/>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <location line="-108"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzivnost</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>r. e.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
+        <translation>10E-2 J</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Area deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstopanje površine</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+102"/>
         <source>Entropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropija</translation>
     </message>
     <message>
         <location line="-102"/>
         <location line="+102"/>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Mid area</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednja površina</translation>
     </message>
     <message>
         <location line="+572"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
 </context>
 <context>
@@ -7643,307 +7643,307 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../reports/neuroreport.cpp" line="+29"/>
         <source>The level of self-actualization of the individual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven samouresničitve posameznika.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A confident person does not need to prove his/her worthiness to themselves or anyone. Or the person has a concrete goal: to show himself/herself as a specialist or as a personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samozavestna oseba ne potrebuje dokazovati svoje vrednosti sebi ali komur koli. Ali pa ima oseba konkreten cilj: pokazati se kot strokovnjak ali kot osebnost.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person needs to realize or show himself/herself in society, and there are too many people and situations before which he/she feels the need to prove himself/herself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba se mora uresničiti ali pokazati v družbi, pred preveč ljudmi in v preveč situacijah pa čuti potrebo, da se dokaže.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very insecure and worries about how others perceive him/her.&lt;br&gt;Or the person is in a state of panic because of specific changes in life or increased anxiety of a psychophysiological nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je zelo negotova in jo skrbi, kako jo dojemajo drugi.&lt;br&gt;Ali pa je oseba v stanju panike zaradi konkretnih sprememb v življenju ali povečane tesnobe psihofiziološke narave.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je depresivna ali tako utrujena, da ji je vseeno, kdo ali kaj si kdo misli o njej.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba se mora pokazati kot strokovnjak ali vodja na družbenem področju: nova služba ali položaj, nova šola ali nova ekipa.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali pa mora nekaj dokazati sebi: visoke zahteve do sebe ali želja dokazati svojo vrednost nekomu bližnjemu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost družbenega samodojemanja, udobje družbenega okolja.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is relaxed. He/she trusts life, or is concentrated on one concrete goal of improving his/her comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je sproščena. Zaupa življenju ali pa je osredotočena na en konkreten cilj izboljšanja svojega udobja.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A person has several different equally essential tasks of comfort and security: plans and priorities change, and there are doubts about how to improve comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba ima več različnih enako pomembnih nalog glede udobja in varnosti: načrti in prednostne naloge se spreminjajo, pojavljajo se dvomi, kako izboljšati udobje.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is experiencing stress related to:&lt;br&gt;- the loss of security;&lt;br&gt;- global changes in life;&lt;br&gt;- psycho-emotional disorders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba doživlja stres, povezan z:&lt;br&gt;- izgubo varnosti;&lt;br&gt;- velikimi spremembami v življenju;&lt;br&gt;- psiho-čustvenimi motnjami.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly exhausted psycho-emotionally, and has no strength to improve comfort or relations; he/she is waiting it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je utrujena, morda psiho-čustveno izčrpana, in nima moči za izboljšanje udobja ali odnosov; čaka, da mine.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the need for an active, friendly external atmosphere: the working space, material creativity or a global change of surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>potreba po dejavnem, prijaznem zunanjem ozračju: delovni prostor, materialna ustvarjalnost ali velika sprememba okolja.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the need to create comfort for oneself and loved ones, or the need to be alone with oneself, or the need for tactile contact with loved ones (hugs, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>potreba po ustvarjanju udobja zase in za bližnje ali potreba po samoti ali potreba po telesnem stiku z bližnjimi (objemi ipd.).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Situational control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Situacijski nadzor.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je v miru s seboj in svetom: nadzor ni potreben. Ali pa oseba nadzoruje eno konkretno situacijo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>V življenju osebe je hkrati preveč sprememb ali pa je izgubila nadzor nad situacijo in išče rešitev.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of panic:&lt;br&gt;- because of irrational fear;&lt;br&gt;- because of uncontrollable adverse events that significantly change a person&apos;s life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je v stanju panike:&lt;br&gt;- zaradi iracionalnega strahu;&lt;br&gt;- zaradi neobvladljivih neugodnih dogodkov, ki bistveno spremenijo njeno življenje.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je utrujena, morda psiho-čustveno izčrpana. Situacijski nadzor ni mogoč.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba po upravljanju in nadzoru v družbi: službene dolžnosti ali želja nadzorovati tisto, kar je zunaj dosega.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba po upravljanju in nadzoru v družini: prisiljevanje drugih ali doseganje stvari z naporom volje.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Emotional lability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čustvena labilnost.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of satisfaction with emotional contact. Or the emotions are concentrated on one concrete object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je zadovoljna s čustvenim stikom. Ali pa so čustva osredotočena na en konkreten predmet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person has a mobile type of character, or there are several objects of emotion at once and the feelings are undecided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba ima gibljiv značaj ali pa ima hkrati več predmetov čustev in so občutki neodločeni.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is in severe stress, panic, and unstable psycho-emotional state due to the following:&lt;br&gt;- acute stress;&lt;br&gt;- prolonged stress;&lt;br&gt;- illness;&lt;br&gt;- a reaction to drugs or stimulants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je v hudem stresu, paniki in nestabilnem psiho-čustvenem stanju zaradi:&lt;br&gt;- akutnega stresa;&lt;br&gt;- dolgotrajnega stresa;&lt;br&gt;- bolezni;&lt;br&gt;- odziva na zdravila ali poživila.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je utrujena, morda v depresivnem razpoloženju, in zato ni sposobna izražati čustev ter ne išče podpore ali pozornosti drugih.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either a person&apos;s field of activity is connected with care, love, and empathy to the outside world (caring professions), or the person feels love for people beyond the family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Področje dejavnosti osebe je povezano s skrbjo, ljubeznijo in empatijo do zunanjega sveta (skrbstveni poklici) ali pa oseba čuti ljubezen do ljudi zunaj družine.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstajajo konkretni bližnji ljudje, do katerih oseba čuti vsa čustva in od katerih v zameno pričakuje topla čustva.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Communication readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripravljenost na komunikacijo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a harmonious, good state. There is no need for communication, or the person is concentrated on one communication task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je v harmoničnem, dobrem stanju. Potrebe po komunikaciji ni ali pa je oseba osredotočena na eno komunikacijsko nalogo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either the person experiences a conflict between the need to communicate and not being ready to do so. Or there is a lack of communication, the profession or the personality type demands it, or there are no priorities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba doživlja konflikt med potrebo po komunikaciji in nepripravljenostjo nanjo. Ali pa primanjkuje komunikacije, ki jo zahtevata poklic ali osebnostni tip, ali pa ni prednostnih nalog.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Either the person is experiencing a mighty conflict between the need to communicate and not being ready to do so, or is in panic or shock, under long stress or in chronic fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba doživlja močan konflikt med potrebo po komunikaciji in nepripravljenostjo nanjo ali pa je v paniki ali šoku, pod dolgotrajnim stresom ali v kronični utrujenosti.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je zelo utrujena, morda psiho-čustveno izčrpana, in ni pripravljena na komunikacijo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba po komunikaciji z družbo: službene dolžnosti ali situacijska potreba.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba po komunikaciji le z bližnjimi (nepripravljenost na komunikacijo z neznanci) ali potreba po komunikaciji z bližnjo osebo ali pogovoru o določeni temi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Conscious-subconscious balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje zavestnega in podzavestnega.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of harmony, in a calm state: there are no anxieties and no decisions that need intuition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je v stanju harmonije, v mirnem stanju: ni tesnobe in ni odločitev, ki bi zahtevale intuicijo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the person is anxious because he/she senses danger but cannot determine where it is coming from. Or there are too many disturbing objects, or the person feels insecure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je tesnobna, ker zaznava nevarnost, vendar ne more ugotoviti, od kod prihaja. Ali pa je preveč vznemirjajočih dejavnikov ali pa se oseba počuti negotovo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je lahko nagnjena k napadom panike: nestabilno stanje tesnobe ali zelo vtisljiva osebnost.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba doživlja iracionalen strah pred določenim predmetom ali pa je osredotočena na odločitev, ki jo mora sprejeti brez podatkov, ali pa potrebuje le počitek.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>concentration on the need to anticipate developments or make decisions under conditions of uncertainty related to society or work tasks (managers, analysts, investors, rescuers).</source>
-        <translation type="unfinished"></translation>
+        <translation>osredotočenost na potrebo predvideti razvoj dogodkov ali sprejemati odločitve v negotovih razmerah, povezanih z družbo ali delovnimi nalogami (vodje, analitiki, vlagatelji, reševalci).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>osredotočenost na potrebo predvideti razvoj dogodkov ali sprejemati odločitve v negotovosti, povezani z osebnimi cilji, ali intuitivno čutenje bližnje osebe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The level of intellectual concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven intelektualne zbranosti.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person in a harmonious, full-of-strength state. He/she is not engaged intellectually, or is focused on one task or super-idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je v harmoničnem stanju, polna moči. Intelektualno ni zaposlena ali pa je osredotočena na eno nalogo ali veliko zamisel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person is very mobile by nature, unable to concentrate on one task for a long time. Or there are several equally important intellectual tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je po naravi zelo gibljiva in se ne more dolgo osredotočiti na eno nalogo. Ali pa ima več enako pomembnih intelektualnih nalog.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je v stanju raztresenosti, odsotnosti zaradi:&lt;br&gt;- stresa ali panike;&lt;br&gt;- bolezni;&lt;br&gt;- zdravil;&lt;br&gt;- utrujenosti skupaj z nujnimi nalogami.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je zelo utrujena in ni sposobna intelektualne dejavnosti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba po intelektualni osredotočenosti na nalogo za poslovne ali družbeno pomembne namene.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba po intelektualni osredotočenosti na nalogo za osebne namene ali pa osebo navdušuje poslanstvo.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The level of psychodynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven psihodinamike</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Psychodynamics are stable: a stable, solid nervous system. The person is in a harmonious, satisfied state, or is concentrated on one goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihodinamika je stabilna: stabilen, trden živčni sistem. Oseba je v harmoničnem, zadovoljnem stanju ali pa je osredotočena na en cilj.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihodinamika je gibljiva. Možni vzroki:&lt;br&gt;- veliko majhnih nalog;&lt;br&gt;- preveč nalog;&lt;br&gt;- več zmerno pomembnih nalog;&lt;br&gt;- duševna ali telesna utrujenost.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The person is very nervous, the motives jump, anxiety is high or panic sets in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihodinamika je nestabilna. Visoka labilnost. Šibek živčni sistem. Oseba je zelo živčna, motivi skačejo, tesnoba je visoka ali nastopi panika.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevrodinamične značilnosti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je v uravnoteženem stanju. Z lahkoto se uresniči v kateri koli znani nalogi. Sposobna je tako dejavne dejavnosti kot dejavnosti, ki zahteva zbranost.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dominance of arousal processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevlada procesov vzburjenja</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je v stanju hiperaktivnosti in močne čustvene vzburjenosti. Odmerjeno, skrbno delo zdaj ni mogoče; pomaga intenzivna telesna dejavnost.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba se hitro zbudi – z lahkoto začne delovati. Dejavne naloge ji gredo lažje od mirnih, gibanje pa ji pomaga pri zbranosti.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Dominance of inhibition processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevlada procesov zaviranja</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person in a highly inhibited state. It may be a meditative or deeply concentrated state, or severe fatigue; mild physical activity and massage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je v močno zavrtem stanju. Lahko gre za meditativno ali globoko zbrano stanje ali hudo utrujenost; pomagata blaga telesna dejavnost in masaža.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity. He/she works best in quiet and needs time to mobilise; a light warm-up helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oseba je nagnjena k sedeči dejavnosti, povezani s povečano zbranostjo in vztrajnostjo. Najbolje dela v tišini in potrebuje čas za mobilizacijo; pomaga lahko ogrevanje.</translation>
     </message>
 </context>
 <context>
@@ -7951,17 +7951,17 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Meritev</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki o umerjanju ne obstajajo ali so zastareli. Opravite umerjanje.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okolje</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7973,14 +7973,14 @@ Ali želite shraniti spremembe?</translation>
         <location line="+164"/>
         <location line="+1"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvozi</translation>
     </message>
     <message>
         <location line="-457"/>
         <location line="+724"/>
         <location filename="../../scan/newexpwidget.cpp" line="+699"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Začni</translation>
     </message>
     <message>
         <location line="-717"/>
@@ -7989,7 +7989,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+128"/>
         <location line="+220"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustavi</translation>
     </message>
     <message>
         <location line="-737"/>
@@ -7997,17 +7997,17 @@ Ali želite shraniti spremembe?</translation>
         <location line="+618"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve ...</translation>
     </message>
     <message>
         <location line="-612"/>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj oznako</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Celozaslonski način</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8016,17 +8016,17 @@ Ali želite shraniti spremembe?</translation>
         <location line="+238"/>
         <location line="+110"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
     <message>
         <location line="-695"/>
         <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Počakajte. Ocenjevanje ozadja.&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Celotno skeniranje</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8034,19 +8034,19 @@ Ali želite shraniti spremembe?</translation>
         <location line="+165"/>
         <location filename="../../scan/newexpwidget.cpp" line="+159"/>
         <source>Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator</translation>
     </message>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na elektrodo položite &lt;b&gt;desni palec (1R)&lt;/b&gt;.&lt;br /&gt;&lt;br /&gt;Nato pritisnite gumb &lt;b&gt;SKENIRAJ&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+166"/>
         <location line="+190"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniraj</translation>
     </message>
     <message>
         <location line="-337"/>
@@ -8056,21 +8056,21 @@ Ali želite shraniti spremembe?</translation>
         <location line="+30"/>
         <location filename="../../scan/newexpwidget.cpp" line="-178"/>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Počakajte ...</translation>
     </message>
     <message>
         <location line="-617"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Auto clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno čiščenje</translation>
     </message>
     <message>
         <location line="-404"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Očisti</translation>
     </message>
     <message>
         <location line="-399"/>
@@ -8078,258 +8078,258 @@ Ali želite shraniti spremembe?</translation>
         <location line="+165"/>
         <location line="+1"/>
         <source>Ellipse up</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipsa gor</translation>
     </message>
     <message>
         <location line="-150"/>
         <location line="+166"/>
         <location line="+230"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziraj</translation>
     </message>
     <message>
         <location line="-357"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Položite &lt;b&gt;desni palec&lt;/b&gt; na lečo naprave in pritisnite preslednico ali kliknite &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje enega prsta</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Please select finger to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite prst za skeniranje</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Položite prst na lečo naprave in pritisnite preslednico ali kliknite &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Serija skeniranj</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Slike</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../../scan/newexpwidget.cpp" line="+400"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> sekund</translation>
     </message>
     <message>
         <location line="+75"/>
         <location line="+96"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponastavi</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Umerjanje</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki o napravi</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovinski valj vstavite v okno leče naprave in kliknite &lt;b&gt;Začni&lt;/b&gt;. Pred umerjanjem očistite steklene površine s suho krpo.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Predogled slike</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj opombo</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite napravo</translation>
     </message>
     <message>
         <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umeri</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogled</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izračun in prikaz nista na voljo v načinu brez povezave. Skeniranje Tolvane opravite brez povezave in se prijavite v program %1, da si ogledate rezultate.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predmet položite na lečo naprave in pritisnite preslednico ali kliknite &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija (K)</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosimo za potrpljenje. To lahko traja nekaj trenutkov.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to find your %1 device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše naprave %1 ni mogoče najti!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please connect the device to your computer now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdaj priključite napravo na računalnik.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calibration failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Umerjanje ni uspelo!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverite položaj kovinskega valja in oba kontaktna konca kabla za umerjanje ter poskusite znova. Če se to sporočilo ponovno prikaže, se obrnite na prodajalca.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preparing your results</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripravljanje rezultatov</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recalculating fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovni izračun prstov</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranite kovinski valjasti vložek, prezračite prostor okoli steklene elektrode in vložek vstavite nazaj.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Naslednji cikel se bo začel čez %n sekundo</numerusform>
+            <numerusform>Naslednji cikel se bo začel čez %n sekundi</numerusform>
+            <numerusform>Naslednji cikel se bo začel čez %n sekunde</numerusform>
+            <numerusform>Naslednji cikel se bo začel čez %n sekund</numerusform>
         </translation>
     </message>
     <message>
         <location line="+144"/>
         <source>Select directory containing finger images</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite mapo s slikami prstov</translation>
     </message>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje je končano. Za oddajo kliknite &lt;b&gt;Analiziraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Please wait %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Počakajte %1 sekund ...</translation>
     </message>
     <message>
         <location line="+93"/>
         <location line="+444"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri izračunu podatkov. Poskusite znova.</translation>
     </message>
     <message>
         <location line="-387"/>
         <source>Fan (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator (%1)</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Položite &lt;b&gt;%1&lt;/b&gt; na lečo naprave in pritisnite preslednico ali kliknite &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Stop experiment ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali želite ustaviti meritev ?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite oznako</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+66"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vprašanje</translation>
     </message>
     <message>
         <location line="-66"/>
         <source>Change current finger and recalculate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali želite zamenjati trenutni prst in ponovno izračunati?</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Celotna slika</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Remove finger image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali želite odstraniti sliko prsta?</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni slike</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Calibration complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umerjanje je končano.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The device has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava je bila ponastavljena.</translation>
     </message>
 </context>
 <context>
@@ -8337,117 +8337,117 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova meritev</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Offline mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Način brez povezave</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Vnesite ime osebe ali okolja:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite ime, datum rojstva in spol obstoječega uporabnika natanko tako, kot so podatki zapisani v vašem računu. Če za novega uporabnika vnesete podatke v polja »Delo brez povezave«, bo ob naslednji prijavi samodejno ustvarjen nov profil.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Začnite tipkati ...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojstni dan</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Spol</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Moški</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Ženski</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Izberite vrsto skeniranja:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Celotno skeniranje</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje enega prsta</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okolje</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Umerjanje</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvozi staro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
         <source>Enter name of the experiment or location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite ime meritve ali lokacije:</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatni podatki</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite ime</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje je shranjeno. Za ogled rezultatov se prijavite v program in kliknite &lt;b&gt;Naloži&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustavite meritev.</translation>
     </message>
 </context>
 <context>
@@ -8457,7 +8457,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+82"/>
         <location line="+1"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsti</translation>
     </message>
     <message>
         <location line="-77"/>
@@ -8465,33 +8465,33 @@ Ali želite shraniti spremembe?</translation>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
         <location line="+10"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani kot sliko</translation>
     </message>
     <message>
         <location line="-35"/>
         <location line="+8"/>
         <location line="+28"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani vse slike</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+52"/>
         <location line="+1"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
@@ -8499,55 +8499,55 @@ Ali želite shraniti spremembe?</translation>
         <location line="+93"/>
         <location line="+15"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Slike</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Celotna slika</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>prst</translation>
     </message>
     <message>
         <location line="+79"/>
         <location line="+24"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(prsti)</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+10"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke PNG (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+15"/>
         <source>(statistics)</source>
-        <translation type="unfinished"></translation>
+        <translation>(statistika)</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite mapo za shranjevanje slik</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parametri)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabele ni bilo mogoče zapisati v izbrano datoteko.</translation>
     </message>
 </context>
 <context>
@@ -8555,7 +8555,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../plot/onefingerstatplot.cpp" line="+37"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
 </context>
 <context>
@@ -8563,82 +8563,82 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../interpretation/organnames.cpp" line="+9"/>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trebušni predel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adrenals</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadledvični žlezi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>Slepič</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>Slepo črevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podočnjak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Left Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podočnjak (levi spodnji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podočnjak (desni spodnji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Upper Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podočnjak (desni zgornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>Srčno-žilni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Možganska cona (skorja)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Možganska cona (žile)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>Trtica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trtica, predel male medenice</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trtica, predel male medenice, prostata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Debelo črevo – naraščajoče</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Debelo črevo – padajoče</translation>
     </message>
     <message>
         <location line="+1"/>
