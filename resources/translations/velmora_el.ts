@@ -9117,7 +9117,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάση: Φωτιά&lt;br /&gt;Έλεγχος:&lt;br /&gt;- καρδιαγγειακό σύστημα&lt;br /&gt;- εγκεφαλικός φλοιός&lt;br /&gt;- υποθάλαμος και υπόφυση&lt;br /&gt;- φυτικά όργανα&lt;br /&gt;- εφίδρωση και όσφρηση&lt;br /&gt;- μέγιστη δραστηριότητα 11-13 h, ελάχιστη δραστηριότητα 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;Ο μεσημβρινός της καρδιάς κυβερνά το αίμα και τα αγγεία και είναι η κατοικία του νου: ρυθμίζει τη συνείδηση, τη μνήμη, τη σκέψη και τον ύπνο και εκδηλώνεται στο χρώμα του προσώπου και στη γλώσσα.&lt;br /&gt;&lt;b&gt;Σωματικές ανισορροπίες:&lt;/b&gt; αίσθημα παλμών, πόνος στο στήθος, δύσπνοια, κρύα χέρια, νυχτερινοί ιδρώτες, ανήσυχος ύπνος, ξηρότητα του λαιμού.&lt;br /&gt;&lt;b&gt;Συναισθηματικές ανισορροπίες:&lt;/b&gt; άγχος, ευερεθιστότητα, έλλειψη χαράς, ανησυχία, δυσκολία στην έκφραση αγάπης και στη σύνδεση με τους άλλους.&lt;br /&gt;Σε κατάσταση ισορροπίας το άτομο είναι ήρεμο και χαρούμενο, σκέφτεται καθαρά, κοιμάται καλά και είναι ανοιχτό σε ζεστές σχέσεις με τους άλλους.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -9127,7 +9127,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάση: Μέταλλο&lt;br /&gt;Έλεγχος:&lt;br /&gt;- κυκλοφορία των υγρών και της ενέργειας&lt;br /&gt;- απομάκρυνση τοξινών και βλέννας μέσω των πνευμόνων και του δέρματος&lt;br /&gt;- κατάσταση του δέρματος και των μαλλιών&lt;br /&gt;- μέρος του παρασυμπαθητικού νευρικού συστήματος&lt;br /&gt;- μέγιστη δραστηριότητα 3-5 h, ελάχιστη δραστηριότητα 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Σωματικές ανισορροπίες:&lt;/b&gt; βήχας, συχνά κρυολογήματα, δύσπνοια, ξηρό ή ερεθισμένο δέρμα, αδύναμη φωνή, εφίδρωση με την παραμικρή προσπάθεια.&lt;br /&gt;&lt;b&gt;Συναισθηματικές ανισορροπίες:&lt;/b&gt; θλίψη, πένθος που δεν αφήνεται, αίσθημα κενού, δυσκολία να αφήσει κανείς πίσω το παρελθόν.&lt;br /&gt;Σε κατάσταση ισορροπίας η αναπνοή είναι ελεύθερη και βαθιά, το δέρμα καθαρό και το άτομο δέχεται τις αλλαγές και τις απώλειες με ψυχραιμία.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9137,7 +9137,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάση: Ξύλο&lt;br /&gt;Έλεγχος:&lt;br /&gt;- μεταβολισμός και αναγέννηση&lt;br /&gt;- ενεργειακή ισορροπία του σώματος&lt;br /&gt;- ροή και αποθήκευση του αίματος&lt;br /&gt;- τένοντες και σύνδεσμοι&lt;br /&gt;- μέρος των ματιών και του υποφλοιώδους εγκεφάλου&lt;br /&gt;- μέγιστη δραστηριότητα 1-3 h, ελάχιστη δραστηριότητα 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Σωματικές ανισορροπίες:&lt;/b&gt; πονοκέφαλοι, ένταση στους μύες και τους τένοντες, κουρασμένα ή ξηρά μάτια, πεπτικά ενοχλήματα, ακανόνιστοι κύκλοι, αφύπνιση τη νύχτα.&lt;br /&gt;&lt;b&gt;Συναισθηματικές ανισορροπίες:&lt;/b&gt; ευερεθιστότητα, θυμός, ανυπομονησία, απογοήτευση, απότομες αλλαγές διάθεσης.&lt;br /&gt;Σε κατάσταση ισορροπίας το άτομο είναι ευέλικτο, σχεδιάζει και αποφασίζει με ευκολία και αντιμετωπίζει τα εμπόδια με υπομονή.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9147,7 +9147,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάση: Γη&lt;br /&gt;Έλεγχος:&lt;br /&gt;- πέψη και πρόσληψη τροφής&lt;br /&gt;- κατανομή της ενέργειας της τροφής&lt;br /&gt;- μεταφορά υγρών&lt;br /&gt;- αίμα και μύες&lt;br /&gt;- αναβολικές ορμόνες&lt;br /&gt;- μέγιστη δραστηριότητα 9-11 h, ελάχιστη δραστηριότητα 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Σωματικές ανισορροπίες:&lt;/b&gt; φούσκωμα, κακή όρεξη ή λαχτάρα για γλυκά, μαλακά κόπρανα, βάρος στα άκρα, κόπωση μετά τα γεύματα, οιδήματα.&lt;br /&gt;&lt;b&gt;Συναισθηματικές ανισορροπίες:&lt;/b&gt; ανησυχία, μηρυκασμός σκέψεων, υπερβολική σκέψη, τάση να φροντίζει κανείς τους άλλους και να ξεχνά τον εαυτό του.&lt;br /&gt;Σε κατάσταση ισορροπίας η πέψη είναι καλή, οι μύες σφιχτοί και το άτομο σκέφτεται πρακτικά και νιώθει κεντραρισμένο.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9157,7 +9157,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάση: Νερό&lt;br /&gt;Έλεγχος:&lt;br /&gt;- ουρογεννητικές λειτουργίες&lt;br /&gt;- οστά και νευρικός ιστός&lt;br /&gt;- αναπαραγωγή&lt;br /&gt;- ο αριστερός μεσημβρινός συνδέεται περισσότερο με το ισοζύγιο νερού, ο δεξιός περισσότερο με τις ορμονικές λειτουργίες&lt;br /&gt;- μέγιστη δραστηριότητα 17-19 h, ελάχιστη δραστηριότητα 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Σωματικές ανισορροπίες:&lt;/b&gt; πόνος στη μέση και στα γόνατα, συχνοουρία, κρύα πόδια, βουητό στα αυτιά, πρόωρη κόπωση, εύθραυστα οστά.&lt;br /&gt;&lt;b&gt;Συναισθηματικές ανισορροπίες:&lt;/b&gt; φόβος, ανασφάλεια, έλλειψη θέλησης, αίσθημα εξάντλησης.&lt;br /&gt;Σε κατάσταση ισορροπίας το άτομο έχει αντοχή και θέληση, νιώθει ασφάλεια και διατηρεί καλό ενεργειακό απόθεμα.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9167,7 +9167,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάση: Φωτιά&lt;br /&gt;Έλεγχος:&lt;br /&gt;- ρύθμιση του καρδιαγγειακού συστήματος&lt;br /&gt;- αναβολικές διεργασίες&lt;br /&gt;- κατάσταση των αγγείων&lt;br /&gt;- μέγιστη δραστηριότητα 19-21 h, ελάχιστη δραστηριότητα 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Σωματικές ανισορροπίες:&lt;/b&gt; πίεση στο στήθος, ακανόνιστος καρδιακός παλμός, διακυμάνσεις της αρτηριακής πίεσης, ζεστές παλάμες, κακή κυκλοφορία.&lt;br /&gt;&lt;b&gt;Συναισθηματικές ανισορροπίες:&lt;/b&gt; ευαλωτότητα, απομόνωση από τους άλλους, δυσκολία στην εμπιστοσύνη, υπερβολικές συναισθηματικές αντιδράσεις.&lt;br /&gt;Σε κατάσταση ισορροπίας το άτομο προστατεύει την καρδιά χωρίς να την κλείνει και διατηρεί υγιή όρια στις σχέσεις.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9177,7 +9177,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάση: Φωτιά&lt;br /&gt;Έλεγχος:&lt;br /&gt;- πέψη στο δωδεκαδάκτυλο και στο λεπτό έντερο&lt;br /&gt;- απορρόφηση νερού&lt;br /&gt;- μέρος του συμπαθητικού νευρικού συστήματος&lt;br /&gt;- μέγιστη δραστηριότητα 13-15 h, ελάχιστη δραστηριότητα 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Σωματικές ανισορροπίες:&lt;/b&gt; κοιλιακός πόνος, κακή απορρόφηση της τροφής, ένταση στον αυχένα και στους ώμους, προβλήματα ακοής.&lt;br /&gt;&lt;b&gt;Συναισθηματικές ανισορροπίες:&lt;/b&gt; σύγχυση, δυσκολία να διακρίνει κανείς το σημαντικό από το ασήμαντο, αναποφασιστικότητα.&lt;br /&gt;Σε κατάσταση ισορροπίας το άτομο κρίνει καθαρά, ταξινομεί καλά τις εντυπώσεις και παίρνει από την τροφή και την εμπειρία ό,τι είναι χρήσιμο.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9187,47 +9187,47 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάση: Μέταλλο&lt;br /&gt;Έλεγχος:&lt;br /&gt;- αποβολή άχρηστων ουσιών και βλέννας&lt;br /&gt;- συμμετοχή στη λειτουργία του ουρογεννητικού συστήματος&lt;br /&gt;- μέγιστη δραστηριότητα 5-7 h, ελάχιστη δραστηριότητα 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Σωματικές ανισορροπίες:&lt;/b&gt; δυσκοιλιότητα ή διάρροια, φούσκωμα, δερματικά εξανθήματα, πονόδοντος, πόνος στους ώμους και στα χέρια.&lt;br /&gt;&lt;b&gt;Συναισθηματικές ανισορροπίες:&lt;/b&gt; προσκόλληση σε πράγματα, ανθρώπους και παλιές συνήθειες, ακαμψία, επικριτική στάση.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Γιανγκ χοληδόχου κύστης</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάση: Ξύλο&lt;br /&gt;Έλεγχος:&lt;br /&gt;- λειτουργίες της χοληδόχου κύστης&lt;br /&gt;- μέρος του υποφλοιώδους εγκεφάλου&lt;br /&gt;- μέγιστη δραστηριότητα 23-1 h, ελάχιστη δραστηριότητα 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Σωματικές ανισορροπίες:&lt;/b&gt; πονοκέφαλοι στους κροτάφους, πικρή γεύση στο στόμα, κακή πέψη των λιπαρών, δυσκαμψία των γοφών και των πλευρών.&lt;br /&gt;&lt;b&gt;Συναισθηματικές ανισορροπίες:&lt;/b&gt; αναποφασιστικότητα, πικρία, έλλειψη θάρρους για δράση.&lt;br /&gt;Σε κατάσταση ισορροπίας το άτομο αποφασίζει γρήγορα και δρα με θάρρος και σωστή κρίση.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Γιανγκ στομάχου</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάση: Γη&lt;br /&gt;Έλεγχος:&lt;br /&gt;- λειτουργίες του στομάχου&lt;br /&gt;- μεταβολισμός του συνδετικού ιστού&lt;br /&gt;- μέγιστη δραστηριότητα 7-9 h, ελάχιστη δραστηριότητα 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Σωματικές ανισορροπίες:&lt;/b&gt; καούρα, ναυτία, ερυγές, υπερβολική ή κακή όρεξη, πόνος στο άνω μέρος της κοιλιάς.&lt;br /&gt;&lt;b&gt;Συναισθηματικές ανισορροπίες:&lt;/b&gt; ανησυχία, νευρικότητα, δυσαρέσκεια, ανάγκη για παρηγοριά μέσω του φαγητού.&lt;br /&gt;Σε κατάσταση ισορροπίας η πέψη είναι κανονική και το άτομο νιώθει θρεμμένο και ικανοποιημένο.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Γιανγκ τριπλού θερμαστή</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάση: Φωτιά&lt;br /&gt;Έλεγχος:&lt;br /&gt;- ανάκτηση και κατανομή της ενέργειας&lt;br /&gt;- καταβολικές διεργασίες&lt;br /&gt;- το ορμονικό σύστημα&lt;br /&gt;- μέγιστη δραστηριότητα 21-23 h, ελάχιστη δραστηριότητα 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Σωματικές ανισορροπίες:&lt;/b&gt; διαταραγμένη ρύθμιση της θερμοκρασίας του σώματος, οιδήματα, ορμονικές διακυμάνσεις, αδύναμη ανοσία, ενοχλήματα στα αυτιά.&lt;br /&gt;Σε κατάσταση ισορροπίας το άνω, το μέσο και το κάτω μέρος του σώματος λειτουργούν μαζί και η θερμότητα και τα υγρά κατανέμονται ομοιόμορφα.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Γιανγκ ουροδόχου κύστης</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάση: Νερό&lt;br /&gt;Έλεγχος:&lt;br /&gt;- συνεργασία με τα νεφρά&lt;br /&gt;- μέγιστη δραστηριότητα 15:00 έως 17:00&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Σωματικές ανισορροπίες:&lt;/b&gt; συχνή ή επώδυνη ούρηση, πόνος στην πλάτη κατά μήκος της σπονδυλικής στήλης, δυσκαμψία του αυχένα, πονοκέφαλοι στο πίσω μέρος του κεφαλιού.&lt;br /&gt;&lt;b&gt;Συναισθηματικές ανισορροπίες:&lt;/b&gt; ανησυχία, ζήλια, προσκόλληση σε παλιές μνησικακίες, φόβος για το μέλλον.&lt;br /&gt;Σε κατάσταση ισορροπίας το άτομο νιώθει άνετα, προσαρμόζεται στις αλλαγές και διατηρεί σταθερή ροή ενέργειας κατά τη διάρκεια της ημέρας.</translation>
     </message>
 </context>
 <context>
