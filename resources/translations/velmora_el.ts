@@ -4031,32 +4031,32 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Ηρεμία [0.0 &gt; 2.0]: το σώμα είναι χαλαρό, σε κατάσταση ανάπαυσης.</translation>
+        <translation>Ηρεμία [0.0 &amp;gt; 2.0]: το σώμα είναι χαλαρό, σε κατάσταση ανάπαυσης.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Βέλτιστο [2.0 &gt; 3.0]: φυσιολογικό επίπεδο δραστηριότητας.</translation>
+        <translation>Βέλτιστο [2.0 &amp;gt; 3.0]: φυσιολογικό επίπεδο δραστηριότητας.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Αυξημένο [3.0 &gt; 4.0]: το σώμα αντεπεξέρχεται σε αυξημένο φορτίο.</translation>
+        <translation>Αυξημένο [3.0 &amp;gt; 4.0]: το σώμα αντεπεξέρχεται σε αυξημένο φορτίο.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Υψηλό [4.0 &gt; 6.0]: ισχυρό φορτίο· συνιστάται ξεκούραση.</translation>
+        <translation>Υψηλό [4.0 &amp;gt; 6.0]: ισχυρό φορτίο· συνιστάται ξεκούραση.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Πολύ υψηλό [6.0 &gt; 8.0]: τα αποθέματα εξαντλούνται.</translation>
+        <translation>Πολύ υψηλό [6.0 &amp;gt; 8.0]: τα αποθέματα εξαντλούνται.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Υπερβολικό [8.0 &gt; 10.0]: εξάντληση· το φορτίο πρέπει να μειωθεί.</translation>
+        <translation>Υπερβολικό [8.0 &amp;gt; 10.0]: εξάντληση· το φορτίο πρέπει να μειωθεί.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4106,7 +4106,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Υψηλή [&gt; 2.3]</translation>
+        <translation>Υψηλή [&amp;gt; 2.3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4116,12 +4116,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation>Βέλτιστη [&gt; 50%]</translation>
+        <translation>Βέλτιστη [&amp;gt; 50%]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation>Χαμηλή [&lt; 50%]</translation>
+        <translation>Χαμηλή [&amp;lt; 50%]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4131,7 +4131,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation>[&lt; 20%] χαμηλό</translation>
+        <translation>[&amp;lt; 20%] χαμηλό</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4151,7 +4151,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation>[&gt; 80%] υψηλό</translation>
+        <translation>[&amp;gt; 80%] υψηλό</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4195,7 +4195,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Πολύ χαμηλό [-2.0&gt;-3.0]</translation>
+        <translation>Πολύ χαμηλό [-2.0&amp;gt;-3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4205,7 +4205,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Χαμηλό [-0.6&gt;-2.0]</translation>
+        <translation>Χαμηλό [-0.6&amp;gt;-2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4215,7 +4215,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Φυσιολογικό [-0.6&gt;1.0]</translation>
+        <translation>Φυσιολογικό [-0.6&amp;gt;1.0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4225,7 +4225,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Υψηλό [1.0&lt;2.0]</translation>
+        <translation>Υψηλό [1.0&amp;lt;2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4235,7 +4235,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Πολύ υψηλό [2.0&lt;3.0]</translation>
+        <translation>Πολύ υψηλό [2.0&amp;lt;3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
