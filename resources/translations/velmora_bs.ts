@@ -325,7 +325,7 @@
     <message>
         <location line="+1"/>
         <source>%1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -348,7 +348,7 @@
     <message>
         <location filename="../../document/aurasector.cpp" line="+19"/>
         <source>%1 (sector: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sektor: %2)</translation>
     </message>
 </context>
 <context>
@@ -401,17 +401,17 @@
     <message>
         <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
         <source>Before - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prije - %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>After - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslije - %1</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Hover over each Chakra to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadržite pokazivač iznad čakre da vidite opis</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -600,7 +600,7 @@
     <message>
         <location line="+75"/>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -622,12 +622,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-27"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće otvoriti &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće pisati u datoteku &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -642,7 +642,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuhvaćen izuzetak u liniji %1: %2</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -662,7 +662,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+387"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri izračunavanju podataka. Pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="-307"/>
@@ -678,7 +678,7 @@ Do you want to save your changes?</source>
         <location line="+28"/>
         <location line="+85"/>
         <source>Can&apos;t calibrate device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće kalibrirati uređaj.</translation>
     </message>
 </context>
 <context>
@@ -841,7 +841,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutrašnji šum, %</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1292,7 +1292,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>4-6 cm below the navel, at pubic bone level</source>
-        <translation type="unfinished"></translation>
+        <translation>4-6 cm ispod pupka, u visini stidne kosti</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1693,7 +1693,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <source>Psychosomatic interpretation of the chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihosomatsko tumačenje čakri</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2037,27 +2037,27 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <location line="+181"/>
         <source>Chakras alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Usklađenost čakri</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Sred</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Nervous centers alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Usklađenost nervnih centara</translation>
     </message>
     <message>
         <location line="+202"/>
@@ -2067,12 +2067,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>Loading... (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje... (%1/%2)</translation>
     </message>
     <message>
         <location line="+326"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijela slika</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -2082,17 +2082,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Poređenje %1 - dijagrami</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Compare %1 - charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Poređenje %1 - grafikoni</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Compare %1 - cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Poređenje %1 - oblak</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2105,28 +2105,28 @@ Do you want to save your changes?</source>
         <location line="+19"/>
         <location line="+160"/>
         <source>Compare %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poređenje %1</translation>
     </message>
     <message>
         <location line="-281"/>
         <source>Compare %1 Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Poređenje %1 statistika</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Compare energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi energetsko polje</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi dijagram</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2139,7 +2139,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+116"/>
         <source>Compare parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi parametre</translation>
     </message>
 </context>
 <context>
@@ -2147,7 +2147,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../app/custommessageform.ui" line="+98"/>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne prikazuj ovu poruku ponovo</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -2162,7 +2162,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/customprintpreviewdialog.cpp" line="+17"/>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled prije štampe</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2174,7 +2174,7 @@ Do you want to save your changes?</source>
         <location line="-30"/>
         <location line="+51"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao PDF</translation>
     </message>
     <message>
         <location line="-48"/>
@@ -2189,7 +2189,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+21"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF datoteke (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2263,17 +2263,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje energije</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Pršljenovi</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2285,42 +2285,42 @@ Do you want to save your changes?</source>
     <message>
         <location line="-93"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zubi</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Yin</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi i sistemi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Organ</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsti i sektori</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2330,12 +2330,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektor</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -2371,12 +2371,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/datefilterpopup.ui" line="+9"/>
         <source>Date filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter datuma</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Primijeni</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2386,7 +2386,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Očisti</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2399,7 +2399,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/deviceconfigform.ui" line="+6"/>
         <source>Device config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija uređaja</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2422,7 +2422,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Non filtered image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nefiltrirana slika</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2458,12 +2458,12 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+1"/>
         <source>Show image center</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži centar slike</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Image center (X, Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Centar slike (X, Y)</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -2594,12 +2594,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+10"/>
         <source>Top/bottom difference, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika gore/dolje, %</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Left/right difference, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika lijevo/desno, %</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2661,19 +2661,19 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>Show filtered spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži filtrirani spektar</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Isoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Izolinija</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+109"/>
         <location line="+267"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultati</translation>
     </message>
     <message>
         <location line="-359"/>
@@ -2683,44 +2683,44 @@ Do you want to save your changes?</source>
     <message>
         <location line="+28"/>
         <source>QC Сheck</source>
-        <translation type="unfinished"></translation>
+        <translation>QC provjera</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+291"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="-279"/>
         <location line="+285"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <location line="-241"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Inner ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutrašnja elipsa</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetski balans</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Charge control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola naboja</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Submit to database</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji u bazu podataka</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -2731,12 +2731,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Connecting... Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezivanje... Molimo sačekajte.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o uređaju</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2751,7 +2751,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Noise filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter šuma</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2761,12 +2761,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniraj</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2776,17 +2776,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Read parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Očitaj parametre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Serija skeniranja</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj slika</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2796,7 +2796,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> sekundi</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -2816,12 +2816,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+142"/>
         <source>In progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>U toku...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema slike</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -2842,12 +2842,12 @@ Do you want to save your changes?</source>
         <location line="+5"/>
         <location line="+24"/>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prošlo</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Wrong inner radius: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrešan unutrašnji poluprečnik: %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2862,42 +2862,42 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <source>New value set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavljena nova vrijednost: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parameters do not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri ne postoje</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspjeh</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Already present in database</source>
-        <translation type="unfinished"></translation>
+        <translation>Već postoji u bazi podataka</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznat tip uređaja</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>QC Check passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>QC provjera uspješna.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Please stop the QC Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavite QC provjeru.</translation>
     </message>
 </context>
 <context>
@@ -2905,17 +2905,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/deviceinfodialog.ui" line="+14"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o uređaju</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Loading device info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje informacija o uređaju...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Error loading data</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri učitavanju podataka</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -2931,7 +2931,7 @@ Do you want to save your changes?</source>
         <location line="+20"/>
         <location line="+20"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location line="-107"/>
@@ -2941,27 +2941,27 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <source>Initiation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum pokretanja</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Last capture date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum posljednjeg snimanja</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Last calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum posljednje kalibracije</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Total amount of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupan broj skeniranja</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Total amount of captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupan broj snimaka</translation>
     </message>
 </context>
 <context>
@@ -2969,22 +2969,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/deviceparameterseditor.cpp" line="+77"/>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Primijeni izmjene</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The device did not confirm the parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj nije potvrdio parametre.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlošci</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitaj</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2999,7 +2999,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati na zadano</translation>
     </message>
     <message>
         <location line="+213"/>
@@ -3015,7 +3015,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Preset with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predložak s ovim imenom već postoji.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3025,12 +3025,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete preset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrisati predložak?</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Korisnički definisano</translation>
     </message>
 </context>
 <context>
@@ -3038,12 +3038,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>
         <source>Show labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži oznake</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži naslov</translation>
     </message>
 </context>
 <context>
@@ -3056,37 +3056,37 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Associated with the elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezano s elementima</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Governs</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravlja</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Connected with the following organs</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezano sa sljedećim organima</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Characteristics of imbalance may include</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakteristike neravnoteže mogu uključivati</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>To balance, Ayurveda recommends</source>
-        <translation type="unfinished"></translation>
+        <translation>Za uravnoteženje ajurveda preporučuje</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje energije</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje</translation>
     </message>
 </context>
 <context>
@@ -3094,12 +3094,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/doshainformation.cpp" line="+23"/>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation>Vata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>air and ether (space)</source>
-        <translation type="unfinished"></translation>
+        <translation>zrak i eter (prostor)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3124,17 +3124,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fire and water</source>
-        <translation type="unfinished"></translation>
+        <translation>vatra i voda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>digestion, metabolism, and energy production</source>
-        <translation type="unfinished"></translation>
+        <translation>probava, metabolizam i proizvodnja energije</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3154,17 +3154,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>earth and water</source>
-        <translation type="unfinished"></translation>
+        <translation>zemlja i voda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>structure and lubrication in the body</source>
-        <translation type="unfinished"></translation>
+        <translation>struktura i podmazivanje u tijelu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3192,12 +3192,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../pictures/doshaswidget.cpp" line="+64"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje energije</translation>
     </message>
     <message>
         <location line="+169"/>
         <source>Dosha info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o doši</translation>
     </message>
 </context>
 <context>
@@ -3205,18 +3205,18 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem pri otvaranju datoteke za spremanje &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The save file is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka za spremanje nije otvorena.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem pri pisanju datoteke za spremanje &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3224,7 +3224,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/detail/editdocumentwindow.ui" line="+14"/>
         <source>Edit document</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi dokument</translation>
     </message>
     <message>
         <location line="+86"/>
@@ -3265,80 +3265,80 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Podebljano</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurziv</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Podvučeno</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj lijevo</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj po sredini</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj desno</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Obostrano poravnaj</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Boja fonta</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozadina</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Insert image</source>
-        <translation type="unfinished"></translation>
+        <translation>Umetni sliku</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke stranice</translation>
     </message>
     <message>
         <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj dokument</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+7"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Podijeli</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3351,7 +3351,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editimagewindow.ui" line="+9"/>
         <source>Edit finger image</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi sliku prsta</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3373,27 +3373,27 @@ Do you want to save your changes?</source>
     <message>
         <location line="+8"/>
         <source>Brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina četkice</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Edit ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi elipsu</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reset ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati elipsu</translation>
     </message>
     <message>
         <location filename="../../scan/editimagewindow.cpp" line="-18"/>
         <source>Edit image</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi sliku</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>Boja ispune</translation>
     </message>
 </context>
 <context>
@@ -3401,12 +3401,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi offline eksperiment</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj izmjene</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3419,7 +3419,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../plot/energybalanceplot.cpp" line="+29"/>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Organ</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3429,12 +3429,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Veoma nisko</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3462,17 +3462,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+18"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>lijevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>desno</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>energy</source>
-        <translation type="unfinished"></translation>
+        <translation>energija</translation>
     </message>
 </context>
 <context>
@@ -3503,12 +3503,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>HS left</source>
-        <translation type="unfinished"></translation>
+        <translation>HS lijevo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>HS right</source>
-        <translation type="unfinished"></translation>
+        <translation>HS desno</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3518,7 +3518,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+9"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje</translation>
     </message>
     <message>
         <location line="+86"/>
@@ -3536,7 +3536,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+34"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -3564,7 +3564,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Level of energy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo energije: %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3697,7 +3697,7 @@ Do you want to save your changes?</source>
         <location line="+112"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije</translation>
     </message>
     <message>
         <location line="-2748"/>
@@ -3709,7 +3709,7 @@ Do you want to save your changes?</source>
         <location line="+145"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj sve slike</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -3744,24 +3744,24 @@ Do you want to save your changes?</source>
     <message>
         <location line="-353"/>
         <source>Yin – Yang balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin – Yang balans</translation>
     </message>
     <message>
         <location line="+130"/>
         <location line="+1677"/>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijeva strana</translation>
     </message>
     <message>
         <location line="-1661"/>
         <location line="+1674"/>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Desna strana</translation>
     </message>
     <message>
         <location line="-1563"/>
         <source>Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridijan</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -3816,7 +3816,7 @@ Do you want to save your changes?</source>
         <location line="+1997"/>
         <location line="+3"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zubi</translation>
     </message>
     <message>
         <location line="-1809"/>
@@ -3824,7 +3824,7 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+171"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Pršljenovi</translation>
     </message>
     <message>
         <location line="-1471"/>
@@ -3836,7 +3836,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-1256"/>
         <source>See optimal area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži optimalni dijagram površine</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -3848,35 +3848,35 @@ Do you want to save your changes?</source>
     <message>
         <location line="-1018"/>
         <source>See optimal energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži optimalni dijagram energije</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži dijagram površine</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetski balans</translation>
     </message>
     <message>
         <location line="+136"/>
         <location line="+864"/>
         <location line="+3"/>
         <source>Organs energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija organa</translation>
     </message>
     <message>
         <location line="-622"/>
         <location line="+41"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi i sistemi</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza energetskog skeniranja</translation>
     </message>
     <message>
         <location line="+109"/>
@@ -3890,7 +3890,7 @@ Do you want to save your changes?</source>
         <location line="+88"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao PDF</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -3926,7 +3926,7 @@ Do you want to save your changes?</source>
         <location line="+28"/>
         <location line="+3"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -3934,12 +3934,12 @@ Do you want to save your changes?</source>
         <location line="+180"/>
         <location line="+3"/>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodi</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
         <source>Hover over to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadržite pokazivač da vidite opis</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -3949,7 +3949,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+224"/>
         <source>How to interpret?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako tumačiti?</translation>
     </message>
     <message>
         <location line="+309"/>
@@ -3959,28 +3959,28 @@ Do you want to save your changes?</source>
     <message>
         <location line="+268"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje...</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzimanje nije uspjelo: %1</translation>
     </message>
     <message>
         <location line="+375"/>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zub</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+44"/>
         <source>Organs</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>Meridians</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridijani</translation>
     </message>
     <message>
         <location line="+69"/>
@@ -4040,27 +4040,27 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Low [0 - 20]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko [0 - 20]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decreased [20 - 40]</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanjeno [20 - 40]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Optimal [40 - 60]</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalno [40 - 60]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened [60 - 80]</source>
-        <translation type="unfinished"></translation>
+        <translation>Povišeno [60 - 80]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High [80 - 100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko [80 - 100]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4070,17 +4070,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalno [0 - 1.5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje [1.5 - 2.3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko [&amp;gt; 2.3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4090,12 +4090,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalno [&amp;gt; 50%]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko [&amp;lt; 50%]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4105,27 +4105,27 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation type="unfinished"></translation>
+        <translation>[&amp;lt; 20%] nisko</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[20 - 40%] lowered</source>
-        <translation type="unfinished"></translation>
+        <translation>[20 - 40%] sniženo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[41 - 60%] averaged</source>
-        <translation type="unfinished"></translation>
+        <translation>[41 - 60%] prosječno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[61 - 80%] normal</source>
-        <translation type="unfinished"></translation>
+        <translation>[61 - 80%] normalno</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation type="unfinished"></translation>
+        <translation>[&amp;gt; 80%] visoko</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4141,13 +4141,13 @@ Do you want to save your changes?</source>
         <location line="+2"/>
         <location line="+32"/>
         <source>adaptation to stress;</source>
-        <translation type="unfinished"></translation>
+        <translation>prilagođavanje stresu;</translation>
     </message>
     <message>
         <location line="-31"/>
         <location line="+32"/>
         <source>recovery, or the beginning of an illness;</source>
-        <translation type="unfinished"></translation>
+        <translation>oporavak ili početak bolesti;</translation>
     </message>
     <message>
         <location line="-31"/>
@@ -4169,7 +4169,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Veoma nisko [-2.0&amp;gt;-3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4179,42 +4179,42 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko [-0.6&amp;gt;-2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>lowered adaptation; fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>smanjena prilagodba; umor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalno [-0.6&amp;gt;1.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>a good level of adaptation</source>
-        <translation type="unfinished"></translation>
+        <translation>dobar nivo prilagodbe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko [1.0&amp;lt;2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>tension; the body works at a raised level</source>
-        <translation type="unfinished"></translation>
+        <translation>napetost; tijelo radi na povišenom nivou</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Veoma visoko [2.0&amp;lt;3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>strong tension; an excited state</source>
-        <translation type="unfinished"></translation>
+        <translation>jaka napetost; stanje uzbuđenosti</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4389,7 +4389,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Click on a sphere to see its description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite na sferu da vidite njen opis.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4399,7 +4399,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+8"/>
         <source>Enneagram of Personality in Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Enneagram ličnosti u Velmora</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4419,17 +4419,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>heart types: 2, 3, 4;</source>
-        <translation type="unfinished"></translation>
+        <translation>tipovi srca: 2, 3, 4;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>head types: 5, 6, 7;</source>
-        <translation type="unfinished"></translation>
+        <translation>tipovi glave: 5, 6, 7;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>body types: 8, 9, 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>tipovi tijela: 8, 9, 1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4444,7 +4444,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -4462,71 +4462,71 @@ Do you want to save your changes?</source>
         <location line="-192"/>
         <location line="+136"/>
         <source>(area diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dijagram površine)</translation>
     </message>
     <message>
         <location line="-128"/>
         <location line="+131"/>
         <source>(energy diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dijagram energije)</translation>
     </message>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(balans %1)</translation>
     </message>
     <message>
         <location line="+43"/>
         <location line="+69"/>
         <source>(biorhythms)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bioritmovi)</translation>
     </message>
     <message>
         <location line="-62"/>
         <location line="+78"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(prsti)</translation>
     </message>
     <message>
         <location line="-72"/>
         <source>(organs energy)</source>
-        <translation type="unfinished"></translation>
+        <translation>(energija organa)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>(yin yang)</source>
-        <translation type="unfinished"></translation>
+        <translation>(yin yang)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite direktorij za spremanje slika</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>(organs balance)</source>
-        <translation type="unfinished"></translation>
+        <translation>(balans organa)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>These files could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ove datoteke nije moguće zapisati:</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
         <source>(products)</source>
-        <translation type="unfinished"></translation>
+        <translation>(proizvodi)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The PDF file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF datoteku nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parametri)</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -4536,23 +4536,23 @@ Do you want to save your changes?</source>
     <message>
         <location line="+143"/>
         <source>(Conclusions)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Zaključci)</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+36"/>
         <source>Save music</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj muziku</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>(music)</source>
-        <translation type="unfinished"></translation>
+        <translation>(muzika)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MP3 files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 datoteke (*.mp3)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4576,43 +4576,43 @@ Do you want to save your changes?</source>
         <location filename="../../interpretation/enneagramparams.cpp" line="+12"/>
         <location line="+187"/>
         <source>Reformer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reformator</translation>
     </message>
     <message>
         <location line="-186"/>
         <location line="+191"/>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomagač</translation>
     </message>
     <message>
         <location line="-190"/>
         <location line="+195"/>
         <source>Archiever</source>
-        <translation type="unfinished"></translation>
+        <translation>Postizač</translation>
     </message>
     <message>
         <location line="-194"/>
         <location line="+199"/>
         <source>Individualist</source>
-        <translation type="unfinished"></translation>
+        <translation>Individualista</translation>
     </message>
     <message>
         <location line="-198"/>
         <location line="+203"/>
         <source>Investigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Istraživač</translation>
     </message>
     <message>
         <location line="-202"/>
         <location line="+212"/>
         <source>Enthusiast</source>
-        <translation type="unfinished"></translation>
+        <translation>Entuzijasta</translation>
     </message>
     <message>
         <location line="-211"/>
         <location line="+206"/>
         <source>Peacemaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirotvorac</translation>
     </message>
     <message>
         <location line="-198"/>
@@ -4725,22 +4725,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../plot/environmentcloudwidget.cpp" line="+109"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>r.j.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
+        <translation>10E-2 J</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4750,7 +4750,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitet</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4773,7 +4773,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreirano</translation>
     </message>
 </context>
 <context>
@@ -4781,7 +4781,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explastwidget.cpp" line="+16"/>
         <source>Last scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Posljednja skeniranja</translation>
     </message>
 </context>
 <context>
@@ -4789,7 +4789,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimenti</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4800,12 +4800,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Send...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send to user</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji korisniku</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4822,12 +4822,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-5"/>
         <source>Filter by date</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriraj po datumu</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Filter by type</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriraj po tipu</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4837,7 +4837,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Cut to paste in other card</source>
-        <translation type="unfinished"></translation>
+        <translation>Izreži za lijepljenje u drugi karton</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4864,7 +4864,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+37"/>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj bilješku</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4874,12 +4874,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj izmjene</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Type to enter text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upišite tekst...</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -4896,7 +4896,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrisati eksperiment?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -4921,22 +4921,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri slanju eksperimenta.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation type="unfinished"></translation>
+        <translation> Neispravna prijava.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Eksperiment je već poslan.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperiment je poslan.</translation>
     </message>
 </context>
 <context>
@@ -4949,7 +4949,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreirano</translation>
     </message>
 </context>
 <context>
@@ -4958,22 +4958,22 @@ Do you want to save your changes?</source>
         <location filename="../../cards/explistview.cpp" line="+135"/>
         <location line="+71"/>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzimanje nije uspjelo: %1</translation>
     </message>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation type="unfinished"></translation>
+        <translation>nema ispravne datoteke eksperimenta</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri učitavanju datoteke eksperimenta.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje...</translation>
     </message>
 </context>
 <context>
@@ -4981,7 +4981,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistwidget.cpp" line="+19"/>
         <source>Energy scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska skeniranja</translation>
     </message>
 </context>
 <context>
@@ -4989,7 +4989,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/exprecvmodel.cpp" line="+10"/>
         <source>From user</source>
-        <translation type="unfinished"></translation>
+        <translation>Od korisnika</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5004,7 +5004,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreirano</translation>
     </message>
 </context>
 <context>
@@ -5012,7 +5012,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/exprecvwidget.cpp" line="+16"/>
         <source>Received scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Primljena skeniranja</translation>
     </message>
 </context>
 <context>
@@ -5020,32 +5020,32 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/exptypesmodel.cpp" line="+23"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpuno skeniranje</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje jednog prsta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okruženje</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Before-After</source>
-        <translation type="unfinished"></translation>
+        <translation>Prije-Poslije</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meditation Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje meditacije</translation>
     </message>
 </context>
 <context>
@@ -5058,7 +5058,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+8"/>
         <source>Invalid return value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neispravna povratna vrijednost.</translation>
     </message>
 </context>
 <context>
@@ -5066,24 +5066,24 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/exportfingerparamsdialog.ui" line="+6"/>
         <source>Export options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcije izvoza</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektori</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+49"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberi sve</translation>
     </message>
     <message>
         <location line="-37"/>
         <location line="+49"/>
         <source>Unselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Poništi odabir</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -5093,7 +5093,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/exportfingerparamsdialog.cpp" line="+46"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijela slika</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -5106,7 +5106,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/exttextbrowser.cpp" line="+29"/>
         <source>Loading images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje slika...</translation>
     </message>
 </context>
 <context>
@@ -5114,17 +5114,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/exttextedit.cpp" line="+68"/>
         <source>Resize image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijeni veličinu slike...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj sliku u međuspremnik</translation>
     </message>
     <message>
         <location line="+624"/>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite sliku</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5139,12 +5139,12 @@ PNG (*.png)</source>
         <location filename="../../cloud/feedwindow.ui" line="+17"/>
         <location line="+42"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Novosti</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>Pročitaj sve</translation>
     </message>
 </context>
 <context>
@@ -5152,158 +5152,158 @@ PNG (*.png)</source>
     <message>
         <location filename="../../glow/glowsectortables.cpp" line="+24"/>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno oko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno uho, nos, maksilarni sinus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilica, zubi desna strana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thyroid gland, Throat, Larynx, Trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Štitna žlijezda, grlo, larinks, dušnik</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Jaw, Teeth left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilica, zubi lijeva strana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijevo uho, nos, maksilarni sinus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijevo oko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerebralna zona (korteks)</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+56"/>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kičma - vratna zona</translation>
     </message>
     <message>
         <location line="-55"/>
         <location line="+54"/>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kičma - grudna zona</translation>
     </message>
     <message>
         <location line="-53"/>
         <location line="+52"/>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kičma - lumbalna zona</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+49"/>
         <source>Sacrum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Krstača, prostata</translation>
     </message>
     <message>
         <location line="-48"/>
         <location line="+49"/>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Krstača</translation>
     </message>
     <message>
         <location line="-48"/>
         <location line="+45"/>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trtica, zona male karlice, prostata</translation>
     </message>
     <message>
         <location line="-44"/>
         <location line="+45"/>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trtica, zona male karlice</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>Slijepo crijevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>Crvuljak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ascending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzlazno debelo crijevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+47"/>
         <source>Transverse colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprečno debelo crijevo</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+52"/>
         <source>Thorax zone, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Grudna zona, respiratorni sistem</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+50"/>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>Imunološki sistem</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Žučna kesa</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+46"/>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetra</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+22"/>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Desni bubreg</translation>
     </message>
     <message>
         <location line="-21"/>
         <location line="+42"/>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>Kardiovaskularni sistem</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+47"/>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerebralna zona (krvni sudovi)</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+54"/>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipofiza</translation>
     </message>
     <message>
         <location line="-53"/>
         <location line="+52"/>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Štitna žlijezda</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -5429,7 +5429,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../document/datafiletables.cpp" line="-141"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijela slika</translation>
     </message>
 </context>
 <context>
@@ -5437,7 +5437,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/fingerpanel.cpp" line="+95"/>
         <source>Edit image</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi sliku</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5463,7 +5463,7 @@ PNG (*.png)</source>
         <location filename="../../document/fingerparam.cpp" line="-383"/>
         <location line="+245"/>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektor</translation>
     </message>
     <message>
         <location line="+83"/>
@@ -5473,7 +5473,7 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Prst</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5504,7 +5504,7 @@ PNG (*.png)</source>
         <location line="+5"/>
         <location line="+5"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitet</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5598,7 +5598,7 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitet</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5780,7 +5780,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/fingersgridwidget.cpp" line="+305"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema slike</translation>
     </message>
 </context>
 <context>
@@ -5825,7 +5825,7 @@ PNG (*.png)</source>
         <location line="+5"/>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetski balans</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5848,7 +5848,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+6"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zubi</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+3"/>
@@ -5887,7 +5887,7 @@ PNG (*.png)</source>
     <message>
         <location line="+27"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema slike</translation>
     </message>
 </context>
 <context>
@@ -5908,7 +5908,7 @@ PNG (*.png)</source>
     <message>
         <location line="+31"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitet</translation>
     </message>
 </context>
 <context>
@@ -6130,7 +6130,7 @@ PNG (*.png)</source>
         <location line="+260"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okruženje</translation>
     </message>
     <message>
         <location line="-268"/>
@@ -6258,17 +6258,17 @@ PNG (*.png)</source>
     <message>
         <location filename="../../plot/lineplotwidget_p.cpp" line="+778"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Sred</translation>
     </message>
 </context>
 <context>
@@ -6555,13 +6555,13 @@ PNG (*.png)</source>
         <location filename="../../mainwindow/mainwindow.ui" line="+67"/>
         <location line="+1"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpuno skeniranje</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okruženje</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6577,7 +6577,7 @@ PNG (*.png)</source>
         <location line="+4"/>
         <location line="+1"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6638,7 +6638,7 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6686,7 +6686,7 @@ PNG (*.png)</source>
     <message>
         <location line="+4"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Novosti</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
@@ -6934,7 +6934,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+10"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -7459,7 +7459,7 @@ Do you want to save your changes?</source>
         <location line="+10"/>
         <location line="+255"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="-150"/>
@@ -7552,17 +7552,17 @@ Do you want to save your changes?</source>
         <location line="+4"/>
         <location line="+105"/>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <location line="-108"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>r.j.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7572,7 +7572,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
+        <translation>10E-2 J</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7930,7 +7930,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okruženje</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7949,7 +7949,7 @@ Do you want to save your changes?</source>
         <location line="+724"/>
         <location filename="../../scan/newexpwidget.cpp" line="+699"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="-717"/>
@@ -7958,7 +7958,7 @@ Do you want to save your changes?</source>
         <location line="+128"/>
         <location line="+220"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <location line="-737"/>
@@ -7995,7 +7995,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+40"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpuno skeniranje</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8015,7 +8015,7 @@ Do you want to save your changes?</source>
         <location line="+166"/>
         <location line="+190"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniraj</translation>
     </message>
     <message>
         <location line="-337"/>
@@ -8059,7 +8059,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-357"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -8069,7 +8069,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+131"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje jednog prsta</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -8084,7 +8084,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Serija skeniranja</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8100,7 +8100,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> sekundi</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8111,12 +8111,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-43"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o uređaju</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8131,7 +8131,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+75"/>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj bilješku</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8231,7 +8231,7 @@ Do you want to save your changes?</source>
         <location line="+93"/>
         <location line="+444"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri izračunavanju podataka. Pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="-387"/>
@@ -8277,7 +8277,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+37"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijela slika</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -8287,7 +8287,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+21"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema slike</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -8360,27 +8360,27 @@ Do you want to save your changes?</source>
     <message>
         <location line="+17"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpuno skeniranje</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje jednog prsta</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okruženje</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -8445,7 +8445,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-29"/>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj sve slike</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -8472,7 +8472,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijela slika</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -8488,7 +8488,7 @@ Do you want to save your changes?</source>
         <location line="+79"/>
         <location line="+24"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(prsti)</translation>
     </message>
     <message>
         <location line="-23"/>
@@ -8505,12 +8505,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-6"/>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite direktorij za spremanje slika</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parametri)</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -8541,12 +8541,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>Crvuljak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>Slijepo crijevo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8571,17 +8571,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>Kardiovaskularni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerebralna zona (korteks)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerebralna zona (krvni sudovi)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8591,12 +8591,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trtica, zona male karlice</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trtica, zona male karlice, prostata</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8711,7 +8711,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Žučna kesa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8741,7 +8741,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>Imunološki sistem</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8771,7 +8771,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapha</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8781,7 +8781,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijevo oko</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8791,7 +8791,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetra</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8831,12 +8831,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipofiza</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8871,22 +8871,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno oko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Desni bubreg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Krstača</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sacrum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Krstača, prostata</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8941,17 +8941,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kičma - vratna zona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kičma - lumbalna zona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kičma - grudna zona</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8991,7 +8991,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Štitna žlijezda</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9016,7 +9016,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation>Vata</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9207,7 +9207,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/pageoptionsdialog.ui" line="+14"/>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke stranice</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -9217,7 +9217,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+21"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9345,13 +9345,13 @@ Do you want to save your changes?</source>
         <location line="-162"/>
         <location line="+194"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitaj</translation>
     </message>
     <message>
         <location line="-184"/>
         <location line="+194"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Očisti</translation>
     </message>
     <message>
         <location line="-187"/>
@@ -9406,7 +9406,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+29"/>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite sliku</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9456,7 +9456,7 @@ PNG (*.png)</source>
     <message>
         <location line="-10"/>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza energetskog skeniranja</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -9473,7 +9473,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parametri)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9483,7 +9483,7 @@ PNG (*.png)</source>
     <message>
         <location line="+7"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -9493,7 +9493,7 @@ PNG (*.png)</source>
     <message>
         <location line="+9"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(prsti)</translation>
     </message>
 </context>
 <context>
@@ -9527,12 +9527,12 @@ PNG (*.png)</source>
     <message>
         <location line="+10"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Pršljenovi</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zubi</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -9542,17 +9542,17 @@ PNG (*.png)</source>
     <message>
         <location line="+10"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi i sistemi</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsti i sektori</translation>
     </message>
     <message>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+0"/>
@@ -9575,17 +9575,17 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin Yang</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi i sistemi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsti i sektori</translation>
     </message>
 </context>
 <context>
@@ -9709,7 +9709,7 @@ Free space %2 (%3)</source>
     <message>
         <location line="+16"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao PDF</translation>
     </message>
 </context>
 <context>
@@ -9749,7 +9749,7 @@ Free space %2 (%3)</source>
         <location filename="../../scripting/calcscriptwindow.cpp" line="-113"/>
         <location line="+11"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška</translation>
     </message>
 </context>
 <context>
@@ -9974,7 +9974,7 @@ Please check internet connection.</source>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -10254,7 +10254,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
 </context>
 <context>
@@ -10267,37 +10267,37 @@ Please check internet connection.</source>
     <message>
         <location line="+35"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Podebljano</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurziv</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj lijevo</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj po sredini</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj desno</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Boja fonta</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozadina</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -10478,7 +10478,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrisati eksperiment?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10586,7 +10586,7 @@ Please check internet connection.</source>
     <message>
         <location line="+23"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10641,7 +10641,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -10756,7 +10756,7 @@ Please check internet connection.</source>
     <message>
         <location line="+14"/>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutrašnji šum, %</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10906,13 +10906,13 @@ Please check internet connection.</source>
         <location line="+14"/>
         <location line="+3"/>
         <source>Isoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Izolinija</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -10932,7 +10932,7 @@ Please check internet connection.</source>
     <message>
         <location line="+37"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijela slika</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -10959,7 +10959,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -11029,7 +11029,7 @@ Please check internet connection.</source>
     <message>
         <location line="+6"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Veoma nisko</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11096,12 +11096,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/yinyangwidget_p.cpp" line="+95"/>
         <source>Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yin</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin</translation>
     </message>
 </context>
 <context>
@@ -11271,12 +11271,12 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>lijevo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>desno</translation>
     </message>
     <message>
         <location line="+19"/>
