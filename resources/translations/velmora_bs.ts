@@ -340,7 +340,7 @@
     <message>
         <location line="+22"/>
         <source>Hover over each energy view image to select an organ or system to view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadržite pokazivač iznad svake slike energetskog prikaza da odaberete organ ili sistem za prikaz.</translation>
     </message>
 </context>
 <context>
@@ -606,7 +606,8 @@
         <location line="+20"/>
         <source>The document has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument je izmijenjen.
+Želite li sačuvati izmjene?</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -667,7 +668,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-307"/>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija nije uspjela. Provjerite priključak kalibracijskog kabla i pokušajte ponovo. Ako problem potraje, obratite se lokalnom zastupniku.</translation>
     </message>
     <message>
         <location line="+116"/>
@@ -1703,7 +1704,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The chakra sectors follow the tradition of Ayurvedic medicine and differ from the sectors of the finger images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektori čakri slijede tradiciju ajurvedske medicine i razlikuju se od sektora slika prstiju.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1713,7 +1714,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijeva strana ekrana predstavlja društveni život i ekstroverziju, desna strana privatni život i introverziju.</translation>
     </message>
 </context>
 <context>
@@ -2826,7 +2827,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+25"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvadite metalni cilindrični umetak, provjetrite prostor oko staklene elektrode i vratite metalni cilindrični umetak.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -2852,12 +2853,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrešan energetski balans između gornjeg i donjeg dijela slike %1% (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrešan energetski balans između lijevog i desnog dijela slike %1% (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -3119,7 +3120,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>warm and nourishing foods, routine, and practices that promote grounding and relaxation</source>
-        <translation type="unfinished"></translation>
+        <translation>topla i hranljiva hrana, rutina i prakse koje podstiču uzemljenje i opuštanje</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3149,7 +3150,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>cooling and soothing foods, mindfulness, and activities that promote a calm and composed state</source>
-        <translation type="unfinished"></translation>
+        <translation>rashlađujuća i umirujuća hrana, svjesnost i aktivnosti koje podstiču mirno i staloženo stanje</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3179,7 +3180,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
-        <translation type="unfinished"></translation>
+        <translation>topla i lagana hrana, redovna tjelovježba i aktivnosti koje podstiču stimulaciju i toplinu</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -3584,7 +3585,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš stil života je idealan! Kako ste to postigli?!? Podijelite svoje tajne s drugima.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3594,7 +3595,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imate normalan stil života, ali ima prostora za poboljšanje. Možete i bolje.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4153,13 +4154,13 @@ Do you want to save your changes?</source>
         <location line="-31"/>
         <location line="+32"/>
         <source>problems on the conscious level, with more problem sectors on the right diagram;</source>
-        <translation type="unfinished"></translation>
+        <translation>problemi na svjesnom nivou, s više problematičnih sektora na desnom dijagramu;</translation>
     </message>
     <message>
         <location line="-29"/>
         <location line="+32"/>
         <source>problems on the subconscious level, with more problem sectors on the left diagram.</source>
-        <translation type="unfinished"></translation>
+        <translation>problemi na podsvjesnom nivou, s više problematičnih sektora na lijevom dijagramu.</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -4234,12 +4235,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+9"/>
         <source>Remember the highest and the lowest organs: they are worth a look on the other tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamtite organe s najvišim i najnižim vrijednostima: vrijedi ih pogledati na ostalim karticama.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Comparing scans in the Compare mode shows the sectors that changed most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poređenje skeniranja u načinu poređenja prikazuje sektore koji su se najviše promijenili.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4279,7 +4280,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+8"/>
         <source>Full list of organs and systems and corresponding Energy and Balance levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpuna lista organa i sistema s odgovarajućim nivoima energije i balansa.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4289,7 +4290,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The page also allows a visual analysis of the glow sectors taken into account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stranica omogućava i vizuelnu analizu uzetih u obzir sektora sjaja.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4314,12 +4315,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Each cycle has its own length; choose the months of the forecast above the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaki ciklus ima svoju dužinu; odaberite mjesece prognoze iznad grafikona.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Days when all 3 cycles are at the bottom may be difficult: the person should be careful then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dani kada su sva 3 ciklusa na dnu mogu biti teški: osoba tada treba biti oprezna.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4329,7 +4330,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Each tooth is linked to organs through the meridians and the nervous system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaki zub je povezan s organima putem meridijana i nervnog sistema.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4364,7 +4365,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Points along the spine reflect the state of the organs of their segment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tačke duž kičme odražavaju stanje organa njihovog segmenta.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4409,7 +4410,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation type="unfinished"></translation>
+        <translation>Riječ dolazi od grčkih riječi &quot;ennea&quot; (devet) i &quot;gramma&quot; (nacrtani lik).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6929,7 +6930,8 @@ PNG (*.png)</source>
         <location line="-120"/>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je izmijenjena.
+Želite li sačuvati izmjene?</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -7117,7 +7119,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>26-40</source>
-        <translation type="unfinished"></translation>
+        <translation>26-40</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7137,7 +7139,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>41-55</source>
-        <translation type="unfinished"></translation>
+        <translation>41-55</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7157,7 +7159,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>56-75</source>
-        <translation type="unfinished"></translation>
+        <translation>56-75</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7172,7 +7174,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>76-100</source>
-        <translation type="unfinished"></translation>
+        <translation>76-100</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7187,7 +7189,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>&gt;100</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;100</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -7207,7 +7209,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+208"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7453,7 +7455,8 @@ Do you want to save your changes?</source>
         <location line="-115"/>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je izmijenjena.
+Želite li sačuvati izmjene?</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -7589,7 +7592,7 @@ Do you want to save your changes?</source>
         <location line="-102"/>
         <location line="+102"/>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location line="-23"/>
@@ -7647,7 +7650,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost društvene samopercepcije, ugodnost društvenog okruženja.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7702,17 +7705,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je umorna, moguće psihoemocionalno iscrpljena. Situacijska kontrola je nemoguća.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za upravljanjem i kontrolom u društvu: službene dužnosti ili želja da se kontroliše ono što je izvan dosega.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za upravljanjem i kontrolom u porodici: prisiljavanje drugih ili postizanje stvari naporom volje.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7772,12 +7775,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je veoma umorna, moguće psihoemocionalno iscrpljena, i nespremna za komunikaciju.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za komunikacijom s društvom: službene dužnosti ili situacijska potreba.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7842,17 +7845,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je veoma umorna i nesposobna za intelektualne aktivnosti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za intelektualnom koncentracijom na zadatak u poslovne ili društveno važne svrhe.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za intelektualnom koncentracijom na zadatak u lične svrhe ili osobu pokreće misija.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -7925,7 +7928,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci kalibracije ne postoje ili su zastarjeli. Pređite na kalibraciju.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -8201,7 +8204,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvadite metalni cilindrični umetak, provjetrite prostor oko staklene elektrode i vratite metalni cilindrični umetak.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -8551,22 +8554,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Canine (Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Očnjak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Left Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Očnjak (lijevi donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Očnjak (desni donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Upper Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Očnjak (desni gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8656,57 +8659,57 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi sjekutić (lijevi gornji centralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi sjekutić (lijevi gornji lateralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Right Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi sjekutić (desni gornji centralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi kutnjak (lijevi donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi kutnjak (lijevi gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi kutnjak (desni donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi kutnjak (desni gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi pretkutnjak (lijevi donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi pretkutnjak (lijevi gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi pretkutnjak (desni donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi pretkutnjak (desni gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8746,17 +8749,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjekutić (lijevi donji centralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjekutić (lijevi donji lateralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Righ Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjekutić (desni donji centralni)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8891,52 +8894,52 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Righ Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi sjekutić (desni donji lateralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Right Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi sjekutić (desni gornji lateralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi kutnjak (lijevi donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi kutnjak (lijevi gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi kutnjak (desni donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi kutnjak (desni gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi pretkutnjak (lijevi donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi pretkutnjak (lijevi gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi pretkutnjak (desni donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi pretkutnjak (desni gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8961,32 +8964,32 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Spleen, Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Slezena, gušterača</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third Molar (Wisdom Tooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Treći kutnjak (umnjak)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Grudna zona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grudna zona (lijevo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grudna zona (desno)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Throat, larynx, trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Grlo, larinks, dušnik</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8996,7 +8999,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Urino-genital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Urogenitalni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9006,12 +9009,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Urogenital system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Urogenitalni sistem (lijevo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Urogenitalni sistem (desno)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9021,62 +9024,62 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang mokraćnog mjehura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang žučne kese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang debelog crijeva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang tankog crijeva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang želuca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang trostrukog grijača</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin srca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin bubrega</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin jetre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin pluća</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin perikarda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin slezene</translation>
     </message>
 </context>
 <context>
@@ -9084,7 +9087,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/meridiantexts.cpp" line="+14"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin srca</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9094,7 +9097,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+19"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin pluća</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9104,7 +9107,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin jetre</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9114,7 +9117,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+16"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin slezene</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9124,7 +9127,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+16"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin bubrega</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9134,7 +9137,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+16"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin perikarda</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9144,7 +9147,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang tankog crijeva</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9154,7 +9157,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang debelog crijeva</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9164,7 +9167,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang žučne kese</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9174,7 +9177,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang želuca</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9184,7 +9187,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang trostrukog grijača</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9194,7 +9197,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang mokraćnog mjehura</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9222,7 +9225,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9241,12 +9244,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-670"/>
         <source>Page size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina stranice</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -9266,13 +9269,13 @@ Do you want to save your changes?</source>
         <location line="+161"/>
         <location line="+33"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="-580"/>
         <location line="+140"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Gore</translation>
     </message>
     <message>
         <location line="-110"/>
@@ -9286,34 +9289,34 @@ Do you want to save your changes?</source>
         <location line="-588"/>
         <location line="+90"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolje</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Brojevi stranica</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži brojeve stranica</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikalni položaj</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontalni položaj</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+252"/>
         <location line="+194"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centar</translation>
     </message>
     <message>
         <location line="-429"/>
@@ -9328,18 +9331,18 @@ Do you want to save your changes?</source>
     <message>
         <location line="+33"/>
         <source>Header and footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaglavlje i podnožje</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaglavlje</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+194"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika</translation>
     </message>
     <message>
         <location line="-162"/>
@@ -9380,7 +9383,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-139"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Podnožje</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -9391,17 +9394,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazno</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 mm (%3x%4 inča)</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>%1 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inča</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -9488,7 +9491,7 @@ PNG (*.png)</source>
     <message>
         <location line="+5"/>
         <source>(energy scan analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>(analiza energetskog skeniranja)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9502,7 +9505,7 @@ PNG (*.png)</source>
         <location filename="../../windows/detail/paramsexportdialog.ui" line="+14"/>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+69"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcije</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -9557,7 +9560,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+0"/>
         <source>Please check at least one option</source>
-        <translation type="unfinished"></translation>
+        <translation>Označite barem jednu opciju</translation>
     </message>
 </context>
 <context>
@@ -9593,7 +9596,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista je prazna</translation>
     </message>
 </context>
 <context>
@@ -9602,7 +9605,7 @@ PNG (*.png)</source>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+44"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Svojstva</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -9682,7 +9685,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../app/lowdiskspacewarning.cpp" line="+13"/>
         <source>Not enough free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dovoljno slobodnog prostora na disku</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9694,17 +9697,17 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../app/windowhelpers.cpp" line="-70"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV datoteke (*.csv)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excel files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel datoteke (*.xlsx)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz u CSV</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9717,22 +9720,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="-53"/>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajta</translation>
     </message>
 </context>
 <context>
@@ -9773,7 +9776,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpicker.cpp" line="+17"/>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberi...</translation>
     </message>
 </context>
 <context>
@@ -9781,12 +9784,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpickerpopup.cpp" line="+66"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardno</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Više...</translation>
     </message>
 </context>
 <context>
@@ -9794,52 +9797,52 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../calibration/remotedevicetuner.cpp" line="+74"/>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj povezan</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj isključen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Connecting to host</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezivanje s hostom</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remote connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Udaljena veza uspostavljena</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Remote connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Udaljena veza zatvorena</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška veze: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Čitanje bajtova... %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisanje bajtova... %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavljanje parametara obrade slike...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Image process parameters refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri obrade slike odbijeni</translation>
     </message>
 </context>
 <context>
@@ -9860,22 +9863,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/resizeimagedialog.cpp" line="+13"/>
         <source>Image width</source>
-        <translation type="unfinished"></translation>
+        <translation>Širina slike</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image height</source>
-        <translation type="unfinished"></translation>
+        <translation>Visina slike</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Keep ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadrži omjer</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Resize image</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijeni veličinu slike</translation>
     </message>
 </context>
 <context>
@@ -9884,7 +9887,7 @@ Free space %2 (%3)</source>
         <location filename="../../display/sebcontainerwidget.cpp" line="+106"/>
         <source>L</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -9943,7 +9946,7 @@ Free space %2 (%3)</source>
     <message>
         <location line="+410"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće kreirati eksperiment na serveru, obratite se administratoru.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -9969,7 +9972,8 @@ Free space %2 (%3)</source>
         <location line="+154"/>
         <source>Error connect to server.
 Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri povezivanju sa serverom.
+Provjerite internet vezu.</translation>
     </message>
     <message>
         <location line="+356"/>
@@ -10002,7 +10006,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Select from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite s liste:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -10057,7 +10061,7 @@ Please check internet connection.</source>
     <message>
         <location line="+37"/>
         <source>Please select valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite ispravan direktorij</translation>
     </message>
 </context>
 <context>
@@ -10090,7 +10094,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamna</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10116,7 +10120,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostavan prikaz</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -10126,7 +10130,7 @@ Please check internet connection.</source>
     <message>
         <location line="+24"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Boje</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -10249,7 +10253,7 @@ Please check internet connection.</source>
         <location line="+9"/>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+82"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+1"/>
@@ -10323,7 +10327,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../reports/tzreport.cpp" line="+97"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista je prazna</translation>
     </message>
 </context>
 <context>
@@ -10349,7 +10353,7 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raspon datuma:</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10371,7 +10375,7 @@ Please check internet connection.</source>
     <message>
         <location line="-54"/>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatska skala</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -10412,7 +10416,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+130"/>
@@ -10448,7 +10452,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline eksperimenti</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10554,7 +10558,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Export frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi kadrove</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10564,7 +10568,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.cpp" line="+59"/>
         <source>Please wait while exporting frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačekajte dok se kadrovi izvoze</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -10602,7 +10606,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrisati datoteku?</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -10632,7 +10636,7 @@ Please check internet connection.</source>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
         <location line="+11"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -10655,7 +10659,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.ui" line="+14"/>
         <source>View finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži prst</translation>
     </message>
     <message>
         <location line="+109"/>
@@ -10849,7 +10853,7 @@ Please check internet connection.</source>
         <location line="+49"/>
         <location line="+264"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj</translation>
     </message>
     <message>
         <location line="-244"/>
@@ -10950,7 +10954,7 @@ Please check internet connection.</source>
         <location line="+63"/>
         <location line="+11"/>
         <source>Save finger picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj sliku prsta</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -11015,7 +11019,7 @@ Please check internet connection.</source>
     <message>
         <location line="+11"/>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norme izračunatih parametara za sektor ili cijelu sliku.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11045,7 +11049,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Hightened</source>
-        <translation type="unfinished"></translation>
+        <translation>Povišeno</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11058,7 +11062,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/viewlogswindow.ui" line="+9"/>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži zapisnike</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -11068,7 +11072,7 @@ Please check internet connection.</source>
     <message>
         <location line="+6"/>
         <source>Search forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Traži naprijed</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -11140,7 +11144,7 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Add a Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj bilješku</translation>
     </message>
     <message>
         <location filename="../../cards/cardeditdialog.cpp" line="+40"/>
@@ -11155,7 +11159,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Edit Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi osobu</translation>
     </message>
     <message>
         <location line="+33"/>
