@@ -2832,10 +2832,10 @@ Do you want to save your changes?</source>
     <message numerus="yes">
         <location line="+3"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sljedeći ciklus počinje za %n sekundu</numerusform>
+            <numerusform>Sljedeći ciklus počinje za %n sekunde</numerusform>
+            <numerusform>Sljedeći ciklus počinje za %n sekundi</numerusform>
         </translation>
     </message>
     <message>
@@ -8209,10 +8209,10 @@ Do you want to save your changes?</source>
     <message numerus="yes">
         <location line="+2"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sljedeći ciklus počinje za %n sekundu</numerusform>
+            <numerusform>Sljedeći ciklus počinje za %n sekunde</numerusform>
+            <numerusform>Sljedeći ciklus počinje za %n sekundi</numerusform>
         </translation>
     </message>
     <message>
