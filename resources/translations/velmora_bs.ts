@@ -648,7 +648,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+47"/>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Rezultati za %1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -827,7 +827,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija, 10&lt;sup&gt;-2&lt;/sup&gt; džula</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1080,7 +1080,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrisati korisnika &lt;b&gt;%1&lt;/b&gt; ?</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1243,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>safety, prudence, patience, vigilance, selfishness, self-defense, struggle</source>
-        <translation type="unfinished"></translation>
+        <translation>sigurnost, razboritost, strpljenje, budnost, sebičnost, samoodbrana, borba</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1253,7 +1253,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>reproductive systems, pelvis area, sex organs, potency, and fluid functions</source>
-        <translation type="unfinished"></translation>
+        <translation>reproduktivni sistemi, područje karlice, spolni organi, potencija i funkcije tečnosti</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1263,7 +1263,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>strengthened immunity, optimism, a feeling of stability and of firm ground under one&apos;s feet</source>
-        <translation type="unfinished"></translation>
+        <translation>ojačan imunitet, optimizam, osjećaj stabilnosti i čvrstog tla pod nogama</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1308,7 +1308,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>passion, self-appraisal, fear, authority, aggressiveness, contempt, egoism, thrift</source>
-        <translation type="unfinished"></translation>
+        <translation>strast, samoprocjena, strah, autoritet, agresivnost, prezir, egoizam, štedljivost</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1318,12 +1318,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>adrenal gland, bones, teeth, nails. Also controls blood, kidneys and bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>nadbubrežna žlijezda, kosti, zubi, nokti. Također kontroliše krv, bubrege i mjehur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>digestion and absorption, water and salt balance, reproductive functions, sensuality</source>
-        <translation type="unfinished"></translation>
+        <translation>probava i apsorpcija, ravnoteža vode i soli, reproduktivne funkcije, senzualnost</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1373,7 +1373,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>self-expression, self-affirmation, courage, emotionality, enthusiasm, guile, fear</source>
-        <translation type="unfinished"></translation>
+        <translation>samoizražavanje, samopotvrđivanje, hrabrost, emocionalnost, entuzijazam, lukavost, strah</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1383,12 +1383,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>pancreas, liver, digestive system, spleen, gull bladder, and lower back</source>
-        <translation type="unfinished"></translation>
+        <translation>gušterača, jetra, probavni sistem, slezena, žučna kesa i donji dio leđa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>metabolism, digestion, regulation of body temperature, physical activity and working capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>metabolizam, probava, regulacija tjelesne temperature, fizička aktivnost i radna sposobnost</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1438,22 +1438,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>obligation, responsibility, empathy, love for one&apos;s neighbour, indecision</source>
-        <translation type="unfinished"></translation>
+        <translation>obaveza, odgovornost, empatija, ljubav prema bližnjem, neodlučnost</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cardiovascular system, circulation of the blood, lungs, thyroid gland, mammary glands</source>
-        <translation type="unfinished"></translation>
+        <translation>kardiovaskularni sistem, cirkulacija krvi, pluća, štitna žlijezda, mliječne žlijezde</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>blood circulation, heart rhythm, depth of breathing, regulation of blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>cirkulacija krvi, srčani ritam, dubina disanja, regulacija krvnog pritiska</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>calm, openness towards others, a harmonious heart rhythm, easier breathing</source>
-        <translation type="unfinished"></translation>
+        <translation>smirenost, otvorenost prema drugima, skladan srčani ritam, lakše disanje</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1498,7 +1498,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>emotion, inspiration, creation, sociability, emotional-spiritual activity</source>
-        <translation type="unfinished"></translation>
+        <translation>emocija, inspiracija, stvaranje, društvenost, emocionalno-duhovna aktivnost</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1508,17 +1508,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation type="unfinished"></translation>
+        <translation>štitna žlijezda,  vrat, grlo, glas, disajni putevi, gornji dio pluća, raspoloženje i energija</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>breathing, swallowing, speech and voice, the hormones of the thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>disanje, gutanje, govor i glas, hormoni štitne žlijezde</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>clear and confident speech, ease of self-expression, a steadier metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>jasan i samouvjeren govor, lakoća samoizražavanja, stabilniji metabolizam</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1564,7 +1564,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>reason, will, intellect, logic, empathy, inspiration, directivity, analysis, imagination</source>
-        <translation type="unfinished"></translation>
+        <translation>razum, volja, intelekt, logika, empatija, inspiracija, usmjerenost, analiza, mašta</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1579,7 +1579,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>concentration, memory, the rhythm of sleep, coordination of the senses</source>
-        <translation type="unfinished"></translation>
+        <translation>koncentracija, pamćenje, ritam spavanja, koordinacija čula</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1624,7 +1624,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>spirituality, wisdom, enlightenment, self-actualization, unselfishness, integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>duhovnost, mudrost, prosvjetljenje, samoostvarenje, nesebičnost, integritet</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1639,7 +1639,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>regulation of the nervous and hormone systems, the rhythm of sleep and waking, overall vitality</source>
-        <translation type="unfinished"></translation>
+        <translation>regulacija nervnog i hormonskog sistema, ritam spavanja i budnosti, ukupna vitalnost</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2535,7 +2535,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+10"/>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija, 10&lt;sup&gt;-2&lt;/sup&gt; džula</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2575,22 +2575,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <source>Top sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija gornjeg sektora, 10&lt;sup&gt;-2&lt;/sup&gt; džula</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Bottom sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija donjeg sektora, 10&lt;sup&gt;-2&lt;/sup&gt; džula</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Left sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija lijevog sektora, 10&lt;sup&gt;-2&lt;/sup&gt; džula</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Right sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija desnog sektora, 10&lt;sup&gt;-2&lt;/sup&gt; džula</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3945,7 +3945,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Za korištenje individualne muzike potreban vam je Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <location line="+224"/>
@@ -4001,7 +4001,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+19"/>
         <source>The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Velmora parameters and characterizes the level of physiological stress.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Indeks stresa&lt;/b&gt; izračunava se pomoću skupa Velmora parametara i karakteriše nivo fiziološkog stresa.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4036,7 +4036,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; is the photon energy in an electromagnetic field and characterizes the overall energy of the body.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energija&lt;/b&gt; je energija fotona u elektromagnetnom polju i karakteriše ukupnu energiju tijela.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4066,7 +4066,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>The &lt;b&gt;balance&lt;/b&gt; of the sympathetic and parasympathetic systems, in ×10⁻² Joules:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Balans&lt;/b&gt; simpatičkog i parasimpatičkog sistema, u ×10⁻² džula:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4086,7 +4086,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Resilience&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Otpornost&lt;/b&gt;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4101,7 +4101,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy Reserve&lt;/b&gt; compares the area diagram with the energy diagram:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energetska rezerva&lt;/b&gt; poredi dijagram površine s dijagramom energije:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4165,7 +4165,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-29"/>
         <source>&lt;b&gt;HS&lt;/b&gt; (Integral Area) is the mean of the diagram and shows the body&apos;s level of adaptation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;HS&lt;/b&gt; (integralna površina) je srednja vrijednost dijagrama i pokazuje nivo prilagodbe organizma:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4395,7 +4395,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The table below shows the norms for each area of life:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela ispod prikazuje norme za svaku oblast života:&lt;br&gt;</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5131,7 +5131,8 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -6344,7 +6345,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova radna površina nema sigurno spremište, pa se lozinka ovdje ne može zapamtiti: pamti se samo prijava.</translation>
     </message>
     <message>
         <location line="+127"/>
@@ -6367,7 +6368,7 @@ PNG (*.png)</source>
     <message>
         <location line="+7"/>
         <source>The setting service/logindatakey of the settings file is not a 64-bit hexadecimal number. Correct or remove it to sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavka service/logindatakey u datoteci postavki nije 64-bitni heksadecimalni broj. Ispravite je ili uklonite da biste se prijavili.</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -6747,7 +6748,7 @@ PNG (*.png)</source>
     <message>
         <location line="+2"/>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupna je nova verzija programa %1 (&lt;b&gt;%2&lt;/b&gt;). Želite li je sada preuzeti i instalirati?</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7665,7 +7666,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is experiencing stress related to:&lt;br&gt;- the loss of security;&lt;br&gt;- global changes in life;&lt;br&gt;- psycho-emotional disorders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba doživljava stres povezan s:&lt;br&gt;- gubitkom sigurnosti;&lt;br&gt;- globalnim promjenama u životu;&lt;br&gt;- psihoemocionalnim poremećajima.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7993,7 +7994,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-695"/>
         <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Molimo sačekajte. Procjena u pozadini.&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -8011,7 +8012,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prislonite &lt;b&gt;desni palac (1R)&lt;/b&gt; na elektrodu.&lt;br /&gt;&lt;br /&gt;Zatim pritisnite dugme &lt;b&gt;SKENIRAJ&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -8067,7 +8068,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite &lt;b&gt;desni palac&lt;/b&gt; na sočivo uređaja i pritisnite razmaknicu ili kliknite na &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+131"/>
@@ -8082,7 +8083,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite prst na sočivo uređaja i pritisnite razmaknicu ili kliknite na &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -8154,12 +8155,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izračunavanje i vizualizacija nisu dostupni u offline načinu. Obavite Tolvane skeniranje offline i prijavite se u softver %1 da vidite rezultate.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite predmet na sočivo uređaja i pritisnite razmaknicu ili kliknite na &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8223,7 +8224,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje završeno. Kliknite &lt;b&gt;Analiziraj&lt;/b&gt; za slanje.</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -8244,7 +8245,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite &lt;b&gt;%1&lt;/b&gt; na sočivo uređaja i pritisnite razmaknicu ili kliknite na &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -8413,7 +8414,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje je sačuvano. Da vidite rezultate, prijavite se u softver i kliknite &lt;b&gt;Otpremi&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -9415,7 +9416,8 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -9610,47 +9612,47 @@ PNG (*.png)</source>
     <message>
         <location line="+21"/>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Naziv datoteke&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ime&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Sex&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Spol&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Datum rođenja&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Created&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kreirano&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;Modified&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Izmijenjeno&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Opće&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Podaci o korisniku&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Dodaj bilješku&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -9692,7 +9694,9 @@ PNG (*.png)</source>
         <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zahtijeva dodatni slobodni prostor. Oslobodite prostor na disku brisanjem starih ili nepotrebnih datoteka.
+
+Slobodan prostor %2 (%3)</translation>
     </message>
     <message>
         <location filename="../../app/windowhelpers.cpp" line="-70"/>
@@ -10033,7 +10037,8 @@ Provjerite internet vezu.</translation>
         <location line="+34"/>
         <source>Selected device:
 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrani uređaj:
+%1 (%2)</translation>
     </message>
     <message>
         <location line="+71"/>
@@ -10611,12 +10616,12 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+35"/>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupan broj datoteka: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Slobodan prostor: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -10746,7 +10751,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+14"/>
         <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija (C), ×10&lt;sup&gt;-2&lt;/sup&gt; džula</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -10974,42 +10979,42 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+68"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Površina&lt;/b&gt; - količina svjetlosnih kvanta koje generiše subjekt u računarskim jedinicama - pikselima.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or Tessagram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Površina (C)&lt;/b&gt; - omjer površine sjaja Tessagrama i površine sjaja kalibracijskog cilindra (za sektor ili cijelu sliku).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of Tessagram area to the area of the inner oval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Normalizovana površina &lt;/b&gt;- omjer površine Tessagrama i površine unutrašnjeg ovala.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Intenzitet&lt;/b&gt; - prosječna energija emisije svjetlosti u računarskim jedinicama.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the Tessagram – characteristic of the organism activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Unutrašnji šum&lt;/b&gt; - količina svjetlosti u unutrašnjoj konturi Tessagrama – karakteristika aktivnosti organizma.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energija&lt;/b&gt; - energija svjetlosti u 10&lt;sup&gt;-2&lt;/sup&gt; džula.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energija (C)&lt;/b&gt; - energija korigovana prema ugaonoj veličini sektora.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of Tessagram external contour to the internal contour.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;EC (koeficijent entropije)&lt;/b&gt; - omjer vanjske i unutrašnje konture Tessagrama.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11172,7 +11177,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location filename="../../cards/cardlabelsdialog.ui" line="+9"/>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznake</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -11205,7 +11210,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+118"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11261,12 +11266,12 @@ Provjerite internet vezu.</translation>
     <message>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite vertikalni položaj plave linije za prst(e) %1.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dio sjaja prsta je odsječen! Pomjerite prst(e) %1 bliže centru okvira slike.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11286,12 +11291,12 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite jesu li oba prsta ispravno postavljena - veličine slika se previše razlikuju.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite jesu li prsti %1 i %2 pritisnuti jednakom snagom i u ispravnom položaju - veličine slika se previše razlikuju.</translation>
     </message>
     <message>
         <location line="+24"/>
