@@ -1258,7 +1258,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>movement functions, endurance, physical strength, resistance to cold and fatigue, the body&apos;s sense of its own weight</source>
-        <translation type="unfinished"></translation>
+        <translation>funkcije kretanja, izdržljivost, fizička snaga, otpornost na hladnoću i umor, osjećaj vlastite težine tijela</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1574,7 +1574,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>pituitary and Pineal glands, endocrine system, left brain hemisphere, nose, eyers, sinuses, nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>hipofiza i epifiza, endokrini sistem, lijeva moždana hemisfera, nos, oči, sinusi, nervni sistem</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1634,7 +1634,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation type="unfinished"></translation>
+        <translation>hipotalamus, veliki mozak, desna moždana hemisfera, hipofiza,  centralni nervni sistem, podsvjesno funkcionisanje</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4131,7 +4131,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijednost za svaki organ i sistem zasniva se na parametru površine sjaja: omjeru sjaja kalibracijskog cilindra i prsta.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4220,7 +4220,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijednost za svaki organ i sistem zasniva se na parametru energije (površina * intenzitet * korekcijski koeficijent).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4245,7 +4245,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dugme «Prikaži dijagram površine» preklapa oba dijagrama, tako da se ističu najveće i najmanje ili negativne razlike.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4260,12 +4260,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatamnjeni stupci znače neravnotežu ispod 20% (normalno); istaknuti stupci neravnotežu veću od 20% između ruku.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privremena neravnoteža je normalna prilagodba: važne su samo neravnoteže ponovljene u nekoliko skeniranja, dok se više od 40% računa i jednom.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4285,7 +4285,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijednosti su iste kao na kartici &quot;Balans&quot; i u dijagramima &quot;Energetska rezerva&quot;, s prosjecima po sistemu.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4305,7 +4305,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj graf zavisi od datuma rođenja jer se sva 3 bioritma – fizički, emocionalni i intelektualni – izračunavaju iz tog datuma.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4325,7 +4325,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+8"/>
         <source>The connection between oral health and the rest of the body is often illustrated through a tooth-organ or meridian chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veza između oralnog zdravlja i ostatka tijela često se prikazuje grafikonom zub-organ ili grafikonom meridijana.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4335,7 +4335,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Such charts are no diagnostic tools, but an infection or imbalance of an organ may show in its tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takvi grafikoni nisu dijagnostički alati, ali infekcija ili neravnoteža organa može se pokazati na njegovom zubu.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4350,7 +4350,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Vertebrae, nerves and acupuncture points/meridians are interconnected according to TCM and some modern integrative medicine disciplines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pršljenovi, nervi i akupunkturne tačke/meridijani su međusobno povezani prema TKM i nekim savremenim disciplinama integrativne medicine.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4370,7 +4370,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Every vertebra connects to acupuncture points and organs. This tab links the organ energies measured by Velmora to the vertebrae.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaki pršljen povezan je s akupunkturnim tačkama i organima. Ova kartica povezuje energije organa koje mjeri Velmora s pršljenovima.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4688,37 +4688,37 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>In a balanced state the Reformer is principled yet tolerant, wise and patient, and improves the world with calm conviction.</source>
-        <translation type="unfinished"></translation>
+        <translation>U uravnoteženom stanju Reformator je principijelan, ali tolerantan, mudar i strpljiv, i mirnim uvjerenjem poboljšava svijet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Helper loves unselfishly, cares for himself as well as for others and helps without expecting anything back.</source>
-        <translation type="unfinished"></translation>
+        <translation>U uravnoteženom stanju Pomagač voli nesebično, brine se o sebi kao i o drugima i pomaže ne očekujući ništa zauzvrat.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Archiever is authentic and effective, sets worthy goals and inspires others by his example.</source>
-        <translation type="unfinished"></translation>
+        <translation>U uravnoteženom stanju Postizač je autentičan i efikasan, postavlja vrijedne ciljeve i inspiriše druge svojim primjerom.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Individualist is creative and sincere, accepts himself and turns his feelings into something of value.</source>
-        <translation type="unfinished"></translation>
+        <translation>U uravnoteženom stanju Individualista je kreativan i iskren, prihvata sebe i pretvara svoja osjećanja u nešto vrijedno.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Investigator is perceptive and clear, shares his knowledge and takes part in life with confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>U uravnoteženom stanju Istraživač je pronicljiv i jasan, dijeli svoje znanje i samouvjereno učestvuje u životu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Enthusiast is joyful and grateful, focused and able to find deep satisfaction in what he does.</source>
-        <translation type="unfinished"></translation>
+        <translation>U uravnoteženom stanju Entuzijasta je radostan i zahvalan, usredsređen i sposoban naći duboko zadovoljstvo u onome što radi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Peacemaker is calm and present, stands up for himself and brings people together with ease.</source>
-        <translation type="unfinished"></translation>
+        <translation>U uravnoteženom stanju Mirotvorac je smiren i prisutan, zauzima se za sebe i s lakoćom okuplja ljude.</translation>
     </message>
 </context>
 <context>
@@ -7636,17 +7636,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je depresivna ili toliko umorna da joj nije važno ko ili šta bilo ko misli o njoj.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba treba da se pokaže kao stručnjak ili lider u društvenoj sferi: novi posao ili položaj, nova škola ili novi tim.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili potreba da se nešto dokaže sebi: visoki zahtjevi prema sebi ili želja da se dokaže vlastita vrijednost nekom bliskom.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7656,7 +7656,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The person is relaxed. He/she trusts life, or is concentrated on one concrete goal of improving his/her comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je opuštena. Vjeruje životu ili je usredsređena na jedan konkretan cilj poboljšanja svoje udobnosti.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7676,7 +7676,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>the need for an active, friendly external atmosphere: the working space, material creativity or a global change of surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>potreba za aktivnom, prijateljskom vanjskom atmosferom: radni prostor, materijalna kreativnost ili globalna promjena okruženja.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7691,7 +7691,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u miru sa sobom i svijetom: kontrola nije potrebna. Ili osoba kontroliše jednu konkretnu situaciju.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7726,12 +7726,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>The person is in a state of satisfaction with emotional contact. Or the emotions are concentrated on one concrete object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je zadovoljna emocionalnim kontaktom. Ili su emocije usredsređene na jedan konkretan objekt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person has a mobile type of character, or there are several objects of emotion at once and the feelings are undecided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili osoba ima pokretljiv tip karaktera, ili postoji nekoliko objekata emocija istovremeno i osjećanja su neodlučna.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7751,7 +7751,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postoje određene bliske osobe prema kojima osoba osjeća sva osjećanja i od kojih očekuje topla osjećanja zauzvrat.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7761,7 +7761,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>The person is in a harmonious, good state. There is no need for communication, or the person is concentrated on one communication task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u skladnom, dobrom stanju. Nema potrebe za komunikacijom ili je osoba usredsređena na jedan komunikacijski zadatak.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7796,7 +7796,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>The person is in a state of harmony, in a calm state: there are no anxieties and no decisions that need intuition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju harmonije, u mirnom stanju: nema zabrinutosti ni odluka koje zahtijevaju intuiciju.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7806,7 +7806,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba može biti sklona napadima panike: nestabilno stanje anksioznosti ili veoma upečatljiva ličnost.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7831,7 +7831,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>The person in a harmonious, full-of-strength state. He/she is not engaged intellectually, or is focused on one task or super-idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u skladnom stanju punom snage. Nije intelektualno angažovana ili je usredsređena na jedan zadatak ili super-ideju.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7901,7 +7901,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba se lako pokreće - lako počinje djelovati. Aktivni zadaci joj idu lakše od mirnih, a kretanje pomaže koncentraciji.</translation>
     </message>
     <message>
         <location line="+5"/>
