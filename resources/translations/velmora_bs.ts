@@ -4405,7 +4405,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The Enneagram is a system of personality typology that classifies human personality into nine distinct types, each with its own core motivations, fears, desires, and behavioral patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enneagram je sistem tipologije ličnosti koji ljudsku ličnost svrstava u devet različitih tipova, svaki sa svojim osnovnim motivacijama, strahovima, željama i obrascima ponašanja.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4653,37 +4653,37 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>In an imbalanced state the Reformer becomes rigid and critical of himself and others, suppresses anger, worries about mistakes and finds it hard to relax.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Reformator postaje krut i kritičan prema sebi i drugima, potiskuje ljutnju, brine zbog grešaka i teško se opušta.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Helper gives in order to be needed, neglects his own needs, feels unappreciated and may become possessive or intrusive.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Pomagač daje da bi bio potreban, zanemaruje vlastite potrebe, osjeća se necijenjenim i može postati posesivan ili nametljiv.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Archiever lives for success and the image he shows to others, overworks, loses touch with his feelings and fears failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Postizač živi za uspjeh i sliku koju pokazuje drugima, prekomjerno radi, gubi dodir sa svojim osjećanjima i boji se neuspjeha.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Individualist withdraws into moods and melancholy, feels misunderstood, envies others and dwells on what is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Individualista se povlači u raspoloženja i melanholiju, osjeća se neshvaćenim, zavidi drugima i razmišlja o onome što nedostaje.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Investigator isolates himself, retreats into his thoughts, holds back time, energy and feelings and avoids acting.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Istraživač se izoluje, povlači u svoje misli, zadržava vrijeme, energiju i osjećanja i izbjegava djelovanje.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Enthusiast scatters his energy, runs from one pleasure to the next, avoids pain and commitment and leaves things unfinished.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Entuzijasta rasipa energiju, juri od jednog zadovoljstva do drugog, izbjegava bol i obaveze i ostavlja stvari nedovršenim.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Peacemaker avoids every conflict, gives up his own wishes, becomes passive and stubborn and puts off what matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Mirotvorac izbjegava svaki sukob, odriče se vlastitih želja, postaje pasivan i tvrdoglav i odgađa ono što je važno.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -8190,7 +8190,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite položaj metalnog cilindra i oba kontaktna kraja kalibracijske žice i pokušajte ponovo. Ako se ova poruka ponovo pojavi, obratite se svom prodavaču.</translation>
     </message>
     <message>
         <location line="+8"/>
