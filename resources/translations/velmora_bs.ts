@@ -4295,7 +4295,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The left square shows the Energy value and the right square the Balance value; the actual values follow the name in brackets in that order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijevi kvadrat prikazuje vrijednost energije, a desni vrijednost balansa; stvarne vrijednosti slijede iza naziva u zagradama tim redoslijedom.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7671,7 +7671,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly exhausted psycho-emotionally, and has no strength to improve comfort or relations; he/she is waiting it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je umorna, moguće psihoemocionalno iscrpljena, i nema snage poboljšati udobnost ili odnose; čeka da prođe.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7696,7 +7696,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili je u životu osobe previše promjena odjednom, ili je izgubljena kontrola nad situacijom i osoba traži rješenje.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7811,7 +7811,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili osoba doživljava iracionalan strah od određenog objekta, ili je fiksirana na odluku koju treba donijeti bez podataka, ili joj je samo potreban odmor.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7866,7 +7866,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Psychodynamics are stable: a stable, solid nervous system. The person is in a harmonious, satisfied state, or is concentrated on one goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihodinamika je stabilna: stabilan, čvrst nervni sistem. Osoba je u skladnom, zadovoljnom stanju ili je usredsređena na jedan cilj.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7876,7 +7876,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The person is very nervous, the motives jump, anxiety is high or panic sets in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihodinamika je nestabilna. Visoka labilnost. Slab nervni sistem. Osoba je veoma nervozna, motivi se smjenjuju, anksioznost je visoka ili nastupa panika.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -7896,7 +7896,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju hiperaktivnosti i snažnog emocionalnog uzbuđenja. Odmjeren, pažljiv rad sada je nemoguć; pomaže intenzivna fizička aktivnost.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8125,7 +8125,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umetnite metalni cilindar u prozor sočiva uređaja i kliknite &lt;b&gt;Start&lt;/b&gt;. Prije kalibracije očistite staklene površine suhom krpom.</translation>
     </message>
     <message>
         <location line="+54"/>
