@@ -3575,7 +3575,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaključci i preporuke o stilu života&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;od Velmora tima za stil života, prema preporukama naših savjetnika za ishranu i wellness&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -4628,7 +4628,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 3. Archiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of personal power: will, purpose and the drive to reach goals and to be recognised for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 3. Postizač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan s centrom lične moći: volja, svrha i težnja da se postignu ciljevi i da se za njih dobije priznanje.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4648,7 +4648,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 7. Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of unity and spiritual peace: acceptance, harmony and the wish to reconcile people and views.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 7. Mirotvorac&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan s centrom jedinstva i duhovnog mira: prihvatanje, harmonija i želja da se pomire ljudi i stavovi.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -7661,7 +7661,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>A person has several different equally essential tasks of comfort and security: plans and priorities change, and there are doubts about how to improve comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba ima nekoliko različitih, jednako bitnih zadataka udobnosti i sigurnosti: planovi i prioriteti se mijenjaju, a postoje sumnje kako poboljšati udobnost.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7681,7 +7681,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>the need to create comfort for oneself and loved ones, or the need to be alone with oneself, or the need for tactile contact with loved ones (hugs, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>potreba za stvaranjem udobnosti za sebe i voljene, ili potreba da se bude nasamo sa sobom, ili potreba za dodirom s voljenima (zagrljaji itd.).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7701,7 +7701,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is in a state of panic:&lt;br&gt;- because of irrational fear;&lt;br&gt;- because of uncontrollable adverse events that significantly change a person&apos;s life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju panike:&lt;br&gt;- zbog iracionalnog straha;&lt;br&gt;- zbog nekontrolisanih nepovoljnih događaja koji značajno mijenjaju život osobe.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7821,7 +7821,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>usredsređenost na potrebu predviđanja razvoja događaja ili donošenja odluka u neizvjesnosti vezanoj za lične ciljeve, ili intuitivan osjećaj za nekog bliskog.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7836,12 +7836,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Either a person is very mobile by nature, unable to concentrate on one task for a long time. Or there are several equally important intellectual tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili je osoba po prirodi veoma pokretljiva, nesposobna dugo se koncentrisati na jedan zadatak. Ili postoji nekoliko jednako važnih intelektualnih zadataka.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju dekoncentracije, rastresenosti zbog:&lt;br&gt;- stresa ili panike;&lt;br&gt;- bolesti;&lt;br&gt;- lijekova;&lt;br&gt;- umora uz hitne zadatke.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7871,7 +7871,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihodinamika je pokretljiva. Mogući uzroci:&lt;br&gt;- mnogo sitnih zadataka;&lt;br&gt;- previše zadataka;&lt;br&gt;- nekoliko umjereno važnih zadataka;&lt;br&gt;- psihički ili fizički umor.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7911,7 +7911,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>A person in a highly inhibited state. It may be a meditative or deeply concentrated state, or severe fatigue; mild physical activity and massage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju jake inhibicije. To može biti meditativno ili duboko koncentrisano stanje ili teški umor; pomažu blaga fizička aktivnost i masaža.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -11306,7 +11306,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta (%1) na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
     </message>
     <message>
         <location line="+23"/>
