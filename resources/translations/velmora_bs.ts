@@ -1659,7 +1659,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>%1 - will, power and self-esteem. Extreme introversion: self-doubt, indecision, fear of failure. Extreme extraversion: the urge to control, anger, ambition at any price.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - volja, moć i samopoštovanje. Krajnja introverzija: sumnja u sebe, neodlučnost, strah od neuspjeha. Krajnja ekstraverzija: poriv za kontrolom, ljutnja, ambicija po svaku cijenu.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1709,7 +1709,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>On the graph the grey or green corridor holds the optimal values, the yellow corridor values that deserve attention and the red corridor values far from the optimum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na grafu sivi ili zeleni koridor sadrži optimalne vrijednosti, žuti koridor vrijednosti koje zaslužuju pažnju, a crveni koridor vrijednosti daleko od optimuma.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4623,7 +4623,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 2. Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the heart centre: its energy feeds the warmth, care and generosity with which the Helper turns to other people.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 2. Pomagač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan sa srčanim centrom: njegova energija hrani toplinu, brigu i velikodušnost s kojima se Pomagač okreće drugim ljudima.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4633,7 +4633,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 4. Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of self-expression: the need to find one&apos;s own voice and to show one&apos;s feelings and uniqueness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 4. Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan s centrom samoizražavanja: potrebom da se pronađe vlastiti glas i pokažu svoja osjećanja i jedinstvenost.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4643,7 +4643,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 6. Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of pleasure and creativity: curiosity, joy of life and the wish to try new things and experiences.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 6. Entuzijasta&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan s energijom zadovoljstva i kreativnosti: radoznalost, radost života i želja da se isprobaju nove stvari i iskustva.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7626,7 +7626,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>A person needs to realize or show himself/herself in society, and there are too many people and situations before which he/she feels the need to prove himself/herself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba treba da se ostvari ili pokaže u društvu, a previše je ljudi i situacija pred kojima osjeća potrebu da se dokaže.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7741,7 +7741,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je umorna, možda u depresivnom stanju, i zbog toga nije sposobna pokazivati emocije niti traži podršku ili pažnju drugih.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -11301,7 +11301,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite pritisak i ispravan položaj prstiju %1 na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+28"/>
