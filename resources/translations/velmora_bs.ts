@@ -4638,7 +4638,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 5. Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of insight: observation, understanding and the search for knowledge that explains how the world works.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 5. Istraživač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan s centrom uvida: posmatranje, razumijevanje i potraga za znanjem koje objašnjava kako svijet funkcioniše.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7746,7 +7746,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Either a person&apos;s field of activity is connected with care, love, and empathy to the outside world (caring professions), or the person feels love for people beyond the family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili je polje djelovanja osobe povezano s brigom, ljubavlju i empatijom prema vanjskom svijetu (pomagačke profesije), ili osoba osjeća ljubav prema ljudima izvan porodice.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7801,7 +7801,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Either the person is anxious because he/she senses danger but cannot determine where it is coming from. Or there are too many disturbing objects, or the person feels insecure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili je osoba zabrinuta jer osjeća opasnost, ali ne može odrediti odakle dolazi. Ili je previše uznemirujućih objekata, ili se osoba osjeća nesigurno.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7886,7 +7886,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u uravnoteženom stanju. Lako se ostvaruje u svakom zadatku koji poznaje. Sposobna je i za aktivno djelovanje i za aktivnost koja zahtijeva koncentraciju.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7916,7 +7916,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity. He/she works best in quiet and needs time to mobilise; a light warm-up helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je sklona sjedilačkoj aktivnosti povezanoj s povećanom koncentracijom i marljivošću. Najbolje radi u tišini i treba joj vremena da se mobiliše; pomaže lagano zagrijavanje.</translation>
     </message>
 </context>
 <context>
@@ -11311,7 +11311,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite pritisak i ispravan položaj prstiju %1 na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
     </message>
 </context>
 </TS>
