@@ -6006,62 +6006,62 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/viewer/labelsdialog.ui" line="+6"/>
         <source>Labels [*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznake [*]</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj oznake</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj oznaku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmeni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Idi na</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitanje</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrisati oznaku ?</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite oznaku</translation>
     </message>
 </context>
 <context>
@@ -6069,27 +6069,27 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/comparison/labelsintervaldialog.ui" line="+14"/>
         <source>Labels interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval oznaka</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> minuta</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufiks</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
 </context>
 <context>
@@ -6106,7 +6106,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../display/legendwidget.cpp" line="+97"/>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda</translation>
     </message>
 </context>
 <context>
@@ -6116,7 +6116,7 @@ PNG (*.png)</translation>
         <location line="+261"/>
         <location filename="../../reports/energycomparereport.cpp" line="-68"/>
         <source>Physical activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizička aktivnost</translation>
     </message>
     <message>
         <location line="-260"/>
@@ -6124,7 +6124,7 @@ PNG (*.png)</translation>
         <location line="+256"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ishrana</translation>
     </message>
     <message>
         <location line="-264"/>
@@ -6132,7 +6132,7 @@ PNG (*.png)</translation>
         <location line="+260"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okruženje</translation>
     </message>
     <message>
         <location line="-268"/>
@@ -6140,36 +6140,36 @@ PNG (*.png)</translation>
         <location line="+264"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Psychology</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihologija</translation>
     </message>
     <message>
         <location line="-272"/>
         <location line="+277"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Regime of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevni režim</translation>
     </message>
     <message>
         <location line="-276"/>
         <location line="+281"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Hormonal activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hormonska aktivnost</translation>
     </message>
     <message>
         <location line="-277"/>
         <source>Physical (Dan tien)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizičko (Dan tien)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sleeping regime</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim spavanja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hormones</source>
-        <translation type="unfinished"></translation>
+        <translation>Hormoni</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6235,24 +6235,24 @@ PNG (*.png)</translation>
         <location line="+115"/>
         <location line="+23"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizak</translation>
     </message>
     <message>
         <location line="-22"/>
         <location line="+22"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalan</translation>
     </message>
     <message>
         <location line="-20"/>
         <location line="+20"/>
         <source>Ideal</source>
-        <translation type="unfinished"></translation>
+        <translation>Idealan</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sphere of the lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera načina života</translation>
     </message>
 </context>
 <context>
@@ -6260,17 +6260,17 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../plot/lineplotwidget_p.cpp" line="+778"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Sred</translation>
     </message>
 </context>
 <context>
@@ -6279,7 +6279,7 @@ PNG (*.png)</translation>
         <location filename="../../cloud/logindialog.ui" line="+83"/>
         <location line="+112"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijava</translation>
     </message>
     <message>
         <location line="-109"/>
@@ -6290,17 +6290,17 @@ PNG (*.png)</translation>
     <message>
         <location line="-3"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamti me</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaboravili ste lozinku?</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -6310,7 +6310,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+25"/>
         <source>Don&apos;t need to connect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne morate da se povežete?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6320,7 +6320,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source>Work offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Radi oflajn</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6330,12 +6330,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+28"/>
         <source>Delete my account</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši moj nalog</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6345,17 +6345,17 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj računar nema skladište tajni, pa lozinka ovde ne može da se zapamti: pamti se samo korisničko ime.</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite lozinku</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaboravili ste lozinku?</translation>
     </message>
 </context>
 <context>
@@ -6363,42 +6363,42 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/loginmanager.cpp" line="+105"/>
         <source>Can&apos;t init data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće inicijalizovati izvor podataka.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The setting service/logindatakey of the settings file is not a 64-bit hexadecimal number. Correct or remove it to sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanje service/logindatakey u datoteci podešavanja nije 64-bitni heksadecimalni broj. Ispravite ga ili uklonite da biste se prijavili.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri povezivanju sa serverom. Proverite internet vezu.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverite internet vezu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neispravno korisničko ime ili lozinka. Pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netačna lozinka, pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You are using old version of %1 software. Please update your %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristite staru verziju softvera %1. Ažurirajte %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The service refused the login (code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Servis je odbio prijavu (kod %1).</translation>
     </message>
 </context>
 <context>
@@ -6406,22 +6406,22 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../display/loneplotscaledialog.ui" line="+14"/>
         <source>Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y osa</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Manual scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručna skala</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum</translation>
     </message>
 </context>
 <context>
@@ -6429,17 +6429,17 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../device/transports/lumexemulator.cpp" line="+67"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterija</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator uključen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme isključenja ventilatora</translation>
     </message>
 </context>
 <context>
@@ -6447,22 +6447,22 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../device/protocols/lumexvelmora.cpp" line="+47"/>
         <source>Black level [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo crne [0..255]</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Gain [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojačanje [0..255]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discharge energy [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija pražnjenja [0..255]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frequency, x100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvencija, x100 Hz</translation>
     </message>
 </context>
 <context>
@@ -6470,7 +6470,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../device/protocols/lumexvelmora2.cpp" line="+29"/>
         <source>Power level [0..100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo snage [0..100]</translation>
     </message>
 </context>
 <context>
@@ -6478,77 +6478,77 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../device/protocols/lumexvelmora3.cpp" line="+275"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID čipa</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Širina</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Visina</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip uređaja</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo snage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo crne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinhronizacija</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvencija</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterija</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabl</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator uključen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme isključenja ventilatora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi rez</translation>
     </message>
 </context>
 <context>
@@ -6557,18 +6557,18 @@ PNG (*.png)</translation>
         <location filename="../../mainwindow/mainwindow.ui" line="+67"/>
         <location line="+1"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpuno skeniranje</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okruženje</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoz</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6579,181 +6579,181 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>My Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Moj nalog</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Odjava</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori datoteku</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj informacije za otklanjanje grešaka...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>One Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedan prst</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza podataka</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedavno</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Primljeno</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpremi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpremi oflajn eksperimente</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recorded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Snimljeni video zapisi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Praćenje</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoć</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalog</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>View debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži informacije za otklanjanje grešaka...</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Tune device</source>
-        <translation type="unfinished"></translation>
+        <translation>Podesi uređaj</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanja...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesti</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori datoteku...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files (*.vdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 datoteke (*.vdf);;Sve datoteke (*)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavite eksperiment.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t close while uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće zatvoriti tokom otpremanja.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Save debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj informacije za otklanjanje grešaka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zip files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zip datoteke (*.zip)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Saving debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Čuvanje informacija za otklanjanje grešaka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Budite strpljivi. Ovo može potrajati nekoliko trenutaka.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće zapisati datoteku %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite lozinku</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranje softvera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupna je nova verzija programa %1 (&lt;b&gt;%2&lt;/b&gt;). Želite li da je sada preuzmete i instalirate?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The updater %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program za ažuriranje %1 nije moguće pokrenuti.</translation>
     </message>
 </context>
 <context>
@@ -6769,17 +6769,17 @@ PNG (*.png)</translation>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+451"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao sliku</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi oznake</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Iseci</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6789,7 +6789,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj sve</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6800,12 +6800,12 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+46"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvećaj</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećaj X skalu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6816,12 +6816,12 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+45"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Umanji</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji X skalu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6831,7 +6831,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Na početak</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6841,7 +6841,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>Na kraj</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6851,7 +6851,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Prethodno</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6861,7 +6861,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledeće</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6872,81 +6872,82 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj izabrano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save selected to new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj izabrano u novu datoteku</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozovi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećaj Y skalu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji Y skalu</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Print selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj izabrano</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/medwindow.cpp" line="-351"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj</translation>
     </message>
     <message>
         <location line="+82"/>
         <location line="+11"/>
         <location line="+110"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitanje</translation>
     </message>
     <message>
         <location line="-120"/>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je izmenjena.
+Da li želite da sačuvate izmene?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Iseći izabrano ?</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG datoteke (*.png)</translation>
     </message>
 </context>
 <context>
@@ -6954,7 +6955,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -6964,18 +6965,18 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi oznake</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+32"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvećaj</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećaj X skalu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6986,12 +6987,12 @@ Do you want to save your changes?</source>
         <location line="+4"/>
         <location line="+31"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Umanji</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji X skalu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7001,7 +7002,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Na početak</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7011,7 +7012,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>Na kraj</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7022,7 +7023,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Prethodno</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7032,7 +7033,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledeće</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7042,59 +7043,59 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećaj Y skalu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji Y skalu</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Izračunaj</translation>
     </message>
     <message>
         <location filename="../../windows/detail/monstatwindow.cpp" line="-11"/>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Početak</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>Type of the environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip okruženja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Upotreba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Influence on a person</source>
-        <translation type="unfinished"></translation>
+        <translation>Uticaj na osobu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Activity Level of Environment, rel. units</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo aktivnosti okruženja, rel. jedinice</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hypoactive / geopatogenic stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipoaktivno / geopatogeni stres</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+17"/>
         <location line="+4"/>
         <source>No use</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez upotrebe</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Slows down drastically, sucks the energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Drastično usporava, isisava energiju</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7104,17 +7105,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Low activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska aktivnost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Meditation</source>
-        <translation type="unfinished"></translation>
+        <translation>Meditacija</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slowing down the metabolism, calming down</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporavanje metabolizma, smirivanje</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7124,17 +7125,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Normal activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalna aktivnost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sleep, restoring the energy, leisure</source>
-        <translation type="unfinished"></translation>
+        <translation>Spavanje, obnavljanje energije, odmor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maintaining normal functional activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Održavanje normalne funkcionalne aktivnosti</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7144,17 +7145,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>High activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka aktivnost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Work, sport activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad, sportske aktivnosti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Activation of metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivacija metabolizma</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7164,12 +7165,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Hyperactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiperaktivno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hyperactivation, fast exhaustion</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiperaktivacija, brza iscrpljenost</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7179,12 +7180,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnormalno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chaotic changes of stress level</source>
-        <translation type="unfinished"></translation>
+        <translation>Haotične promene nivoa stresa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7194,72 +7195,72 @@ Do you want to save your changes?</source>
     <message>
         <location line="+62"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite oznaku</translation>
     </message>
     <message>
         <location line="+208"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Number of points</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj tačaka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dužina</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Deviation S</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje S</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+61"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost</translation>
     </message>
     <message>
         <location line="-35"/>
         <location line="+2"/>
         <source>Student&apos;s t-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Studentov t-test</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>Mann-Whitney U-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Man-Vitnijev U-test</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+16"/>
         <source>Activity Level of Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo aktivnosti okruženja</translation>
     </message>
     <message>
         <location line="-15"/>
         <location line="+15"/>
         <source>rel. units</source>
-        <translation type="unfinished"></translation>
+        <translation>rel. jedinice</translation>
     </message>
 </context>
 <context>
@@ -7276,17 +7277,17 @@ Do you want to save your changes?</source>
         <location filename="../../windows/viewer/monwindow.cpp" line="+508"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao sliku</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi oznake</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Iseci</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7296,7 +7297,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj sve</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7307,12 +7308,12 @@ Do you want to save your changes?</source>
         <location line="+4"/>
         <location line="+46"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvećaj</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećaj X skalu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7323,12 +7324,12 @@ Do you want to save your changes?</source>
         <location line="+4"/>
         <location line="+45"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Umanji</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji X skalu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7338,7 +7339,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Na početak</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7348,7 +7349,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>Na kraj</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7358,7 +7359,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Prethodno</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7368,7 +7369,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledeće</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7380,103 +7381,104 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj izabrano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save selected to new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj izabrano u novu datoteku</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozovi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećaj Y skalu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji Y skalu</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Print selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj izabrano</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+1"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblak</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Play video</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusti video</translation>
     </message>
     <message>
         <location line="+117"/>
         <location line="+11"/>
         <location line="+105"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitanje</translation>
     </message>
     <message>
         <location line="-115"/>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je izmenjena.
+Da li želite da sačuvate izmene?</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+255"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="-150"/>
         <source>Cut selected ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Iseći izabrano ?</translation>
     </message>
     <message>
         <location line="+144"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG datoteke (*.png)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The export file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku za izvoz nije moguće zapisati.</translation>
     </message>
 </context>
 <context>
@@ -7484,62 +7486,62 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+70"/>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>jan</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>feb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>apr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>maj</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>jun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>jul</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>avg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>sep</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>okt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>dec</translation>
     </message>
 </context>
 <context>
@@ -7547,7 +7549,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/multiplotwidget.cpp" line="+36"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7559,17 +7561,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="-108"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>r.j.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7579,13 +7581,13 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Area deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje površine</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+102"/>
         <source>Entropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropija</translation>
     </message>
     <message>
         <location line="-102"/>
@@ -7596,17 +7598,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="-23"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Mid area</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednja površina</translation>
     </message>
     <message>
         <location line="+572"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
 </context>
 <context>
@@ -7614,7 +7616,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/neuroreport.cpp" line="+29"/>
         <source>The level of self-actualization of the individual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo samoostvarenja pojedinca.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7634,7 +7636,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je depresivna ili toliko umorna da joj nije važno ko ili šta o njoj misli.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7644,17 +7646,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili postoji potreba da se nešto dokaže sebi: visoki zahtevi prema sebi ili želja da se dokaže sopstvena vrednost nekom bliskom.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost društvene samopercepcije, udobnost društvenog okruženja.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is relaxed. He/she trusts life, or is concentrated on one concrete goal of improving his/her comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je opuštena. Veruje životu ili je usredsređena na jedan konkretan cilj poboljšanja svoje udobnosti.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7674,7 +7676,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>the need for an active, friendly external atmosphere: the working space, material creativity or a global change of surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>potreba za aktivnom, prijateljskom spoljnom atmosferom: radni prostor, materijalno stvaralaštvo ili globalna promena okruženja.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7684,12 +7686,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Situational control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Situaciona kontrola.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u miru sa sobom i svetom: kontrola nije potrebna. Ili osoba kontroliše jednu konkretnu situaciju.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7704,32 +7706,32 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je umorna, moguće psihoemocionalno iscrpljena. Situaciona kontrola je nemoguća.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za upravljanjem i kontrolom u društvu: službene dužnosti ili želja da se kontroliše ono što je van dometa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za upravljanjem i kontrolom u porodici: prisiljavanje drugih ili postizanje stvari naporom volje.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Emotional lability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emocionalna labilnost.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of satisfaction with emotional contact. Or the emotions are concentrated on one concrete object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju zadovoljstva emocionalnim kontaktom. Ili su emocije usredsređene na jedan konkretan objekat.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person has a mobile type of character, or there are several objects of emotion at once and the feelings are undecided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili osoba ima pokretljiv tip karaktera, ili postoji više objekata emocija odjednom i osećanja su neodlučna.</translation>
     </message>
     <message>
         <location line="+3"/>
