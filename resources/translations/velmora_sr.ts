@@ -7751,12 +7751,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+4"/>
         <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postoje određeni bliski ljudi prema kojima osoba gaji sva osećanja i od kojih zauzvrat očekuje topla osećanja.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Communication readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremnost za komunikaciju.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7776,12 +7776,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+4"/>
         <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je veoma umorna, moguće psihoemocionalno iscrpljena, i nije spremna za komunikaciju.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za komunikacijom sa društvom: službene dužnosti ili situaciona potreba.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7791,12 +7791,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+4"/>
         <source>Conscious-subconscious balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža svesnog i podsvesnog.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of harmony, in a calm state: there are no anxieties and no decisions that need intuition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju harmonije, u mirnom stanju: nema strepnji niti odluka kojima je potrebna intuicija.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7806,7 +7806,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+4"/>
         <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba može biti sklona napadima panike: nestabilno stanje anksioznosti ili veoma osetljiva ličnost.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7826,12 +7826,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+4"/>
         <source>The level of intellectual concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo intelektualne koncentracije.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person in a harmonious, full-of-strength state. He/she is not engaged intellectually, or is focused on one task or super-idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u skladnom stanju punom snage. Nije intelektualno angažovana ili je usredsređena na jedan zadatak ili super-ideju.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7846,22 +7846,22 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+4"/>
         <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je veoma umorna i nesposobna za intelektualne aktivnosti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za intelektualnom koncentracijom na zadatak u poslovne ili društveno bitne svrhe.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za intelektualnom koncentracijom na zadatak u lične svrhe ili misija uzbuđuje osobu.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The level of psychodynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo psihodinamike</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7881,7 +7881,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+19"/>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Neurodinamičke karakteristike</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7891,7 +7891,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+4"/>
         <source>Dominance of arousal processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominacija procesa ekscitacije</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7901,12 +7901,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba se lako pokreće - lako počinje da deluje. Aktivni zadaci joj idu lakše od mirnih, a kretanje pomaže koncentraciji.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Dominance of inhibition processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominacija procesa inhibicije</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7924,17 +7924,17 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperiment</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o kalibraciji ne postoje ili su zastareli. Pređite na kalibraciju.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okruženje</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7946,14 +7946,14 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+164"/>
         <location line="+1"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoz</translation>
     </message>
     <message>
         <location line="-457"/>
         <location line="+724"/>
         <location filename="../../scan/newexpwidget.cpp" line="+699"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokreni</translation>
     </message>
     <message>
         <location line="-717"/>
@@ -7962,7 +7962,7 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+128"/>
         <location line="+220"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavi</translation>
     </message>
     <message>
         <location line="-737"/>
@@ -7970,17 +7970,17 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+618"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanja...</translation>
     </message>
     <message>
         <location line="-612"/>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj oznaku</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceo ekran</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -7989,17 +7989,17 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+238"/>
         <location line="+110"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkaži</translation>
     </message>
     <message>
         <location line="-695"/>
         <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Sačekajte. Procena pozadine.&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpuno skeniranje</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8007,7 +8007,7 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+165"/>
         <location filename="../../scan/newexpwidget.cpp" line="+159"/>
         <source>Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator</translation>
     </message>
     <message>
         <location line="-308"/>
@@ -8019,7 +8019,7 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+166"/>
         <location line="+190"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniraj</translation>
     </message>
     <message>
         <location line="-337"/>
@@ -8029,21 +8029,21 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+30"/>
         <location filename="../../scan/newexpwidget.cpp" line="-178"/>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačekajte...</translation>
     </message>
     <message>
         <location line="-617"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Auto clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatsko čišćenje</translation>
     </message>
     <message>
         <location line="-404"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Očisti</translation>
     </message>
     <message>
         <location line="-399"/>
@@ -8051,76 +8051,76 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+165"/>
         <location line="+1"/>
         <source>Ellipse up</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipsa gore</translation>
     </message>
     <message>
         <location line="-150"/>
         <location line="+166"/>
         <location line="+230"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziraj</translation>
     </message>
     <message>
         <location line="-357"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite &lt;b&gt;desni palac&lt;/b&gt; na sočivo uređaja i pritisnite razmaknicu ili kliknite na &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje jednog prsta</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Please select finger to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite prst za skeniranje</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite prst na sočivo uređaja i pritisnite razmaknicu ili kliknite na &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Serija skeniranja</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Slike</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../../scan/newexpwidget.cpp" line="+400"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> sekundi</translation>
     </message>
     <message>
         <location line="+75"/>
         <location line="+96"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o uređaju</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8130,27 +8130,27 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+54"/>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled slike</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj belešku</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite uređaj</translation>
     </message>
     <message>
         <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriši</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8160,32 +8160,32 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite predmet na sočivo uređaja i pritisnite razmaknicu ili kliknite na &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija (C)</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Budite strpljivi. Ovo može potrajati nekoliko trenutaka.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to find your %1 device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće pronaći vaš %1 uređaj!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please connect the device to your computer now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sada povežite uređaj sa računarom.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calibration failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija nije uspela!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8195,17 +8195,17 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+8"/>
         <source>Preparing your results</source>
-        <translation type="unfinished"></translation>
+        <translation>Priprema rezultata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recalculating fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno izračunavanje prstiju</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvadite metalni cilindrični umetak, provetrite prostor oko staklene elektrode i vratite metalni cilindrični umetak.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -8219,89 +8219,89 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+144"/>
         <source>Select directory containing finger images</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite direktorijum sa slikama prstiju</translation>
     </message>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje je završeno. Kliknite na &lt;b&gt;Analiziraj&lt;/b&gt; da biste poslali.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Please wait %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačekajte %1 sekundi...</translation>
     </message>
     <message>
         <location line="+93"/>
         <location line="+444"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri izračunavanju podataka. Pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="-387"/>
         <source>Fan (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator (%1)</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite &lt;b&gt;%1&lt;/b&gt; na sočivo uređaja i pritisnite razmaknicu ili kliknite na &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Stop experiment ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustaviti eksperiment ?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite oznaku</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+66"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitanje</translation>
     </message>
     <message>
         <location line="-66"/>
         <source>Change current finger and recalculate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Promeniti trenutni prst i ponovo izračunati?</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela slika</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Remove finger image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloniti sliku prsta?</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema slike</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Calibration complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija je završena.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The device has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj je resetovan.</translation>
     </message>
 </context>
 <context>
@@ -8309,17 +8309,17 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi eksperiment</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Offline mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Oflajn režim</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Unesite ime osobe ili okruženja:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8329,97 +8329,97 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Počnite da kucate tekst...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum rođenja</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Muški</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Ženski</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Izaberite tip skeniranja:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpuno skeniranje</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje jednog prsta</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okruženje</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezi staro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
         <source>Enter name of the experiment or location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite naziv eksperimenta ili lokacije:</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatne informacije</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ime</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje je sačuvano. Da biste videli rezultate, prijavite se u softver i kliknite na &lt;b&gt;Otpremi&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavite eksperiment.</translation>
     </message>
 </context>
 <context>
@@ -8429,7 +8429,7 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+82"/>
         <location line="+1"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsti</translation>
     </message>
     <message>
         <location line="-77"/>
@@ -8437,33 +8437,33 @@ Da li želite da sačuvate izmene?</translation>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
         <location line="+10"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao sliku</translation>
     </message>
     <message>
         <location line="-35"/>
         <location line="+8"/>
         <location line="+28"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj sve slike</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+52"/>
         <location line="+1"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
@@ -8471,55 +8471,55 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+93"/>
         <location line="+15"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Slike</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela slika</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>prst</translation>
     </message>
     <message>
         <location line="+79"/>
         <location line="+24"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(prsti)</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+10"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG datoteke (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+15"/>
         <source>(statistics)</source>
-        <translation type="unfinished"></translation>
+        <translation>(statistika)</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite direktorijum za čuvanje slika</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parametri)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelu nije moguće zapisati u izabranu datoteku.</translation>
     </message>
 </context>
 <context>
@@ -8527,7 +8527,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location filename="../../plot/onefingerstatplot.cpp" line="+37"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
 </context>
 <context>
@@ -8535,552 +8535,552 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location filename="../../interpretation/organnames.cpp" line="+9"/>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trbušna zona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adrenals</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadbubrežne žlezde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>Crvuljak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>Slepo crevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Očnjak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Left Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Očnjak (levi donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Očnjak (desni donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Upper Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Očnjak (desni gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>Kardiovaskularni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerebralna zona (korteks)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerebralna zona (krvni sudovi)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>Trtična kost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trtična kost, zona male karlice</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trtična kost, zona male karlice, prostata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Debelo crevo - uzlazno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Debelo crevo - silazno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Debelo crevo - sigmoidno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Debelo crevo - poprečno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coronary vessels</source>
-        <translation type="unfinished"></translation>
+        <translation>Koronarni krvni sudovi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digestive system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem za varenje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duodenum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvanaestopalačno crevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ears, nose, maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Uši, nos, maksilarni sinus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endocrine system</source>
-        <translation type="unfinished"></translation>
+        <translation>Endokrini sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Epifiza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oči</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi sekutić (levi gornji centralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi sekutić (levi gornji lateralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Right Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi sekutić (desni gornji centralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi kutnjak (levi donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi kutnjak (levi gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi kutnjak (desni donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi kutnjak (desni gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi pretkutnjak (levi donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi pretkutnjak (levi gornji prvi)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi pretkutnjak (desni donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi pretkutnjak (desni gornji prvi)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Žučna kesa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Glava</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Srce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hypophysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipofiza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hypothalamus</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipotalamus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ileum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ileum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>Imunski sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekutić (levi donji centralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekutić (levi donji lateralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Righ Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekutić (desni donji centralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilica, zubi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jejunum</source>
-        <translation type="unfinished"></translation>
+        <translation>Jejunum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation>Kafa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Bubrezi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Levo oko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi bubreg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mammary glands (for women), Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlečne žlezde (kod žena), respiratorni sistem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlečne žlezde, respiratorni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Musculoskeletal system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mišićno-skeletni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostalo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gušterača</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pancreas, Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gušterača, slezina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipofiza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prostate (for men)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostata (kod muškaraca)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>Rektum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiratorni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiratorni sistem (levo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiratorni sistem (desno)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno oko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Desni bubreg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Krsna kost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sacrum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Krsna kost, prostata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Righ Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi sekutić (desni donji lateralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Right Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi sekutić (desni gornji lateralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi kutnjak (levi donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi kutnjak (levi gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi kutnjak (desni donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi kutnjak (desni gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi pretkutnjak (levi donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi pretkutnjak (levi gornji drugi)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi pretkutnjak (desni donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi pretkutnjak (desni gornji drugi)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kičma - vratna zona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kičma - slabinska zona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kičma - grudna zona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Slezina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spleen, Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Slezina, gušterača</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third Molar (Wisdom Tooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Treći kutnjak (umnjak)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Grudna zona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grudna zona (levo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grudna zona (desno)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Throat, larynx, trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Grlo, larinks, dušnik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Štitna žlezda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urino-genital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Urogenitalni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Urogenitalni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Urogenitalni sistem (levo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Urogenitalni sistem (desno)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation>Vata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang mokraćne bešike</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang žučne kese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang debelog creva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang tankog creva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang želuca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang trostrukog grejača</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin srca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin bubrega</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin jetre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin pluća</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin perikarda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin slezine</translation>
     </message>
 </context>
 <context>
@@ -9088,7 +9088,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location filename="../../interpretation/meridiantexts.cpp" line="+14"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin srca</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9098,7 +9098,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+19"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin pluća</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9108,7 +9108,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+15"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin jetre</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9118,7 +9118,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+16"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin slezine</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9128,7 +9128,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+16"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin bubrega</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9138,7 +9138,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+16"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin perikarda</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9148,7 +9148,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+14"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang tankog creva</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9158,7 +9158,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+14"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang debelog creva</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9168,7 +9168,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+11"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang žučne kese</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9178,7 +9178,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+13"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang želuca</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9188,7 +9188,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+13"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang trostrukog grejača</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9198,7 +9198,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+12"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang mokraćne bešike</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9211,22 +9211,22 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location filename="../../reports/pageoptionsdialog.ui" line="+14"/>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanje stranice</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Opšte</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9240,17 +9240,17 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+161"/>
         <location line="+33"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-670"/>
         <source>Page size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina stranice</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -9258,7 +9258,7 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+252"/>
         <location line="+194"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Levo</translation>
     </message>
     <message>
         <location line="-654"/>
@@ -9270,13 +9270,13 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+161"/>
         <location line="+33"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="-580"/>
         <location line="+140"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Gore</translation>
     </message>
     <message>
         <location line="-110"/>
@@ -9284,139 +9284,140 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+252"/>
         <location line="+194"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno</translation>
     </message>
     <message>
         <location line="-588"/>
         <location line="+90"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dole</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Brojevi stranica</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži brojeve stranica</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikalni položaj</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontalni položaj</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+252"/>
         <location line="+194"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centar</translation>
     </message>
     <message>
         <location line="-429"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina fonta</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Header and footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaglavlje i podnožje</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaglavlje</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+194"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika</translation>
     </message>
     <message>
         <location line="-162"/>
         <location line="+194"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitaj</translation>
     </message>
     <message>
         <location line="-184"/>
         <location line="+194"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <location line="-187"/>
         <location line="+227"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Visina</translation>
     </message>
     <message>
         <location line="-208"/>
         <location line="+33"/>
         <source>HeaderPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderPicture</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+161"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Širina</translation>
     </message>
     <message>
         <location line="-128"/>
         <location line="+194"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Položaj</translation>
     </message>
     <message>
         <location line="-139"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Podnožje</translation>
     </message>
     <message>
         <location line="+92"/>
         <location line="+33"/>
         <source>FooterPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazno</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 mm (%3x%4 inča)</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>%1 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inča</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite sliku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -9426,28 +9427,28 @@ PNG (*.png)</source>
         <location line="+198"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsti</translation>
     </message>
     <message>
         <location line="-173"/>
         <location line="+212"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži originalnu sliku</translation>
     </message>
     <message>
         <location line="-189"/>
         <location line="+201"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska paleta</translation>
     </message>
     <message>
         <location line="-178"/>
         <location line="+190"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastna paleta</translation>
     </message>
     <message>
         <location line="-164"/>
@@ -9455,18 +9456,18 @@ PNG (*.png)</source>
         <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
         <location line="+8"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao sliku</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza energetskog skeniranja</translation>
     </message>
     <message>
         <location line="+58"/>
         <location line="+3"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="+9"/>
