@@ -1649,37 +1649,37 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+7"/>
         <source>%1 - survival, safety and the body&apos;s vitality. Extreme introversion: anxiety, mistrust, fear of change, withdrawal into oneself. Extreme extraversion: greed, aggression, stubbornness, striving for possession and dominance.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - opstanak, sigurnost i vitalnost tela. Krajnja introvertnost: anksioznost, nepoverenje, strah od promena, povlačenje u sebe. Krajnja ekstravertnost: pohlepa, agresija, tvrdoglavost, težnja ka posedovanju i dominaciji.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - pleasure, sexuality and the joy of life. Extreme introversion: guilt, suppressed wishes, emotional coldness. Extreme extraversion: dependence on pleasure, jealousy, manipulation of others.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - zadovoljstvo, seksualnost i radost života. Krajnja introvertnost: krivica, potisnute želje, emocionalna hladnoća. Krajnja ekstravertnost: zavisnost od zadovoljstva, ljubomora, manipulacija drugima.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - will, power and self-esteem. Extreme introversion: self-doubt, indecision, fear of failure. Extreme extraversion: the urge to control, anger, ambition at any price.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - volja, moć i samopoštovanje. Krajnja introvertnost: sumnja u sebe, neodlučnost, strah od neuspeha. Krajnja ekstravertnost: potreba za kontrolom, bes, ambicija po svaku cenu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - love, compassion and relations with others. Extreme introversion: loneliness, resentment, fear of closeness. Extreme extraversion: self-sacrifice, possessive love, dependence on the approval of others.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - ljubav, saosećanje i odnosi sa drugima. Krajnja introvertnost: usamljenost, ogorčenost, strah od bliskosti. Krajnja ekstravertnost: samopožrtvovanje, posesivna ljubav, zavisnost od odobravanja drugih.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - communication, self-expression and creativity. Extreme introversion: shyness, difficulty in speaking out, unexpressed feelings. Extreme extraversion: talkativeness, arrogance, an inability to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - komunikacija, samoizražavanje i stvaralaštvo. Krajnja introvertnost: stidljivost, teškoće u izražavanju, neizrečena osećanja. Krajnja ekstravertnost: pričljivost, arogancija, nesposobnost slušanja.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - intellect, intuition and insight. Extreme introversion: confusion, daydreaming, escape from reality. Extreme extraversion: dogmatism, cold rationality, intolerance of other views.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - intelekt, intuicija i uvid. Krajnja introvertnost: zbunjenost, sanjarenje, bekstvo od stvarnosti. Krajnja ekstravertnost: dogmatizam, hladna racionalnost, netolerancija prema drugim stavovima.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - spirituality, the meaning of life and unity with the world. Extreme introversion: apathy, a feeling of emptiness, loss of meaning. Extreme extraversion: fanaticism, detachment from everyday life, a feeling of being chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - duhovnost, smisao života i jedinstvo sa svetom. Krajnja introvertnost: apatija, osećaj praznine, gubitak smisla. Krajnja ekstravertnost: fanatizam, odvojenost od svakodnevnog života, osećaj izabranosti.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -1699,7 +1699,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>The chakras view shows the energy centres of the body. The size of a centre is the energy level of the sectors that belong to it; its balance is the difference between the energies of its left-hand and right-hand sectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz čakri pokazuje energetske centre tela. Veličina centra je nivo energije sektora koji mu pripadaju; njegova ravnoteža je razlika između energija njegovih levih i desnih sektora.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2832,10 +2832,10 @@ Da li želite da sačuvate izmene?</translation>
     <message numerus="yes">
         <location line="+3"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sledeći ciklus počinje za %n sekundu</numerusform>
+            <numerusform>Sledeći ciklus počinje za %n sekunde</numerusform>
+            <numerusform>Sledeći ciklus počinje za %n sekundi</numerusform>
         </translation>
     </message>
     <message>
@@ -3185,7 +3185,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+84"/>
         <source>Ayurveda, the traditional medicine of India, describes three doshas, Vata, Pitta and Kapha: the forces made of the five elements that govern the processes of the body and the mind. Every person is born with an individual constitution, a combination of the three doshas in which one or two of them usually prevail. As long as the doshas stay in the proportion of this constitution the person keeps well; when one of them grows too strong or too weak, the balance is lost, and such an imbalance is regarded as a cause of health problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajurveda, tradicionalna medicina Indije, opisuje tri doše, Vatu, Pitu i Kafu: sile sačinjene od pet elemenata koje upravljaju procesima tela i uma. Svaka osoba se rađa sa individualnom konstitucijom, kombinacijom tri doše u kojoj obično preovlađuju jedna ili dve. Dok god doše ostaju u srazmeri ove konstitucije, osoba je zdrava; kada jedna od njih postane prejaka ili preslaba, ravnoteža se gubi, a takav disbalans se smatra uzrokom zdravstvenih problema.</translation>
     </message>
 </context>
 <context>
@@ -3575,7 +3575,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaključci i preporuke o načinu života&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;od Velmora tima za način života, prema preporukama naših savetnika za ishranu i wellness&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -3605,7 +3605,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+6"/>
         <source>The lifestyle recommendations were prepared by the Velmora lifestyle team with certified nutrition and wellness advisers. For a personal plan and further recommendations, ask the specialist who made your scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporuke o načinu života pripremio je Velmora tim za način života sa sertifikovanim savetnicima za ishranu i wellness. Za lični plan i dalje preporuke obratite se specijalisti koji je obavio vaše skeniranje.</translation>
     </message>
 </context>
 <context>
@@ -4380,12 +4380,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+7"/>
         <source>More than 30 years of research and application of Lumex technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Više od 30 godina istraživanja i primene Lumex tehnologije pokazalo je da velika većina ljudi pokazuje slična odstupanja u energetskom stanju organa i sistema koja su direktno povezana sa njihovim načinom života.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Six key areas of life are analysed: diet, sleeping regime, hormonal (sexual) activity, environment, physical activity (dan tien state) and psychology/state of consciousness. Each is linked to organs, systems and integral parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizira se šest ključnih oblasti života: ishrana, režim spavanja, hormonska (seksualna) aktivnost, okruženje, fizička aktivnost (stanje dan tiena) i psihologija/stanje svesti. Svaka je povezana sa organima, sistemima i integralnim parametrima.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4405,7 +4405,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+2"/>
         <source>The Enneagram is a system of personality typology that classifies human personality into nine distinct types, each with its own core motivations, fears, desires, and behavioral patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagram je sistem tipologije ličnosti koji ljudsku ličnost razvrstava u devet različitih tipova, od kojih svaki ima sopstvene osnovne motivacije, strahove, želje i obrasce ponašanja.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4618,42 +4618,42 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="-198"/>
         <source>&lt;b&gt;Type 1. Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of stability and groundedness: a firm footing gives the Reformer the calm from which to pursue order, fairness and improvement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 1. Reformator&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan sa energijom stabilnosti i uzemljenosti: čvrst oslonac daje Reformatoru mir iz kojeg teži redu, pravičnosti i poboljšanju.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 2. Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the heart centre: its energy feeds the warmth, care and generosity with which the Helper turns to other people.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 2. Pomagač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan sa srčanim centrom: njegova energija hrani toplinu, brigu i velikodušnost sa kojom se Pomagač okreće drugim ljudima.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 3. Archiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of personal power: will, purpose and the drive to reach goals and to be recognised for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 3. Postizač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan sa centrom lične moći: volja, svrha i težnja da se dostignu ciljevi i da se za njih dobije priznanje.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 4. Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of self-expression: the need to find one&apos;s own voice and to show one&apos;s feelings and uniqueness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 4. Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan sa centrom samoizražavanja: potreba da se pronađe sopstveni glas i pokažu sopstvena osećanja i jedinstvenost.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 5. Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of insight: observation, understanding and the search for knowledge that explains how the world works.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 5. Istraživač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan sa centrom uvida: posmatranje, razumevanje i traganje za znanjem koje objašnjava kako svet funkcioniše.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 6. Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of pleasure and creativity: curiosity, joy of life and the wish to try new things and experiences.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 6. Entuzijasta&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan sa energijom zadovoljstva i stvaralaštva: radoznalost, radost života i želja da se isprobaju nove stvari i iskustva.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 7. Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of unity and spiritual peace: acceptance, harmony and the wish to reconcile people and views.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 7. Mirotvorac&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan sa centrom jedinstva i duhovnog mira: prihvatanje, harmonija i želja da se pomire ljudi i stavovi.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>In an imbalanced state the Reformer becomes rigid and critical of himself and others, suppresses anger, worries about mistakes and finds it hard to relax.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Reformator postaje krut i kritičan prema sebi i drugima, potiskuje bes, brine zbog grešaka i teško se opušta.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4663,7 +4663,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Archiever lives for success and the image he shows to others, overworks, loses touch with his feelings and fears failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Postizač živi za uspeh i sliku koju pokazuje drugima, prekomerno radi, gubi kontakt sa svojim osećanjima i boji se neuspeha.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4678,7 +4678,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Enthusiast scatters his energy, runs from one pleasure to the next, avoids pain and commitment and leaves things unfinished.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Entuzijasta rasipa svoju energiju, juri od jednog zadovoljstva do drugog, izbegava bol i obaveze i ostavlja stvari nedovršene.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8210,10 +8210,10 @@ Da li želite da sačuvate izmene?</translation>
     <message numerus="yes">
         <location line="+2"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sledeći ciklus počinje za %n sekundu</numerusform>
+            <numerusform>Sledeći ciklus počinje za %n sekunde</numerusform>
+            <numerusform>Sledeći ciklus počinje za %n sekundi</numerusform>
         </translation>
     </message>
     <message>
