@@ -6174,32 +6174,32 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>The sphere of physical activity reflects the state of the lower back, the pelvis zone and the lower dan tien, the centre from which the body draws its strength and stamina. Long hours of sitting, little walking and the lack of regular exercise weaken this zone and the circulation of energy through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera fizičke aktivnosti odražava stanje donjeg dela leđa, zone karlice i donjeg dan tiena, centra iz kojeg telo crpi snagu i izdržljivost. Dugi sati sedenja, malo hodanja i nedostatak redovnog vežbanja slabe ovu zonu i protok energije kroz nju.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The sphere of nutrition reflects the quality, the amount and the timing of meals. Processed food, eating in haste or late in the evening, irregular meals and overeating burden the digestive organs and take away the energy that food should give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera ishrane odražava kvalitet, količinu i vreme obroka. Prerađena hrana, jelo u žurbi ili kasno uveče, neredovni obroci i prejedanje opterećuju organe za varenje i oduzimaju energiju koju bi hrana trebalo da da.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of environment reflects the influence of the surroundings on the body. Stale indoor air, dust, little daylight and the constant exposure to the electromagnetic fields of devices and networks are the usual disturbances of modern life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera okruženja odražava uticaj okoline na telo. Ustajao vazduh u zatvorenom, prašina, malo dnevne svetlosti i stalna izloženost elektromagnetnim poljima uređaja i mreža uobičajene su smetnje savremenog života.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of psychology reflects the emotional load. Stress at work and at home, the speed of modern life and the flood of information keep the nervous system in tension and leave little room for rest and recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera psihologije odražava emocionalno opterećenje. Stres na poslu i kod kuće, brzina savremenog života i poplava informacija drže nervni sistem u napetosti i ostavljaju malo prostora za odmor i oporavak.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of the regime of the day reflects the quality of sleep and rest. Artificial light in the evening, screens of phones and computers before bedtime and an irregular daily rhythm disturb falling asleep and the depth of sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera dnevnog režima odražava kvalitet sna i odmora. Veštačko svetlo uveče, ekrani telefona i računara pred spavanje i neredovan dnevni ritam ometaju uspavljivanje i dubinu sna.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of hormonal activity reflects the work of the hormones that regulate growth, metabolism, mood and reproduction. Stress, an unbalanced diet, lack of sleep and age-related changes are frequent causes of their disturbances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera hormonske aktivnosti odražava rad hormona koji regulišu rast, metabolizam, raspoloženje i reprodukciju. Stres, neuravnotežena ishrana, nedostatak sna i promene povezane sa godinama česti su uzroci njihovih poremećaja.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6960,7 +6960,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+33"/>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite oznake na početak i kraj oblasti uticaja i pozadinskih oblasti. Kao rezultat izračunavanja biće procenjena statistička razlika između navedenih oblasti. Za dodavanje oznake koristite desni taster miša.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -7621,17 +7621,17 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>A confident person does not need to prove his/her worthiness to themselves or anyone. Or the person has a concrete goal: to show himself/herself as a specialist or as a personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samouverena osoba ne mora da dokazuje svoju vrednost ni sebi ni bilo kome drugom. Ili osoba ima konkretan cilj: da se pokaže kao stručnjak ili kao ličnost.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person needs to realize or show himself/herself in society, and there are too many people and situations before which he/she feels the need to prove himself/herself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba ima potrebu da se ostvari ili pokaže u društvu, a postoji previše ljudi i situacija pred kojima oseća potrebu da se dokaže.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very insecure and worries about how others perceive him/her.&lt;br&gt;Or the person is in a state of panic because of specific changes in life or increased anxiety of a psychophysiological nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je veoma nesigurna i brine kako je drugi doživljavaju.&lt;br&gt;Ili je osoba u stanju panike zbog određenih promena u životu ili povećane anksioznosti psihofiziološke prirode.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7641,7 +7641,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba ima potrebu da se pokaže kao stručnjak ili lider u društvenoj sferi: novi posao ili položaj, nova škola ili novi tim.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7661,17 +7661,17 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>A person has several different equally essential tasks of comfort and security: plans and priorities change, and there are doubts about how to improve comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba ima nekoliko različitih, podjednako bitnih zadataka udobnosti i sigurnosti: planovi i prioriteti se menjaju, a postoje sumnje kako poboljšati udobnost.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is experiencing stress related to:&lt;br&gt;- the loss of security;&lt;br&gt;- global changes in life;&lt;br&gt;- psycho-emotional disorders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba doživljava stres povezan sa:&lt;br&gt;- gubitkom sigurnosti;&lt;br&gt;- globalnim promenama u životu;&lt;br&gt;- psihoemocionalnim poremećajima.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly exhausted psycho-emotionally, and has no strength to improve comfort or relations; he/she is waiting it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je umorna, moguće psihoemocionalno iscrpljena, i nema snage da poboljša udobnost ili odnose; čeka da to prođe.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7681,7 +7681,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>the need to create comfort for oneself and loved ones, or the need to be alone with oneself, or the need for tactile contact with loved ones (hugs, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>potreba da se stvori udobnost za sebe i voljene, ili potreba da se bude sam sa sobom, ili potreba za dodirom sa voljenima (zagrljaji itd.).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7696,12 +7696,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili se u životu osobe dešava previše promena odjednom, ili je izgubljena kontrola nad situacijom i osoba traži rešenje.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of panic:&lt;br&gt;- because of irrational fear;&lt;br&gt;- because of uncontrollable adverse events that significantly change a person&apos;s life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju panike:&lt;br&gt;- zbog iracionalnog straha;&lt;br&gt;- zbog nekontrolisanih nepovoljnih događaja koji značajno menjaju život osobe.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7736,17 +7736,17 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>The person is in severe stress, panic, and unstable psycho-emotional state due to the following:&lt;br&gt;- acute stress;&lt;br&gt;- prolonged stress;&lt;br&gt;- illness;&lt;br&gt;- a reaction to drugs or stimulants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u jakom stresu, panici i nestabilnom psihoemocionalnom stanju zbog sledećeg:&lt;br&gt;- akutni stres;&lt;br&gt;- dugotrajni stres;&lt;br&gt;- bolest;&lt;br&gt;- reakcija na lekove ili stimulanse.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je umorna, možda u depresivnom raspoloženju, i zbog toga nije sposobna da pokazuje emocije i ne traži podršku ili pažnju drugih.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either a person&apos;s field of activity is connected with care, love, and empathy to the outside world (caring professions), or the person feels love for people beyond the family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili je polje delovanja osobe povezano sa brigom, ljubavlju i empatijom prema spoljnom svetu (pomagačke profesije), ili osoba oseća ljubav prema ljudima van porodice.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7761,17 +7761,17 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>The person is in a harmonious, good state. There is no need for communication, or the person is concentrated on one communication task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u skladnom, dobrom stanju. Nema potrebe za komunikacijom ili je osoba usredsređena na jedan komunikacijski zadatak.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either the person experiences a conflict between the need to communicate and not being ready to do so. Or there is a lack of communication, the profession or the personality type demands it, or there are no priorities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili osoba doživljava sukob između potrebe za komunikacijom i nespremnosti na nju. Ili nedostaje komunikacije, profesija ili tip ličnosti to zahteva, ili nema prioriteta.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Either the person is experiencing a mighty conflict between the need to communicate and not being ready to do so, or is in panic or shock, under long stress or in chronic fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili osoba doživljava snažan sukob između potrebe za komunikacijom i nespremnosti na nju, ili je u panici ili šoku, pod dugotrajnim stresom ili u hroničnom umoru.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7786,7 +7786,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili potreba da se komunicira samo sa bliskim ljudima (nespremnost na komunikaciju sa strancima), ili potreba da se komunicira sa bliskom osobom ili razgovara o određenoj temi.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7801,7 +7801,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>Either the person is anxious because he/she senses danger but cannot determine where it is coming from. Or there are too many disturbing objects, or the person feels insecure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili je osoba anksiozna jer oseća opasnost, ali ne može da odredi odakle dolazi. Ili postoji previše uznemirujućih objekata, ili se osoba oseća nesigurno.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7811,17 +7811,17 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili osoba doživljava iracionalni strah od određenog objekta, ili je fiksirana na odluku koja mora da se donese bez podataka, ili joj je samo potreban odmor.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>concentration on the need to anticipate developments or make decisions under conditions of uncertainty related to society or work tasks (managers, analysts, investors, rescuers).</source>
-        <translation type="unfinished"></translation>
+        <translation>usredsređenost na potrebu da se predvidi razvoj događaja ili donose odluke u uslovima neizvesnosti povezanim sa društvom ili radnim zadacima (menadžeri, analitičari, investitori, spasioci).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>usredsređenost na potrebu da se predvidi razvoj događaja ili donose odluke u neizvesnosti povezanoj sa ličnim ciljevima, ili intuitivni osećaj za nekog bliskog.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7836,7 +7836,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>Either a person is very mobile by nature, unable to concentrate on one task for a long time. Or there are several equally important intellectual tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili je osoba po prirodi veoma pokretljiva i ne može dugo da se usredsredi na jedan zadatak. Ili postoji nekoliko podjednako važnih intelektualnih zadataka.</translation>
     </message>
     <message>
         <location line="+4"/>
