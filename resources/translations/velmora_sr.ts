@@ -1916,7 +1916,15 @@ Da li želite da sačuvate izmene?</translation>
 &lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Very High&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border=&quot;0&quot; align=&quot;center&quot;&gt;
+&lt;tr&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Veoma nisko&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Nisko&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Optimalno&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Visoko&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Veoma visoko&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+124"/>
@@ -3790,7 +3798,25 @@ Da li želite da sačuvate izmene?</translation>
 &lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;
+&lt;tr&gt;
+&lt;td bgcolor=&quot;#e6859f&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Nisko&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#f0ba8a&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td nowrap=&quot;nowrap&quot;&gt;Sniženo&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#b3d79c&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Optimalno&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fbf9d2&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Povišeno&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fcf5a5&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Visoko&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <location line="-1207"/>
@@ -3986,12 +4012,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+69"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovde možete videti stvarnu raspodelu sektora za svaki prst klikom na bilo koji prst – pojaviće se iskačući prozor.&lt;br&gt;&lt;br&gt;Kliknite na dugme palete (u gornjem levom uglu iskačućeg prozora) da biste videli sirovu sliku u režimu sivih tonova.&lt;br&gt;Ovaj režim koristi 256 nijansi, pa je za vizuelnu analizu mnogo informativniji od obojenog režima sa samo 10 nijansi.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova kartica služi za vizuelnu procenu sjaja radi pronalaženja abnormalnih emisija.&lt;br&gt;Svetlost oko modela tela nije aura: to je projekcija sektora slika prstiju.&lt;br&gt;Njene boje su veštačke; stvarni sjaj je u sivim tonovima, a sirove slike mogu se videti na kartici &quot;Prsti&quot; u režimu sivih tonova.&lt;br&gt;Ove slike služe za strukturnu analizu sjaja i njeno poređenje sa priručnikom &quot;Types of Photra/Lumex images&quot;, koji možete zatražiti od lokalnog Velmora distributera.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -7841,7 +7867,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+4"/>
         <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju dekoncentracije, rasejanosti zbog:&lt;br&gt;- stresa ili panike;&lt;br&gt;- bolesti;&lt;br&gt;- lekova;&lt;br&gt;- umora uz hitne zadatke.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7866,17 +7892,17 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+2"/>
         <source>Psychodynamics are stable: a stable, solid nervous system. The person is in a harmonious, satisfied state, or is concentrated on one goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihodinamika je stabilna: stabilan, čvrst nervni sistem. Osoba je u skladnom, zadovoljnom stanju ili je usredsređena na jedan cilj.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihodinamika je pokretljiva. Mogući uzroci:&lt;br&gt;- mnogo malih zadataka;&lt;br&gt;- previše zadataka;&lt;br&gt;- nekoliko umereno važnih zadataka;&lt;br&gt;- mentalni ili fizički umor.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The person is very nervous, the motives jump, anxiety is high or panic sets in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihodinamika je nestabilna. Visoka labilnost. Slab nervni sistem. Osoba je veoma nervozna, motivi se smenjuju, anksioznost je visoka ili nastupa panika.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -7886,7 +7912,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+2"/>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u uravnoteženom stanju. Lako se ostvaruje u svakom zadatku koji poznaje. Sposobna je i za aktivno delovanje i za delatnost koja zahteva koncentraciju.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7896,7 +7922,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+2"/>
         <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju hiperaktivnosti i snažnog emocionalnog uzbuđenja. Odmeren, pažljiv rad sada nije moguć; pomaže intenzivna fizička aktivnost.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7911,12 +7937,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+2"/>
         <source>A person in a highly inhibited state. It may be a meditative or deeply concentrated state, or severe fatigue; mild physical activity and massage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju jake inhibicije. To može biti meditativno ili duboko koncentrisano stanje ili jak umor; pomažu blaga fizička aktivnost i masaža.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity. He/she works best in quiet and needs time to mobilise; a light warm-up helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je sklona sedećim aktivnostima koje zahtevaju povećanu koncentraciju i marljivost. Najbolje radi u tišini i treba joj vremena da se pokrene; pomaže lagano zagrevanje.</translation>
     </message>
 </context>
 <context>
@@ -8012,7 +8038,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prislonite &lt;b&gt;desni palac (1R)&lt;/b&gt; na elektrodu.&lt;br /&gt;&lt;br /&gt;Zatim pritisnite dugme &lt;b&gt;SKENIRAJ&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -8125,7 +8151,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umetnite metalni cilindar u prozor sočiva uređaja i kliknite na &lt;b&gt;Pokreni&lt;/b&gt;. Pre kalibracije očistite staklene površine suvom krpom.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -8155,7 +8181,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izračunavanje i vizuelizacija nisu dostupni u oflajn režimu. Obavite Tolvane skeniranje oflajn i prijavite se u softver %1 da biste videli rezultate.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -8190,7 +8216,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverite položaj metalnog cilindra i oba kontaktna kraja kalibracionog kabla i pokušajte ponovo. Ako se ova poruka ponovo pojavi - obratite se svom prodavcu.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8324,7 +8350,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ime, datum rođenja i pol postojećeg korisnika tačno onako kako su podaci navedeni u vašem nalogu. Ako se podaci za novog korisnika unesu u polja &quot;Rad oflajn&quot;, novi profil će se automatski kreirati pri sledećoj prijavi.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10984,7 +11010,7 @@ Proverite internet vezu.</translation>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or Tessagram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Površina (C)&lt;/b&gt; - odnos površine sjaja tesagrama i površine sjaja kalibracionog cilindra (za sektor ili celu sliku).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11019,7 +11045,7 @@ Proverite internet vezu.</translation>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the Tessagram external contour and S is the Tessagram area.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;FC (koeficijent oblika)&lt;/b&gt; - izračunava se po formuli: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, gde je L dužina spoljašnje konture tesagrama, a S površina tesagrama.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11301,17 +11327,17 @@ Proverite internet vezu.</translation>
     <message>
         <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju %1 na elektrodi. Veličina upisane elipse palca ne bi trebalo da bude manja od veličine kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverite pritisak i pravilan položaj %1 kažiprsta, srednjeg i domalog prsta na elektrodi. Veličine upisanih elipsi trebalo bi da budu gotovo jednake.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju %1 na elektrodi. Veličina upisane elipse malog prsta ne bi trebalo da bude veća od veličine kod ostalih prstiju.</translation>
     </message>
 </context>
 </TS>
