@@ -4022,7 +4022,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Program &quot;Jin Jang&quot; bavi se sa 12 energetskih meridijana prema tradicionalnoj kineskoj medicini (TKM).&lt;br&gt;&lt;br&gt;U TKM šest meridijana ima tačke na rukama, a šest na stopalima, dok Velmora dijagram sektora prati Su-Jok. Ovaj prikaz povezuje ta dva sistema i analizira TKM meridijane preko Su-Jok tačaka.&lt;br&gt;&lt;br&gt;Meridijani koji imaju samo jedan sektor na rukama nemaju ravnotežu.&lt;br&gt;&lt;br&gt;Dve prikazane vrednosti su energija meridijana (srednja energija njegovih sektora) i njegova ravnoteža (razlika između njegovih levih i desnih sektora u %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -9119,7 +9119,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Vatra&lt;br /&gt;Kontrola:&lt;br /&gt;- kardiovaskularni sistem&lt;br /&gt;- kora velikog mozga&lt;br /&gt;- hipotalamus i hipofiza&lt;br /&gt;- vegetativni organi&lt;br /&gt;- znojenje i čulo mirisa&lt;br /&gt;- najveća aktivnost 11-13 h, najmanja aktivnost 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;Meridijan srca upravlja krvlju i krvnim sudovima i sedište je uma: upravlja svešću, pamćenjem, mišljenjem i snom, a pokazuje se u boji lica i na jeziku.&lt;br /&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; lupanje srca, bol u grudima, kratak dah, hladne ruke, noćno znojenje, nemiran san, suvoća grla.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; anksioznost, razdražljivost, nedostatak radosti, nemir, teškoće u izražavanju ljubavi i povezivanju sa drugima.&lt;br /&gt;U uravnoteženom stanju osoba je mirna i radosna, jasno misli, dobro spava i otvorena je za tople odnose sa drugima.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -9129,7 +9129,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Metal&lt;br /&gt;Kontrola:&lt;br /&gt;- cirkulacija tečnosti i energije&lt;br /&gt;- uklanjanje toksina i sluzi preko pluća i kože&lt;br /&gt;- stanje kože i kose&lt;br /&gt;- deo parasimpatičkog nervnog sistema&lt;br /&gt;- najveća aktivnost 3-5 h, najmanja aktivnost 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; kašalj, česte prehlade, kratak dah, suva ili nadražena koža, slab glas, znojenje i pri najmanjem naporu.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; tuga, tuga koja se zadržava, osećaj praznine, teškoće u otpuštanju prošlosti.&lt;br /&gt;U uravnoteženom stanju disanje je slobodno i duboko, koža je čista, a osoba staloženo prihvata promene i gubitke.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9139,7 +9139,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Drvo&lt;br /&gt;Kontrola:&lt;br /&gt;- metabolizam i regeneracija&lt;br /&gt;- energetska ravnoteža tela&lt;br /&gt;- protok krvi i skladištenje krvi&lt;br /&gt;- tetive i ligamenti&lt;br /&gt;- deo očiju i subkortikalnog mozga&lt;br /&gt;- najveća aktivnost 1-3 h, najmanja aktivnost 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; glavobolje, napetost u mišićima i tetivama, umorne ili suve oči, tegobe sa varenjem, neredovni ciklusi, buđenje noću.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; razdražljivost, bes, nestrpljivost, frustracija, nagle promene raspoloženja.&lt;br /&gt;U uravnoteženom stanju osoba je fleksibilna, lako planira i odlučuje i strpljivo se suočava sa preprekama.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9149,7 +9149,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Zemlja&lt;br /&gt;Kontrola:&lt;br /&gt;- varenje i unos hrane&lt;br /&gt;- raspodela energije hrane&lt;br /&gt;- transport tečnosti&lt;br /&gt;- krv i mišići&lt;br /&gt;- anabolički hormoni&lt;br /&gt;- najveća aktivnost 9-11 h, najmanja aktivnost 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; nadimanje, slab apetit ili žudnja za slatkišima, mekana stolica, težina u udovima, umor posle obroka, otoci.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; briga, razmišljanje u krug, preterano razmišljanje, sklonost da se brine o drugima a zaboravi na sebe.&lt;br /&gt;U uravnoteženom stanju varenje je dobro, mišići su čvrsti, a osoba misli praktično i oseća se usredsređeno.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9159,7 +9159,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Voda&lt;br /&gt;Kontrola:&lt;br /&gt;- urogenitalne funkcije&lt;br /&gt;- kosti i nervno tkivo&lt;br /&gt;- reprodukcija&lt;br /&gt;- levi meridijan je više povezan sa ravnotežom vode, desni više sa hormonskim funkcijama&lt;br /&gt;- najveća aktivnost 17-19 h, najmanja aktivnost 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; bol u donjem delu leđa i kolenima, učestalo mokrenje, hladna stopala, zujanje u ušima, rani umor, krhke kosti.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; strah, nesigurnost, nedostatak snage volje, osećaj iscrpljenosti.&lt;br /&gt;U uravnoteženom stanju osoba ima izdržljivost i snagu volje, oseća se sigurno i čuva dobru rezervu energije.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9169,7 +9169,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Vatra&lt;br /&gt;Kontrola:&lt;br /&gt;- regulacija kardiovaskularnog sistema&lt;br /&gt;- anabolički procesi&lt;br /&gt;- stanje krvnih sudova&lt;br /&gt;- najveća aktivnost 19-21 h, najmanja aktivnost 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; pritisak u grudima, nepravilan rad srca, promenljiv krvni pritisak, vreli dlanovi, slaba cirkulacija.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; ranjivost, zatvaranje pred drugima, teškoće u poverenju, preterane emocionalne reakcije.&lt;br /&gt;U uravnoteženom stanju osoba štiti srce a da ga ne zatvara i čuva zdrave granice u odnosima.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9179,7 +9179,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Vatra&lt;br /&gt;Kontrola:&lt;br /&gt;- varenje u dvanaestopalačnom i tankom crevu&lt;br /&gt;- apsorpcija vode&lt;br /&gt;- deo simpatičkog nervnog sistema&lt;br /&gt;- najveća aktivnost 13-15 h, najmanja aktivnost 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; bol u stomaku, slaba apsorpcija hrane, napetost u vratu i ramenima, tegobe sa sluhom.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; zbunjenost, teškoće u razlikovanju važnog od nevažnog, neodlučnost.&lt;br /&gt;U uravnoteženom stanju osoba jasno rasuđuje, dobro razvrstava utiske i uzima iz hrane i iskustva ono što je korisno.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9189,7 +9189,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Metal&lt;br /&gt;Kontrola:&lt;br /&gt;- izbacivanje otpadnih materija i sluzi&lt;br /&gt;- učešće u radu urogenitalnog sistema&lt;br /&gt;- najveća aktivnost 5-7 h, najmanja aktivnost 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; zatvor ili proliv, nadimanje, osip na koži, zubobolja, bol u ramenima i rukama.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; vezivanje za stvari, ljude i stare navike, krutost, kritički stav.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -9199,7 +9199,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Drvo&lt;br /&gt;Kontrola:&lt;br /&gt;- funkcije žučne kese&lt;br /&gt;- deo subkortikalnog mozga&lt;br /&gt;- najveća aktivnost 23-1 h, najmanja aktivnost 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; glavobolje u slepoočnicama, gorak ukus u ustima, slabo varenje masti, ukočenost kukova i bokova.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; neodlučnost, ogorčenost, nedostatak hrabrosti za delovanje.&lt;br /&gt;U uravnoteženom stanju osoba brzo odlučuje i deluje hrabro i sa dobrim rasuđivanjem.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9209,7 +9209,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Zemlja&lt;br /&gt;Kontrola:&lt;br /&gt;- funkcije želuca&lt;br /&gt;- metabolizam vezivnog tkiva&lt;br /&gt;- najveća aktivnost 7-9 h, najmanja aktivnost 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; gorušica, mučnina, podrigivanje, preteran ili slab apetit, bol u gornjem delu stomaka.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; briga, nervoza, nezadovoljstvo, potreba za utehom u hrani.&lt;br /&gt;U uravnoteženom stanju varenje je redovno, a osoba se oseća nahranjeno i zadovoljno.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9219,7 +9219,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Vatra&lt;br /&gt;Kontrola:&lt;br /&gt;- pribavljanje i raspodela energije&lt;br /&gt;- katabolički procesi&lt;br /&gt;- hormonski sistem&lt;br /&gt;- najveća aktivnost 21-23 h, najmanja aktivnost 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; poremećena regulacija telesne temperature, otoci, hormonska kolebanja, slab imunitet, tegobe sa ušima.&lt;br /&gt;U uravnoteženom stanju gornji, srednji i donji deo tela rade zajedno, a toplota i tečnosti se ravnomerno raspoređuju.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9229,7 +9229,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Voda&lt;br /&gt;Kontrola:&lt;br /&gt;- rad zajedno sa bubrezima&lt;br /&gt;- najveća aktivnost od 15 do 17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; učestalo ili bolno mokrenje, bol u leđima duž kičme, ukočenost vrata, glavobolje u potiljku.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; nemir, ljubomora, zadržavanje starih zamerki, strah od budućnosti.&lt;br /&gt;U uravnoteženom stanju osoba je opuštena, prilagođava se promenama i održava ujednačen protok energije tokom dana.</translation>
     </message>
 </context>
 <context>
