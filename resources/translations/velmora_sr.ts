@@ -3133,7 +3133,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+2"/>
         <source>Pitta</source>
-        <translation>Pita</translation>
+        <translation>Pitta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3163,7 +3163,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>Kapha</source>
-        <translation>Kafa</translation>
+        <translation>Kapha</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3193,7 +3193,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+84"/>
         <source>Ayurveda, the traditional medicine of India, describes three doshas, Vata, Pitta and Kapha: the forces made of the five elements that govern the processes of the body and the mind. Every person is born with an individual constitution, a combination of the three doshas in which one or two of them usually prevail. As long as the doshas stay in the proportion of this constitution the person keeps well; when one of them grows too strong or too weak, the balance is lost, and such an imbalance is regarded as a cause of health problems.</source>
-        <translation>Ajurveda, tradicionalna medicina Indije, opisuje tri doše, Vatu, Pitu i Kafu: sile sačinjene od pet elemenata koje upravljaju procesima tela i uma. Svaka osoba se rađa sa individualnom konstitucijom, kombinacijom tri doše u kojoj obično preovlađuju jedna ili dve. Dok god doše ostaju u srazmeri ove konstitucije, osoba je zdrava; kada jedna od njih postane prejaka ili preslaba, ravnoteža se gubi, a takav disbalans se smatra uzrokom zdravstvenih problema.</translation>
+        <translation>Ajurveda, tradicionalna medicina Indije, opisuje tri doše, Vatu, Pittu i Kaphu: sile sačinjene od pet elemenata koje upravljaju procesima tela i uma. Svaka osoba se rađa sa individualnom konstitucijom, kombinacijom tri doše u kojoj obično preovlađuju jedna ili dve. Dok god doše ostaju u srazmeri ove konstitucije, osoba je zdrava; kada jedna od njih postane prejaka ili preslaba, ravnoteža se gubi, a takav disbalans se smatra uzrokom zdravstvenih problema.</translation>
     </message>
 </context>
 <context>
@@ -8801,7 +8801,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Kapha</source>
-        <translation>Kafa</translation>
+        <translation>Kapha</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8861,7 +8861,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Pitta</source>
-        <translation>Pita</translation>
+        <translation>Pitta</translation>
     </message>
     <message>
         <location line="+1"/>
