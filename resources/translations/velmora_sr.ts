@@ -6,42 +6,42 @@
     <message>
         <location filename="../../windows/viewer/addlabeldialog.ui" line="+6"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite oznaku</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Položaj</translation>
     </message>
     <message>
         <location line="+6"/>
         <source> hour</source>
-        <translation type="unfinished"></translation>
+        <translation> sat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> minute</source>
-        <translation type="unfinished"></translation>
+        <translation> minut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> second</source>
-        <translation type="unfinished"></translation>
+        <translation> sekunda</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/addlabeldialog.cpp" line="+74"/>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmeni oznaku</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ime</translation>
     </message>
 </context>
 <context>
@@ -53,7 +53,7 @@
         <location filename="../../interpretation/analysisparams.cpp" line="+76"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+60"/>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Stres</translation>
     </message>
     <message>
         <location line="-473"/>
@@ -61,69 +61,69 @@
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+14"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="-472"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <source>Left energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominacija leve energije</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+5"/>
         <source>Right energy domination</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominacija desne energije</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../interpretation/analysisparams.cpp" line="+20"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+24"/>
         <source>Resilience</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpornost</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/analysisparams.cpp" line="-5"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+5"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska rezerva</translation>
     </message>
     <message>
         <location line="+434"/>
         <source>Energy L</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy R</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija D</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Form factor L</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor oblika L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Form factor R</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor oblika D</translation>
     </message>
     <message>
         <location filename="../../interpretation/analysisparams.cpp" line="-10"/>
         <source>Left disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj organa u disbalansu levo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Right disbalance organs count</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj organa u disbalansu desno</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="-19"/>
         <source>Balance Sympathetic/Parasympathetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža simpatikus/parasimpatikus</translation>
     </message>
 </context>
 <context>
@@ -132,164 +132,164 @@
         <location filename="../../interpretation/analysiszoneslist.cpp" line="-23"/>
         <source>Low</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nizak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Optimalan</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Povišen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visok</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very high</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veoma visok</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Excessive</source>
         <comment>Stress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prekomeran</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Low</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Snižena</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Optimalna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Povišena</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visoka</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+8"/>
         <source>High</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visoka</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+4"/>
         <source>Medium</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Srednja</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Optimal</source>
         <comment>Disbalance energy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Optimalna</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Low</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Resilience</comment>
-        <translation type="unfinished"></translation>
+        <translation>Optimalna</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Low</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Snižena</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Averaged</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prosečna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normalna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Energy reserve</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visoka</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doše</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lowered</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Snižena</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Optimalna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Povišena</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Doshas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visoka</translation>
     </message>
 </context>
 <context>
@@ -297,17 +297,17 @@
     <message>
         <location filename="../../app/appengine.cpp" line="+274"/>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>DD</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>MM</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>GGGG</translation>
     </message>
 </context>
 <context>
@@ -315,32 +315,32 @@
     <message>
         <location filename="../../display/aurawidget.cpp" line="+300"/>
         <source>Energy View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalji energetskog prikaza</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosečan intenzitet sjaja</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Hover over each energy view image to select an organ or system to view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pređite mišem preko svake slike energetskog prikaza da biste izabrali organ ili sistem za prikaz.</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@
     <message>
         <location filename="../../document/aurasector.cpp" line="+19"/>
         <source>%1 (sector: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sektor: %2)</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@
         <location filename="../../windows/comparison/bawindow.ui" line="+44"/>
         <location filename="../../windows/comparison/bawindow.cpp" line="+179"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -366,79 +366,79 @@
         <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
         <location line="+16"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao sliku</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+135"/>
         <location line="+1"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi</translation>
     </message>
     <message>
         <location line="-96"/>
         <location line="+89"/>
         <location line="+1"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Čakre</translation>
     </message>
     <message>
         <location line="-59"/>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži uravnotežen prikaz</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+1"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetsko polje</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
         <source>Before - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre - %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>After - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posle - %1</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Hover over each Chakra to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>Pređite mišem preko svake čakre da biste videli opis</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj energetsko polje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(energetsko polje)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+10"/>
         <location line="+16"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG datoteke (*.png)</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>(chakras)</source>
-        <translation type="unfinished"></translation>
+        <translation>(čakre)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Compare fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi polja</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
         <location line="+13"/>
         <location line="+20"/>
         <source>All systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Svi sistemi</translation>
     </message>
 </context>
 <context>
@@ -456,48 +456,48 @@
     <message>
         <location filename="../../display/biorhythmsform.cpp" line="+29"/>
         <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizički ciklus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Emocionalni ciklus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelektualni ciklus</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+41"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bioritmovi</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum rođenja</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Show from</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži od</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dan</translation>
     </message>
 </context>
 <context>
@@ -505,154 +505,155 @@
     <message>
         <location filename="../../scripting/calcscriptwindow.ui" line="+14"/>
         <source>Script editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređivač skripti</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Izlaz</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretraga</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Type to search parameter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kucajte za pretragu parametra...</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Iseci</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalepi</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozovi</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovi</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoć</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokreni</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Run all</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokreni sve</translation>
     </message>
     <message>
         <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umetni</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The document has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument je izmenjen.
+Da li želite da sačuvate izmene?</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Open script</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori skriptu</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+31"/>
         <source>Scripts (*.js)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripte (*.js)</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće otvoriti &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće pisati u datoteku &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Save script</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj skriptu</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The script was stopped after running for %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripta je zaustavljena nakon %1 sekundi rada.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuhvaćen izuzetak u redu %1: %2</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Rezultati za %1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika</translation>
     </message>
 </context>
 <context>
@@ -662,23 +663,23 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+387"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri izračunavanju podataka. Pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="-307"/>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija nije uspela. Proverite priključak kabla za kalibraciju i pokušajte ponovo. Ako se problem nastavi - obratite se lokalnom predstavniku.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Wrong position of titanium cylinder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrešan položaj titanijumskog cilindra.</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+85"/>
         <source>Can&apos;t calibrate device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće kalibrisati uređaj.</translation>
     </message>
 </context>
 <context>
@@ -686,22 +687,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/capturesettingsdialog.ui" line="+14"/>
         <source>Capture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanja snimanja</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>Položaj elipse</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručno</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -709,73 +710,73 @@ Do you want to save your changes?</source>
         <location line="+256"/>
         <location line="+3"/>
         <source>Show sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži sektore</translation>
     </message>
     <message>
         <location line="-218"/>
         <source>Reset ellipse position</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj položaj elipse</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+3"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj u međuspremnik</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao sliku</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+906"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži originalnu sliku</translation>
     </message>
     <message>
         <location line="-884"/>
         <location line="+895"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska paleta</translation>
     </message>
     <message>
         <location line="-895"/>
         <location line="+25"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-3"/>
         <location line="+884"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastna paleta</translation>
     </message>
     <message>
         <location line="-837"/>
         <location line="+3"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži konture</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina slike</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -801,189 +802,189 @@ Do you want to save your changes?</source>
         <location line="+111"/>
         <location line="+20"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-521"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimenzije elipse</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Poluprečnik unutrašnjeg kruga</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Normalized area</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizovana površina</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija, 10&lt;sup&gt;-2&lt;/sup&gt; džula</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosečan intenzitet sjaja</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutrašnji šum</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutrašnji šum, %</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dužina unutrašnje konture</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Poluprečnik unutrašnje konture</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dužina spoljašnje konture</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Poluprečnik spoljašnje konture</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeficijent entropije</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeficijent oblika</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektar</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri spektra</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimalni intenzitet</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalni intenzitet:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednji intenzitet:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vršni intenzitet:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Širina spektra:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Položaj histograma</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitet:</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+14"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Br.</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj piksela:</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Opšte</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID čipa</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serijski broj</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Radius of the analysis area</source>
-        <translation type="unfinished"></translation>
+        <translation>Poluprečnik oblasti analize</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzmi sliku</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri uređaja</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinamika</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>Snimi video</translation>
     </message>
     <message>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-75"/>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj nije povezan</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG datoteke (*.png)</translation>
     </message>
 </context>
 <context>
@@ -991,95 +992,95 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/cardlistwidget.ui" line="+9"/>
         <source>Card list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista kartona</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kucajte za pretragu...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>searchedit</source>
-        <translation type="unfinished"></translation>
+        <translation>searchedit</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add card</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj karton</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmeni</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filter by label</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriraj po oznaci</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalepi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalepi eksperiment</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez oznake</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazna oznaka</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmeni oznake...</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitanje</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrisati korisnika &lt;b&gt;%1&lt;/b&gt; ?</translation>
     </message>
 </context>
 <context>
@@ -1087,32 +1088,32 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/cardsjsonmodel.cpp" line="+13"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum rođenja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ž</translation>
     </message>
 </context>
 <context>
@@ -1120,81 +1121,81 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/chakrainfo.cpp" line="+33"/>
         <source>Number of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj čakre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Name of chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv čakre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Name of center</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv centra</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+60"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Boja</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Projection onto physical level</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekcija na fizički nivo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Key words</source>
-        <translation type="unfinished"></translation>
+        <translation>Ključne reči</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+50"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+5"/>
         <source>Controlled feeling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolisano osećanje</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Psychological aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihološki aspekti</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+5"/>
         <source>Physical aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizički aspekti</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Functional manifestations</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalne manifestacije</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>An effect from working with chakra</source>
-        <translation type="unfinished"></translation>
+        <translation>Efekat rada sa čakrom</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Alternative color</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativna boja</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnanje</translation>
     </message>
 </context>
 <context>
@@ -1202,518 +1203,518 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/chakrainformation.cpp" line="+35"/>
         <source>Muladhara</source>
-        <translation type="unfinished"></translation>
+        <translation>Muladhara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Centar nervnog sistema 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>crvena</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zemlja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>energy of Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>energija Zemlje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine ending between anus and genitals, perineum area</source>
-        <translation type="unfinished"></translation>
+        <translation>Završetak kičme između anusa i genitalija, predeo perineuma</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>vital force, power, stamina</source>
-        <translation type="unfinished"></translation>
+        <translation>vitalna snaga, moć, izdržljivost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sense of smell</source>
-        <translation type="unfinished"></translation>
+        <translation>čulo mirisa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>safety, prudence, patience, vigilance, selfishness, self-defense, struggle</source>
-        <translation type="unfinished"></translation>
+        <translation>sigurnost, razboritost, strpljenje, budnost, sebičnost, samoodbrana, borba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>adrenal gland, skeleton, backbone, spinal cord, kidney, rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>nadbubrežna žlezda, skelet, kičma, kičmena moždina, bubreg, rektum</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>reproductive systems, pelvis area, sex organs, potency, and fluid functions</source>
-        <translation type="unfinished"></translation>
+        <translation>reproduktivni sistem, predeo karlice, polni organi, potencija i funkcije tečnosti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>movement functions, endurance, physical strength, resistance to cold and fatigue, the body&apos;s sense of its own weight</source>
-        <translation type="unfinished"></translation>
+        <translation>funkcije kretanja, izdržljivost, fizička snaga, otpornost na hladnoću i umor, osećaj sopstvene težine tela</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>strengthened immunity, optimism, a feeling of stability and of firm ground under one&apos;s feet</source>
-        <translation type="unfinished"></translation>
+        <translation>ojačan imunitet, optimizam, osećaj stabilnosti i čvrstog tla pod nogama</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Svadhisthana</source>
-        <translation type="unfinished"></translation>
+        <translation>Svadistana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Centar nervnog sistema 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>narandžasta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>energy of life</source>
-        <translation type="unfinished"></translation>
+        <translation>energija života</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4-6 cm below the navel, at pubic bone level</source>
-        <translation type="unfinished"></translation>
+        <translation>4-6 cm ispod pupka, u visini preponske kosti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>attractiveness, material creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>privlačnost, materijalno stvaralaštvo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>taste</source>
-        <translation type="unfinished"></translation>
+        <translation>ukus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>passion, self-appraisal, fear, authority, aggressiveness, contempt, egoism, thrift</source>
-        <translation type="unfinished"></translation>
+        <translation>strast, samoprocena, strah, autoritet, agresivnost, prezir, egoizam, štedljivost</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>digestive apparatus, bowels, urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>digestivni aparat, creva, urogenitalni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>adrenal gland, bones, teeth, nails. Also controls blood, kidneys and bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>nadbubrežna žlezda, kosti, zubi, nokti. Takođe kontroliše krv, bubrege i mokraćnu bešiku</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>digestion and absorption, water and salt balance, reproductive functions, sensuality</source>
-        <translation type="unfinished"></translation>
+        <translation>varenje i apsorpcija, ravnoteža vode i soli, reproduktivne funkcije, čulnost</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>improved digestion, vitality, joy of life, a balanced emotional state</source>
-        <translation type="unfinished"></translation>
+        <translation>bolje varenje, vitalnost, radost života, uravnoteženo emocionalno stanje</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Manipura</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Centar nervnog sistema 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>žuta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Vatra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>morality</source>
-        <translation type="unfinished"></translation>
+        <translation>moral</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5-7 cm above the navel, solar plexus</source>
-        <translation type="unfinished"></translation>
+        <translation>5-7 cm iznad pupka, solarni pleksus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>will, persistence, power, resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>volja, upornost, moć, odlučnost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vision</source>
-        <translation type="unfinished"></translation>
+        <translation>vid</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>self-expression, self-affirmation, courage, emotionality, enthusiasm, guile, fear</source>
-        <translation type="unfinished"></translation>
+        <translation>samoizražavanje, samopotvrđivanje, hrabrost, emotivnost, entuzijazam, lukavost, strah</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>stomach, pancreas, excretory glands, liver, solar plexus</source>
-        <translation type="unfinished"></translation>
+        <translation>želudac, gušterača, žlezde za izlučivanje, jetra, solarni pleksus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pancreas, liver, digestive system, spleen, gull bladder, and lower back</source>
-        <translation type="unfinished"></translation>
+        <translation>gušterača, jetra, sistem za varenje, slezina, žučna kesa i donji deo leđa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>metabolism, digestion, regulation of body temperature, physical activity and working capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>metabolizam, varenje, regulacija telesne temperature, fizička aktivnost i radna sposobnost</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>self-confidence, purposefulness, an even mood, a steady metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>samopouzdanje, svrhovitost, ujednačeno raspoloženje, stabilan metabolizam</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anahata</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Centar nervnog sistema 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>zelena</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazduh</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>love</source>
-        <translation type="unfinished"></translation>
+        <translation>ljubav</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>thorax centre</source>
-        <translation type="unfinished"></translation>
+        <translation>centar grudnog koša</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>love, kindness, compassion, harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>ljubav, dobrota, saosećanje, harmonija</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tactile organs</source>
-        <translation type="unfinished"></translation>
+        <translation>organi dodira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>obligation, responsibility, empathy, love for one&apos;s neighbour, indecision</source>
-        <translation type="unfinished"></translation>
+        <translation>obaveza, odgovornost, empatija, ljubav prema bližnjem, neodlučnost</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cardiovascular system, circulation of the blood, lungs, thyroid gland, mammary glands</source>
-        <translation type="unfinished"></translation>
+        <translation>kardiovaskularni sistem, krvotok, pluća, štitna žlezda, mlečne žlezde</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>blood circulation, heart rhythm, depth of breathing, regulation of blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>cirkulacija krvi, srčani ritam, dubina disanja, regulacija krvnog pritiska</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>calm, openness towards others, a harmonious heart rhythm, easier breathing</source>
-        <translation type="unfinished"></translation>
+        <translation>smirenost, otvorenost prema drugima, skladan srčani ritam, lakše disanje</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vishuddha</source>
-        <translation type="unfinished"></translation>
+        <translation>Višuda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Centar nervnog sistema 5</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>azure</source>
-        <translation type="unfinished"></translation>
+        <translation>azurna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ether</source>
-        <translation type="unfinished"></translation>
+        <translation>Etar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>stvaralaštvo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>base of neck, thymus</source>
-        <translation type="unfinished"></translation>
+        <translation>osnova vrata, timus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>creativity, harmony, composure, self-actualization</source>
-        <translation type="unfinished"></translation>
+        <translation>stvaralaštvo, harmonija, staloženost, samoostvarenje</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>hearing</source>
-        <translation type="unfinished"></translation>
+        <translation>sluh</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>emotion, inspiration, creation, sociability, emotional-spiritual activity</source>
-        <translation type="unfinished"></translation>
+        <translation>emocije, inspiracija, stvaranje, društvenost, emocionalno-duhovna aktivnost</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>spinal cord, throat, neck, oesophagus, heart, lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>kičmena moždina, grlo, vrat, jednjak, srce, pluća</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation type="unfinished"></translation>
+        <translation>štitna žlezda,  vrat, grlo, glas, disajni putevi, gornji deo pluća, raspoloženje i energija</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>breathing, swallowing, speech and voice, the hormones of the thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>disanje, gutanje, govor i glas, hormoni štitne žlezde</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>clear and confident speech, ease of self-expression, a steadier metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>jasan i siguran govor, lakoća samoizražavanja, stabilniji metabolizam</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ajna</source>
-        <translation type="unfinished"></translation>
+        <translation>Adžna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Centar nervnog sistema 6</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>plava</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+22"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Svetlost</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>mind, intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>um, intuicija</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the centre of brain, epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>centar mozga, epifiza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wisdom, will</source>
-        <translation type="unfinished"></translation>
+        <translation>mudrost, volja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>intuicija</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reason, will, intellect, logic, empathy, inspiration, directivity, analysis, imagination</source>
-        <translation type="unfinished"></translation>
+        <translation>razum, volja, intelekt, logika, empatija, inspiracija, usmerenost, analiza, mašta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>brain, hypophysis, hypothalamus, head, nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>mozak, hipofiza, hipotalamus, glava, nervni sistem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>pituitary and Pineal glands, endocrine system, left brain hemisphere, nose, eyers, sinuses, nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>hipofiza i epifiza, endokrini sistem, leva moždana hemisfera, nos, oči, sinusi, nervni sistem</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>concentration, memory, the rhythm of sleep, coordination of the senses</source>
-        <translation type="unfinished"></translation>
+        <translation>koncentracija, pamćenje, ritam spavanja, koordinacija čula</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>clarity of thought, a better memory, sound sleep, stronger intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>jasnoća misli, bolje pamćenje, čvrst san, jača intuicija</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sahasrara</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahasrara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system center 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Centar nervnog sistema 7</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>ljubičasta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>will, consciousness, creativity</source>
-        <translation type="unfinished"></translation>
+        <translation>volja, svest, stvaralaštvo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>top of the head, vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>teme glave, vrh</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cosmic perception, super consciousness, unity</source>
-        <translation type="unfinished"></translation>
+        <translation>kosmička percepcija, nadsvest, jedinstvo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>collective mind</source>
-        <translation type="unfinished"></translation>
+        <translation>kolektivni um</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>spirituality, wisdom, enlightenment, self-actualization, unselfishness, integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>duhovnost, mudrost, prosvetljenje, samoostvarenje, nesebičnost, integritet</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>brain, pineal gland, skin, reproduction, hormone balance</source>
-        <translation type="unfinished"></translation>
+        <translation>mozak, epifiza, koža, reprodukcija, hormonska ravnoteža</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation type="unfinished"></translation>
+        <translation>hipotalamus, veliki mozak, desna moždana hemisfera, hipofiza,  centralni nervni sistem, podsvesno funkcionisanje</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>regulation of the nervous and hormone systems, the rhythm of sleep and waking, overall vitality</source>
-        <translation type="unfinished"></translation>
+        <translation>regulacija nervnog i hormonskog sistema, ritam spavanja i budnosti, opšta vitalnost</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>inner peace, a sense of purpose, balanced hormones, deeper rest</source>
-        <translation type="unfinished"></translation>
+        <translation>unutrašnji mir, osećaj svrhe, uravnoteženi hormoni, dublji odmor</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 - survival, safety and the body&apos;s vitality. Extreme introversion: anxiety, mistrust, fear of change, withdrawal into oneself. Extreme extraversion: greed, aggression, stubbornness, striving for possession and dominance.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - opstanak, sigurnost i vitalnost tela. Krajnja introvertnost: anksioznost, nepoverenje, strah od promena, povlačenje u sebe. Krajnja ekstravertnost: pohlepa, agresija, tvrdoglavost, težnja ka posedovanju i dominaciji.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - pleasure, sexuality and the joy of life. Extreme introversion: guilt, suppressed wishes, emotional coldness. Extreme extraversion: dependence on pleasure, jealousy, manipulation of others.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - zadovoljstvo, seksualnost i radost života. Krajnja introvertnost: krivica, potisnute želje, emocionalna hladnoća. Krajnja ekstravertnost: zavisnost od zadovoljstva, ljubomora, manipulacija drugima.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - will, power and self-esteem. Extreme introversion: self-doubt, indecision, fear of failure. Extreme extraversion: the urge to control, anger, ambition at any price.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - volja, moć i samopoštovanje. Krajnja introvertnost: sumnja u sebe, neodlučnost, strah od neuspeha. Krajnja ekstravertnost: potreba za kontrolom, bes, ambicija po svaku cenu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - love, compassion and relations with others. Extreme introversion: loneliness, resentment, fear of closeness. Extreme extraversion: self-sacrifice, possessive love, dependence on the approval of others.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - ljubav, saosećanje i odnosi sa drugima. Krajnja introvertnost: usamljenost, ogorčenost, strah od bliskosti. Krajnja ekstravertnost: samopožrtvovanje, posesivna ljubav, zavisnost od odobravanja drugih.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - communication, self-expression and creativity. Extreme introversion: shyness, difficulty in speaking out, unexpressed feelings. Extreme extraversion: talkativeness, arrogance, an inability to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - komunikacija, samoizražavanje i stvaralaštvo. Krajnja introvertnost: stidljivost, teškoće u izražavanju, neizrečena osećanja. Krajnja ekstravertnost: pričljivost, arogancija, nesposobnost slušanja.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - intellect, intuition and insight. Extreme introversion: confusion, daydreaming, escape from reality. Extreme extraversion: dogmatism, cold rationality, intolerance of other views.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - intelekt, intuicija i uvid. Krajnja introvertnost: zbunjenost, sanjarenje, bekstvo od stvarnosti. Krajnja ekstravertnost: dogmatizam, hladna racionalnost, netolerancija prema drugim stavovima.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - spirituality, the meaning of life and unity with the world. Extreme introversion: apathy, a feeling of emptiness, loss of meaning. Extreme extraversion: fanaticism, detachment from everyday life, a feeling of being chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - duhovnost, smisao života i jedinstvo sa svetom. Krajnja introvertnost: apatija, osećaj praznine, gubitak smisla. Krajnja ekstravertnost: fanatizam, odvojenost od svakodnevnog života, osećaj izabranosti.</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Centers of the autonomic nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Centri autonomnog nervnog sistema</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Organs and Systems under control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi i sistemi pod kontrolom:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Psychosomatic interpretation of the chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihosomatsko tumačenje čakri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The chakras view shows the energy centres of the body. The size of a centre is the energy level of the sectors that belong to it; its balance is the difference between the energies of its left-hand and right-hand sectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz čakri pokazuje energetske centre tela. Veličina centra je nivo energije sektora koji mu pripadaju; njegova ravnoteža je razlika između energija njegovih levih i desnih sektora.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The chakra sectors follow the tradition of Ayurvedic medicine and differ from the sectors of the finger images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektori čakri prate tradiciju ajurvedske medicine i razlikuju se od sektora slika prstiju.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On the graph the grey or green corridor holds the optimal values, the yellow corridor values that deserve attention and the red corridor values far from the optimum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na grafikonu sivi ili zeleni koridor sadrži optimalne vrednosti, žuti koridor vrednosti koje zaslužuju pažnju, a crveni koridor vrednosti daleko od optimuma.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leva strana ekrana predstavlja društveni život i ekstrovertnost, desna strana privatni život i introvertnost.</translation>
     </message>
 </context>
 <context>
@@ -1722,19 +1723,19 @@ Do you want to save your changes?</source>
         <location filename="../../document/datafiletables.cpp" line="-333"/>
         <location filename="../../interpretation/chakraparam.cpp" line="+24"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/chakraparam.cpp" line="+10"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnanje</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../interpretation/chakraparam.cpp" line="-5"/>
         <source>Asymmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Asimetrija</translation>
     </message>
 </context>
 <context>
@@ -1745,13 +1746,13 @@ Do you want to save your changes?</source>
         <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnanje</translation>
     </message>
     <message>
         <location filename="../../interpretation/chakraparams.cpp" line="+5"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+2"/>
         <source>Average energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosečna energija</translation>
     </message>
 </context>
 <context>
@@ -1759,12 +1760,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/chakrawidget.cpp" line="+177"/>
         <source>Nervous center info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o nervnom centru</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Chakra info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o čakri</translation>
     </message>
 </context>
 <context>
@@ -1772,37 +1773,37 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/comparison/comparefieldswidget.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblik</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Levo</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreda</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži originalnu sliku</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska paleta</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastna paleta</translation>
     </message>
 </context>
 <context>
@@ -1811,27 +1812,27 @@ Do you want to save your changes?</source>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
         <location line="+49"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši sve</translation>
     </message>
     <message>
         <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitanje</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloniti iz poređenja ?</translation>
     </message>
 </context>
 <context>
@@ -1839,12 +1840,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/comparemodel.cpp" line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreirano (trajanje)</translation>
     </message>
 </context>
 <context>
@@ -1854,24 +1855,24 @@ Do you want to save your changes?</source>
         <location line="+874"/>
         <location line="+3"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi</translation>
     </message>
     <message>
         <location line="-841"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazad</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+1118"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao sliku</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Izveštaj</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1879,29 +1880,29 @@ Do you want to save your changes?</source>
         <location line="+877"/>
         <location line="+3"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz</translation>
     </message>
     <message>
         <location line="-860"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijagrami</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikoni</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblak</translation>
     </message>
     <message>
         <location line="+292"/>
@@ -1915,184 +1916,192 @@ Do you want to save your changes?</source>
 &lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Very High&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border=&quot;0&quot; align=&quot;center&quot;&gt;
+&lt;tr&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Veoma nisko&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Nisko&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Optimalno&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Visoko&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Veoma visoko&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Neurodinamičke karakteristike</translation>
     </message>
     <message>
         <location line="+118"/>
         <location line="+176"/>
         <location line="+3"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza</translation>
     </message>
     <message>
         <location line="-105"/>
         <location line="+3"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetsko polje</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+148"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Čakre</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijagram površine</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetski dijagram</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+716"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafovi</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsti</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+3"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Neurodynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Neurodinamika</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doše</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Način života</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagram</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/comparewindow.cpp" line="-1050"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>Obojeni prikaz</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+259"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervni centri</translation>
     </message>
     <message>
         <location line="-178"/>
         <source>Left energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Leva energija</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Front energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednja energija</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Right energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Desna energija</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+181"/>
         <source>Chakras alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnanje čakri</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Sred</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Nervous centers alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnanje nervnih centara</translation>
     </message>
     <message>
         <location line="+202"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska rezerva</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Loading... (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje... (%1/%2)</translation>
     </message>
     <message>
         <location line="+326"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela slika</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG datoteke (*.png)</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Poređenje %1 - dijagrami</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Compare %1 - charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Poređenje %1 - grafikoni</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Compare %1 - cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Poređenje %1 - oblak</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2105,33 +2114,33 @@ Do you want to save your changes?</source>
         <location line="+19"/>
         <location line="+160"/>
         <source>Compare %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poređenje %1</translation>
     </message>
     <message>
         <location line="-281"/>
         <source>Compare %1 Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Poređenje %1 - statistika</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Compare energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi energetsko polje</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi dijagram</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi polja</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2139,7 +2148,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+116"/>
         <source>Compare parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi parametre</translation>
     </message>
 </context>
 <context>
@@ -2147,14 +2156,14 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../app/custommessageform.ui" line="+98"/>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne prikazuj više ovu poruku</translation>
     </message>
     <message>
         <location line="+85"/>
         <location line="+3"/>
         <location filename="../../app/custommessageform.cpp" line="+25"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
@@ -2162,34 +2171,34 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/customprintpreviewdialog.cpp" line="+17"/>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled pre štampe</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+33"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao sliku</translation>
     </message>
     <message>
         <location line="-30"/>
         <location line="+51"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao PDF</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG datoteke (*.png)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF datoteke (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2198,32 +2207,32 @@ Do you want to save your changes?</source>
         <location filename="../../document/datafiletables.cpp" line="-146"/>
         <location line="+499"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="-497"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetsko polje</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Levo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2232,12 +2241,12 @@ Do you want to save your changes?</source>
         <location line="+23"/>
         <location line="+71"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="-258"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Način života</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2248,104 +2257,104 @@ Do you want to save your changes?</source>
         <location line="+44"/>
         <location line="+22"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="-165"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagram</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doše</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje energije</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Pršljenovi</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+93"/>
         <location line="+41"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža</translation>
     </message>
     <message>
         <location line="-93"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zubi</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin Jang</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Yin</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi i sistemi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Organ</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsti i sektori</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektor</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ž</translation>
     </message>
 </context>
 <context>
@@ -2353,17 +2362,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/datecombowidget.cpp" line="+38"/>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>DD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>MM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>GGGG</translation>
     </message>
 </context>
 <context>
@@ -2371,27 +2380,27 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/datefilterpopup.ui" line="+9"/>
         <source>Date filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter po datumu</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>btn-success</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-success</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>btn-danger</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-danger</translation>
     </message>
 </context>
 <context>
@@ -2399,30 +2408,30 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/deviceconfigform.ui" line="+6"/>
         <source>Device config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija uređaja</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+1"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj u međuspremnik</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao sliku</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Non filtered image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nefiltrirana slika</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2430,7 +2439,7 @@ Do you want to save your changes?</source>
         <location line="+864"/>
         <location line="+1"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži originalnu sliku</translation>
     </message>
     <message>
         <location line="-856"/>
@@ -2438,7 +2447,7 @@ Do you want to save your changes?</source>
         <location line="+860"/>
         <location line="+1"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska paleta</translation>
     </message>
     <message>
         <location line="-852"/>
@@ -2446,34 +2455,34 @@ Do you want to save your changes?</source>
         <location line="+856"/>
         <location line="+1"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastna paleta</translation>
     </message>
     <message>
         <location line="-845"/>
         <location line="+1"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži konture</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>Show image center</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži centar slike</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Image center (X, Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Centar slike (X, Y)</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina slike</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2509,332 +2518,332 @@ Do you want to save your changes?</source>
         <location line="+84"/>
         <location line="+10"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-596"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimenzije elipse</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Poluprečnik unutrašnjeg kruga</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Normalized area</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizovana površina</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija, 10&lt;sup&gt;-2&lt;/sup&gt; džula</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosečan intenzitet sjaja</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dužina unutrašnje konture</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Poluprečnik unutrašnje konture</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dužina spoljašnje konture</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Poluprečnik spoljašnje konture</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeficijent entropije</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeficijent oblika</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Top sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija gornjeg sektora, 10&lt;sup&gt;-2&lt;/sup&gt; džula</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Bottom sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija donjeg sektora, 10&lt;sup&gt;-2&lt;/sup&gt; džula</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Left sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija levog sektora, 10&lt;sup&gt;-2&lt;/sup&gt; džula</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Right sector energy, 10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija desnog sektora, 10&lt;sup&gt;-2&lt;/sup&gt; džula</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Top/bottom difference, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika gore/dole, %</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Left/right difference, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika levo/desno, %</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektar</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri spektra</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimalni intenzitet</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalni intenzitet:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednji intenzitet:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vršni intenzitet:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Širina spektra:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Položaj histograma</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitet:</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Br.</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj piksela:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Show filtered spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži filtrirani spektar</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Isoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Izolinija</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+109"/>
         <location line="+267"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultati</translation>
     </message>
     <message>
         <location line="-359"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>QC Сheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Provera kvaliteta</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+291"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokreni</translation>
     </message>
     <message>
         <location line="-279"/>
         <location line="+285"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavi</translation>
     </message>
     <message>
         <location line="-241"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Inner ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutrašnja elipsa</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska ravnoteža</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Charge control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola punjenja</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Submit to database</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji u bazu podataka</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+12"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connecting... Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezivanje... Sačekajte.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o uređaju</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID čipa</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serijski broj</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Noise filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter šuma</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručno</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzmi sliku</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Read parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pročitaj parametre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Serija skeniranja</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj slika</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> sekundi</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri uređaja</translation>
     </message>
     <message>
         <location filename="../../calibration/deviceconfigform.cpp" line="-159"/>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj nije povezan</translation>
     </message>
     <message>
         <location line="+173"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG datoteke (*.png)</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>In progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>U toku...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema slike</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvadite metalni cilindrični umetak, provetrite prostor oko staklene elektrode i vratite metalni cilindrični umetak.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sledeći ciklus počinje za %n sekundu</numerusform>
+            <numerusform>Sledeći ciklus počinje za %n sekunde</numerusform>
+            <numerusform>Sledeći ciklus počinje za %n sekundi</numerusform>
         </translation>
     </message>
     <message>
@@ -2842,62 +2851,62 @@ Do you want to save your changes?</source>
         <location line="+5"/>
         <location line="+24"/>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspešno</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Wrong inner radius: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrešan unutrašnji poluprečnik: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrešna energetska ravnoteža između gornjeg i donjeg dela slike %1% (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrešna energetska ravnoteža između levog i desnog dela slike %1% (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>New value set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavljena nova vrednost: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parameters do not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri ne postoje</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspeh</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Already present in database</source>
-        <translation type="unfinished"></translation>
+        <translation>Već postoji u bazi podataka</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznat tip uređaja</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>QC Check passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provera kvaliteta je uspešna.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Please stop the QC Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavite proveru kvaliteta.</translation>
     </message>
 </context>
 <context>
@@ -2905,22 +2914,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/deviceinfodialog.ui" line="+14"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o uređaju</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Loading device info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje informacija o uređaju...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Error loading data</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri učitavanju podataka</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID čipa</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2931,37 +2940,37 @@ Do you want to save your changes?</source>
         <location line="+20"/>
         <location line="+20"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location line="-107"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serijski broj</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Initiation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum pokretanja</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Last capture date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum poslednjeg snimanja</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Last calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum poslednje kalibracije</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Total amount of scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupan broj skeniranja</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Total amount of captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupan broj snimaka</translation>
     </message>
 </context>
 <context>
@@ -2969,68 +2978,68 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../calibration/deviceparameterseditor.cpp" line="+77"/>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeni izmene</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The device did not confirm the parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj nije potvrdio parametre.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlošci</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitaj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati podrazumevano</translation>
     </message>
     <message>
         <location line="+213"/>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ime</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Preset with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predložak sa ovim imenom već postoji.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitanje</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete preset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrisati predložak?</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Korisnički definisano</translation>
     </message>
 </context>
 <context>
@@ -3038,12 +3047,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>
         <source>Show labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži oznake</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži naslov</translation>
     </message>
 </context>
 <context>
@@ -3051,42 +3060,42 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/doshainfo.cpp" line="+11"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Associated with the elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezano sa elementima</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Governs</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravlja</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Connected with the following organs</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezano sa sledećim organima</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Characteristics of imbalance may include</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakteristike disbalansa mogu uključivati</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>To balance, Ayurveda recommends</source>
-        <translation type="unfinished"></translation>
+        <translation>Za uravnoteženje ajurveda preporučuje</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje energije</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje</translation>
     </message>
 </context>
 <context>
@@ -3094,97 +3103,97 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/doshainformation.cpp" line="+23"/>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation>Vata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>air and ether (space)</source>
-        <translation type="unfinished"></translation>
+        <translation>vazduh i etar (prostor)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>movement, including breathing, circulation, and nerve impulses</source>
-        <translation type="unfinished"></translation>
+        <translation>kretanje, uključujući disanje, cirkulaciju i nervne impulse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>colon, brain, thighs, bones, kidney, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>debelo crevo, mozak, butine, kosti, bubreg, mokraćna bešika, gušterača</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>anxiety, insomnia, dry skin, and digestive issues</source>
-        <translation type="unfinished"></translation>
+        <translation>anksioznost, nesanica, suva koža i problemi sa varenjem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>warm and nourishing foods, routine, and practices that promote grounding and relaxation</source>
-        <translation type="unfinished"></translation>
+        <translation>topla i hranljiva hrana, rutina i prakse koje podstiču uzemljenje i opuštanje</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fire and water</source>
-        <translation type="unfinished"></translation>
+        <translation>vatra i voda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>digestion, metabolism, and energy production</source>
-        <translation type="unfinished"></translation>
+        <translation>varenje, metabolizam i proizvodnja energije</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>small intestine, liver, spleen, gallbladder, kidney, heart, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>tanko crevo, jetra, slezina, žučna kesa, bubreg, srce, gušterača</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>irritability, inflammation, acidity, and skin issues</source>
-        <translation type="unfinished"></translation>
+        <translation>razdražljivost, upale, kiselost i problemi sa kožom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cooling and soothing foods, mindfulness, and activities that promote a calm and composed state</source>
-        <translation type="unfinished"></translation>
+        <translation>rashlađujuća i umirujuća hrana, svesnost i aktivnosti koje podstiču mirno i staloženo stanje</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>earth and water</source>
-        <translation type="unfinished"></translation>
+        <translation>zemlja i voda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>structure and lubrication in the body</source>
-        <translation type="unfinished"></translation>
+        <translation>struktura i podmazivanje u telu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>stomach, lungs, pericardium, triple warmer, urinary bladder, pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>želudac, pluća, perikard, trostruki grejač, mokraćna bešika, gušterača</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>lethargy, weight gain, congestion, and respiratory issues</source>
-        <translation type="unfinished"></translation>
+        <translation>letargija, gojenje, zagušenje i problemi sa disanjem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>warm and light foods, regular exercise, and activities that promote stimulation and warmth</source>
-        <translation type="unfinished"></translation>
+        <translation>topla i lagana hrana, redovno vežbanje i aktivnosti koje podstiču stimulaciju i toplinu</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Ayurveda, the traditional medicine of India, describes three doshas, Vata, Pitta and Kapha: the forces made of the five elements that govern the processes of the body and the mind. Every person is born with an individual constitution, a combination of the three doshas in which one or two of them usually prevail. As long as the doshas stay in the proportion of this constitution the person keeps well; when one of them grows too strong or too weak, the balance is lost, and such an imbalance is regarded as a cause of health problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajurveda, tradicionalna medicina Indije, opisuje tri doše, Vatu, Pittu i Kaphu: sile sačinjene od pet elemenata koje upravljaju procesima tela i uma. Svaka osoba se rađa sa individualnom konstitucijom, kombinacijom tri doše u kojoj obično preovlađuju jedna ili dve. Dok god doše ostaju u srazmeri ove konstitucije, osoba je zdrava; kada jedna od njih postane prejaka ili preslaba, ravnoteža se gubi, a takav disbalans se smatra uzrokom zdravstvenih problema.</translation>
     </message>
 </context>
 <context>
@@ -3192,12 +3201,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../pictures/doshaswidget.cpp" line="+64"/>
         <source>Energy deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje energije</translation>
     </message>
     <message>
         <location line="+169"/>
         <source>Dosha info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o doši</translation>
     </message>
 </context>
 <context>
@@ -3205,18 +3214,18 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem pri otvaranju datoteke za čuvanje &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The save file is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka za čuvanje nije otvorena.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem pri pisanju datoteke za čuvanje &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3224,126 +3233,126 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/detail/editdocumentwindow.ui" line="+14"/>
         <source>Edit document</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi dokument</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Iseci</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalepi</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozovi</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovi</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Podebljano</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurziv</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Podvučeno</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj levo</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj po sredini</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj desno</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Obostrano poravnanje</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Boja fonta</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozadina</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Insert image</source>
-        <translation type="unfinished"></translation>
+        <translation>Umetni sliku</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanje stranice</translation>
     </message>
     <message>
         <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj dokument</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+7"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Podeli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument nije moguće zapisati u %1; ništa nije podeljeno.</translation>
     </message>
 </context>
 <context>
@@ -3351,49 +3360,49 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editimagewindow.ui" line="+9"/>
         <source>Edit finger image</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi sliku prsta</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../scan/editimagewindow.cpp" line="+46"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozovi</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../scan/editimagewindow.cpp" line="+4"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovi</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina četkice</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Edit ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi elipsu</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reset ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj elipsu</translation>
     </message>
     <message>
         <location filename="../../scan/editimagewindow.cpp" line="-18"/>
         <source>Edit image</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi sliku</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>Boja popune</translation>
     </message>
 </context>
 <context>
@@ -3401,17 +3410,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi oflajn eksperiment</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj izmene</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
@@ -3419,60 +3428,60 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../plot/energybalanceplot.cpp" line="+29"/>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Organ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Veoma nizak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normalan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visok</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very high</source>
         <comment>Organs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veoma visok</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>levo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>desno</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>energy</source>
-        <translation type="unfinished"></translation>
+        <translation>energija</translation>
     </message>
 </context>
 <context>
@@ -3484,7 +3493,7 @@ Do you want to save your changes?</source>
         <location line="+4"/>
         <location line="+8"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Boja</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -3493,37 +3502,37 @@ Do you want to save your changes?</source>
         <location line="+4"/>
         <location line="+8"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnanje</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HS left</source>
-        <translation type="unfinished"></translation>
+        <translation>HS levo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>HS right</source>
-        <translation type="unfinished"></translation>
+        <translation>HS desno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetski dijagram</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Način života</translation>
     </message>
 </context>
 <context>
@@ -3531,80 +3540,80 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+18"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska rezerva</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Low</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nizak</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Normal</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normalan</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High</source>
         <comment>Yin - Yang Meridian</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visok</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Level of energy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo energije: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Način života</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaključci i preporuke o načinu života&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;od Velmora tima za način života, prema preporukama naših savetnika za ishranu i wellness&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Following spheres of your life need to be corrected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledeće sfere vašeg života treba korigovati:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš način života je idealan! Kako ste to postigli?!? Podelite svoje tajne sa drugima.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Your lifestyle is almost ideal. We are quite impressed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš način života je skoro idealan. Veoma smo impresionirani!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imate normalan način života, ali ima prostora za poboljšanje. Možete još bolje.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You are having a standard lifestyle, but you can do better!</source>
-        <translation type="unfinished"></translation>
+        <translation>Imate standardan način života, ali možete bolje!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The lifestyle recommendations were prepared by the Velmora lifestyle team with certified nutrition and wellness advisers. For a personal plan and further recommendations, ask the specialist who made your scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporuke o načinu života pripremio je Velmora tim za način života sa sertifikovanim savetnicima za ishranu i wellness. Za lični plan i dalje preporuke obratite se specijalisti koji je obavio vaše skeniranje.</translation>
     </message>
 </context>
 <context>
@@ -3614,7 +3623,7 @@ Do you want to save your changes?</source>
         <location line="+3150"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsti</translation>
     </message>
     <message>
         <location line="-3125"/>
@@ -3624,7 +3633,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži originalnu sliku</translation>
     </message>
     <message>
         <location line="-3371"/>
@@ -3634,7 +3643,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska paleta</translation>
     </message>
     <message>
         <location line="-3360"/>
@@ -3644,7 +3653,7 @@ Do you want to save your changes?</source>
         <location line="+39"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastna paleta</translation>
     </message>
     <message>
         <location line="-3346"/>
@@ -3677,7 +3686,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao sliku</translation>
     </message>
     <message>
         <location line="-2790"/>
@@ -3697,19 +3706,19 @@ Do you want to save your changes?</source>
         <location line="+112"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije</translation>
     </message>
     <message>
         <location line="-2748"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="+145"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj sve slike</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -3717,51 +3726,51 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Čakre</translation>
     </message>
     <message>
         <location line="-2647"/>
         <source>See balanced view</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži uravnotežen prikaz</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>Obojeni prikaz</translation>
     </message>
     <message>
         <location line="+41"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+0"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervni centri</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+412"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <location line="-353"/>
         <source>Yin – Yang balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža jin – jang</translation>
     </message>
     <message>
         <location line="+130"/>
         <location line="+1677"/>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Leva strana</translation>
     </message>
     <message>
         <location line="-1661"/>
         <location line="+1674"/>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Desna strana</translation>
     </message>
     <message>
         <location line="-1563"/>
         <source>Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridijan</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -3789,34 +3798,52 @@ Do you want to save your changes?</source>
 &lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;
+&lt;tr&gt;
+&lt;td bgcolor=&quot;#e6859f&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Nisko&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#f0ba8a&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td nowrap=&quot;nowrap&quot;&gt;Sniženo&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#b3d79c&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Optimalno&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fbf9d2&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Povišeno&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fcf5a5&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Visoko&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <location line="-1207"/>
         <location line="+2304"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doše</translation>
     </message>
     <message>
         <location line="-2196"/>
         <location line="+2227"/>
         <location line="+3"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Način života</translation>
     </message>
     <message>
         <location line="-2125"/>
         <location line="+2139"/>
         <location line="+3"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagram</translation>
     </message>
     <message>
         <location line="-2034"/>
         <location line="+1997"/>
         <location line="+3"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zubi</translation>
     </message>
     <message>
         <location line="-1809"/>
@@ -3824,109 +3851,109 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+171"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Pršljenovi</translation>
     </message>
     <message>
         <location line="-1471"/>
         <location line="+1358"/>
         <location line="+3"/>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijagram površine</translation>
     </message>
     <message>
         <location line="-1256"/>
         <source>See optimal area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži optimalni dijagram površine</translation>
     </message>
     <message>
         <location line="+82"/>
         <location line="+1120"/>
         <location line="+3"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetski dijagram</translation>
     </message>
     <message>
         <location line="-1018"/>
         <source>See optimal energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži optimalni energetski dijagram</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži dijagram površine</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska ravnoteža</translation>
     </message>
     <message>
         <location line="+136"/>
         <location line="+864"/>
         <location line="+3"/>
         <source>Organs energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija organa</translation>
     </message>
     <message>
         <location line="-622"/>
         <location line="+41"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi i sistemi</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza energetskog skeniranja</translation>
     </message>
     <message>
         <location line="+109"/>
         <location line="+443"/>
         <location line="+3"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bioritmovi</translation>
     </message>
     <message>
         <location line="-303"/>
         <location line="+88"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao PDF</translation>
     </message>
     <message>
         <location line="+51"/>
         <location line="+3"/>
         <source>Energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetsko polje</translation>
     </message>
     <message>
         <location line="+48"/>
         <location line="+3"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Izveštaj</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+3"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin Jang</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -3934,640 +3961,640 @@ Do you want to save your changes?</source>
         <location line="+180"/>
         <location line="+3"/>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodi</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
         <source>Hover over to see description</source>
-        <translation type="unfinished"></translation>
+        <translation>Pređite mišem za opis</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Za korišćenje individualne muzike potreban vam je Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <location line="+224"/>
         <source>How to interpret?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako tumačiti?</translation>
     </message>
     <message>
         <location line="+309"/>
         <source>Energy reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska rezerva</translation>
     </message>
     <message>
         <location line="+268"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje...</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzimanje nije uspelo: %1</translation>
     </message>
     <message>
         <location line="+375"/>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zub</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+44"/>
         <source>Organs</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>Meridians</source>
-        <translation type="unfinished"></translation>
+        <translation>Meridijani</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovde možete videti stvarnu raspodelu sektora za svaki prst klikom na bilo koji prst – pojaviće se iskačući prozor.&lt;br&gt;&lt;br&gt;Kliknite na dugme palete (u gornjem levom uglu iskačućeg prozora) da biste videli sirovu sliku u režimu sivih tonova.&lt;br&gt;Ovaj režim koristi 256 nijansi, pa je za vizuelnu analizu mnogo informativniji od obojenog režima sa samo 10 nijansi.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova kartica služi za vizuelnu procenu sjaja radi pronalaženja abnormalnih emisija.&lt;br&gt;Svetlost oko modela tela nije aura: to je projekcija sektora slika prstiju.&lt;br&gt;Njene boje su veštačke; stvarni sjaj je u sivim tonovima, a sirove slike mogu se videti na kartici &quot;Prsti&quot; u režimu sivih tonova.&lt;br&gt;Ove slike služe za strukturnu analizu sjaja i njeno poređenje sa priručnikom &quot;Types of Photra/Lumex images&quot;, koji možete zatražiti od lokalnog Velmora distributera.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Program &quot;Jin Jang&quot; bavi se sa 12 energetskih meridijana prema tradicionalnoj kineskoj medicini (TKM).&lt;br&gt;&lt;br&gt;U TKM šest meridijana ima tačke na rukama, a šest na stopalima, dok Velmora dijagram sektora prati Su-Jok. Ovaj prikaz povezuje ta dva sistema i analizira TKM meridijane preko Su-Jok tačaka.&lt;br&gt;&lt;br&gt;Meridijani koji imaju samo jedan sektor na rukama nemaju ravnotežu.&lt;br&gt;&lt;br&gt;Dve prikazane vrednosti su energija meridijana (srednja energija njegovih sektora) i njegova ravnoteža (razlika između njegovih levih i desnih sektora u %).</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Velmora parameters and characterizes the level of physiological stress.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Indeks stresa&lt;/b&gt; se izračunava pomoću skupa Velmora parametara i karakteriše nivo fiziološkog stresa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miran [0.0 &amp;gt; 2.0]: telo je opušteno, stanje odmora.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalan [2.0 &amp;gt; 3.0]: normalan nivo aktivnosti.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povišen [3.0 &amp;gt; 4.0]: telo se nosi sa povećanim opterećenjem.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok [4.0 &amp;gt; 6.0]: jako opterećenje; preporučuje se odmor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veoma visok [6.0 &amp;gt; 8.0]: rezerve se troše.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekomeran [8.0 &amp;gt; 10.0]: iscrpljenost; opterećenje treba smanjiti.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; is the photon energy in an electromagnetic field and characterizes the overall energy of the body.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energija&lt;/b&gt; je energija fotona u elektromagnetnom polju i karakteriše ukupnu energiju tela.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low [0 - 20]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska [0 - 20]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decreased [20 - 40]</source>
-        <translation type="unfinished"></translation>
+        <translation>Snižena [20 - 40]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Optimal [40 - 60]</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalna [40 - 60]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heightened [60 - 80]</source>
-        <translation type="unfinished"></translation>
+        <translation>Povišena [60 - 80]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High [80 - 100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka [80 - 100]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The &lt;b&gt;balance&lt;/b&gt; of the sympathetic and parasympathetic systems, in ×10⁻² Joules:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ravnoteža&lt;/b&gt; simpatičkog i parasimpatičkog sistema, u ×10⁻² džula:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalna [0 - 1.5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednja [1.5 - 2.3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka [&amp;gt; 2.3]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Resilience&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Otpornost&lt;/b&gt;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalna [&amp;gt; 50%]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska [&amp;lt; 50%]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy Reserve&lt;/b&gt; compares the area diagram with the energy diagram:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energetska rezerva&lt;/b&gt; poredi dijagram površine sa energetskim dijagramom:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation type="unfinished"></translation>
+        <translation>[&amp;lt; 20%] niska</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[20 - 40%] lowered</source>
-        <translation type="unfinished"></translation>
+        <translation>[20 - 40%] snižena</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[41 - 60%] averaged</source>
-        <translation type="unfinished"></translation>
+        <translation>[41 - 60%] prosečna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[61 - 80%] normal</source>
-        <translation type="unfinished"></translation>
+        <translation>[61 - 80%] normalna</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation type="unfinished"></translation>
+        <translation>[&amp;gt; 80%] visoka</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost za svaki organ i sistem zasniva se na parametru površine sjaja: odnos između kalibracionog cilindra i sjaja prsta.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A difference between the left and right diagrams means:</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika između levog i desnog dijagrama znači:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+32"/>
         <source>adaptation to stress;</source>
-        <translation type="unfinished"></translation>
+        <translation>adaptaciju na stres;</translation>
     </message>
     <message>
         <location line="-31"/>
         <location line="+32"/>
         <source>recovery, or the beginning of an illness;</source>
-        <translation type="unfinished"></translation>
+        <translation>oporavak ili početak bolesti;</translation>
     </message>
     <message>
         <location line="-31"/>
         <location line="+32"/>
         <source>problems on the conscious level, with more problem sectors on the right diagram;</source>
-        <translation type="unfinished"></translation>
+        <translation>probleme na svesnom nivou, sa više problematičnih sektora na desnom dijagramu;</translation>
     </message>
     <message>
         <location line="-29"/>
         <location line="+32"/>
         <source>problems on the subconscious level, with more problem sectors on the left diagram.</source>
-        <translation type="unfinished"></translation>
+        <translation>probleme na podsvesnom nivou, sa više problematičnih sektora na levom dijagramu.</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>&lt;b&gt;HS&lt;/b&gt; (Integral Area) is the mean of the diagram and shows the body&apos;s level of adaptation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;HS&lt;/b&gt; (integralna površina) je srednja vrednost dijagrama i pokazuje nivo adaptacije tela:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Veoma niska [-2.0&amp;gt;-3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>exhaustion; the adaptation reserves are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>iscrpljenost; rezerve adaptacije su potrošene</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska [-0.6&amp;gt;-2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>lowered adaptation; fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>snižena adaptacija; umor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalna [-0.6&amp;gt;1.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>a good level of adaptation</source>
-        <translation type="unfinished"></translation>
+        <translation>dobar nivo adaptacije</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka [1.0&amp;lt;2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>tension; the body works at a raised level</source>
-        <translation type="unfinished"></translation>
+        <translation>napetost; telo radi na povišenom nivou</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation type="unfinished"></translation>
+        <translation>Veoma visoka [2.0&amp;lt;3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>strong tension; an excited state</source>
-        <translation type="unfinished"></translation>
+        <translation>jaka napetost; stanje uzbuđenosti</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost za svaki organ i sistem zasniva se na parametru energije (površina * intenzitet * korekcioni koeficijent).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednosti su iste kao na karticama &quot;Ravnoteža&quot; i &quot;Energija organa&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi i desni dijagram se porede kao na kartici &quot;Dijagram površine&quot;:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remember the highest and the lowest organs: they are worth a look on the other tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamtite najviše i najniže organe: vredi ih pogledati na drugim karticama.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Comparing scans in the Compare mode shows the sectors that changed most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poređenje skeniranja u režimu poređenja pokazuje sektore koji su se najviše promenili.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dugme «Prikaži dijagram površine» preklapa oba dijagrama, tako da se ističu najveće i najmanje ili negativne razlike.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Energy Reserve in % is experimental and has no norms yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska rezerva u % je eksperimentalna i još nema normi.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>List of organs and systems that have sectors on both hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista organa i sistema koji imaju sektore na obe ruke.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatamnjene kolone znače disbalans ispod 20% (normalno); istaknute kolone disbalans veći od 20% između ruku.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privremeni disbalans je normalna adaptacija: važni su samo disbalansi ponovljeni kroz više skeniranja, dok se više od 40% računa i jednom.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvarne vrednosti su na kartici &quot;Energija organa&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Concentrate on at most 3 of the most imbalanced organs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usredsredite se na najviše 3 organa sa najvećim disbalansom.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Full list of organs and systems and corresponding Energy and Balance levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpuna lista organa i sistema i odgovarajući nivoi energije i ravnoteže.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednosti su iste kao na kartici &quot;Ravnoteža&quot; i u dijagramima &quot;Energetska rezerva&quot;, sa prosecima po sistemu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The page also allows a visual analysis of the glow sectors taken into account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stranica takođe omogućava vizuelnu analizu uzetih sektora sjaja.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The left square shows the Energy value and the right square the Balance value; the actual values follow the name in brackets in that order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi kvadrat prikazuje vrednost energije, a desni kvadrat vrednost ravnoteže; stvarne vrednosti slede iza imena u zagradama tim redom.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Digestive organs with sectors on one hand only have no Balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi za varenje sa sektorima samo na jednoj ruci nemaju ravnotežu.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj grafikon zavisi od datuma rođenja, jer se sva 3 bioritma – fizički, emocionalni i intelektualni – izračunavaju od tog datuma.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Without a birthday on the card the Biorhythms tab is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez datuma rođenja na kartonu kartica Bioritmovi se ne prikazuje.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each cycle has its own length; choose the months of the forecast above the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaki ciklus ima sopstvenu dužinu; izaberite mesece prognoze iznad grafikona.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Days when all 3 cycles are at the bottom may be difficult: the person should be careful then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dani kada su sva 3 ciklusa na dnu mogu biti teški: osoba tada treba da bude oprezna.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The connection between oral health and the rest of the body is often illustrated through a tooth-organ or meridian chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veza između oralnog zdravlja i ostatka tela često se prikazuje pomoću karte zub-organ ili karte meridijana.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Each tooth is linked to organs through the meridians and the nervous system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaki zub je povezan sa organima preko meridijana i nervnog sistema.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Such charts are no diagnostic tools, but an infection or imbalance of an organ may show in its tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takve karte nisu dijagnostički alati, ali infekcija ili disbalans organa može se pokazati na njegovom zubu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every tooth is energetically connected to an organ or a system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaki zub je energetski povezan sa nekim organom ili sistemom.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Studying the chart helps to understand these relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proučavanje karte pomaže da se razumeju ove veze.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertebrae, nerves and acupuncture points/meridians are interconnected according to TCM and some modern integrative medicine disciplines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pršljenovi, nervi i akupunkturne tačke/meridijani su međusobno povezani prema TKM i nekim savremenim integrativnim medicinskim disciplinama.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Acupuncture Points &amp; Vertebrae (Neurological &amp; Segmental Theory)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akupunkturne tačke &amp; pršljenovi (neurološka &amp; segmentna teorija)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each spinal segment supplies nerves to particular organs and tissues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaki kičmeni segment snabdeva nervima određene organe i tkiva.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Points along the spine reflect the state of the organs of their segment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tačke duž kičme odražavaju stanje organa njihovog segmenta.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every vertebra connects to acupuncture points and organs. This tab links the organ energies measured by Velmora to the vertebrae.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaki pršljen je povezan sa akupunkturnim tačkama i organima. Ova kartica povezuje energije organa izmerene pomoću Velmora sa pršljenovima.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The energy norms are the same as on the other tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetske norme su iste kao na drugim karticama.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>More than 30 years of research and application of Lumex technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Više od 30 godina istraživanja i primene Lumex tehnologije pokazalo je da velika većina ljudi pokazuje slična odstupanja u energetskom stanju organa i sistema koja su direktno povezana sa njihovim načinom života.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Six key areas of life are analysed: diet, sleeping regime, hormonal (sexual) activity, environment, physical activity (dan tien state) and psychology/state of consciousness. Each is linked to organs, systems and integral parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizira se šest ključnih oblasti života: ishrana, režim spavanja, hormonska (seksualna) aktivnost, okruženje, fizička aktivnost (stanje dan tiena) i psihologija/stanje svesti. Svaka je povezana sa organima, sistemima i integralnim parametrima.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click on a sphere to see its description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite na sferu da biste videli njen opis.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The table below shows the norms for each area of life:&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela ispod prikazuje norme za svaku oblast života:&lt;br&gt;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enneagram of Personality in Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagram ličnosti u Velmora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The Enneagram is a system of personality typology that classifies human personality into nine distinct types, each with its own core motivations, fears, desires, and behavioral patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagram je sistem tipologije ličnosti koji ljudsku ličnost razvrstava u devet različitih tipova, od kojih svaki ima sopstvene osnovne motivacije, strahove, želje i obrasce ponašanja.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation type="unfinished"></translation>
+        <translation>Reč potiče od grčkih reči &quot;ennea&quot; (devet) i &quot;gramma&quot; (nacrtana figura).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The nine types form three centres of intelligence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Devet tipova čini tri centra inteligencije:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>heart types: 2, 3, 4;</source>
-        <translation type="unfinished"></translation>
+        <translation>tipovi srca: 2, 3, 4;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>head types: 5, 6, 7;</source>
-        <translation type="unfinished"></translation>
+        <translation>tipovi glave: 5, 6, 7;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>body types: 8, 9, 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>tipovi tela: 8, 9, 1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The analysis focuses on the seven types 1 to 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza se usredsređuje na sedam tipova, od 1 do 7.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG datoteke (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Save energy field</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj energetsko polje</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+138"/>
         <location line="+70"/>
         <source>(energy field)</source>
-        <translation type="unfinished"></translation>
+        <translation>(energetsko polje)</translation>
     </message>
     <message>
         <location line="-192"/>
         <location line="+136"/>
         <source>(area diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dijagram površine)</translation>
     </message>
     <message>
         <location line="-128"/>
         <location line="+131"/>
         <source>(energy diagram)</source>
-        <translation type="unfinished"></translation>
+        <translation>(energetski dijagram)</translation>
     </message>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ravnoteža %1)</translation>
     </message>
     <message>
         <location line="+43"/>
         <location line="+69"/>
         <source>(biorhythms)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bioritmovi)</translation>
     </message>
     <message>
         <location line="-62"/>
         <location line="+78"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(prsti)</translation>
     </message>
     <message>
         <location line="-72"/>
         <source>(organs energy)</source>
-        <translation type="unfinished"></translation>
+        <translation>(energija organa)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>(yin yang)</source>
-        <translation type="unfinished"></translation>
+        <translation>(jin jang)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite direktorijum za čuvanje slika</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>(organs balance)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ravnoteža organa)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>These files could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ove datoteke nije moguće zapisati:</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
         <source>(products)</source>
-        <translation type="unfinished"></translation>
+        <translation>(proizvodi)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The PDF file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF datoteku nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parametri)</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>The export file could not be opened for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku za izvoz nije moguće otvoriti za pisanje.</translation>
     </message>
     <message>
         <location line="+143"/>
         <source>(Conclusions)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Zaključci)</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+36"/>
         <source>Save music</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj muziku</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>(music)</source>
-        <translation type="unfinished"></translation>
+        <translation>(muzika)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MP3 files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 datoteke (*.mp3)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Creating music based on of this center alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreiranje muzike na osnovu poravnanja ovog centra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Creating music based on of this chakra alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreiranje muzike na osnovu poravnanja ove čakre</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muziku nije moguće kreirati: nedostaje zvučni uzorak %1.</translation>
     </message>
 </context>
 <context>
@@ -4576,148 +4603,148 @@ Do you want to save your changes?</source>
         <location filename="../../interpretation/enneagramparams.cpp" line="+12"/>
         <location line="+187"/>
         <source>Reformer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reformator</translation>
     </message>
     <message>
         <location line="-186"/>
         <location line="+191"/>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomagač</translation>
     </message>
     <message>
         <location line="-190"/>
         <location line="+195"/>
         <source>Archiever</source>
-        <translation type="unfinished"></translation>
+        <translation>Postizač</translation>
     </message>
     <message>
         <location line="-194"/>
         <location line="+199"/>
         <source>Individualist</source>
-        <translation type="unfinished"></translation>
+        <translation>Individualista</translation>
     </message>
     <message>
         <location line="-198"/>
         <location line="+203"/>
         <source>Investigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Istraživač</translation>
     </message>
     <message>
         <location line="-202"/>
         <location line="+212"/>
         <source>Enthusiast</source>
-        <translation type="unfinished"></translation>
+        <translation>Entuzijasta</translation>
     </message>
     <message>
         <location line="-211"/>
         <location line="+206"/>
         <source>Peacemaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirotvorac</translation>
     </message>
     <message>
         <location line="-198"/>
         <source>&lt;b&gt;Type 1. Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of stability and groundedness: a firm footing gives the Reformer the calm from which to pursue order, fairness and improvement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 1. Reformator&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan sa energijom stabilnosti i uzemljenosti: čvrst oslonac daje Reformatoru mir iz kojeg teži redu, pravičnosti i poboljšanju.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 2. Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the heart centre: its energy feeds the warmth, care and generosity with which the Helper turns to other people.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 2. Pomagač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan sa srčanim centrom: njegova energija hrani toplinu, brigu i velikodušnost sa kojom se Pomagač okreće drugim ljudima.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 3. Archiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of personal power: will, purpose and the drive to reach goals and to be recognised for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 3. Postizač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan sa centrom lične moći: volja, svrha i težnja da se dostignu ciljevi i da se za njih dobije priznanje.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 4. Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of self-expression: the need to find one&apos;s own voice and to show one&apos;s feelings and uniqueness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 4. Individualista&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan sa centrom samoizražavanja: potreba da se pronađe sopstveni glas i pokažu sopstvena osećanja i jedinstvenost.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 5. Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of insight: observation, understanding and the search for knowledge that explains how the world works.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 5. Istraživač&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan sa centrom uvida: posmatranje, razumevanje i traganje za znanjem koje objašnjava kako svet funkcioniše.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 6. Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of pleasure and creativity: curiosity, joy of life and the wish to try new things and experiences.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 6. Entuzijasta&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan sa energijom zadovoljstva i stvaralaštva: radoznalost, radost života i želja da se isprobaju nove stvari i iskustva.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 7. Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of unity and spiritual peace: acceptance, harmony and the wish to reconcile people and views.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 7. Mirotvorac&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan sa centrom jedinstva i duhovnog mira: prihvatanje, harmonija i želja da se pomire ljudi i stavovi.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>In an imbalanced state the Reformer becomes rigid and critical of himself and others, suppresses anger, worries about mistakes and finds it hard to relax.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Reformator postaje krut i kritičan prema sebi i drugima, potiskuje bes, brine zbog grešaka i teško se opušta.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Helper gives in order to be needed, neglects his own needs, feels unappreciated and may become possessive or intrusive.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Pomagač daje da bi bio potreban, zanemaruje sopstvene potrebe, oseća se necenjenim i može postati posesivan ili nametljiv.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Archiever lives for success and the image he shows to others, overworks, loses touch with his feelings and fears failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Postizač živi za uspeh i sliku koju pokazuje drugima, prekomerno radi, gubi kontakt sa svojim osećanjima i boji se neuspeha.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Individualist withdraws into moods and melancholy, feels misunderstood, envies others and dwells on what is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Individualista se povlači u raspoloženja i melanholiju, oseća se neshvaćenim, zavidi drugima i zadržava se na onome što nedostaje.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Investigator isolates himself, retreats into his thoughts, holds back time, energy and feelings and avoids acting.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Istraživač se izoluje, povlači se u svoje misli, štedi vreme, energiju i osećanja i izbegava delovanje.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Enthusiast scatters his energy, runs from one pleasure to the next, avoids pain and commitment and leaves things unfinished.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Entuzijasta rasipa svoju energiju, juri od jednog zadovoljstva do drugog, izbegava bol i obaveze i ostavlja stvari nedovršene.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Peacemaker avoids every conflict, gives up his own wishes, becomes passive and stubborn and puts off what matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>U neuravnoteženom stanju Mirotvorac izbegava svaki sukob, odriče se sopstvenih želja, postaje pasivan i tvrdoglav i odlaže ono što je važno.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>In a balanced state the Reformer is principled yet tolerant, wise and patient, and improves the world with calm conviction.</source>
-        <translation type="unfinished"></translation>
+        <translation>U uravnoteženom stanju Reformator je principijelan, a ipak tolerantan, mudar i strpljiv, i poboljšava svet sa mirnim uverenjem.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Helper loves unselfishly, cares for himself as well as for others and helps without expecting anything back.</source>
-        <translation type="unfinished"></translation>
+        <translation>U uravnoteženom stanju Pomagač voli nesebično, brine o sebi kao i o drugima i pomaže ne očekujući ništa zauzvrat.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Archiever is authentic and effective, sets worthy goals and inspires others by his example.</source>
-        <translation type="unfinished"></translation>
+        <translation>U uravnoteženom stanju Postizač je autentičan i efikasan, postavlja vredne ciljeve i inspiriše druge svojim primerom.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Individualist is creative and sincere, accepts himself and turns his feelings into something of value.</source>
-        <translation type="unfinished"></translation>
+        <translation>U uravnoteženom stanju Individualista je kreativan i iskren, prihvata sebe i pretvara svoja osećanja u nešto vredno.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Investigator is perceptive and clear, shares his knowledge and takes part in life with confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>U uravnoteženom stanju Istraživač je pronicljiv i jasan, deli svoje znanje i sa samopouzdanjem učestvuje u životu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Enthusiast is joyful and grateful, focused and able to find deep satisfaction in what he does.</source>
-        <translation type="unfinished"></translation>
+        <translation>U uravnoteženom stanju Entuzijasta je radostan i zahvalan, usredsređen i sposoban da pronađe duboko zadovoljstvo u onome što radi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Peacemaker is calm and present, stands up for himself and brings people together with ease.</source>
-        <translation type="unfinished"></translation>
+        <translation>U uravnoteženom stanju Mirotvorac je miran i prisutan, zauzima se za sebe i s lakoćom zbližava ljude.</translation>
     </message>
 </context>
 <context>
@@ -4725,37 +4752,37 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../plot/environmentcloudwidget.cpp" line="+109"/>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>r.j.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
+        <translation>10E-2 J</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
 </context>
 <context>
@@ -4763,17 +4790,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/explastmodel.cpp" line="+10"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreirano (trajanje)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreirano</translation>
     </message>
 </context>
 <context>
@@ -4781,7 +4808,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explastwidget.cpp" line="+16"/>
         <source>Last scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslednja skeniranja</translation>
     </message>
 </context>
 <context>
@@ -4789,154 +4816,154 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimenti</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+1"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send to user</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošalji korisniku</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+6"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Filter by date</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriraj po datumu</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Filter by type</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriraj po tipu</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Iseci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut to paste in other card</source>
-        <translation type="unfinished"></translation>
+        <translation>Iseci radi lepljenja u drugi karton</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalepi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalepi eksperiment</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../cards/explistcontainer.cpp" line="+200"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <location filename="../../cards/explistcontainer.cpp" line="-99"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kucajte za pretragu...</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj belešku</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj izmene</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Type to enter text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kucajte za unos teksta...</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+1"/>
         <location line="+235"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitanje</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrisati eksperiment?</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez oznake</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazna oznaka</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmeni oznake...</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite KORISNIČKO IME %1 korisnika kome treba poslati eksperiment.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri slanju eksperimenta.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation type="unfinished"></translation>
+        <translation> Neispravno korisničko ime.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Eksperiment je već poslat.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperiment je poslat.</translation>
     </message>
 </context>
 <context>
@@ -4944,12 +4971,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/explistmodel.cpp" line="+10"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreirano (trajanje)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreirano</translation>
     </message>
 </context>
 <context>
@@ -4958,22 +4985,22 @@ Do you want to save your changes?</source>
         <location filename="../../cards/explistview.cpp" line="+135"/>
         <location line="+71"/>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzimanje nije uspelo: %1</translation>
     </message>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation type="unfinished"></translation>
+        <translation>nema ispravne datoteke eksperimenta</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri učitavanju datoteke eksperimenta.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje...</translation>
     </message>
 </context>
 <context>
@@ -4981,7 +5008,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistwidget.cpp" line="+19"/>
         <source>Energy scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska skeniranja</translation>
     </message>
 </context>
 <context>
@@ -4989,22 +5016,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/exprecvmodel.cpp" line="+10"/>
         <source>From user</source>
-        <translation type="unfinished"></translation>
+        <translation>Od korisnika</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreirano (trajanje)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreirano</translation>
     </message>
 </context>
 <context>
@@ -5012,7 +5039,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/exprecvwidget.cpp" line="+16"/>
         <source>Received scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Primljena skeniranja</translation>
     </message>
 </context>
 <context>
@@ -5020,32 +5047,32 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/exptypesmodel.cpp" line="+23"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpuno skeniranje</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje jednog prsta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okruženje</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Before-After</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-posle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meditation Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje meditacije</translation>
     </message>
 </context>
 <context>
@@ -5053,12 +5080,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri povezivanju sa serverom. Proverite internet vezu.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid return value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neispravna povratna vrednost.</translation>
     </message>
 </context>
 <context>
@@ -5066,39 +5093,39 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/exportfingerparamsdialog.ui" line="+6"/>
         <source>Export options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcije izvoza</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektori</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+49"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberi sve</translation>
     </message>
     <message>
         <location line="-37"/>
         <location line="+49"/>
         <source>Unselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Poništi izbor svih</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location filename="../../reports/exportfingerparamsdialog.cpp" line="+46"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela slika</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Please select at least one parameter and sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite bar jedan parametar i sektor</translation>
     </message>
 </context>
 <context>
@@ -5106,7 +5133,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/exttextbrowser.cpp" line="+29"/>
         <source>Loading images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje slika...</translation>
     </message>
 </context>
 <context>
@@ -5114,23 +5141,24 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/exttextedit.cpp" line="+68"/>
         <source>Resize image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Promena veličine slike...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj sliku u međuspremnik</translation>
     </message>
     <message>
         <location line="+624"/>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite sliku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -5139,12 +5167,12 @@ PNG (*.png)</source>
         <location filename="../../cloud/feedwindow.ui" line="+17"/>
         <location line="+42"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesti</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>Pročitaj sve</translation>
     </message>
 </context>
 <context>
@@ -5152,284 +5180,284 @@ PNG (*.png)</source>
     <message>
         <location filename="../../glow/glowsectortables.cpp" line="+24"/>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno oko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno uho, nos, maksilarni sinus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilica, zubi desna strana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thyroid gland, Throat, Larynx, Trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Štitna žlezda, grlo, larinks, dušnik</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Jaw, Teeth left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilica, zubi leva strana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ear, Nose, Maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Levo uho, nos, maksilarni sinus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Levo oko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerebralna zona (korteks)</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+56"/>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kičma - vratna zona</translation>
     </message>
     <message>
         <location line="-55"/>
         <location line="+54"/>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kičma - grudna zona</translation>
     </message>
     <message>
         <location line="-53"/>
         <location line="+52"/>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kičma - slabinska zona</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+49"/>
         <source>Sacrum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Krsna kost, prostata</translation>
     </message>
     <message>
         <location line="-48"/>
         <location line="+49"/>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Krsna kost</translation>
     </message>
     <message>
         <location line="-48"/>
         <location line="+45"/>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trtična kost, zona male karlice, prostata</translation>
     </message>
     <message>
         <location line="-44"/>
         <location line="+45"/>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trtična kost, zona male karlice</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>Slepo crevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>Crvuljak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ascending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzlazno debelo crevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+47"/>
         <source>Transverse colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprečno debelo crevo</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+52"/>
         <source>Thorax zone, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Grudna zona, respiratorni sistem</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+50"/>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>Imunski sistem</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Žučna kesa</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+46"/>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetra</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+22"/>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Desni bubreg</translation>
     </message>
     <message>
         <location line="-21"/>
         <location line="+42"/>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>Kardiovaskularni sistem</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+47"/>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerebralna zona (krvni sudovi)</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+54"/>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipofiza</translation>
     </message>
     <message>
         <location line="-53"/>
         <location line="+52"/>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Štitna žlezda</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+50"/>
         <source>Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gušterača</translation>
     </message>
     <message>
         <location line="-49"/>
         <location line="+48"/>
         <source>Adrenal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadbubrežna žlezda</translation>
     </message>
     <message>
         <location line="-47"/>
         <location line="+46"/>
         <source>Urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Urogenitalni sistem</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+44"/>
         <source>Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Slezina</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+42"/>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervni sistem</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+40"/>
         <source>Hypothalamus</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipotalamus</translation>
     </message>
     <message>
         <location line="-39"/>
         <location line="+47"/>
         <source>Epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Epifiza</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Duodenum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvanaestopalačno crevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ileum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ileum</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+47"/>
         <source>Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiratorni sistem</translation>
     </message>
     <message>
         <location line="-46"/>
         <location line="+47"/>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlečne žlezde, respiratorni sistem</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Srce</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+47"/>
         <source>Coronary vessels</source>
-        <translation type="unfinished"></translation>
+        <translation>Koronarni krvni sudovi</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Descending colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Silazno debelo crevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sigmoid colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigmoidno debelo crevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rektum, prostata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>Rektum</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+22"/>
         <source>Left kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi bubreg</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trbušna zona</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Left part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi deo srca</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Jejunum</source>
-        <translation type="unfinished"></translation>
+        <translation>Jejunum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right part of heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Desni deo srca</translation>
     </message>
     <message>
         <location filename="../../document/datafiletables.cpp" line="-141"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela slika</translation>
     </message>
 </context>
 <context>
@@ -5437,12 +5465,12 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/fingerpanel.cpp" line="+95"/>
         <source>Edit image</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi sliku</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove finger image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni sliku prsta</translation>
     </message>
 </context>
 <context>
@@ -5451,106 +5479,106 @@ PNG (*.png)</source>
         <location filename="../../document/datafiletables.cpp" line="-332"/>
         <location filename="../../document/fingerparam.cpp" line="+427"/>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>EC</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../document/fingerparam.cpp" line="+5"/>
         <source>FC</source>
-        <translation type="unfinished"></translation>
+        <translation>FC</translation>
     </message>
     <message>
         <location filename="../../document/fingerparam.cpp" line="-383"/>
         <location line="+245"/>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektor</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Prst</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina (C)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner area</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutrašnja površina</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutrašnji šum</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutrašnji šum (%)</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+5"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitet</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Norm area</source>
-        <translation type="unfinished"></translation>
+        <translation>Norm. površina</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dužina unutrašnje konture</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dužina spoljašnje konture</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina spoljašnje konture</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Poluprečnik unutrašnje konture</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Poluprečnik spoljašnje konture</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija (C)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Noise level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo šuma</translation>
     </message>
 </context>
 <context>
@@ -5558,108 +5586,108 @@ PNG (*.png)</source>
     <message>
         <location filename="../../document/fingersector.cpp" line="+105"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Start angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Početni ugao</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>End angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Krajnji ugao</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina (C)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner area</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutrašnja površina</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutrašnji šum</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner noise (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutrašnji šum (%)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitet</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Norm area</source>
-        <translation type="unfinished"></translation>
+        <translation>Norm. površina</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>EC</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>FC</source>
-        <translation type="unfinished"></translation>
+        <translation>FC</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dužina unutrašnje konture</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dužina spoljašnje konture</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour area</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina spoljašnje konture</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Poluprečnik unutrašnje konture</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Poluprečnik spoljašnje konture</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija (C)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Start contour index</source>
-        <translation type="unfinished"></translation>
+        <translation>Početni indeks konture</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>End contour index</source>
-        <translation type="unfinished"></translation>
+        <translation>Krajnji indeks konture</translation>
     </message>
 </context>
 <context>
@@ -5667,112 +5695,112 @@ PNG (*.png)</source>
     <message>
         <location filename="../../scan/fingertype.cpp" line="+8"/>
         <source>Right thumb</source>
-        <translation type="unfinished"></translation>
+        <translation>Desni palac</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore</source>
-        <translation type="unfinished"></translation>
+        <translation>Desni kažiprst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Desni srednji</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Desni domali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little</source>
-        <translation type="unfinished"></translation>
+        <translation>Desni mali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi palac</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi kažiprst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi srednji</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi domali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi mali</translation>
     </message>
     <message>
         <location filename="../../scan/newexpwidget.cpp" line="+43"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Palac desne ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right fore finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Kažiprst desne ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednji prst desne ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Domali prst desne ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali prst desne ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left thumb finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Palac leve ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left fore finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Kažiprst leve ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednji prst leve ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Domali prst leve ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali prst leve ruke</translation>
     </message>
 </context>
 <context>
@@ -5780,7 +5808,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/fingersgridwidget.cpp" line="+305"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema slike</translation>
     </message>
 </context>
 <context>
@@ -5789,92 +5817,92 @@ PNG (*.png)</source>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
         <location filename="../../reports/energyfullreport.cpp" line="-288"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervni centri</translation>
     </message>
     <message>
         <location line="-26"/>
         <location filename="../../reports/energyfullreport.cpp" line="+3"/>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu Velmora</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Način života</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Energy Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetsko polje</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../reports/energyfullreport.cpp" line="+7"/>
         <source>Area diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijagram površine</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+3"/>
         <source>Energy diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetski dijagram</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <source>Energy balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska ravnoteža</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <location line="+5"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Čakre</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+2"/>
         <source>description</source>
-        <translation type="unfinished"></translation>
+        <translation>opis</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doše</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+6"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zubi</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagram</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bioritmovi</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Yin - Yang meridians</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin - jang meridijani</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Functional condition of organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalno stanje organa i sistema</translation>
     </message>
     <message>
         <location filename="../../reports/fullreportoptionsdialog.cpp" line="+75"/>
         <source>Report options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcije izveštaja</translation>
     </message>
 </context>
 <context>
@@ -5882,12 +5910,12 @@ PNG (*.png)</source>
     <message>
         <location filename="../../scan/grabimagepreviewwidget.cpp" line="+16"/>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled slike</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema slike</translation>
     </message>
 </context>
 <context>
@@ -5895,7 +5923,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../scan/graphsform.cpp" line="+22"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazad</translation>
     </message>
 </context>
 <context>
@@ -5903,12 +5931,12 @@ PNG (*.png)</source>
     <message>
         <location filename="../../plot/imagehistogramwidget_p.cpp" line="+117"/>
         <source>Pixel count</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj piksela</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitet</translation>
     </message>
 </context>
 <context>
@@ -5916,27 +5944,27 @@ PNG (*.png)</source>
     <message>
         <location filename="../../plot/isolineplot.cpp" line="+40"/>
         <source>Angle (degree)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugao (stepeni)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastojanje</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Inner contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutrašnja kontura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outer contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoljašnja kontura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Glow width</source>
-        <translation type="unfinished"></translation>
+        <translation>Širina sjaja</translation>
     </message>
 </context>
 <context>
@@ -5944,12 +5972,12 @@ PNG (*.png)</source>
     <message>
         <location filename="../../cloud/items/jsonmodel.cpp" line="+252"/>
         <source>Invalid return value</source>
-        <translation type="unfinished"></translation>
+        <translation>Neispravna povratna vrednost</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri povezivanju sa serverom. Proverite internet vezu.</translation>
     </message>
 </context>
 <context>
@@ -5957,7 +5985,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../cards/jsontableview.cpp" line="+128"/>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačekajte...</translation>
     </message>
 </context>
 <context>
@@ -5966,19 +5994,19 @@ PNG (*.png)</source>
         <location filename="../../cards/jsontablewidget.cpp" line="+40"/>
         <location line="+1"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Prethodno</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+1"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledeće</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Osveži</translation>
     </message>
 </context>
 <context>
@@ -5986,17 +6014,17 @@ PNG (*.png)</source>
     <message>
         <location filename="../../cloud/items/labeljsonmodel.cpp" line="+9"/>
         <source>id</source>
-        <translation type="unfinished"></translation>
+        <translation>id</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Boja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
 </context>
 <context>
@@ -6004,62 +6032,62 @@ PNG (*.png)</source>
     <message>
         <location filename="../../windows/viewer/labelsdialog.ui" line="+6"/>
         <source>Labels [*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznake [*]</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj oznake</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj oznaku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmeni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Idi na</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitanje</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrisati oznaku ?</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite oznaku</translation>
     </message>
 </context>
 <context>
@@ -6067,27 +6095,27 @@ PNG (*.png)</source>
     <message>
         <location filename="../../windows/comparison/labelsintervaldialog.ui" line="+14"/>
         <source>Labels interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval oznaka</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> minuta</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufiks</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
 </context>
 <context>
@@ -6104,7 +6132,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/legendwidget.cpp" line="+97"/>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda</translation>
     </message>
 </context>
 <context>
@@ -6114,7 +6142,7 @@ PNG (*.png)</source>
         <location line="+261"/>
         <location filename="../../reports/energycomparereport.cpp" line="-68"/>
         <source>Physical activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizička aktivnost</translation>
     </message>
     <message>
         <location line="-260"/>
@@ -6122,7 +6150,7 @@ PNG (*.png)</source>
         <location line="+256"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ishrana</translation>
     </message>
     <message>
         <location line="-264"/>
@@ -6130,7 +6158,7 @@ PNG (*.png)</source>
         <location line="+260"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okruženje</translation>
     </message>
     <message>
         <location line="-268"/>
@@ -6138,119 +6166,119 @@ PNG (*.png)</source>
         <location line="+264"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Psychology</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihologija</translation>
     </message>
     <message>
         <location line="-272"/>
         <location line="+277"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Regime of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevni režim</translation>
     </message>
     <message>
         <location line="-276"/>
         <location line="+281"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Hormonal activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hormonska aktivnost</translation>
     </message>
     <message>
         <location line="-277"/>
         <source>Physical (Dan tien)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizičko (Dan tien)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sleeping regime</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim spavanja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hormones</source>
-        <translation type="unfinished"></translation>
+        <translation>Hormoni</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The sphere of physical activity reflects the state of the lower back, the pelvis zone and the lower dan tien, the centre from which the body draws its strength and stamina. Long hours of sitting, little walking and the lack of regular exercise weaken this zone and the circulation of energy through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera fizičke aktivnosti odražava stanje donjeg dela leđa, zone karlice i donjeg dan tiena, centra iz kojeg telo crpi snagu i izdržljivost. Dugi sati sedenja, malo hodanja i nedostatak redovnog vežbanja slabe ovu zonu i protok energije kroz nju.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The sphere of nutrition reflects the quality, the amount and the timing of meals. Processed food, eating in haste or late in the evening, irregular meals and overeating burden the digestive organs and take away the energy that food should give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera ishrane odražava kvalitet, količinu i vreme obroka. Prerađena hrana, jelo u žurbi ili kasno uveče, neredovni obroci i prejedanje opterećuju organe za varenje i oduzimaju energiju koju bi hrana trebalo da da.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of environment reflects the influence of the surroundings on the body. Stale indoor air, dust, little daylight and the constant exposure to the electromagnetic fields of devices and networks are the usual disturbances of modern life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera okruženja odražava uticaj okoline na telo. Ustajao vazduh u zatvorenom, prašina, malo dnevne svetlosti i stalna izloženost elektromagnetnim poljima uređaja i mreža uobičajene su smetnje savremenog života.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of psychology reflects the emotional load. Stress at work and at home, the speed of modern life and the flood of information keep the nervous system in tension and leave little room for rest and recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera psihologije odražava emocionalno opterećenje. Stres na poslu i kod kuće, brzina savremenog života i poplava informacija drže nervni sistem u napetosti i ostavljaju malo prostora za odmor i oporavak.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of the regime of the day reflects the quality of sleep and rest. Artificial light in the evening, screens of phones and computers before bedtime and an irregular daily rhythm disturb falling asleep and the depth of sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera dnevnog režima odražava kvalitet sna i odmora. Veštačko svetlo uveče, ekrani telefona i računara pred spavanje i neredovan dnevni ritam ometaju uspavljivanje i dubinu sna.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of hormonal activity reflects the work of the hormones that regulate growth, metabolism, mood and reproduction. Stress, an unbalanced diet, lack of sleep and age-related changes are frequent causes of their disturbances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera hormonske aktivnosti odražava rad hormona koji regulišu rast, metabolizam, raspoloženje i reprodukciju. Stres, neuravnotežena ishrana, nedostatak sna i promene povezane sa godinama česti su uzroci njihovih poremećaja.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Fizička aktivnost&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Kretanje je izvor snage.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Svakodnevno kretanje&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Šetnja:&lt;/b&gt; najmanje 30 minuta dnevno brzim korakom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauze:&lt;/b&gt; ustanite i krećite se nekoliko minuta nakon svakog sata sedenja.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Vežbanje&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Trup i karlica:&lt;/b&gt; vežbe za donji deo leđa, stomak i kukove dva ili tri puta nedeljno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Disanje:&lt;/b&gt; sporo trbušno disanje koje usmerava pažnju na donji dan tien.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Ishrana&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Mi smo ono što jedemo i kada jedemo.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Kvalitet hrane&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sveža hrana:&lt;/b&gt; dajte prednost povrću, voću, integralnim žitaricama i malo prerađenoj hrani.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Voda:&lt;/b&gt; pijte dovoljno čiste vode tokom dana.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritam obroka&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Redovnost:&lt;/b&gt; jedite u isto doba dana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Veče:&lt;/b&gt; poslednji obrok imajte dva ili tri sata pre spavanja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mir:&lt;/b&gt; jedite polako i bez ekrana.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Okruženje&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Prostor oko nas oblikuje energiju u nama.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Vazduh i svetlost&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Provetravanje:&lt;/b&gt; provetrite prostorije nekoliko puta dnevno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dnevna svetlost:&lt;/b&gt; provodite vreme napolju svakog dana, u prirodi kad god možete.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Uređaji&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Udaljenost:&lt;/b&gt; držite telefone i rutere dalje od kreveta.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauze:&lt;/b&gt; isključite uređaje kada nisu potrebni.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psihologija&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Mir je veština koja se može naučiti.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stres&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Opuštanje:&lt;/b&gt; svakodnevno praktikujte meditaciju ili vežbe disanja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prioriteti:&lt;/b&gt; planirajte dan i ostavite prostora za odmor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Informacije&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Granice:&lt;/b&gt; odredite vreme za vesti i društvene mreže.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kontakt:&lt;/b&gt; provodite vreme sa ljudima koji vam pružaju podršku.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Dnevni režim&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Dobar san je temelj dobrog dana.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Veče&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ekrani:&lt;/b&gt; sklonite ekrane sat vremena pre spavanja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Svetlo:&lt;/b&gt; uveče prigušite svetla i spavajte u mraku.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritam&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Redovno vreme:&lt;/b&gt; ležite i ustajte u isto vreme, i vikendom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Jutro:&lt;/b&gt; izložite se dnevnoj svetlosti ubrzo nakon buđenja.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonska aktivnost&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Ravnoteža hormona je ravnoteža života.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Podrška&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;San:&lt;/b&gt; spavajte dovoljno, jer većina hormona prati dnevni ritam.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ishrana:&lt;/b&gt; izbegavajte višak šećera i jedite dovoljno zdravih masti i proteina.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Nega&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stres:&lt;/b&gt; smanjite hronični stres, koji remeti ceo hormonski sistem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pregledi:&lt;/b&gt; proverite nivo hormona kod lekara kada tegobe traju.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
         <location line="+23"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizak</translation>
     </message>
     <message>
         <location line="-22"/>
         <location line="+22"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalan</translation>
     </message>
     <message>
         <location line="-20"/>
         <location line="+20"/>
         <source>Ideal</source>
-        <translation type="unfinished"></translation>
+        <translation>Idealan</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sphere of the lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera načina života</translation>
     </message>
 </context>
 <context>
@@ -6258,17 +6286,17 @@ PNG (*.png)</source>
     <message>
         <location filename="../../plot/lineplotwidget_p.cpp" line="+778"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mid</source>
-        <translation type="unfinished"></translation>
+        <translation>Sred</translation>
     </message>
 </context>
 <context>
@@ -6277,83 +6305,83 @@ PNG (*.png)</source>
         <location filename="../../cloud/logindialog.ui" line="+83"/>
         <location line="+112"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijava</translation>
     </message>
     <message>
         <location line="-109"/>
         <location line="+20"/>
         <source>subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>subtitle</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamti me</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaboravili ste lozinku?</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>btn-info btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-info btn_big</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Don&apos;t need to connect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne morate da se povežete?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>text-primary</source>
-        <translation type="unfinished"></translation>
+        <translation>text-primary</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Work offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Radi oflajn</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>btn-primary</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-primary</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Delete my account</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši moj nalog</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>defbutton</source>
-        <translation type="unfinished"></translation>
+        <translation>defbutton</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj računar nema skladište tajni, pa lozinka ovde ne može da se zapamti: pamti se samo korisničko ime.</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite lozinku</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaboravili ste lozinku?</translation>
     </message>
 </context>
 <context>
@@ -6361,42 +6389,42 @@ PNG (*.png)</source>
     <message>
         <location filename="../../cloud/loginmanager.cpp" line="+105"/>
         <source>Can&apos;t init data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće inicijalizovati izvor podataka.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The setting service/logindatakey of the settings file is not a 64-bit hexadecimal number. Correct or remove it to sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanje service/logindatakey u datoteci podešavanja nije 64-bitni heksadecimalni broj. Ispravite ga ili uklonite da biste se prijavili.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri povezivanju sa serverom. Proverite internet vezu.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverite internet vezu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neispravno korisničko ime ili lozinka. Pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netačna lozinka, pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You are using old version of %1 software. Please update your %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristite staru verziju softvera %1. Ažurirajte %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The service refused the login (code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Servis je odbio prijavu (kod %1).</translation>
     </message>
 </context>
 <context>
@@ -6404,22 +6432,22 @@ PNG (*.png)</source>
     <message>
         <location filename="../../display/loneplotscaledialog.ui" line="+14"/>
         <source>Y Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y osa</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Manual scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručna skala</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum</translation>
     </message>
 </context>
 <context>
@@ -6427,17 +6455,17 @@ PNG (*.png)</source>
     <message>
         <location filename="../../device/transports/lumexemulator.cpp" line="+67"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterija</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator uključen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme isključenja ventilatora</translation>
     </message>
 </context>
 <context>
@@ -6445,22 +6473,22 @@ PNG (*.png)</source>
     <message>
         <location filename="../../device/protocols/lumexvelmora.cpp" line="+47"/>
         <source>Black level [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo crne [0..255]</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Gain [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojačanje [0..255]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discharge energy [0..255]</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija pražnjenja [0..255]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frequency, x100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvencija, x100 Hz</translation>
     </message>
 </context>
 <context>
@@ -6468,7 +6496,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../device/protocols/lumexvelmora2.cpp" line="+29"/>
         <source>Power level [0..100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo snage [0..100]</translation>
     </message>
 </context>
 <context>
@@ -6476,77 +6504,77 @@ PNG (*.png)</source>
     <message>
         <location filename="../../device/protocols/lumexvelmora3.cpp" line="+275"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID čipa</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Širina</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Visina</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip uređaja</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo snage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo crne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinhronizacija</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvencija</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterija</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabl</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fan on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator uključen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fan timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme isključenja ventilatora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi rez</translation>
     </message>
 </context>
 <context>
@@ -6555,203 +6583,203 @@ PNG (*.png)</source>
         <location filename="../../mainwindow/mainwindow.ui" line="+67"/>
         <location line="+1"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpuno skeniranje</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okruženje</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>My Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Moj nalog</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Odjava</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori datoteku</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj informacije za otklanjanje grešaka...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>One Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedan prst</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza podataka</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedavno</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Primljeno</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpremi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpremi oflajn eksperimente</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recorded videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Snimljeni video zapisi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Praćenje</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoć</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalog</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>View debug information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži informacije za otklanjanje grešaka...</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Tune device</source>
-        <translation type="unfinished"></translation>
+        <translation>Podesi uređaj</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanja...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesti</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori datoteku...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files (*.vdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 datoteke (*.vdf);;Sve datoteke (*)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavite eksperiment.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t close while uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće zatvoriti tokom otpremanja.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Save debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj informacije za otklanjanje grešaka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zip files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zip datoteke (*.zip)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Saving debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Čuvanje informacija za otklanjanje grešaka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Budite strpljivi. Ovo može potrajati nekoliko trenutaka.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće zapisati datoteku %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite lozinku</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranje softvera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupna je nova verzija programa %1 (&lt;b&gt;%2&lt;/b&gt;). Želite li da je sada preuzmete i instalirate?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The updater %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program za ažuriranje %1 nije moguće pokrenuti.</translation>
     </message>
 </context>
 <context>
@@ -6759,7 +6787,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../windows/comparison/medwindow.ui" line="+6"/>
         <source>[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>[*]</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -6767,184 +6795,185 @@ PNG (*.png)</source>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+451"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao sliku</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi oznake</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Iseci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj sve</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+46"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvećaj</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećaj X skalu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+45"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Umanji</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji X skalu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Na početak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>Na kraj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Prethodno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledeće</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj izabrano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save selected to new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj izabrano u novu datoteku</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozovi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećaj Y skalu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji Y skalu</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Print selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj izabrano</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/medwindow.cpp" line="-351"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj</translation>
     </message>
     <message>
         <location line="+82"/>
         <location line="+11"/>
         <location line="+110"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitanje</translation>
     </message>
     <message>
         <location line="-120"/>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je izmenjena.
+Da li želite da sačuvate izmene?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Iseći izabrano ?</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG datoteke (*.png)</translation>
     </message>
 </context>
 <context>
@@ -6952,312 +6981,312 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite oznake na početak i kraj oblasti uticaja i pozadinskih oblasti. Kao rezultat izračunavanja biće procenjena statistička razlika između navedenih oblasti. Za dodavanje oznake koristite desni taster miša.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi oznake</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+32"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvećaj</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećaj X skalu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+31"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Umanji</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji X skalu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Na početak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>Na kraj</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../windows/detail/monstatwindow.cpp" line="+72"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Prethodno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledeće</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećaj Y skalu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji Y skalu</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Izračunaj</translation>
     </message>
     <message>
         <location filename="../../windows/detail/monstatwindow.cpp" line="-11"/>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Početak</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>Type of the environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip okruženja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Upotreba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Influence on a person</source>
-        <translation type="unfinished"></translation>
+        <translation>Uticaj na osobu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Activity Level of Environment, rel. units</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo aktivnosti okruženja, rel. jedinice</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hypoactive / geopatogenic stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipoaktivno / geopatogeni stres</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+17"/>
         <location line="+4"/>
         <source>No use</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez upotrebe</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Slows down drastically, sucks the energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Drastično usporava, isisava energiju</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;25</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska aktivnost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Meditation</source>
-        <translation type="unfinished"></translation>
+        <translation>Meditacija</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slowing down the metabolism, calming down</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporavanje metabolizma, smirivanje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>26-40</source>
-        <translation type="unfinished"></translation>
+        <translation>26-40</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalna aktivnost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sleep, restoring the energy, leisure</source>
-        <translation type="unfinished"></translation>
+        <translation>Spavanje, obnavljanje energije, odmor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maintaining normal functional activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Održavanje normalne funkcionalne aktivnosti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>41-55</source>
-        <translation type="unfinished"></translation>
+        <translation>41-55</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka aktivnost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Work, sport activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad, sportske aktivnosti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Activation of metabolism</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivacija metabolizma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>56-75</source>
-        <translation type="unfinished"></translation>
+        <translation>56-75</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hyperactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiperaktivno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hyperactivation, fast exhaustion</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiperaktivacija, brza iscrpljenost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>76-100</source>
-        <translation type="unfinished"></translation>
+        <translation>76-100</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnormalno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chaotic changes of stress level</source>
-        <translation type="unfinished"></translation>
+        <translation>Haotične promene nivoa stresa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&gt;100</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;100</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite oznaku</translation>
     </message>
     <message>
         <location line="+208"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Number of points</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj tačaka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dužina</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Deviation S</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje S</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+61"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost</translation>
     </message>
     <message>
         <location line="-35"/>
         <location line="+2"/>
         <source>Student&apos;s t-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Studentov t-test</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>Mann-Whitney U-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Man-Vitnijev U-test</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+16"/>
         <source>Activity Level of Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo aktivnosti okruženja</translation>
     </message>
     <message>
         <location line="-15"/>
         <location line="+15"/>
         <source>rel. units</source>
-        <translation type="unfinished"></translation>
+        <translation>rel. jedinice</translation>
     </message>
 </context>
 <context>
@@ -7265,7 +7294,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../windows/viewer/monwindow.ui" line="+6"/>
         <source>[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>[*]</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -7274,207 +7303,208 @@ Do you want to save your changes?</source>
         <location filename="../../windows/viewer/monwindow.cpp" line="+508"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao sliku</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi oznake</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Iseci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj sve</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+46"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvećaj</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Increase X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećaj X skalu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+45"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Umanji</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Decrease X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji X skalu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Na početak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>To end</source>
-        <translation type="unfinished"></translation>
+        <translation>Na kraj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Prethodno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledeće</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj izabrano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save selected to new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj izabrano u novu datoteku</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozovi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećaj Y skalu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji Y skalu</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Print selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj izabrano</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+1"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblak</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Play video</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusti video</translation>
     </message>
     <message>
         <location line="+117"/>
         <location line="+11"/>
         <location line="+105"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitanje</translation>
     </message>
     <message>
         <location line="-115"/>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je izmenjena.
+Da li želite da sačuvate izmene?</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+255"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="-150"/>
         <source>Cut selected ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Iseći izabrano ?</translation>
     </message>
     <message>
         <location line="+144"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG datoteke (*.png)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The export file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku za izvoz nije moguće zapisati.</translation>
     </message>
 </context>
 <context>
@@ -7482,62 +7512,62 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+70"/>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>jan</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>feb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>apr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>maj</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>jun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>jul</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>avg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>sep</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>okt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>dec</translation>
     </message>
 </context>
 <context>
@@ -7545,66 +7575,66 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/multiplotwidget.cpp" line="+36"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+4"/>
         <location line="+105"/>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <location line="-108"/>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>r.u.</source>
-        <translation type="unfinished"></translation>
+        <translation>r.j.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10E-2 J</source>
-        <translation type="unfinished"></translation>
+        <translation>10E-2 J</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Area deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje površine</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+102"/>
         <source>Entropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropija</translation>
     </message>
     <message>
         <location line="-102"/>
         <location line="+102"/>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Mid area</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednja površina</translation>
     </message>
     <message>
         <location line="+572"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
 </context>
 <context>
@@ -7612,307 +7642,307 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/neuroreport.cpp" line="+29"/>
         <source>The level of self-actualization of the individual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo samoostvarenja pojedinca.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A confident person does not need to prove his/her worthiness to themselves or anyone. Or the person has a concrete goal: to show himself/herself as a specialist or as a personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samouverena osoba ne mora da dokazuje svoju vrednost ni sebi ni bilo kome drugom. Ili osoba ima konkretan cilj: da se pokaže kao stručnjak ili kao ličnost.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person needs to realize or show himself/herself in society, and there are too many people and situations before which he/she feels the need to prove himself/herself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba ima potrebu da se ostvari ili pokaže u društvu, a postoji previše ljudi i situacija pred kojima oseća potrebu da se dokaže.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very insecure and worries about how others perceive him/her.&lt;br&gt;Or the person is in a state of panic because of specific changes in life or increased anxiety of a psychophysiological nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je veoma nesigurna i brine kako je drugi doživljavaju.&lt;br&gt;Ili je osoba u stanju panike zbog određenih promena u životu ili povećane anksioznosti psihofiziološke prirode.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je depresivna ili toliko umorna da joj nije važno ko ili šta o njoj misli.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba ima potrebu da se pokaže kao stručnjak ili lider u društvenoj sferi: novi posao ili položaj, nova škola ili novi tim.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili postoji potreba da se nešto dokaže sebi: visoki zahtevi prema sebi ili želja da se dokaže sopstvena vrednost nekom bliskom.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost društvene samopercepcije, udobnost društvenog okruženja.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is relaxed. He/she trusts life, or is concentrated on one concrete goal of improving his/her comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je opuštena. Veruje životu ili je usredsređena na jedan konkretan cilj poboljšanja svoje udobnosti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A person has several different equally essential tasks of comfort and security: plans and priorities change, and there are doubts about how to improve comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba ima nekoliko različitih, podjednako bitnih zadataka udobnosti i sigurnosti: planovi i prioriteti se menjaju, a postoje sumnje kako poboljšati udobnost.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is experiencing stress related to:&lt;br&gt;- the loss of security;&lt;br&gt;- global changes in life;&lt;br&gt;- psycho-emotional disorders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba doživljava stres povezan sa:&lt;br&gt;- gubitkom sigurnosti;&lt;br&gt;- globalnim promenama u životu;&lt;br&gt;- psihoemocionalnim poremećajima.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly exhausted psycho-emotionally, and has no strength to improve comfort or relations; he/she is waiting it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je umorna, moguće psihoemocionalno iscrpljena, i nema snage da poboljša udobnost ili odnose; čeka da to prođe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the need for an active, friendly external atmosphere: the working space, material creativity or a global change of surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>potreba za aktivnom, prijateljskom spoljnom atmosferom: radni prostor, materijalno stvaralaštvo ili globalna promena okruženja.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the need to create comfort for oneself and loved ones, or the need to be alone with oneself, or the need for tactile contact with loved ones (hugs, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>potreba da se stvori udobnost za sebe i voljene, ili potreba da se bude sam sa sobom, ili potreba za dodirom sa voljenima (zagrljaji itd.).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Situational control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Situaciona kontrola.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u miru sa sobom i svetom: kontrola nije potrebna. Ili osoba kontroliše jednu konkretnu situaciju.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili se u životu osobe dešava previše promena odjednom, ili je izgubljena kontrola nad situacijom i osoba traži rešenje.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of panic:&lt;br&gt;- because of irrational fear;&lt;br&gt;- because of uncontrollable adverse events that significantly change a person&apos;s life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju panike:&lt;br&gt;- zbog iracionalnog straha;&lt;br&gt;- zbog nekontrolisanih nepovoljnih događaja koji značajno menjaju život osobe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je umorna, moguće psihoemocionalno iscrpljena. Situaciona kontrola je nemoguća.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za upravljanjem i kontrolom u društvu: službene dužnosti ili želja da se kontroliše ono što je van dometa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za upravljanjem i kontrolom u porodici: prisiljavanje drugih ili postizanje stvari naporom volje.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Emotional lability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emocionalna labilnost.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of satisfaction with emotional contact. Or the emotions are concentrated on one concrete object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju zadovoljstva emocionalnim kontaktom. Ili su emocije usredsređene na jedan konkretan objekat.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person has a mobile type of character, or there are several objects of emotion at once and the feelings are undecided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili osoba ima pokretljiv tip karaktera, ili postoji više objekata emocija odjednom i osećanja su neodlučna.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is in severe stress, panic, and unstable psycho-emotional state due to the following:&lt;br&gt;- acute stress;&lt;br&gt;- prolonged stress;&lt;br&gt;- illness;&lt;br&gt;- a reaction to drugs or stimulants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u jakom stresu, panici i nestabilnom psihoemocionalnom stanju zbog sledećeg:&lt;br&gt;- akutni stres;&lt;br&gt;- dugotrajni stres;&lt;br&gt;- bolest;&lt;br&gt;- reakcija na lekove ili stimulanse.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je umorna, možda u depresivnom raspoloženju, i zbog toga nije sposobna da pokazuje emocije i ne traži podršku ili pažnju drugih.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either a person&apos;s field of activity is connected with care, love, and empathy to the outside world (caring professions), or the person feels love for people beyond the family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili je polje delovanja osobe povezano sa brigom, ljubavlju i empatijom prema spoljnom svetu (pomagačke profesije), ili osoba oseća ljubav prema ljudima van porodice.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>There are specific, close people to whom a person feels all feelings and from whom he/she expects warm feelings in return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postoje određeni bliski ljudi prema kojima osoba gaji sva osećanja i od kojih zauzvrat očekuje topla osećanja.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Communication readiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremnost za komunikaciju.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a harmonious, good state. There is no need for communication, or the person is concentrated on one communication task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u skladnom, dobrom stanju. Nema potrebe za komunikacijom ili je osoba usredsređena na jedan komunikacijski zadatak.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either the person experiences a conflict between the need to communicate and not being ready to do so. Or there is a lack of communication, the profession or the personality type demands it, or there are no priorities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili osoba doživljava sukob između potrebe za komunikacijom i nespremnosti na nju. Ili nedostaje komunikacije, profesija ili tip ličnosti to zahteva, ili nema prioriteta.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Either the person is experiencing a mighty conflict between the need to communicate and not being ready to do so, or is in panic or shock, under long stress or in chronic fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili osoba doživljava snažan sukob između potrebe za komunikacijom i nespremnosti na nju, ili je u panici ili šoku, pod dugotrajnim stresom ili u hroničnom umoru.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired, possibly psycho-emotionally exhausted, and unprepared for communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je veoma umorna, moguće psihoemocionalno iscrpljena, i nije spremna za komunikaciju.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za komunikacijom sa društvom: službene dužnosti ili situaciona potreba.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili potreba da se komunicira samo sa bliskim ljudima (nespremnost na komunikaciju sa strancima), ili potreba da se komunicira sa bliskom osobom ili razgovara o određenoj temi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Conscious-subconscious balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža svesnog i podsvesnog.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person is in a state of harmony, in a calm state: there are no anxieties and no decisions that need intuition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju harmonije, u mirnom stanju: nema strepnji niti odluka kojima je potrebna intuicija.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the person is anxious because he/she senses danger but cannot determine where it is coming from. Or there are too many disturbing objects, or the person feels insecure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili je osoba anksiozna jer oseća opasnost, ali ne može da odredi odakle dolazi. Ili postoji previše uznemirujućih objekata, ili se osoba oseća nesigurno.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba može biti sklona napadima panike: nestabilno stanje anksioznosti ili veoma osetljiva ličnost.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili osoba doživljava iracionalni strah od određenog objekta, ili je fiksirana na odluku koja mora da se donese bez podataka, ili joj je samo potreban odmor.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>concentration on the need to anticipate developments or make decisions under conditions of uncertainty related to society or work tasks (managers, analysts, investors, rescuers).</source>
-        <translation type="unfinished"></translation>
+        <translation>usredsređenost na potrebu da se predvidi razvoj događaja ili donose odluke u uslovima neizvesnosti povezanim sa društvom ili radnim zadacima (menadžeri, analitičari, investitori, spasioci).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation type="unfinished"></translation>
+        <translation>usredsređenost na potrebu da se predvidi razvoj događaja ili donose odluke u neizvesnosti povezanoj sa ličnim ciljevima, ili intuitivni osećaj za nekog bliskog.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The level of intellectual concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo intelektualne koncentracije.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The person in a harmonious, full-of-strength state. He/she is not engaged intellectually, or is focused on one task or super-idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u skladnom stanju punom snage. Nije intelektualno angažovana ili je usredsređena na jedan zadatak ili super-ideju.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person is very mobile by nature, unable to concentrate on one task for a long time. Or there are several equally important intellectual tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili je osoba po prirodi veoma pokretljiva i ne može dugo da se usredsredi na jedan zadatak. Ili postoji nekoliko podjednako važnih intelektualnih zadataka.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju dekoncentracije, rasejanosti zbog:&lt;br&gt;- stresa ili panike;&lt;br&gt;- bolesti;&lt;br&gt;- lekova;&lt;br&gt;- umora uz hitne zadatke.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is very tired and unable to engage in intellectual activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je veoma umorna i nesposobna za intelektualne aktivnosti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za intelektualnom koncentracijom na zadatak u poslovne ili društveno bitne svrhe.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za intelektualnom koncentracijom na zadatak u lične svrhe ili misija uzbuđuje osobu.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The level of psychodynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo psihodinamike</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Psychodynamics are stable: a stable, solid nervous system. The person is in a harmonious, satisfied state, or is concentrated on one goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihodinamika je stabilna: stabilan, čvrst nervni sistem. Osoba je u skladnom, zadovoljnom stanju ili je usredsređena na jedan cilj.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihodinamika je pokretljiva. Mogući uzroci:&lt;br&gt;- mnogo malih zadataka;&lt;br&gt;- previše zadataka;&lt;br&gt;- nekoliko umereno važnih zadataka;&lt;br&gt;- mentalni ili fizički umor.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Psychodynamics is unstable. High lability. Weak nervous system. The person is very nervous, the motives jump, anxiety is high or panic sets in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psihodinamika je nestabilna. Visoka labilnost. Slab nervni sistem. Osoba je veoma nervozna, motivi se smenjuju, anksioznost je visoka ili nastupa panika.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Neurodynamic characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Neurodinamičke karakteristike</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u uravnoteženom stanju. Lako se ostvaruje u svakom zadatku koji poznaje. Sposobna je i za aktivno delovanje i za delatnost koja zahteva koncentraciju.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dominance of arousal processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominacija procesa ekscitacije</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju hiperaktivnosti i snažnog emocionalnog uzbuđenja. Odmeren, pažljiv rad sada nije moguć; pomaže intenzivna fizička aktivnost.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba se lako pokreće - lako počinje da deluje. Aktivni zadaci joj idu lakše od mirnih, a kretanje pomaže koncentraciji.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Dominance of inhibition processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominacija procesa inhibicije</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A person in a highly inhibited state. It may be a meditative or deeply concentrated state, or severe fatigue; mild physical activity and massage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u stanju jake inhibicije. To može biti meditativno ili duboko koncentrisano stanje ili jak umor; pomažu blaga fizička aktivnost i masaža.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity. He/she works best in quiet and needs time to mobilise; a light warm-up helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je sklona sedećim aktivnostima koje zahtevaju povećanu koncentraciju i marljivost. Najbolje radi u tišini i treba joj vremena da se pokrene; pomaže lagano zagrevanje.</translation>
     </message>
 </context>
 <context>
@@ -7920,17 +7950,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperiment</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o kalibraciji ne postoje ili su zastareli. Pređite na kalibraciju.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okruženje</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7942,14 +7972,14 @@ Do you want to save your changes?</source>
         <location line="+164"/>
         <location line="+1"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoz</translation>
     </message>
     <message>
         <location line="-457"/>
         <location line="+724"/>
         <location filename="../../scan/newexpwidget.cpp" line="+699"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokreni</translation>
     </message>
     <message>
         <location line="-717"/>
@@ -7958,7 +7988,7 @@ Do you want to save your changes?</source>
         <location line="+128"/>
         <location line="+220"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavi</translation>
     </message>
     <message>
         <location line="-737"/>
@@ -7966,17 +7996,17 @@ Do you want to save your changes?</source>
         <location line="+618"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanja...</translation>
     </message>
     <message>
         <location line="-612"/>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj oznaku</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceo ekran</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -7985,17 +8015,17 @@ Do you want to save your changes?</source>
         <location line="+238"/>
         <location line="+110"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkaži</translation>
     </message>
     <message>
         <location line="-695"/>
         <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Sačekajte. Procena pozadine.&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpuno skeniranje</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8003,19 +8033,19 @@ Do you want to save your changes?</source>
         <location line="+165"/>
         <location filename="../../scan/newexpwidget.cpp" line="+159"/>
         <source>Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator</translation>
     </message>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prislonite &lt;b&gt;desni palac (1R)&lt;/b&gt; na elektrodu.&lt;br /&gt;&lt;br /&gt;Zatim pritisnite dugme &lt;b&gt;SKENIRAJ&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+166"/>
         <location line="+190"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniraj</translation>
     </message>
     <message>
         <location line="-337"/>
@@ -8025,21 +8055,21 @@ Do you want to save your changes?</source>
         <location line="+30"/>
         <location filename="../../scan/newexpwidget.cpp" line="-178"/>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačekajte...</translation>
     </message>
     <message>
         <location line="-617"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Auto clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatsko čišćenje</translation>
     </message>
     <message>
         <location line="-404"/>
         <location line="+166"/>
         <location line="+244"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Očisti</translation>
     </message>
     <message>
         <location line="-399"/>
@@ -8047,257 +8077,257 @@ Do you want to save your changes?</source>
         <location line="+165"/>
         <location line="+1"/>
         <source>Ellipse up</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipsa gore</translation>
     </message>
     <message>
         <location line="-150"/>
         <location line="+166"/>
         <location line="+230"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziraj</translation>
     </message>
     <message>
         <location line="-357"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite &lt;b&gt;desni palac&lt;/b&gt; na sočivo uređaja i pritisnite razmaknicu ili kliknite na &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje jednog prsta</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Please select finger to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite prst za skeniranje</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite prst na sočivo uređaja i pritisnite razmaknicu ili kliknite na &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Scan serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Serija skeniranja</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Slike</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../../scan/newexpwidget.cpp" line="+400"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> sekundi</translation>
     </message>
     <message>
         <location line="+75"/>
         <location line="+96"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o uređaju</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umetnite metalni cilindar u prozor sočiva uređaja i kliknite na &lt;b&gt;Pokreni&lt;/b&gt;. Pre kalibracije očistite staklene površine suvom krpom.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled slike</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Add a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj belešku</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite uređaj</translation>
     </message>
     <message>
         <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriši</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izračunavanje i vizuelizacija nisu dostupni u oflajn režimu. Obavite Tolvane skeniranje oflajn i prijavite se u softver %1 da biste videli rezultate.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite predmet na sočivo uređaja i pritisnite razmaknicu ili kliknite na &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija (C)</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Budite strpljivi. Ovo može potrajati nekoliko trenutaka.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to find your %1 device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće pronaći vaš %1 uređaj!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please connect the device to your computer now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sada povežite uređaj sa računarom.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calibration failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija nije uspela!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverite položaj metalnog cilindra i oba kontaktna kraja kalibracionog kabla i pokušajte ponovo. Ako se ova poruka ponovo pojavi - obratite se svom prodavcu.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preparing your results</source>
-        <translation type="unfinished"></translation>
+        <translation>Priprema rezultata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recalculating fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno izračunavanje prstiju</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvadite metalni cilindrični umetak, provetrite prostor oko staklene elektrode i vratite metalni cilindrični umetak.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Next cycle will start in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sledeći ciklus počinje za %n sekundu</numerusform>
+            <numerusform>Sledeći ciklus počinje za %n sekunde</numerusform>
+            <numerusform>Sledeći ciklus počinje za %n sekundi</numerusform>
         </translation>
     </message>
     <message>
         <location line="+144"/>
         <source>Select directory containing finger images</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite direktorijum sa slikama prstiju</translation>
     </message>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje je završeno. Kliknite na &lt;b&gt;Analiziraj&lt;/b&gt; da biste poslali.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Please wait %1 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačekajte %1 sekundi...</translation>
     </message>
     <message>
         <location line="+93"/>
         <location line="+444"/>
         <source>Error calculating data. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri izračunavanju podataka. Pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="-387"/>
         <source>Fan (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator (%1)</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite &lt;b&gt;%1&lt;/b&gt; na sočivo uređaja i pritisnite razmaknicu ili kliknite na &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+126"/>
         <source>Stop experiment ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustaviti eksperiment ?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite oznaku</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+66"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitanje</translation>
     </message>
     <message>
         <location line="-66"/>
         <source>Change current finger and recalculate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Promeniti trenutni prst i ponovo izračunati?</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela slika</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Remove finger image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloniti sliku prsta?</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema slike</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Calibration complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija je završena.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The device has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj je resetovan.</translation>
     </message>
 </context>
 <context>
@@ -8305,117 +8335,117 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi eksperiment</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Offline mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Oflajn režim</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Unesite ime osobe ili okruženja:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ime, datum rođenja i pol postojećeg korisnika tačno onako kako su podaci navedeni u vašem nalogu. Ako se podaci za novog korisnika unesu u polja &quot;Rad oflajn&quot;, novi profil će se automatski kreirati pri sledećoj prijavi.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Počnite da kucate tekst...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum rođenja</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Muški</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Ženski</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Izaberite tip skeniranja:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Full Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpuno skeniranje</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Stress Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One Finger Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje jednog prsta</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Okruženje</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracija</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezi staro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
         <source>Enter name of the experiment or location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite naziv eksperimenta ili lokacije:</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatne informacije</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ime</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skeniranje je sačuvano. Da biste videli rezultate, prijavite se u softver i kliknite na &lt;b&gt;Otpremi&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavite eksperiment.</translation>
     </message>
 </context>
 <context>
@@ -8425,7 +8455,7 @@ Do you want to save your changes?</source>
         <location line="+82"/>
         <location line="+1"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsti</translation>
     </message>
     <message>
         <location line="-77"/>
@@ -8433,33 +8463,33 @@ Do you want to save your changes?</source>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
         <location line="+10"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao sliku</translation>
     </message>
     <message>
         <location line="-35"/>
         <location line="+8"/>
         <location line="+28"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Save all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj sve slike</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+52"/>
         <location line="+1"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
@@ -8467,55 +8497,55 @@ Do you want to save your changes?</source>
         <location line="+93"/>
         <location line="+15"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Slike</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela slika</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>prst</translation>
     </message>
     <message>
         <location line="+79"/>
         <location line="+24"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(prsti)</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+10"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG datoteke (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+15"/>
         <source>(statistics)</source>
-        <translation type="unfinished"></translation>
+        <translation>(statistika)</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Select a directory to save the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite direktorijum za čuvanje slika</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parametri)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelu nije moguće zapisati u izabranu datoteku.</translation>
     </message>
 </context>
 <context>
@@ -8523,7 +8553,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../plot/onefingerstatplot.cpp" line="+37"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
 </context>
 <context>
@@ -8531,552 +8561,552 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/organnames.cpp" line="+9"/>
         <source>Abdominal zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trbušna zona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adrenals</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadbubrežne žlezde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>Crvuljak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blind gut</source>
-        <translation type="unfinished"></translation>
+        <translation>Slepo crevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Očnjak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Left Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Očnjak (levi donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Lower Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Očnjak (desni donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canine (Right Upper Cuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Očnjak (desni gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>Kardiovaskularni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (cortex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerebralna zona (korteks)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cerebral zone (vessels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerebralna zona (krvni sudovi)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>Trtična kost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trtična kost, zona male karlice</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trtična kost, zona male karlice, prostata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Debelo crevo - uzlazno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Debelo crevo - silazno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Debelo crevo - sigmoidno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colon - transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Debelo crevo - poprečno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coronary vessels</source>
-        <translation type="unfinished"></translation>
+        <translation>Koronarni krvni sudovi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digestive system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem za varenje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duodenum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvanaestopalačno crevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ears, nose, maxillary sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Uši, nos, maksilarni sinus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endocrine system</source>
-        <translation type="unfinished"></translation>
+        <translation>Endokrini sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Epiphysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Epifiza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oči</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi sekutić (levi gornji centralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi sekutić (levi gornji lateralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Incisor (Right Upper Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi sekutić (desni gornji centralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi kutnjak (levi donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi kutnjak (levi gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi kutnjak (desni donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi kutnjak (desni gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi pretkutnjak (levi donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Left Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi pretkutnjak (levi gornji prvi)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi pretkutnjak (desni donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Premolar (Right Upper 1st Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi pretkutnjak (desni gornji prvi)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Žučna kesa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Glava</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Srce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hypophysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipofiza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hypothalamus</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipotalamus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ileum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ileum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>Imunski sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekutić (levi donji centralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Left Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekutić (levi donji lateralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incisor (Righ Lower Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekutić (desni donji centralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jaw, Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilica, zubi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jejunum</source>
-        <translation type="unfinished"></translation>
+        <translation>Jejunum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kapha</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Bubrezi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Levo oko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi bubreg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mammary glands (for women), Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlečne žlezde (kod žena), respiratorni sistem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mammary glands, Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlečne žlezde, respiratorni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Musculoskeletal system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mišićno-skeletni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostalo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gušterača</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pancreas, Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gušterača, slezina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pitta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pituitary gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipofiza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prostate (for men)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostata (kod muškaraca)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectum</source>
-        <translation type="unfinished"></translation>
+        <translation>Rektum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiratorni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiratorni sistem (levo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Respiratory system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiratorni sistem (desno)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno oko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Desni bubreg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Krsna kost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sacrum, Prostate</source>
-        <translation type="unfinished"></translation>
+        <translation>Krsna kost, prostata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Righ Lower Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi sekutić (desni donji lateralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Incisor (Right Upper Lateral)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi sekutić (desni gornji lateralni)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi kutnjak (levi donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Left Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi kutnjak (levi gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi kutnjak (desni donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Molar (Right Upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi kutnjak (desni gornji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi pretkutnjak (levi donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Left Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi pretkutnjak (levi gornji drugi)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Lower Biscupid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi pretkutnjak (desni donji)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second Premolar (Right Upper 2nd Bicuspid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi pretkutnjak (desni gornji drugi)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - cervical zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kičma - vratna zona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - lumbar zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kičma - slabinska zona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spine - thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kičma - grudna zona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Slezina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spleen, Pancreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Slezina, gušterača</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third Molar (Wisdom Tooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Treći kutnjak (umnjak)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Grudna zona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grudna zona (levo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thorax zone (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grudna zona (desno)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Throat, larynx, trachea</source>
-        <translation type="unfinished"></translation>
+        <translation>Grlo, larinks, dušnik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thyroid gland</source>
-        <translation type="unfinished"></translation>
+        <translation>Štitna žlezda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urino-genital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Urogenitalni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system</source>
-        <translation type="unfinished"></translation>
+        <translation>Urogenitalni sistem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Urogenitalni sistem (levo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Urogenital system (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Urogenitalni sistem (desno)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vata</source>
-        <translation type="unfinished"></translation>
+        <translation>Vata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang mokraćne bešike</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang žučne kese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang debelog creva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang tankog creva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang želuca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang trostrukog grejača</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin srca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin bubrega</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin jetre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin pluća</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin perikarda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin slezine</translation>
     </message>
 </context>
 <context>
@@ -9084,122 +9114,122 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../interpretation/meridiantexts.cpp" line="+14"/>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin srca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Vatra&lt;br /&gt;Kontrola:&lt;br /&gt;- kardiovaskularni sistem&lt;br /&gt;- kora velikog mozga&lt;br /&gt;- hipotalamus i hipofiza&lt;br /&gt;- vegetativni organi&lt;br /&gt;- znojenje i čulo mirisa&lt;br /&gt;- najveća aktivnost 11-13 h, najmanja aktivnost 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;Meridijan srca upravlja krvlju i krvnim sudovima i sedište je uma: upravlja svešću, pamćenjem, mišljenjem i snom, a pokazuje se u boji lica i na jeziku.&lt;br /&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; lupanje srca, bol u grudima, kratak dah, hladne ruke, noćno znojenje, nemiran san, suvoća grla.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; anksioznost, razdražljivost, nedostatak radosti, nemir, teškoće u izražavanju ljubavi i povezivanju sa drugima.&lt;br /&gt;U uravnoteženom stanju osoba je mirna i radosna, jasno misli, dobro spava i otvorena je za tople odnose sa drugima.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Yin of Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin pluća</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Metal&lt;br /&gt;Kontrola:&lt;br /&gt;- cirkulacija tečnosti i energije&lt;br /&gt;- uklanjanje toksina i sluzi preko pluća i kože&lt;br /&gt;- stanje kože i kose&lt;br /&gt;- deo parasimpatičkog nervnog sistema&lt;br /&gt;- najveća aktivnost 3-5 h, najmanja aktivnost 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; kašalj, česte prehlade, kratak dah, suva ili nadražena koža, slab glas, znojenje i pri najmanjem naporu.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; tuga, tuga koja se zadržava, osećaj praznine, teškoće u otpuštanju prošlosti.&lt;br /&gt;U uravnoteženom stanju disanje je slobodno i duboko, koža je čista, a osoba staloženo prihvata promene i gubitke.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin jetre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Drvo&lt;br /&gt;Kontrola:&lt;br /&gt;- metabolizam i regeneracija&lt;br /&gt;- energetska ravnoteža tela&lt;br /&gt;- protok krvi i skladištenje krvi&lt;br /&gt;- tetive i ligamenti&lt;br /&gt;- deo očiju i subkortikalnog mozga&lt;br /&gt;- najveća aktivnost 1-3 h, najmanja aktivnost 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; glavobolje, napetost u mišićima i tetivama, umorne ili suve oči, tegobe sa varenjem, neredovni ciklusi, buđenje noću.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; razdražljivost, bes, nestrpljivost, frustracija, nagle promene raspoloženja.&lt;br /&gt;U uravnoteženom stanju osoba je fleksibilna, lako planira i odlučuje i strpljivo se suočava sa preprekama.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Spleen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin slezine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Zemlja&lt;br /&gt;Kontrola:&lt;br /&gt;- varenje i unos hrane&lt;br /&gt;- raspodela energije hrane&lt;br /&gt;- transport tečnosti&lt;br /&gt;- krv i mišići&lt;br /&gt;- anabolički hormoni&lt;br /&gt;- najveća aktivnost 9-11 h, najmanja aktivnost 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; nadimanje, slab apetit ili žudnja za slatkišima, mekana stolica, težina u udovima, umor posle obroka, otoci.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; briga, razmišljanje u krug, preterano razmišljanje, sklonost da se brine o drugima a zaboravi na sebe.&lt;br /&gt;U uravnoteženom stanju varenje je dobro, mišići su čvrsti, a osoba misli praktično i oseća se usredsređeno.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin bubrega</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Voda&lt;br /&gt;Kontrola:&lt;br /&gt;- urogenitalne funkcije&lt;br /&gt;- kosti i nervno tkivo&lt;br /&gt;- reprodukcija&lt;br /&gt;- levi meridijan je više povezan sa ravnotežom vode, desni više sa hormonskim funkcijama&lt;br /&gt;- najveća aktivnost 17-19 h, najmanja aktivnost 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; bol u donjem delu leđa i kolenima, učestalo mokrenje, hladna stopala, zujanje u ušima, rani umor, krhke kosti.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; strah, nesigurnost, nedostatak snage volje, osećaj iscrpljenosti.&lt;br /&gt;U uravnoteženom stanju osoba ima izdržljivost i snagu volje, oseća se sigurno i čuva dobru rezervu energije.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yin of Pericardium</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin perikarda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Vatra&lt;br /&gt;Kontrola:&lt;br /&gt;- regulacija kardiovaskularnog sistema&lt;br /&gt;- anabolički procesi&lt;br /&gt;- stanje krvnih sudova&lt;br /&gt;- najveća aktivnost 19-21 h, najmanja aktivnost 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; pritisak u grudima, nepravilan rad srca, promenljiv krvni pritisak, vreli dlanovi, slaba cirkulacija.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; ranjivost, zatvaranje pred drugima, teškoće u poverenju, preterane emocionalne reakcije.&lt;br /&gt;U uravnoteženom stanju osoba štiti srce a da ga ne zatvara i čuva zdrave granice u odnosima.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang tankog creva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Vatra&lt;br /&gt;Kontrola:&lt;br /&gt;- varenje u dvanaestopalačnom i tankom crevu&lt;br /&gt;- apsorpcija vode&lt;br /&gt;- deo simpatičkog nervnog sistema&lt;br /&gt;- najveća aktivnost 13-15 h, najmanja aktivnost 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; bol u stomaku, slaba apsorpcija hrane, napetost u vratu i ramenima, tegobe sa sluhom.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; zbunjenost, teškoće u razlikovanju važnog od nevažnog, neodlučnost.&lt;br /&gt;U uravnoteženom stanju osoba jasno rasuđuje, dobro razvrstava utiske i uzima iz hrane i iskustva ono što je korisno.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Yang of Large intestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang debelog creva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Metal&lt;br /&gt;Kontrola:&lt;br /&gt;- izbacivanje otpadnih materija i sluzi&lt;br /&gt;- učešće u radu urogenitalnog sistema&lt;br /&gt;- najveća aktivnost 5-7 h, najmanja aktivnost 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; zatvor ili proliv, nadimanje, osip na koži, zubobolja, bol u ramenima i rukama.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; vezivanje za stvari, ljude i stare navike, krutost, kritički stav.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang žučne kese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Drvo&lt;br /&gt;Kontrola:&lt;br /&gt;- funkcije žučne kese&lt;br /&gt;- deo subkortikalnog mozga&lt;br /&gt;- najveća aktivnost 23-1 h, najmanja aktivnost 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; glavobolje u slepoočnicama, gorak ukus u ustima, slabo varenje masti, ukočenost kukova i bokova.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; neodlučnost, ogorčenost, nedostatak hrabrosti za delovanje.&lt;br /&gt;U uravnoteženom stanju osoba brzo odlučuje i deluje hrabro i sa dobrim rasuđivanjem.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang želuca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Zemlja&lt;br /&gt;Kontrola:&lt;br /&gt;- funkcije želuca&lt;br /&gt;- metabolizam vezivnog tkiva&lt;br /&gt;- najveća aktivnost 7-9 h, najmanja aktivnost 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; gorušica, mučnina, podrigivanje, preteran ili slab apetit, bol u gornjem delu stomaka.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; briga, nervoza, nezadovoljstvo, potreba za utehom u hrani.&lt;br /&gt;U uravnoteženom stanju varenje je redovno, a osoba se oseća nahranjeno i zadovoljno.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yang of Triple warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang trostrukog grejača</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Vatra&lt;br /&gt;Kontrola:&lt;br /&gt;- pribavljanje i raspodela energije&lt;br /&gt;- katabolički procesi&lt;br /&gt;- hormonski sistem&lt;br /&gt;- najveća aktivnost 21-23 h, najmanja aktivnost 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; poremećena regulacija telesne temperature, otoci, hormonska kolebanja, slab imunitet, tegobe sa ušima.&lt;br /&gt;U uravnoteženom stanju gornji, srednji i donji deo tela rade zajedno, a toplota i tečnosti se ravnomerno raspoređuju.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Yang of Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang mokraćne bešike</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Voda&lt;br /&gt;Kontrola:&lt;br /&gt;- rad zajedno sa bubrezima&lt;br /&gt;- najveća aktivnost od 15 do 17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; učestalo ili bolno mokrenje, bol u leđima duž kičme, ukočenost vrata, glavobolje u potiljku.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; nemir, ljubomora, zadržavanje starih zamerki, strah od budućnosti.&lt;br /&gt;U uravnoteženom stanju osoba je opuštena, prilagođava se promenama i održava ujednačen protok energije tokom dana.</translation>
     </message>
 </context>
 <context>
@@ -9207,22 +9237,22 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../reports/pageoptionsdialog.ui" line="+14"/>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanje stranice</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Opšte</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9236,17 +9266,17 @@ Do you want to save your changes?</source>
         <location line="+161"/>
         <location line="+33"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-670"/>
         <source>Page size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina stranice</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -9254,7 +9284,7 @@ Do you want to save your changes?</source>
         <location line="+252"/>
         <location line="+194"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Levo</translation>
     </message>
     <message>
         <location line="-654"/>
@@ -9266,13 +9296,13 @@ Do you want to save your changes?</source>
         <location line="+161"/>
         <location line="+33"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="-580"/>
         <location line="+140"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Gore</translation>
     </message>
     <message>
         <location line="-110"/>
@@ -9280,139 +9310,140 @@ Do you want to save your changes?</source>
         <location line="+252"/>
         <location line="+194"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno</translation>
     </message>
     <message>
         <location line="-588"/>
         <location line="+90"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dole</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Brojevi stranica</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Show page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži brojeve stranica</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vertical position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikalni položaj</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Horizontal position</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontalni položaj</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+252"/>
         <location line="+194"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centar</translation>
     </message>
     <message>
         <location line="-429"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina fonta</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Header and footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaglavlje i podnožje</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaglavlje</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+194"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika</translation>
     </message>
     <message>
         <location line="-162"/>
         <location line="+194"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitaj</translation>
     </message>
     <message>
         <location line="-184"/>
         <location line="+194"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <location line="-187"/>
         <location line="+227"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Visina</translation>
     </message>
     <message>
         <location line="-208"/>
         <location line="+33"/>
         <source>HeaderPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderPicture</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+161"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Širina</translation>
     </message>
     <message>
         <location line="-128"/>
         <location line="+194"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Položaj</translation>
     </message>
     <message>
         <location line="-139"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Podnožje</translation>
     </message>
     <message>
         <location line="+92"/>
         <location line="+33"/>
         <source>FooterPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazno</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1x%2 mm (%3x%4 inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 mm (%3x%4 inča)</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>%1 inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inča</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite sliku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG (*.jpg *jpeg)
 PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg *jpeg)
+PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -9422,28 +9453,28 @@ PNG (*.png)</source>
         <location line="+198"/>
         <location line="+3"/>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsti</translation>
     </message>
     <message>
         <location line="-173"/>
         <location line="+212"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži originalnu sliku</translation>
     </message>
     <message>
         <location line="-189"/>
         <location line="+201"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska paleta</translation>
     </message>
     <message>
         <location line="-178"/>
         <location line="+190"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastna paleta</translation>
     </message>
     <message>
         <location line="-164"/>
@@ -9451,49 +9482,49 @@ PNG (*.png)</source>
         <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
         <location line="+8"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao sliku</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Energy Scan Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza energetskog skeniranja</translation>
     </message>
     <message>
         <location line="+58"/>
         <location line="+3"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz</translation>
     </message>
     <message>
         <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
         <source>(parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parametri)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG datoteke (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>(energy scan analysis)</source>
-        <translation type="unfinished"></translation>
+        <translation>(analiza energetskog skeniranja)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>(fingers)</source>
-        <translation type="unfinished"></translation>
+        <translation>(prsti)</translation>
     </message>
 </context>
 <context>
@@ -9502,62 +9533,62 @@ PNG (*.png)</source>
         <location filename="../../windows/detail/paramsexportdialog.ui" line="+14"/>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+69"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcije</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Način života</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Čakre</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doše</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Vertebrae</source>
-        <translation type="unfinished"></translation>
+        <translation>Pršljenovi</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zubi</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagram</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin Jang</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi i sistemi</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsti i sektori</translation>
     </message>
     <message>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+0"/>
         <source>Please check at least one option</source>
-        <translation type="unfinished"></translation>
+        <translation>Označite bar jednu opciju</translation>
     </message>
 </context>
 <context>
@@ -9565,27 +9596,27 @@ PNG (*.png)</source>
     <message>
         <location filename="../../reports/paramsreport.cpp" line="+75"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>Doše</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Yin Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin Jang</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Organs and systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Organi i sistemi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fingers and sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prsti i sektori</translation>
     </message>
 </context>
 <context>
@@ -9593,7 +9624,7 @@ PNG (*.png)</source>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista je prazna</translation>
     </message>
 </context>
 <context>
@@ -9602,72 +9633,72 @@ PNG (*.png)</source>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+44"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Svojstva</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Naziv datoteke&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ime&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Sex&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Pol&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Datum rođenja&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Created&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kreirano&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;Modified&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Izmenjeno&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Opšte&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Podaci o korisniku&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&lt;b&gt;Add a Note&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Dodaj belešku&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Muški</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Ženski</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmeni</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ime</translation>
     </message>
 </context>
 <context>
@@ -9682,34 +9713,36 @@ PNG (*.png)</source>
     <message>
         <location filename="../../app/lowdiskspacewarning.cpp" line="+13"/>
         <source>Not enough free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dovoljno slobodnog prostora na disku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zahteva dodatni slobodan prostor. Oslobodite prostor na disku brisanjem starih ili nepotrebnih datoteka.
+
+Slobodan prostor %2 (%3)</translation>
     </message>
     <message>
         <location filename="../../app/windowhelpers.cpp" line="-70"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV datoteke (*.csv)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excel files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel datoteke (*.xlsx)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi u CSV</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao PDF</translation>
     </message>
 </context>
 <context>
@@ -9717,22 +9750,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="-53"/>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bajtova</translation>
     </message>
 </context>
 <context>
@@ -9749,7 +9782,7 @@ Free space %2 (%3)</source>
         <location filename="../../scripting/calcscriptwindow.cpp" line="-113"/>
         <location line="+11"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška</translation>
     </message>
 </context>
 <context>
@@ -9757,7 +9790,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/customprintpreviewdialog.cpp" line="-64"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj</translation>
     </message>
 </context>
 <context>
@@ -9765,7 +9798,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+18"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
 </context>
 <context>
@@ -9773,7 +9806,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpicker.cpp" line="+17"/>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberi...</translation>
     </message>
 </context>
 <context>
@@ -9781,12 +9814,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/rcolorpickerpopup.cpp" line="+66"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardno</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Više...</translation>
     </message>
 </context>
 <context>
@@ -9794,52 +9827,52 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../calibration/remotedevicetuner.cpp" line="+74"/>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj je povezan</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj je isključen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Connecting to host</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezivanje sa hostom</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remote connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Udaljena veza je uspostavljena</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Remote connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Udaljena veza je zatvorena</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Connection error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška veze: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Čitanje bajtova... %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisanje bajtova... %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavljanje parametara obrade slike...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Image process parameters refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri obrade slike su odbijeni</translation>
     </message>
 </context>
 <context>
@@ -9847,12 +9880,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_full.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_compare.html</translation>
     </message>
 </context>
 <context>
@@ -9860,22 +9893,22 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../widgets/resizeimagedialog.cpp" line="+13"/>
         <source>Image width</source>
-        <translation type="unfinished"></translation>
+        <translation>Širina slike</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image height</source>
-        <translation type="unfinished"></translation>
+        <translation>Visina slike</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Keep ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadrži odnos</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Resize image</source>
-        <translation type="unfinished"></translation>
+        <translation>Promeni veličinu slike</translation>
     </message>
 </context>
 <context>
@@ -9884,13 +9917,13 @@ Free space %2 (%3)</source>
         <location filename="../../display/sebcontainerwidget.cpp" line="+106"/>
         <source>L</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>R</source>
         <comment>Side</comment>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
 </context>
 <context>
@@ -9898,93 +9931,94 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+43"/>
         <source>Every 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Svake 1 sekunde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Svake 2 sekunde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Svake 3 sekunde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 4 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Svake 4 sekunde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Svakih 5 sekundi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Svakih 10 sekundi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Svakih 20 sekundi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Svakih 30 sekundi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Svakih 60 sekundi</translation>
     </message>
     <message>
         <location line="+410"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće kreirati eksperiment na serveru, obratite se administratoru.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverite internet vezu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neispravno korisničko ime ili lozinka. Pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netačna lozinka, pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristup odbijen.</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Error connect to server.
 Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri povezivanju sa serverom.
+Proverite internet vezu.</translation>
     </message>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Početak</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinamika</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraj</translation>
     </message>
 </context>
 <context>
@@ -9992,49 +10026,50 @@ Please check internet connection.</source>
     <message>
         <location filename="../../calibration/selectdevicedialog.ui" line="+14"/>
         <source>Select device</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite uređaj</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Select from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite sa liste:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip uređaja</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv uređaja</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <location filename="../../calibration/selectdevicedialog.cpp" line="+53"/>
         <location line="+34"/>
         <source>Selected device:
 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izabrani uređaj:
+%1 (%2)</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Please select suitable device</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite odgovarajući uređaj</translation>
     </message>
 </context>
 <context>
@@ -10042,22 +10077,22 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/selectdirdialog.cpp" line="+50"/>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova fascikla</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite naziv fascikle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Please select valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite ispravan direktorijum</translation>
     </message>
 </context>
 <context>
@@ -10065,123 +10100,123 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/settingsdialog.ui" line="+14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanja</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručno</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Svetla</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamna</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Velike ikone trake sa alatkama</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+24"/>
         <source>Chakras</source>
-        <translation type="unfinished"></translation>
+        <translation>Čakre</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Nervous centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervni centri</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Colored view</source>
-        <translation type="unfinished"></translation>
+        <translation>Obojeni prikaz</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostavan prikaz</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijagrami</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Boje</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri dijagrama</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina fonta</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>Podela skale</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>Preciznost</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži sekunde</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži tačke</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Main tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavne kartice</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Compare tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartice poređenja</translation>
     </message>
     <message>
         <location filename="../../mainwindow/settingsdialog.cpp" line="+23"/>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>Boja oznaka</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Boja izbora</translation>
     </message>
 </context>
 <context>
@@ -10189,12 +10224,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharebutton.cpp" line="+37"/>
         <source>Share picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Podeli sliku</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Veza</translation>
     </message>
 </context>
 <context>
@@ -10202,27 +10237,27 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharehelper.cpp" line="+79"/>
         <source>Please enter email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite adresu e-pošte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter recipient email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite adresu e-pošte primaoca.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neispravna adresa e-pošte.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Error sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri deljenju.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Message sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poruka je poslata.</translation>
     </message>
 </context>
 <context>
@@ -10230,7 +10265,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharelinkdialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijalog</translation>
     </message>
 </context>
 <context>
@@ -10238,23 +10273,23 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.ui" line="+37"/>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+82"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
 </context>
 <context>
@@ -10262,52 +10297,52 @@ Please check internet connection.</source>
     <message>
         <location filename="../../widgets/smalltexteditorwidget.ui" line="+14"/>
         <source>Small Editor Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali obrazac uređivača</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Podebljano</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurziv</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj levo</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj po sredini</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Poravnaj desno</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Boja fonta</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozadina</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select font</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberi font</translation>
     </message>
 </context>
 <context>
@@ -10315,7 +10350,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/viewer/spheredialog.ui" line="+14"/>
         <source>Lifestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Način života</translation>
     </message>
 </context>
 <context>
@@ -10323,7 +10358,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../reports/tzreport.cpp" line="+97"/>
         <source>List empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista je prazna</translation>
     </message>
 </context>
 <context>
@@ -10331,12 +10366,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/teethwidget.cpp" line="+55"/>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Gornja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Donja</translation>
     </message>
 </context>
 <context>
@@ -10344,54 +10379,54 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum rođenja</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opseg datuma:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametar</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+60"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location line="-59"/>
         <location line="+60"/>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Stres</translation>
     </message>
     <message>
         <location line="-54"/>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatska skala</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bioritmovi</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Physical cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizički ciklus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Emotional cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Emocionalni ciklus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intellectual cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelektualni ciklus</translation>
     </message>
 </context>
 <context>
@@ -10399,7 +10434,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../calibration/tunedevicedialog.cpp" line="+19"/>
         <source>Tune device</source>
-        <translation type="unfinished"></translation>
+        <translation>Podesi uređaj</translation>
     </message>
 </context>
 <context>
@@ -10407,27 +10442,27 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/items/uploadmodel.cpp" line="+32"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Not uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije otpremljeno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpremljeno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpremanje...</translation>
     </message>
 </context>
 <context>
@@ -10435,12 +10470,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadtablewidget.cpp" line="+90"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmeni</translation>
     </message>
 </context>
 <context>
@@ -10448,72 +10483,72 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Oflajn eksperimenti</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpremi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>btn-success btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri povezivanju sa serverom. Proverite internet vezu.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Error saving file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri čuvanju datoteke %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitanje</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrisati eksperiment?</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenje</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error loading file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri učitavanju datoteke %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neispravno korisničko ime ili lozinka. Pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incorrect password, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netačna lozinka, pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci eksperimenta su pogrešni i ne mogu se izračunati.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristup odbijen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverite internet vezu.</translation>
     </message>
 </context>
 <context>
@@ -10522,13 +10557,13 @@ Please check internet connection.</source>
         <location filename="../../document/vdfdocumentmodel.cpp" line="+17"/>
         <location line="+80"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametar</translation>
     </message>
     <message>
         <location line="-80"/>
         <location line="+82"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost</translation>
     </message>
 </context>
 <context>
@@ -10536,7 +10571,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/vertebraswidget.cpp" line="+25"/>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno</translation>
     </message>
 </context>
 <context>
@@ -10544,74 +10579,75 @@ Please check internet connection.</source>
     <message>
         <location filename="../../scan/videolistwindow.ui" line="+9"/>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Video zapisi</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi kadrove</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <location filename="../../scan/videolistwindow.cpp" line="+59"/>
         <source>Please wait while exporting frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačekajte dok se kadrovi izvoze</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+22"/>
         <source>Select a directory to save the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite direktorijum za čuvanje videa</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>These videos could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ove video zapise nije moguće sačuvati u %1:
+%2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri izvozu kadrova za datoteku &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitanje</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrisati datoteku?</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupan broj datoteka: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Slobodan prostor: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -10620,33 +10656,33 @@ Please check internet connection.</source>
         <location filename="../../windows/viewer/viewexpwidget.ui" line="+83"/>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="+303"/>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceo ekran</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
         <location line="+11"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>%1 files (*.vdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 datoteke (*.vdf);;Sve datoteke (*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazad</translation>
     </message>
 </context>
 <context>
@@ -10654,402 +10690,402 @@ Please check internet connection.</source>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.ui" line="+14"/>
         <source>View finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz prsta</translation>
     </message>
     <message>
         <location line="+109"/>
         <location line="+3"/>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj u međuspremnik</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+3"/>
         <source>Save as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj kao sliku</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Štampaj</translation>
     </message>
     <message>
         <location line="+59"/>
         <location line="+1116"/>
         <location line="+3"/>
         <source>Show original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži originalnu sliku</translation>
     </message>
     <message>
         <location line="-1097"/>
         <location line="+1111"/>
         <location line="+3"/>
         <source>Energy palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska paleta</translation>
     </message>
     <message>
         <location line="-1092"/>
         <location line="+1106"/>
         <location line="+3"/>
         <source>Contrast palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastna paleta</translation>
     </message>
     <message>
         <location line="-1078"/>
         <location line="+3"/>
         <source>Show sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži sektore</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+3"/>
         <source>Show contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži konture</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina slike</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ellipse dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimenzije elipse</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner circle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Poluprečnik unutrašnjeg kruga</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina</translation>
     </message>
     <message>
         <location line="+14"/>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="+626"/>
         <source>Area (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina (C)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Energy (C), ×10&lt;sup&gt;-2&lt;/sup&gt; Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija (C), ×10&lt;sup&gt;-2&lt;/sup&gt; džula</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Average glow intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosečan intenzitet sjaja</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutrašnji šum</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner noise, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutrašnji šum, %</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dužina unutrašnje konture</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Inner contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Poluprečnik unutrašnje konture</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dužina spoljašnje konture</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Outer contour radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Poluprečnik spoljašnje konture</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Entropy coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeficijent entropije</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Form coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeficijent oblika</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Spectrum parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri spektra</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Maximum intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimalni intenzitet</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalni intenzitet:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednji intenzitet:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vršni intenzitet:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Širina spektra:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Histogram position</source>
-        <translation type="unfinished"></translation>
+        <translation>Položaj histograma</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitet:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pixel count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj piksela:</translation>
     </message>
     <message>
         <location line="+113"/>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="-94"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <location line="+49"/>
         <location line="+264"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj</translation>
     </message>
     <message>
         <location line="-244"/>
         <source>Chip ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID čipa</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Black level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo crne</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojačanje</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Discharge energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija pražnjenja</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvencija</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo snage</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Kašnjenje</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredno</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+3"/>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavno</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektar</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Isoline</source>
-        <translation type="unfinished"></translation>
+        <translation>Izolinija</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+3"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o uređaju</translation>
     </message>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="-359"/>
         <source>finger</source>
-        <translation type="unfinished"></translation>
+        <translation>prst</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>All sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Svi sektori</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Whole image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela slika</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+102"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Br.</translation>
     </message>
     <message>
         <location line="+63"/>
         <location line="+11"/>
         <source>Save finger picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj sliku prsta</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG datoteke (*.png)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku %1 nije moguće zapisati.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelu nije moguće zapisati u izabranu datoteku.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Površina&lt;/b&gt; - Količina svetlosnih kvanata koje generiše subjekat u računarskim jedinicama - pikselima.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or Tessagram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Površina (C)&lt;/b&gt; - odnos površine sjaja tesagrama i površine sjaja kalibracionog cilindra (za sektor ili celu sliku).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of Tessagram area to the area of the inner oval.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Normalizovana površina &lt;/b&gt;- odnos površine tesagrama i površine unutrašnjeg ovala.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Intenzitet&lt;/b&gt; - Prosečna energija svetlosne emisije u računarskim jedinicama.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the Tessagram – characteristic of the organism activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Unutrašnji šum&lt;/b&gt; - Količina svetlosti u unutrašnjoj konturi tesagrama – karakteristika aktivnosti organizma.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energija&lt;/b&gt; - Energija svetlosti u 10&lt;sup&gt;-2&lt;/sup&gt; džula.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Energija (C)&lt;/b&gt; - energija korigovana prema ugaonoj veličini sektora.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of Tessagram external contour to the internal contour.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;EC (koeficijent entropije)&lt;/b&gt; - odnos spoljašnje konture tesagrama i unutrašnje konture.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the Tessagram external contour and S is the Tessagram area.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;FC (koeficijent oblika)&lt;/b&gt; - izračunava se po formuli: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, gde je L dužina spoljašnje konture tesagrama, a S površina tesagrama.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norme izračunatih parametara za sektor ili celu sliku.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Energy (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija (C)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Veoma niska</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hightened</source>
-        <translation type="unfinished"></translation>
+        <translation>Povišena</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka</translation>
     </message>
 </context>
 <context>
@@ -11057,38 +11093,38 @@ Please check internet connection.</source>
     <message>
         <location filename="../../mainwindow/viewlogswindow.ui" line="+9"/>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži dnevnike</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kucajte za pretragu...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Traži unapred</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Search backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Traži unazad</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlikuj velika i mala slova</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Cele reči</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../../mainwindow/viewlogswindow.cpp" line="+52"/>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši sve</translation>
     </message>
 </context>
 <context>
@@ -11096,12 +11132,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../pictures/yinyangwidget_p.cpp" line="+95"/>
         <source>Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Jang</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yin</source>
-        <translation type="unfinished"></translation>
+        <translation>Jin</translation>
     </message>
 </context>
 <context>
@@ -11109,57 +11145,57 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardeditdialog.ui" line="+9"/>
         <source>Add Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj osobu</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Muški</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Ženski</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum rođenja</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add a Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj belešku</translation>
     </message>
     <message>
         <location filename="../../cards/cardeditdialog.cpp" line="+40"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmeni</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmeni osobu</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ime</translation>
     </message>
 </context>
 <context>
@@ -11167,32 +11203,32 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cards/cardlabelsdialog.ui" line="+9"/>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznake</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmeni</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <location filename="../../cards/cardlabelsdialog.cpp" line="+72"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitanje</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrisati oznaku ?</translation>
     </message>
 </context>
 <context>
@@ -11200,17 +11236,17 @@ Please check internet connection.</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+118"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>×10ˉ²</source>
-        <translation type="unfinished"></translation>
+        <translation>×10ˉ²</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Joules</source>
-        <translation type="unfinished"></translation>
+        <translation>džula</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -11219,12 +11255,12 @@ Please check internet connection.</source>
         <location line="+1070"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža</translation>
     </message>
 </context>
 <context>
@@ -11233,22 +11269,22 @@ Please check internet connection.</source>
         <location filename="../../cards/editcardlabeldialog.ui" line="+9"/>
         <location filename="../../cards/editcardlabeldialog.cpp" line="+48"/>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmeni oznaku</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Boja</translation>
     </message>
     <message>
         <location filename="../../cards/editcardlabeldialog.cpp" line="+0"/>
         <source>Please enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ime</translation>
     </message>
 </context>
 <context>
@@ -11256,52 +11292,52 @@ Please check internet connection.</source>
     <message>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverite vertikalni položaj plave linije prsta (prstiju) %1.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deo sjaja prsta je odsečen! Pomerite prst (prste) %1 bliže centru okvira slike.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation type="unfinished"></translation>
+        <translation>levo i desno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>levo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>desno</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverite da li su oba prsta pravilno postavljena - veličine slika se previše razlikuju.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverite da li su prsti %1 i %2 pritisnuti jednakom snagom i u pravilnom položaju - veličine slika se previše razlikuju.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju %1 na elektrodi. Veličina upisane elipse palca ne bi trebalo da bude manja od veličine kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverite pritisak i pravilan položaj %1 kažiprsta, srednjeg i domalog prsta na elektrodi. Veličine upisanih elipsi trebalo bi da budu gotovo jednake.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju %1 na elektrodi. Veličina upisane elipse malog prsta ne bi trebalo da bude veća od veličine kod ostalih prstiju.</translation>
     </message>
 </context>
 </TS>
