@@ -122,9 +122,15 @@ QColor AppConfig::colorValue(const QString &key, const QColor &defaultcolor) con
 {
     const QVariant stored = readValue(key, QVariant(defaultcolor));
     if (stored.userType() == QMetaType::QColor) {
-        // The colour model byte comes from the file unchecked.
+        // The colour model byte comes from the file unchecked; it is the
+        // first byte of the colour's stream form.
         const QColor color = stored.value<QColor>();
-        const int model = int(color.spec());
+        QByteArray streamed;
+        {
+            QDataStream out(&streamed, QIODevice::WriteOnly);
+            out << color;
+        }
+        const int model = streamed.isEmpty() ? int(QColor::Invalid) : int(qint8(streamed.at(0)));
         if (model >= QColor::Invalid && model <= QColor::ExtendedRgb)
             return color;
         DebugLogger::instance()->write(

@@ -46,7 +46,7 @@ struct FingerWindowSector
     double midIntensity;
 };
 
-struct FingerWindowSpec
+struct FingerWindowShape
 {
     int finger = 0;
     QSize picture = QSize(64, 48);
@@ -84,12 +84,12 @@ QString fingerWindowPng(const QSize &size)
 
 // A finger parameter set loaded from a document node, as the documents hold
 // them.
-std::unique_ptr<FingerParam> fingerWindowParam(const FingerWindowSpec &spec = FingerWindowSpec())
+std::unique_ptr<FingerParam> fingerWindowParam(const FingerWindowShape &shape = FingerWindowShape())
 {
     VDFNode section;
     VDFNode *node = section.addChild(QStringLiteral("F"));
     VDFNode *common = node->addChild(QStringLiteral("common"));
-    common->setInt(QStringLiteral("Finger"), spec.finger);
+    common->setInt(QStringLiteral("Finger"), shape.finger);
     common->setInt(QStringLiteral("Area"), 4321);
     common->setDouble(QStringLiteral("Energy"), 5.125);
     common->setDouble(QStringLiteral("MidIntensity"), 12.3456);
@@ -99,10 +99,10 @@ std::unique_ptr<FingerParam> fingerWindowParam(const FingerWindowSpec &spec = Fi
     common->setDouble(QStringLiteral("NormArea"), 0.8);
     common->setDouble(QStringLiteral("CoeffEntropy"), 1.25);
     VDFNode *ellipse = node->addChild(QStringLiteral("ellipse"));
-    ellipse->setDouble(QStringLiteral("CX"), spec.picture.width() / 2);
-    ellipse->setDouble(QStringLiteral("CY"), spec.picture.height() / 2);
-    ellipse->setDouble(QStringLiteral("AxisA"), spec.axisA);
-    ellipse->setDouble(QStringLiteral("AxisB"), spec.axisB);
+    ellipse->setDouble(QStringLiteral("CX"), shape.picture.width() / 2);
+    ellipse->setDouble(QStringLiteral("CY"), shape.picture.height() / 2);
+    ellipse->setDouble(QStringLiteral("AxisA"), shape.axisA);
+    ellipse->setDouble(QStringLiteral("AxisB"), shape.axisB);
     QStringList counts;
     for (int i = 0; i < 256; ++i)
         counts << QString::number(i >= 40 && i < 100 ? i : 0);
@@ -130,17 +130,17 @@ std::unique_ptr<FingerParam> fingerWindowParam(const FingerWindowSpec &spec = Fi
                       sectors->setString(QStringLiteral("Name") + n, s.name);
                   }
               };
-    addSectors(spec.sectors, QString());
-    addSectors(spec.statSectors, QStringLiteral("Stat"));
-    node->setString(QStringLiteral("picture"), fingerWindowPng(spec.picture));
-    if (!spec.deviceType.isNull()) {
+    addSectors(shape.sectors, QString());
+    addSectors(shape.statSectors, QStringLiteral("Stat"));
+    node->setString(QStringLiteral("picture"), fingerWindowPng(shape.picture));
+    if (!shape.deviceType.isNull()) {
         VDFNode *device = node->addChild(QStringLiteral("device"));
-        device->setString(QStringLiteral("type"), spec.deviceType);
+        device->setString(QStringLiteral("type"), shape.deviceType);
         device->setString(QStringLiteral("chipid"), QStringLiteral("%cid%C0FFEE"));
         device->setInt(QStringLiteral("blacklevel"), 3);
-        device->setInt(QStringLiteral("gain"), spec.gain);
+        device->setInt(QStringLiteral("gain"), shape.gain);
         device->setInt(QStringLiteral("hi_volt"), 700);
-        device->setInt(QStringLiteral("freq"), spec.frequency);
+        device->setInt(QStringLiteral("freq"), shape.frequency);
         device->setInt(QStringLiteral("pulsewidth"), 10);
         device->setInt(QStringLiteral("delay2"), 0);
         device->setInt(QStringLiteral("advance"), 5);
@@ -321,9 +321,9 @@ void TestViewFingerWindow::windowAfterConstruction()
 
 void TestViewFingerWindow::mainPageFollowsTheSectorChoice()
 {
-    FingerWindowSpec spec;
-    spec.picture = QSize(640, 480);
-    auto param = fingerWindowParam(spec);
+    FingerWindowShape shape;
+    shape.picture = QSize(640, 480);
+    auto param = fingerWindowParam(shape);
     ViewFingerWindow window;
     window.setFingerParam(param.get(), false);
 
@@ -358,9 +358,9 @@ void TestViewFingerWindow::mainPageFollowsTheSectorChoice()
     QCOMPARE(fingerWindowLabel(&window, "MainAreaLabel"), QStringLiteral("4321"));
 
     // A finger without sectors: only the whole image.
-    spec.sectors.clear();
-    spec.statSectors.clear();
-    auto bare = fingerWindowParam(spec);
+    shape.sectors.clear();
+    shape.statSectors.clear();
+    auto bare = fingerWindowParam(shape);
     window.setFingerParam(bare.get(), false);
     QCOMPARE(combo->count(), 1);
     QCOMPARE(window.form()->InfoTable->rowCount(), 1);
@@ -415,8 +415,8 @@ void TestViewFingerWindow::statisticSectors()
 
 void TestViewFingerWindow::devicePage()
 {
-    FingerWindowSpec spec;
-    auto param = fingerWindowParam(spec);
+    FingerWindowShape shape;
+    auto param = fingerWindowParam(shape);
     ViewFingerWindow window;
     window.setFingerParam(param.get(), false);
     Ui::ViewFingerWindow *ui = window.form();
@@ -433,8 +433,8 @@ void TestViewFingerWindow::devicePage()
     QVERIFY(!ui->BlackLevelLabelC->isHidden());
 
     // An unknown device hides the page's action; the other pages fill.
-    spec.deviceType = QStringLiteral("NoSuchDevice");
-    auto unknown = fingerWindowParam(spec);
+    shape.deviceType = QStringLiteral("NoSuchDevice");
+    auto unknown = fingerWindowParam(shape);
     window.setFingerParam(unknown.get(), false);
     QVERIFY(!ui->actionDevice->isVisible());
     QCOMPARE(fingerWindowLabel(&window, "MainAreaLabel"), QStringLiteral("4321"));
@@ -814,9 +814,9 @@ void TestViewFingerWindow::rendersInBothThemes()
     ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
                                    QStringLiteral("dark"));
     ThemeManager::instance()->setAuto(false);
-    FingerWindowSpec spec;
-    spec.picture = QSize(320, 240);
-    auto param = fingerWindowParam(spec);
+    FingerWindowShape shape;
+    shape.picture = QSize(320, 240);
+    auto param = fingerWindowParam(shape);
     for (const bool dark : {false, true}) {
         ThemeManager::instance()->setDark(dark);
         ViewFingerWindow window;
