@@ -297,17 +297,17 @@
     <message>
         <location filename="../../app/appengine.cpp" line="+274"/>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>DD</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>MM</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>GGGG</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@
     <message>
         <location line="+40"/>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -753,7 +753,7 @@ Do you want to save your changes?</source>
         <location line="-895"/>
         <location line="+25"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -802,7 +802,7 @@ Do you want to save your changes?</source>
         <location line="+111"/>
         <location line="+20"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-521"/>
@@ -1002,7 +1002,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>searchedit</source>
-        <translation type="unfinished"></translation>
+        <translation>searchedit</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1649,12 +1649,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>%1 - survival, safety and the body&apos;s vitality. Extreme introversion: anxiety, mistrust, fear of change, withdrawal into oneself. Extreme extraversion: greed, aggression, stubbornness, striving for possession and dominance.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - opstanak, sigurnost i vitalnost tijela. Krajnja introvertnost: anksioznost, nepovjerenje, strah od promjena, povlačenje u sebe. Krajnja ekstravertnost: pohlepa, agresija, tvrdoglavost, težnja za posjedovanjem i dominacijom.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - pleasure, sexuality and the joy of life. Extreme introversion: guilt, suppressed wishes, emotional coldness. Extreme extraversion: dependence on pleasure, jealousy, manipulation of others.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - zadovoljstvo, seksualnost i radost života. Krajnja introvertnost: osjećaj krivice, potisnute želje, emocionalna hladnoća. Krajnja ekstravertnost: ovisnost o zadovoljstvu, ljubomora, manipulacija drugima.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1664,22 +1664,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>%1 - love, compassion and relations with others. Extreme introversion: loneliness, resentment, fear of closeness. Extreme extraversion: self-sacrifice, possessive love, dependence on the approval of others.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - ljubav, suosjećanje i odnosi s drugima. Krajnja introvertnost: usamljenost, ogorčenost, strah od bliskosti. Krajnja ekstravertnost: samopožrtvovanje, posesivna ljubav, ovisnost o odobravanju drugih.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - communication, self-expression and creativity. Extreme introversion: shyness, difficulty in speaking out, unexpressed feelings. Extreme extraversion: talkativeness, arrogance, an inability to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - komunikacija, samoizražavanje i kreativnost. Krajnja introvertnost: stidljivost, teškoće u izražavanju, neizrečena osjećanja. Krajnja ekstravertnost: pričljivost, arogancija, nesposobnost slušanja.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - intellect, intuition and insight. Extreme introversion: confusion, daydreaming, escape from reality. Extreme extraversion: dogmatism, cold rationality, intolerance of other views.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - intelekt, intuicija i uvid. Krajnja introvertnost: zbunjenost, sanjarenje, bijeg od stvarnosti. Krajnja ekstravertnost: dogmatizam, hladna racionalnost, netolerancija prema drugim stavovima.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - spirituality, the meaning of life and unity with the world. Extreme introversion: apathy, a feeling of emptiness, loss of meaning. Extreme extraversion: fanaticism, detachment from everyday life, a feeling of being chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - duhovnost, smisao života i jedinstvo sa svijetom. Krajnja introvertnost: apatija, osjećaj praznine, gubitak smisla. Krajnja ekstravertnost: fanatizam, odvojenost od svakodnevnog života, osjećaj izabranosti.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -1699,7 +1699,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>The chakras view shows the energy centres of the body. The size of a centre is the energy level of the sectors that belong to it; its balance is the difference between the energies of its left-hand and right-hand sectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz čakri pokazuje energetske centre tijela. Veličina centra je nivo energije sektora koji mu pripadaju; njegov balans je razlika između energija njegovih lijevih i desnih sektora.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1916,7 +1916,15 @@ Do you want to save your changes?</source>
 &lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Very High&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border=&quot;0&quot; align=&quot;center&quot;&gt;
+&lt;tr&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Veoma nisko&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Nisko&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Optimalno&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Visoko&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Veoma visoko&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+124"/>
@@ -2354,17 +2362,17 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/datecombowidget.cpp" line="+38"/>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>DD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>MM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>GGGG</translation>
     </message>
 </context>
 <context>
@@ -2382,7 +2390,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>btn-success</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-success</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2392,7 +2400,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>btn-danger</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-danger</translation>
     </message>
 </context>
 <context>
@@ -2510,7 +2518,7 @@ Do you want to save your changes?</source>
         <location line="+84"/>
         <location line="+10"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-596"/>
@@ -3185,7 +3193,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+84"/>
         <source>Ayurveda, the traditional medicine of India, describes three doshas, Vata, Pitta and Kapha: the forces made of the five elements that govern the processes of the body and the mind. Every person is born with an individual constitution, a combination of the three doshas in which one or two of them usually prevail. As long as the doshas stay in the proportion of this constitution the person keeps well; when one of them grows too strong or too weak, the balance is lost, and such an imbalance is regarded as a cause of health problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajurveda, tradicionalna medicina Indije, opisuje tri doše, Vatu, Pittu i Kaphu: sile sastavljene od pet elemenata koje upravljaju procesima tijela i uma. Svaka osoba se rađa s individualnom konstitucijom, kombinacijom tri doše u kojoj obično preovladavaju jedna ili dvije. Dok god doše ostaju u omjeru te konstitucije, osoba je zdrava; kada jedna od njih postane prejaka ili preslaba, ravnoteža se gubi, a takav disbalans se smatra uzrokom zdravstvenih problema.</translation>
     </message>
 </context>
 <context>
@@ -3605,7 +3613,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>The lifestyle recommendations were prepared by the Velmora lifestyle team with certified nutrition and wellness advisers. For a personal plan and further recommendations, ask the specialist who made your scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporuke o načinu života pripremio je Velmora tim za stil života sa certificiranim savjetnicima za ishranu i wellness. Za lični plan i daljnje preporuke obratite se specijalisti koji je obavio Vaše skeniranje.</translation>
     </message>
 </context>
 <context>
@@ -3790,7 +3798,25 @@ Do you want to save your changes?</source>
 &lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;
+&lt;tr&gt;
+&lt;td bgcolor=&quot;#e6859f&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Nisko&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#f0ba8a&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td nowrap=&quot;nowrap&quot;&gt;Sniženo&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#b3d79c&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Optimalno&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fbf9d2&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Povećano&lt;/td&gt;
+&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fcf5a5&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td&gt;Visoko&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <location line="-1207"/>
@@ -3986,17 +4012,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+69"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovdje možete vidjeti stvarnu raspodjelu sektora za svaki prst klikom na bilo koji prst – pojavit će se skočni prozor.&lt;br&gt;&lt;br&gt;Kliknite na dugme palete (u gornjem lijevom uglu skočnog prozora) da biste vidjeli izvornu sliku u sivim tonovima.&lt;br&gt;Ovaj način koristi 256 nijansi, pa je za vizuelnu analizu mnogo informativniji od prikaza u boji sa samo 10 nijansi.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova kartica služi za vizuelnu procjenu sjaja radi pronalaženja abnormalnih emisija.&lt;br&gt;Svjetlost oko modela tijela nije aura: to je projekcija sektora slika prstiju.&lt;br&gt;Njene boje su vještačke; stvarni sjaj je u sivim tonovima, a izvorne slike mogu se vidjeti na kartici &quot;Prsti&quot; u prikazu sivih tonova.&lt;br&gt;Ove slike služe za strukturnu analizu sjaja i njeno poređenje s priručnikom &quot;Types of Photra/Lumex images&quot;, koji možete zatražiti od lokalnog Velmora distributera.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Program &quot;Yin Yang&quot; obuhvata 12 energetskih meridijana prema tradicionalnoj kineskoj medicini (TKM).&lt;br&gt;&lt;br&gt;U TKM šest meridijana ima tačke na rukama, a šest na stopalima, dok Velmora dijagram sektora slijedi Su-Jok. Ovaj prikaz povezuje ta dva sistema i analizira TKM meridijane preko Su-Jok tačaka.&lt;br&gt;&lt;br&gt;Meridijani koji imaju samo jedan sektor na rukama nemaju balans.&lt;br&gt;&lt;br&gt;Dvije prikazane vrijednosti su energija meridijana (srednja energija njegovih sektora) i njegov balans (razlika između njegovih lijevih i desnih sektora u %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4380,12 +4406,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>More than 30 years of research and application of Lumex technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Više od 30 godina istraživanja i primjene Lumex tehnologije pokazalo je da velika većina ljudi ima slična odstupanja u energetskom stanju organa i sistema, koja su direktno povezana s njihovim načinom života.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Six key areas of life are analysed: diet, sleeping regime, hormonal (sexual) activity, environment, physical activity (dan tien state) and psychology/state of consciousness. Each is linked to organs, systems and integral parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizira se šest ključnih oblasti života: ishrana, režim spavanja, hormonska (seksualna) aktivnost, okruženje, fizička aktivnost (stanje dan tiena) i psihologija/stanje svijesti. Svaka je povezana s organima, sistemima i integralnim parametrima.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4618,7 +4644,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-198"/>
         <source>&lt;b&gt;Type 1. Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of stability and groundedness: a firm footing gives the Reformer the calm from which to pursue order, fairness and improvement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tip 1. Reformator&lt;/b&gt;&lt;br&gt;&lt;br&gt;Tip je povezan s energijom stabilnosti i uzemljenosti: čvrst oslonac daje Reformatoru mir iz kojeg teži redu, pravednosti i poboljšanju.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6174,62 +6200,62 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>The sphere of physical activity reflects the state of the lower back, the pelvis zone and the lower dan tien, the centre from which the body draws its strength and stamina. Long hours of sitting, little walking and the lack of regular exercise weaken this zone and the circulation of energy through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera fizičke aktivnosti odražava stanje donjeg dijela leđa, zone karlice i donjeg dan tiena, centra iz kojeg tijelo crpi snagu i izdržljivost. Dugi sati sjedenja, malo hodanja i nedostatak redovnog vježbanja slabe ovu zonu i protok energije kroz nju.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The sphere of nutrition reflects the quality, the amount and the timing of meals. Processed food, eating in haste or late in the evening, irregular meals and overeating burden the digestive organs and take away the energy that food should give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera ishrane odražava kvalitet, količinu i vrijeme obroka. Prerađena hrana, jelo u žurbi ili kasno navečer, neredovni obroci i prejedanje opterećuju organe za varenje i oduzimaju energiju koju bi hrana trebala dati.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of environment reflects the influence of the surroundings on the body. Stale indoor air, dust, little daylight and the constant exposure to the electromagnetic fields of devices and networks are the usual disturbances of modern life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera okruženja odražava utjecaj okoline na tijelo. Ustajao zrak u zatvorenom, prašina, malo dnevne svjetlosti i stalna izloženost elektromagnetnim poljima uređaja i mreža uobičajene su smetnje savremenog života.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of psychology reflects the emotional load. Stress at work and at home, the speed of modern life and the flood of information keep the nervous system in tension and leave little room for rest and recovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera psihologije odražava emocionalno opterećenje. Stres na poslu i kod kuće, brzina savremenog života i poplava informacija drže nervni sistem u napetosti i ostavljaju malo prostora za odmor i oporavak.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of the regime of the day reflects the quality of sleep and rest. Artificial light in the evening, screens of phones and computers before bedtime and an irregular daily rhythm disturb falling asleep and the depth of sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera dnevnog režima odražava kvalitet sna i odmora. Vještačko svjetlo navečer, ekrani telefona i računara pred spavanje i neredovan dnevni ritam ometaju uspavljivanje i dubinu sna.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of hormonal activity reflects the work of the hormones that regulate growth, metabolism, mood and reproduction. Stress, an unbalanced diet, lack of sleep and age-related changes are frequent causes of their disturbances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfera hormonske aktivnosti odražava rad hormona koji regulišu rast, metabolizam, raspoloženje i reprodukciju. Stres, neuravnotežena ishrana, nedostatak sna i promjene povezane s godinama česti su uzroci njihovih poremećaja.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Fizička aktivnost&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Kretanje je izvor snage.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Svakodnevno kretanje&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Šetnja:&lt;/b&gt; najmanje 30 minuta dnevno brzim korakom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauze:&lt;/b&gt; ustanite i krećite se nekoliko minuta nakon svakog sata sjedenja.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Vježbanje&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Trup i karlica:&lt;/b&gt; vježbe za donji dio leđa, stomak i kukove dva ili tri puta sedmično.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Disanje:&lt;/b&gt; sporo trbušno disanje koje usmjerava pažnju na donji dan tien.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Ishrana&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Mi smo ono što jedemo i kada jedemo.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Kvalitet hrane&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Svježa hrana:&lt;/b&gt; dajte prednost povrću, voću, integralnim žitaricama i malo prerađenoj hrani.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Voda:&lt;/b&gt; pijte dovoljno čiste vode tokom dana.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritam obroka&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Redovnost:&lt;/b&gt; jedite u isto doba dana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Večer:&lt;/b&gt; posljednji obrok imajte dva ili tri sata prije spavanja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mir:&lt;/b&gt; jedite polako i bez ekrana.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Okruženje&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Prostor oko nas oblikuje energiju u nama.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Zrak i svjetlost&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Provjetravanje:&lt;/b&gt; provjetrite prostorije nekoliko puta dnevno.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dnevna svjetlost:&lt;/b&gt; provodite vrijeme napolju svaki dan, u prirodi kad god možete.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Uređaji&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Udaljenost:&lt;/b&gt; držite telefone i rutere dalje od kreveta.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauze:&lt;/b&gt; isključite uređaje kada nisu potrebni.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psihologija&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Mir je vještina koja se može naučiti.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stres&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Opuštanje:&lt;/b&gt; svakodnevno prakticirajte meditaciju ili vježbe disanja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prioriteti:&lt;/b&gt; planirajte dan i ostavite prostora za odmor.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Informacije&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Granice:&lt;/b&gt; odredite vrijeme za vijesti i društvene mreže.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kontakt:&lt;/b&gt; provodite vrijeme s ljudima koji Vam pružaju podršku.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Dnevni režim&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Dobar san je temelj dobrog dana.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Večer&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ekrani:&lt;/b&gt; sklonite ekrane sat vremena prije spavanja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Svjetlo:&lt;/b&gt; navečer prigušite svjetla i spavajte u mraku.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritam&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Redovno vrijeme:&lt;/b&gt; liježite i ustajte u isto vrijeme, i vikendom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Jutro:&lt;/b&gt; izložite se dnevnoj svjetlosti ubrzo nakon buđenja.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonska aktivnost&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Ravnoteža hormona je ravnoteža života.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Podrška&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;San:&lt;/b&gt; spavajte dovoljno, jer većina hormona slijedi dnevni ritam.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ishrana:&lt;/b&gt; izbjegavajte višak šećera i jedite dovoljno zdravih masti i proteina.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Njega&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stres:&lt;/b&gt; smanjite hronični stres, koji remeti cijeli hormonski sistem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pregledi:&lt;/b&gt; provjerite nivo hormona kod ljekara kada tegobe potraju.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -6285,7 +6311,7 @@ PNG (*.png)</translation>
         <location line="-109"/>
         <location line="+20"/>
         <source>subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>subtitle</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -6305,7 +6331,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+79"/>
         <source>btn-info btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-info btn_big</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -6315,7 +6341,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+3"/>
         <source>text-primary</source>
-        <translation type="unfinished"></translation>
+        <translation>text-primary</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -6325,7 +6351,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+3"/>
         <source>btn-primary</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-primary</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -6340,7 +6366,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+3"/>
         <source>defbutton</source>
-        <translation type="unfinished"></translation>
+        <translation>defbutton</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
@@ -6573,7 +6599,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6784,7 +6810,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6794,7 +6820,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6810,7 +6836,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6826,7 +6852,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6836,7 +6862,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6846,7 +6872,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6960,7 +6986,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+33"/>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite oznake na početak i kraj oblasti utjecaja i pozadinskih oblasti. Kao rezultat izračunavanja bit će procijenjena statistička razlika između navedenih oblasti. Za dodavanje oznake koristite desni taster miša.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6981,7 +7007,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6997,7 +7023,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7007,7 +7033,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7018,7 +7044,7 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <location filename="../../windows/detail/monstatwindow.cpp" line="+72"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7100,7 +7126,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>&lt;25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;25</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7292,7 +7318,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7302,7 +7328,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7318,7 +7344,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7334,7 +7360,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7344,7 +7370,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7354,7 +7380,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7621,7 +7647,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>A confident person does not need to prove his/her worthiness to themselves or anyone. Or the person has a concrete goal: to show himself/herself as a specialist or as a personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samopouzdana osoba ne mora dokazivati svoju vrijednost ni sebi ni bilo kome drugom. Ili osoba ima konkretan cilj: pokazati se kao stručnjak ili kao ličnost.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7631,7 +7657,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is very insecure and worries about how others perceive him/her.&lt;br&gt;Or the person is in a state of panic because of specific changes in life or increased anxiety of a psychophysiological nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je veoma nesigurna i brine kako je drugi doživljavaju.&lt;br&gt;Ili je osoba u stanju panike zbog određenih promjena u životu ili povećane anksioznosti psihofiziološke prirode.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7736,7 +7762,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The person is in severe stress, panic, and unstable psycho-emotional state due to the following:&lt;br&gt;- acute stress;&lt;br&gt;- prolonged stress;&lt;br&gt;- illness;&lt;br&gt;- a reaction to drugs or stimulants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoba je u jakom stresu, panici i nestabilnom psihoemocionalnom stanju zbog sljedećeg:&lt;br&gt;- akutni stres;&lt;br&gt;- dugotrajni stres;&lt;br&gt;- bolest;&lt;br&gt;- reakcija na lijekove ili stimulanse.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7766,12 +7792,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Either the person experiences a conflict between the need to communicate and not being ready to do so. Or there is a lack of communication, the profession or the personality type demands it, or there are no priorities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili osoba doživljava sukob između potrebe za komunikacijom i nespremnosti na nju. Ili nedostaje komunikacije, profesija ili tip ličnosti to zahtijeva, ili nema prioriteta.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Either the person is experiencing a mighty conflict between the need to communicate and not being ready to do so, or is in panic or shock, under long stress or in chronic fatigue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili osoba doživljava snažan sukob između potrebe za komunikacijom i nespremnosti na nju, ili je u panici ili šoku, pod dugotrajnim stresom ili u hroničnom umoru.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7786,7 +7812,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili potreba da se komunicira samo s bliskim ljudima (nespremnost na komunikaciju sa strancima), ili potreba da se komunicira s bliskom osobom ili razgovara o određenoj temi.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7816,7 +7842,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>concentration on the need to anticipate developments or make decisions under conditions of uncertainty related to society or work tasks (managers, analysts, investors, rescuers).</source>
-        <translation type="unfinished"></translation>
+        <translation>usmjerenost na potrebu da se predvidi razvoj događaja ili donose odluke u uslovima neizvjesnosti povezanim s društvom ili radnim zadacima (menadžeri, analitičari, investitori, spasioci).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8324,7 +8350,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ime, datum rođenja i spol postojećeg korisnika tačno onako kako su podaci navedeni u Vašem računu. Ako se podaci za novog korisnika unesu u polja &quot;Radi offline&quot;, novi profil će se automatski kreirati pri sljedećoj prijavi.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8394,7 +8420,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
@@ -8444,7 +8470,7 @@ Do you want to save your changes?</source>
         <location line="+8"/>
         <location line="+28"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -9093,7 +9119,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Vatra&lt;br /&gt;Kontrola:&lt;br /&gt;- kardiovaskularni sistem&lt;br /&gt;- kora velikog mozga&lt;br /&gt;- hipotalamus i hipofiza&lt;br /&gt;- vegetativni organi&lt;br /&gt;- znojenje i čulo mirisa&lt;br /&gt;- najveća aktivnost 11-13 h, najmanja aktivnost 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;Meridijan srca upravlja krvlju i krvnim sudovima i sjedište je uma: upravlja sviješću, pamćenjem, mišljenjem i snom, a pokazuje se u boji lica i na jeziku.&lt;br /&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; lupanje srca, bol u grudima, kratak dah, hladne ruke, noćno znojenje, nemiran san, suhoća grla.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; anksioznost, razdražljivost, nedostatak radosti, nemir, teškoće u izražavanju ljubavi i povezivanju s drugima.&lt;br /&gt;U uravnoteženom stanju osoba je mirna i radosna, jasno misli, dobro spava i otvorena je za tople odnose s drugima.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -9103,7 +9129,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Metal&lt;br /&gt;Kontrola:&lt;br /&gt;- cirkulacija tečnosti i energije&lt;br /&gt;- uklanjanje toksina i sluzi preko pluća i kože&lt;br /&gt;- stanje kože i kose&lt;br /&gt;- dio parasimpatičkog nervnog sistema&lt;br /&gt;- najveća aktivnost 3-5 h, najmanja aktivnost 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; kašalj, česte prehlade, kratak dah, suha ili nadražena koža, slab glas, znojenje i pri najmanjem naporu.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; tuga, žalost koja se ne pušta, osjećaj praznine, teškoće u otpuštanju prošlosti.&lt;br /&gt;U uravnoteženom stanju disanje je slobodno i duboko, koža je čista, a osoba staloženo prihvata promjene i gubitke.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9113,7 +9139,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Drvo&lt;br /&gt;Kontrola:&lt;br /&gt;- metabolizam i regeneracija&lt;br /&gt;- energetska ravnoteža tijela&lt;br /&gt;- protok krvi i skladištenje krvi&lt;br /&gt;- tetive i ligamenti&lt;br /&gt;- dio očiju i subkortikalnog mozga&lt;br /&gt;- najveća aktivnost 1-3 h, najmanja aktivnost 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; glavobolje, napetost u mišićima i tetivama, umorne ili suhe oči, tegobe s varenjem, neredovni ciklusi, buđenje noću.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; razdražljivost, bijes, nestrpljivost, frustracija, nagle promjene raspoloženja.&lt;br /&gt;U uravnoteženom stanju osoba je fleksibilna, lako planira i odlučuje i strpljivo se suočava s preprekama.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9123,7 +9149,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Zemlja&lt;br /&gt;Kontrola:&lt;br /&gt;- varenje i unos hrane&lt;br /&gt;- raspodjela energije hrane&lt;br /&gt;- transport tečnosti&lt;br /&gt;- krv i mišići&lt;br /&gt;- anabolički hormoni&lt;br /&gt;- najveća aktivnost 9-11 h, najmanja aktivnost 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; nadimanje, slab apetit ili žudnja za slatkišima, mekana stolica, težina u udovima, umor poslije obroka, otoci.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; briga, razmišljanje u krug, pretjerano razmišljanje, sklonost da se brine o drugima a zaboravi na sebe.&lt;br /&gt;U uravnoteženom stanju varenje je dobro, mišići su čvrsti, a osoba misli praktično i osjeća se usredotočeno.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9133,7 +9159,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Voda&lt;br /&gt;Kontrola:&lt;br /&gt;- urogenitalne funkcije&lt;br /&gt;- kosti i nervno tkivo&lt;br /&gt;- reprodukcija&lt;br /&gt;- lijevi meridijan je više povezan s ravnotežom vode, desni više s hormonskim funkcijama&lt;br /&gt;- najveća aktivnost 17-19 h, najmanja aktivnost 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; bol u donjem dijelu leđa i koljenima, učestalo mokrenje, hladna stopala, zujanje u ušima, rani umor, krhke kosti.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; strah, nesigurnost, nedostatak snage volje, osjećaj iscrpljenosti.&lt;br /&gt;U uravnoteženom stanju osoba ima izdržljivost i snagu volje, osjeća se sigurno i čuva dobru rezervu energije.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9143,7 +9169,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Vatra&lt;br /&gt;Kontrola:&lt;br /&gt;- regulacija kardiovaskularnog sistema&lt;br /&gt;- anabolički procesi&lt;br /&gt;- stanje krvnih sudova&lt;br /&gt;- najveća aktivnost 19-21 h, najmanja aktivnost 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; pritisak u grudima, nepravilan rad srca, promjenljiv krvni pritisak, vreli dlanovi, slaba cirkulacija.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; ranjivost, zatvaranje pred drugima, teškoće s povjerenjem, pretjerane emocionalne reakcije.&lt;br /&gt;U uravnoteženom stanju osoba štiti srce a da ga ne zatvara i čuva zdrave granice u odnosima.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9153,7 +9179,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Vatra&lt;br /&gt;Kontrola:&lt;br /&gt;- varenje u dvanaestopalačnom i tankom crijevu&lt;br /&gt;- apsorpcija vode&lt;br /&gt;- dio simpatičkog nervnog sistema&lt;br /&gt;- najveća aktivnost 13-15 h, najmanja aktivnost 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; bol u stomaku, slaba apsorpcija hrane, napetost u vratu i ramenima, tegobe sa sluhom.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; zbunjenost, teškoće u razlikovanju važnog od nevažnog, neodlučnost.&lt;br /&gt;U uravnoteženom stanju osoba jasno rasuđuje, dobro razvrstava utiske i uzima iz hrane i iskustva ono što je korisno.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9163,7 +9189,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Metal&lt;br /&gt;Kontrola:&lt;br /&gt;- izbacivanje otpadnih materija i sluzi&lt;br /&gt;- učešće u radu urogenitalnog sistema&lt;br /&gt;- najveća aktivnost 5-7 h, najmanja aktivnost 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; zatvor ili proliv, nadimanje, osip na koži, zubobolja, bol u ramenima i rukama.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; vezivanje za stvari, ljude i stare navike, krutost, kritički stav.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -9173,7 +9199,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Drvo&lt;br /&gt;Kontrola:&lt;br /&gt;- funkcije žučne kese&lt;br /&gt;- dio subkortikalnog mozga&lt;br /&gt;- najveća aktivnost 23-1 h, najmanja aktivnost 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; glavobolje u sljepoočnicama, gorak okus u ustima, slabo varenje masti, ukočenost kukova i bokova.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; neodlučnost, ogorčenost, nedostatak hrabrosti za djelovanje.&lt;br /&gt;U uravnoteženom stanju osoba brzo odlučuje i djeluje hrabro i s dobrim rasuđivanjem.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9183,7 +9209,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Zemlja&lt;br /&gt;Kontrola:&lt;br /&gt;- funkcije želuca&lt;br /&gt;- metabolizam vezivnog tkiva&lt;br /&gt;- najveća aktivnost 7-9 h, najmanja aktivnost 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; žgaravica, mučnina, podrigivanje, pretjeran ili slab apetit, bol u gornjem dijelu stomaka.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; briga, nervoza, nezadovoljstvo, potreba za utjehom u hrani.&lt;br /&gt;U uravnoteženom stanju varenje je redovno, a osoba se osjeća nahranjeno i zadovoljno.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9193,7 +9219,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Vatra&lt;br /&gt;Kontrola:&lt;br /&gt;- pribavljanje i raspodjela energije&lt;br /&gt;- katabolički procesi&lt;br /&gt;- hormonski sistem&lt;br /&gt;- najveća aktivnost 21-23 h, najmanja aktivnost 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; poremećena regulacija tjelesne temperature, otoci, hormonska kolebanja, slab imunitet, tegobe s ušima.&lt;br /&gt;U uravnoteženom stanju gornji, srednji i donji dio tijela rade zajedno, a toplota i tečnosti se ravnomjerno raspoređuju.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9203,7 +9229,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza: Voda&lt;br /&gt;Kontrola:&lt;br /&gt;- rad zajedno s bubrezima&lt;br /&gt;- najveća aktivnost od 15 do 17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Fizički disbalansi:&lt;/b&gt; učestalo ili bolno mokrenje, bol u leđima duž kičme, ukočenost vrata, glavobolje u potiljku.&lt;br /&gt;&lt;b&gt;Emocionalni disbalansi:&lt;/b&gt; nemir, ljubomora, zadržavanje starih zamjerki, strah od budućnosti.&lt;br /&gt;U uravnoteženom stanju osoba je opuštena, prilagođava se promjenama i održava ujednačen protok energije tokom dana.</translation>
     </message>
 </context>
 <context>
@@ -9240,7 +9266,7 @@ Do you want to save your changes?</source>
         <location line="+161"/>
         <location line="+33"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="-670"/>
@@ -9367,7 +9393,7 @@ Do you want to save your changes?</source>
         <location line="-208"/>
         <location line="+33"/>
         <source>HeaderPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderPicture</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -9390,7 +9416,7 @@ Do you want to save your changes?</source>
         <location line="+92"/>
         <location line="+33"/>
         <source>FooterPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
@@ -9854,12 +9880,12 @@ Slobodan prostor %2 (%3)</translation>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_full.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation type="unfinished"></translation>
+        <translation>energy_compare.html</translation>
     </message>
 </context>
 <context>
@@ -9992,7 +10018,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+113"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraj</translation>
     </message>
 </context>
 <context>
@@ -10015,7 +10041,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+9"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10247,7 +10273,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.ui" line="+37"/>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -10467,7 +10493,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+3"/>
         <source>btn-success btn_big</source>
-        <translation type="unfinished"></translation>
+        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>
@@ -11019,7 +11045,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the Tessagram external contour and S is the Tessagram area.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;FC (koeficijent oblika)&lt;/b&gt; - izračunava se po formuli: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, gdje je L dužina vanjske konture tesagrama, a S površina tesagrama.</translation>
     </message>
     <message>
         <location line="+11"/>
