@@ -10,7 +10,7 @@ TzCompareReport::TzCompareReport(QObject *parent)
     : Report(parent)
 {
     setReportId(QStringLiteral("tzenergycomparereport"));
-    loadTemplate("tz_compare.html");
+    loadTemplate(QT_TRANSLATE_NOOP("Report names", "tz_compare.html"));
 }
 
 TzCompareReport::~TzCompareReport() = default;

@@ -10,7 +10,7 @@ TzFullReport::TzFullReport(QObject *parent)
     : Report(parent)
 {
     setReportId(QStringLiteral("tzenergyfullreport"));
-    loadTemplate("tz_energy_full.html");
+    loadTemplate(QT_TRANSLATE_NOOP("Report names", "tz_energy_full.html"));
 }
 
 TzFullReport::~TzFullReport() = default;

@@ -64,7 +64,7 @@ TZReport::TZReport(QObject *parent)
     : Report(parent)
 {
     setReportId(QStringLiteral("tzparamsreport"));
-    loadTemplate("tz_report.html");
+    loadTemplate(QT_TRANSLATE_NOOP("Report names", "tz_report.html"));
 }
 
 TZReport::~TZReport() = default;

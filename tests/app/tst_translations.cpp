@@ -1,0 +1,297 @@
+#include "tests/support/testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+// Checks the translation sources of the twenty languages against the texts of
+// the code and against their sources, and the compiled catalogues against the
+// translation sources.
+
+namespace {
+
+const QStringList translatedLanguages{"ar", "bs", "cn", "cs", "de", "el", "es", "fr", "hu", "it",
+                                      "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw"};
+
+struct CatalogueMessage
+{
+    QString context;
+    QString source;
+    QString comment;
+    bool numerus = false;
+    QString type;             // "unfinished", "obsolete", "vanished" or empty
+    QStringList translations; // one, or one per plural form
+
+    QString key() const { return context + QChar(0x1f) + source + QChar(0x1f) + comment; }
+    QString where() const { return QStringLiteral("[%1] \"%2\"").arg(context, source.left(60)); }
+};
+
+QString translationSourcePath(const QString &code)
+{
+    return QStringLiteral(VELMORA_SOURCE_DIR "/resources/translations/velmora_%1.ts").arg(code);
+}
+
+// Every message of a translation source, in file order; an empty list and a
+// failure text when the file cannot be read as one.
+QList<CatalogueMessage> readCatalogue(const QString &path, QString *failure)
+{
+    QList<CatalogueMessage> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *failure = QStringLiteral("cannot open ") + path;
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    CatalogueMessage message;
+    bool inMessage = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QStringRef name = xml.name();
+            if (name == QLatin1String("message")) {
+                message = CatalogueMessage();
+                message.context = context;
+                message.numerus = xml.attributes().value("numerus") == QLatin1String("yes");
+                inMessage = true;
+            } else if (name == QLatin1String("name") && !inMessage) {
+                context = xml.readElementText();
+            } else if (inMessage && name == QLatin1String("source")) {
+                message.source = xml.readElementText();
+            } else if (inMessage && name == QLatin1String("comment")) {
+                message.comment = xml.readElementText();
+            } else if (inMessage && name == QLatin1String("translation")) {
+                message.type = xml.attributes().value("type").toString();
+                if (!message.numerus)
+                    message.translations.append(
+                            xml.readElementText(QXmlStreamReader::IncludeChildElements));
+            } else if (inMessage && name == QLatin1String("numerusform")) {
+                message.translations.append(xml.readElementText());
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            messages.append(message);
+            inMessage = false;
+        }
+    }
+    if (xml.hasError())
+        *failure = QStringLiteral("%1: %2 at line %3")
+                           .arg(path, xml.errorString())
+                           .arg(xml.lineNumber());
+    return messages;
+}
+
+// The arguments of a text ("%1", "%L2"); "%n" only where asked for, since a
+// plural form may spell its number out ("one second").
+QStringList placeholders(const QString &text, bool withCount)
+{
+    static const QRegularExpression argument(QStringLiteral("%L?(\\d{1,2}|n)"));
+    QStringList found;
+    QRegularExpressionMatchIterator it = argument.globalMatch(text);
+    while (it.hasNext()) {
+        const QString match = it.next().captured(0);
+        if (withCount || !match.endsWith(QLatin1Char('n')))
+            found.append(match);
+    }
+    found.sort();
+    return found;
+}
+
+// The HTML tags of a text by name, opening and closing apart ("b", "/b").
+QStringList htmlTags(const QString &text)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)\\b[^<>]*>"));
+    QStringList found;
+    QRegularExpressionMatchIterator it = tag.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        found.append(match.captured(1) + match.captured(2).toLower());
+    }
+    found.sort();
+    return found;
+}
+
+QString listed(const QStringList &faults)
+{
+    const int shown = 12;
+    QStringList lines = faults.mid(0, shown);
+    if (faults.size() > shown)
+        lines.append(QStringLiteral("... and %1 more").arg(faults.size() - shown));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyEntryTranslated_data();
+    void everyEntryTranslated();
+    void translationsKeepPlaceholdersAndTags_data();
+    void translationsKeepPlaceholdersAndTags();
+    void cataloguesHoldEveryTextOfTheCode();
+    void compiledCataloguesTranslate_data();
+    void compiledCataloguesTranslate();
+};
+
+void TestTranslations::everyEntryTranslated_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &code : translatedLanguages)
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestTranslations::everyEntryTranslated()
+{
+    QFETCH(QString, code);
+    QString failure;
+    const QList<CatalogueMessage> messages = readCatalogue(translationSourcePath(code), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(!messages.isEmpty());
+
+    QStringList faults;
+    for (const CatalogueMessage &message : messages) {
+        if (!message.type.isEmpty()) {
+            faults.append(message.type + QLatin1Char(' ') + message.where());
+            continue;
+        }
+        if (message.translations.isEmpty()
+            || std::any_of(message.translations.cbegin(), message.translations.cend(),
+                           [](const QString &text) { return text.trimmed().isEmpty(); }))
+            faults.append(QStringLiteral("empty ") + message.where());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+}
+
+void TestTranslations::translationsKeepPlaceholdersAndTags_data()
+{
+    everyEntryTranslated_data();
+}
+
+void TestTranslations::translationsKeepPlaceholdersAndTags()
+{
+    QFETCH(QString, code);
+    QString failure;
+    const QList<CatalogueMessage> messages = readCatalogue(translationSourcePath(code), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    QStringList faults;
+    for (const CatalogueMessage &message : messages) {
+        const QStringList sourceArguments = placeholders(message.source, !message.numerus);
+        const QStringList sourceTags = htmlTags(message.source);
+        for (const QString &translation : message.translations) {
+            if (placeholders(translation, !message.numerus) != sourceArguments)
+                faults.append(QStringLiteral("placeholders %1 of %2 in \"%3\"")
+                                      .arg(sourceArguments.join(QLatin1Char(',')), message.where(),
+                                           translation.left(60)));
+            if (htmlTags(translation) != sourceTags)
+                faults.append(QStringLiteral("HTML tags of %1 in \"%2\"")
+                                      .arg(message.where(), translation.left(60)));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+}
+
+// lupdate over the sources must find exactly the texts that each translation
+// source holds: a new text of the code that nobody translated, or a text that
+// the code no longer has, fails here.
+void TestTranslations::cataloguesHoldEveryTextOfTheCode()
+{
+#ifndef VELMORA_ALL_FOLDERS_BUILT
+    QSKIP("only some folders are built; the code's texts are incomplete");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString scanned = dir.filePath(QStringLiteral("code.ts"));
+    QStringList arguments{QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui"),
+                          QStringLiteral("-locations"), QStringLiteral("none"),
+                          QStringLiteral("-silent")};
+    const QStringList folders = QStringLiteral(VELMORA_TRANSLATED_FOLDERS)
+                                        .split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QVERIFY(!folders.isEmpty());
+    arguments << folders << QStringLiteral("-ts") << scanned;
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(VELMORA_LUPDATE), arguments);
+    QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
+    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+             lupdate.readAll().constData());
+
+    QString failure;
+    const QList<CatalogueMessage> codeTexts = readCatalogue(scanned, &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QMap<QString, QString> expected;
+    for (const CatalogueMessage &message : codeTexts)
+        expected.insert(message.key(), message.where());
+    QVERIFY(expected.size() > 1000);
+
+    QStringList faults;
+    for (const QString &code : translatedLanguages) {
+        const QList<CatalogueMessage> messages
+                = readCatalogue(translationSourcePath(code), &failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QSet<QString> held;
+        for (const CatalogueMessage &message : messages) {
+            held.insert(message.key());
+            if (!expected.contains(message.key()))
+                faults.append(code + QStringLiteral(": not in the code ") + message.where());
+        }
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            if (!held.contains(it.key()))
+                faults.append(code + QStringLiteral(": missing ") + it.value());
+    }
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("run the update_translations target and translate:\n")
+                        + listed(faults)));
+#endif
+}
+
+void TestTranslations::compiledCataloguesTranslate_data()
+{
+    everyEntryTranslated_data();
+}
+
+// The compiled catalogue in the resources gives, for every singular text, the
+// translation of its source, and one of the plural forms for a count.
+void TestTranslations::compiledCataloguesTranslate()
+{
+    QFETCH(QString, code);
+    QString failure;
+    const QList<CatalogueMessage> messages = readCatalogue(translationSourcePath(code), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
+
+    QStringList faults;
+    int plurals = 0;
+    for (const CatalogueMessage &message : messages) {
+        const QByteArray context = message.context.toUtf8();
+        const QByteArray source = message.source.toUtf8();
+        const QByteArray comment = message.comment.toUtf8();
+        const char *disambiguation = message.comment.isEmpty() ? nullptr : comment.constData();
+        if (message.numerus) {
+            ++plurals;
+            for (int count : {1, 2, 5, 21}) {
+                const QString text = translator.translate(context.constData(), source.constData(),
+                                                          disambiguation, count);
+                if (!message.translations.contains(text))
+                    faults.append(QStringLiteral("%1 for %2").arg(message.where()).arg(count));
+            }
+        } else if (translator.translate(context.constData(), source.constData(), disambiguation)
+                   != message.translations.value(0)) {
+            faults.append(message.where());
+        }
+    }
+    QVERIFY(plurals > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+    QVERIFY(!translator.translate("Language", "Langname").isEmpty());
+}
+
+VELMORA_TEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,171 @@
+#include "tests/support/testmain.h"
+
+#include "reports/energycomparereport.h"
+#include "reports/energyfullreport.h"
+#include "reports/tzcomparereport.h"
+#include "reports/tzfullreport.h"
+#include "reports/tzreport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include <memory>
+
+// The language variants of the report templates: each keeps the markup of the
+// English template, and each language's catalogue leads its reports to its own
+// variant.
+
+namespace {
+
+const QString templateFolder = QStringLiteral(":/reports/reports/");
+
+// The languages of the catalogues; Korean has no report variants and prints
+// the English ones.
+const QStringList catalogueLanguages{"ar", "bs", "cn", "cs", "de", "el", "es", "fr", "hu", "it",
+                                     "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw"};
+
+const QString aboutDevicePicture = QStringLiteral(
+        "<img src=\":/reports/reports/images/device.png\" width=\"100\" height=\"84\" "
+        "align=\"right\" border=\"0\" />");
+
+QString templateFileText(const QString &name)
+{
+    QFile file(templateFolder + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The markup of a template without its prose: every tag with its attributes,
+// every comment marker and every "[%NAME%]" value, in order.
+QStringList templateMarkup(const QString &text)
+{
+    static const QRegularExpression token(QStringLiteral("<!--.*?-->|<[^>]+>|\\[%\\w+%\\]"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QStringList tokens;
+    QRegularExpressionMatchIterator it = token.globalMatch(text);
+    while (it.hasNext())
+        tokens.append(it.next().captured(0).replace(space, QStringLiteral(" ")));
+    return tokens;
+}
+
+QString variantName(const QString &englishName, const QString &code)
+{
+    QString name = englishName;
+    return name.replace(QLatin1String(".html"), QLatin1Char('_') + code + QLatin1String(".html"));
+}
+
+} // namespace
+
+class TestReportTemplates : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void variantKeepsTheMarkup_data();
+    void variantKeepsTheMarkup();
+    void reportsReadTheirLanguagesVariant_data();
+    void reportsReadTheirLanguagesVariant();
+};
+
+void TestReportTemplates::variantKeepsTheMarkup_data()
+{
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("variant");
+
+    static const QRegularExpression variantFile(
+            QStringLiteral("^(energy_full|energy_compare|tz_energy_full)_([a-z]{2})\\.html$"));
+    const QStringList names = QDir(templateFolder).entryList(QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = variantFile.match(name);
+        if (!match.hasMatch())
+            continue;
+        QTest::newRow(qPrintable(name)) << match.captured(1) + QStringLiteral(".html") << name;
+    }
+}
+
+void TestReportTemplates::variantKeepsTheMarkup()
+{
+    QFETCH(QString, english);
+    QFETCH(QString, variant);
+
+    const QString englishText = templateFileText(english);
+    QString variantText = templateFileText(variant);
+    QVERIFY(!englishText.isEmpty());
+    QVERIFY(!variantText.isEmpty());
+
+    if (english == QLatin1String("energy_compare.html")) {
+        // Every translated comparison report shows the device in its
+        // introduction, once.
+        const int begin = variantText.indexOf(QLatin1String("<!--module_about-->"));
+        const int end = variantText.indexOf(QLatin1String("<!--module_about_end-->"));
+        const int picture = variantText.indexOf(aboutDevicePicture);
+        QVERIFY2(begin >= 0 && picture > begin && picture < end, "no device picture in about");
+        QCOMPARE(variantText.count(aboutDevicePicture), 1);
+        QCOMPARE(englishText.count(aboutDevicePicture), 0);
+        variantText.remove(aboutDevicePicture);
+    }
+
+    const QStringList expected = templateMarkup(englishText);
+    const QStringList found = templateMarkup(variantText);
+    for (int i = 0; i < qMin(expected.size(), found.size()); ++i)
+        QVERIFY2(expected.at(i) == found.at(i),
+                 qPrintable(QStringLiteral("markup %1: the English template has %2, this one %3")
+                                    .arg(i)
+                                    .arg(expected.at(i), found.at(i))));
+    QCOMPARE(found.size(), expected.size());
+
+    // No value name was broken by the translation ("[%NAME" without its end).
+    static const QRegularExpression broken(QStringLiteral("\\[%(?!\\w+%\\])"));
+    QVERIFY(!broken.match(variantText).hasMatch());
+    // The prose is translated, not copied.
+    QVERIFY(!variantText.contains(QLatin1String("In case of health concerns")));
+}
+
+void TestReportTemplates::reportsReadTheirLanguagesVariant_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &code : catalogueLanguages)
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestReportTemplates::reportsReadTheirLanguagesVariant()
+{
+    QFETCH(QString, code);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto uninstall
+            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    const bool energyVariants = code != QLatin1String("ko");
+    const bool partnerVariant = code == QLatin1String("de") || code == QLatin1String("es");
+    const struct
+    {
+        std::unique_ptr<Report> report;
+        QString english;
+        bool hasVariant;
+    } reports[] = {
+            {std::make_unique<EnergyFullReport>(false, true, true, true, true), "energy_full.html",
+             energyVariants},
+            {std::make_unique<EnergyCompareReport>(false, true, true, true, true),
+             "energy_compare.html", energyVariants},
+            {std::make_unique<TzFullReport>(), "tz_energy_full.html", partnerVariant},
+            {std::make_unique<TZReport>(), "tz_report.html", false},
+            {std::make_unique<TzCompareReport>(), "tz_compare.html", false},
+    };
+    for (const auto &entry : reports) {
+        const QString expected
+                = entry.hasVariant ? variantName(entry.english, code) : entry.english;
+        const QString text = templateFileText(expected);
+        QVERIFY2(!text.isEmpty(),
+                 qPrintable(expected + QStringLiteral(" is not in the resources")));
+        QVERIFY2(entry.report->templateText() == text,
+                 qPrintable(QStringLiteral("the report of %1 does not read %2")
+                                    .arg(entry.english, expected)));
+    }
+}
+
+VELMORA_TEST_MAIN(TestReportTemplates)
+#include "tst_reporttemplates.moc"
