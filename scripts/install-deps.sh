@@ -20,6 +20,8 @@ packages=(
   libalglib-dev
   # tests: fonts for rendered text, unzip to look into written archives
   fonts-dejavu-core unzip libbenchmark-dev python3-openpyxl poppler-utils
+  # the Chinese, Japanese and Korean texts of the program and its reports
+  fonts-wqy-microhei
   # tests: the chakra music is measured with ffprobe and sox
   ffmpeg sox
   # tests: the updater's signing keys; Xvfb for the tests that start a display

@@ -4030,32 +4030,32 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>안정 [0.0 &gt; 2.0]: 몸이 이완된 휴식 상태입니다.</translation>
+        <translation>안정 [0.0 &amp;gt; 2.0]: 몸이 이완된 휴식 상태입니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>최적 [2.0 &gt; 3.0]: 정상적인 활동 수준입니다.</translation>
+        <translation>최적 [2.0 &amp;gt; 3.0]: 정상적인 활동 수준입니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>증가 [3.0 &gt; 4.0]: 몸이 높아진 부하에 대처하고 있습니다.</translation>
+        <translation>증가 [3.0 &amp;gt; 4.0]: 몸이 높아진 부하에 대처하고 있습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>높음 [4.0 &gt; 6.0]: 부하가 큽니다. 휴식을 권장합니다.</translation>
+        <translation>높음 [4.0 &amp;gt; 6.0]: 부하가 큽니다. 휴식을 권장합니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>매우 높음 [6.0 &gt; 8.0]: 예비력이 소모되고 있습니다.</translation>
+        <translation>매우 높음 [6.0 &amp;gt; 8.0]: 예비력이 소모되고 있습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>과도 [8.0 &gt; 10.0]: 탈진 상태입니다. 부하를 줄여야 합니다.</translation>
+        <translation>과도 [8.0 &amp;gt; 10.0]: 탈진 상태입니다. 부하를 줄여야 합니다.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4105,7 +4105,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>높음 [&gt; 2.3]</translation>
+        <translation>높음 [&amp;gt; 2.3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4115,12 +4115,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation>최적 [&gt; 50%]</translation>
+        <translation>최적 [&amp;gt; 50%]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation>낮음 [&lt; 50%]</translation>
+        <translation>낮음 [&amp;lt; 50%]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4130,7 +4130,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation>[&lt; 20%] 낮음</translation>
+        <translation>[&amp;lt; 20%] 낮음</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4150,7 +4150,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation>[&gt; 80%] 높음</translation>
+        <translation>[&amp;gt; 80%] 높음</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4194,7 +4194,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>매우 낮음 [-2.0&gt;-3.0]</translation>
+        <translation>매우 낮음 [-2.0&amp;gt;-3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4204,7 +4204,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>낮음 [-0.6&gt;-2.0]</translation>
+        <translation>낮음 [-0.6&amp;gt;-2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4214,7 +4214,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>정상 [-0.6&gt;1.0]</translation>
+        <translation>정상 [-0.6&amp;gt;1.0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4224,7 +4224,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>높음 [1.0&lt;2.0]</translation>
+        <translation>높음 [1.0&amp;lt;2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4234,7 +4234,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>매우 높음 [2.0&lt;3.0]</translation>
+        <translation>매우 높음 [2.0&amp;lt;3.0]</translation>
     </message>
     <message>
         <location line="+0"/>

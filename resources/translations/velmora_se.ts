@@ -4031,32 +4031,32 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Lugn [0.0 &gt; 2.0]: kroppen är avslappnad, ett vilotillstånd.</translation>
+        <translation>Lugn [0.0 &amp;gt; 2.0]: kroppen är avslappnad, ett vilotillstånd.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Optimal [2.0 &gt; 3.0]: en normal aktivitetsnivå.</translation>
+        <translation>Optimal [2.0 &amp;gt; 3.0]: en normal aktivitetsnivå.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Förhöjd [3.0 &gt; 4.0]: kroppen klarar en ökad belastning.</translation>
+        <translation>Förhöjd [3.0 &amp;gt; 4.0]: kroppen klarar en ökad belastning.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Hög [4.0 &gt; 6.0]: en stark belastning; vila rekommenderas.</translation>
+        <translation>Hög [4.0 &amp;gt; 6.0]: en stark belastning; vila rekommenderas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Mycket hög [6.0 &gt; 8.0]: reserverna förbrukas.</translation>
+        <translation>Mycket hög [6.0 &amp;gt; 8.0]: reserverna förbrukas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Överdriven [8.0 &gt; 10.0]: utmattning; belastningen bör minskas.</translation>
+        <translation>Överdriven [8.0 &amp;gt; 10.0]: utmattning; belastningen bör minskas.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4106,7 +4106,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Hög [&gt; 2.3]</translation>
+        <translation>Hög [&amp;gt; 2.3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4116,12 +4116,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation>Optimal [&gt; 50%]</translation>
+        <translation>Optimal [&amp;gt; 50%]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation>Låg [&lt; 50%]</translation>
+        <translation>Låg [&amp;lt; 50%]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4131,7 +4131,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation>[&lt; 20%] låg</translation>
+        <translation>[&amp;lt; 20%] låg</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4151,7 +4151,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation>[&gt; 80%] hög</translation>
+        <translation>[&amp;gt; 80%] hög</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4195,7 +4195,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Mycket låg [-2.0&gt;-3.0]</translation>
+        <translation>Mycket låg [-2.0&amp;gt;-3.0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4205,7 +4205,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Låg [-0.6&gt;-2.0]</translation>
+        <translation>Låg [-0.6&amp;gt;-2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4215,7 +4215,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Normal [-0.6&gt;1.0]</translation>
+        <translation>Normal [-0.6&amp;gt;1.0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4225,7 +4225,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Hög [1.0&lt;2.0]</translation>
+        <translation>Hög [1.0&amp;lt;2.0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4235,7 +4235,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Mycket hög [2.0&lt;3.0]</translation>
+        <translation>Mycket hög [2.0&amp;lt;3.0]</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -114,6 +114,15 @@ QStringList htmlTags(const QString &text)
     return found;
 }
 
+// How often a rich text writes "<" and ">" as entities: a translation that
+// writes them bare opens a tag where its source shows the sign.
+QString escapedSigns(const QString &text)
+{
+    return QStringLiteral("%1/%2")
+            .arg(text.count(QLatin1String("&lt;")))
+            .arg(text.count(QLatin1String("&gt;")));
+}
+
 QString listed(const QStringList &faults)
 {
     const int shown = 12;
@@ -184,6 +193,7 @@ void TestTranslations::translationsKeepPlaceholdersAndTags()
     for (const CatalogueMessage &message : messages) {
         const QStringList sourceArguments = placeholders(message.source, !message.numerus);
         const QStringList sourceTags = htmlTags(message.source);
+        const QString sourceSigns = escapedSigns(message.source);
         for (const QString &translation : message.translations) {
             if (placeholders(translation, !message.numerus) != sourceArguments)
                 faults.append(QStringLiteral("placeholders %1 of %2 in \"%3\"")
@@ -191,6 +201,9 @@ void TestTranslations::translationsKeepPlaceholdersAndTags()
                                            translation.left(60)));
             if (htmlTags(translation) != sourceTags)
                 faults.append(QStringLiteral("HTML tags of %1 in \"%2\"")
+                                      .arg(message.where(), translation.left(60)));
+            if (escapedSigns(translation) != sourceSigns)
+                faults.append(QStringLiteral("&lt; and &gt; of %1 in \"%2\"")
                                       .arg(message.where(), translation.left(60)));
         }
     }
