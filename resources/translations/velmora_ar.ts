@@ -1000,12 +1000,7 @@ Do you want to save your changes?</source>
         <translation>اكتب للبحث...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>searchedit</source>
-        <translation>searchedit</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Add</source>
         <translation>إضافة</translation>
     </message>
@@ -2388,19 +2383,9 @@ Do you want to save your changes?</source>
         <translation>تطبيق</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>btn-success</source>
-        <translation>btn-success</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Clear</source>
         <translation>محو</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>btn-danger</source>
-        <translation>btn-danger</translation>
     </message>
 </context>
 <context>
@@ -6073,7 +6058,7 @@ PNG (*.png)</translation>
         <translation>انتقال إلى</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
+        <location filename="../../windows/viewer/labelsdialog.cpp" line="+93"/>
         <source>Question</source>
         <translation>سؤال</translation>
     </message>
@@ -6311,13 +6296,7 @@ PNG (*.png)</translation>
         <translation>تسجيل الدخول</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+20"/>
-        <source>subtitle</source>
-        <translation>subtitle</translation>
-    </message>
-    <message>
-        <location line="-3"/>
+        <location line="-92"/>
         <source>Password</source>
         <translation>كلمة المرور</translation>
     </message>
@@ -6332,32 +6311,17 @@ PNG (*.png)</translation>
         <translation>هل نسيت كلمة المرور؟</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <source>btn-info btn_big</source>
-        <translation>btn-info btn_big</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+104"/>
         <source>Don&apos;t need to connect?</source>
         <translation>ألا تحتاج إلى الاتصال؟</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>text-primary</source>
-        <translation>text-primary</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Work offline</source>
         <translation>العمل دون اتصال</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>btn-primary</source>
-        <translation>btn-primary</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Delete my account</source>
         <translation>حذف حسابي</translation>
     </message>
@@ -6365,11 +6329,6 @@ PNG (*.png)</translation>
         <location line="+7"/>
         <source>Delete</source>
         <translation>حذف</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>defbutton</source>
-        <translation>defbutton</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
@@ -6796,7 +6755,7 @@ PNG (*.png)</translation>
         <location line="+44"/>
         <location line="+2"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/medwindow.cpp" line="+451"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -6940,7 +6899,7 @@ PNG (*.png)</translation>
         <translation>الإحصاءات</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-351"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
         <source>View</source>
         <translation>عرض</translation>
     </message>
@@ -6974,7 +6933,7 @@ Do you want to save your changes?</source>
         <translation>هل تريد قص المحدد ؟</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+117"/>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
@@ -7237,7 +7196,7 @@ Do you want to save your changes?</source>
         <translation>الرجاء إدخال التسمية</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+193"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7303,7 +7262,7 @@ Do you want to save your changes?</source>
         <location line="+44"/>
         <location line="+1"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+508"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
         <location line="+7"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
@@ -7460,7 +7419,7 @@ Do you want to save your changes?</source>
         <translation>السحابة</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
         <source>View</source>
         <translation>عرض</translation>
     </message>
@@ -7490,17 +7449,17 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+255"/>
+        <location line="+237"/>
         <source>The file %1 could not be written.</source>
         <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-132"/>
         <source>Cut selected ?</source>
         <translation>هل تريد قص المحدد ؟</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+126"/>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
@@ -9396,13 +9355,7 @@ Do you want to save your changes?</source>
         <translation>الارتفاع</translation>
     </message>
     <message>
-        <location line="-208"/>
-        <location line="+33"/>
-        <source>HeaderPicture</source>
-        <translation>HeaderPicture</translation>
-    </message>
-    <message>
-        <location line="-19"/>
+        <location line="-194"/>
         <location line="+161"/>
         <source>Width</source>
         <translation>العرض</translation>
@@ -9417,12 +9370,6 @@ Do you want to save your changes?</source>
         <location line="-139"/>
         <source>Footer</source>
         <translation>التذييل</translation>
-    </message>
-    <message>
-        <location line="+92"/>
-        <location line="+33"/>
-        <source>FooterPicture</source>
-        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
@@ -9886,12 +9833,27 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation>energy_full.html</translation>
+        <translation>energy_full_ar.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation>energy_compare.html</translation>
+        <translation>energy_compare_ar.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzcomparereport.cpp" line="+13"/>
+        <source>tz_compare.html</source>
+        <translation>tz_compare.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzfullreport.cpp" line="+13"/>
+        <source>tz_energy_full.html</source>
+        <translation>tz_energy_full.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzreport.cpp" line="+67"/>
+        <source>tz_report.html</source>
+        <translation>tz_report.html</translation>
     </message>
 </context>
 <context>
@@ -10362,7 +10324,7 @@ Please check internet connection.</source>
 <context>
     <name>TZReport</name>
     <message>
-        <location filename="../../reports/tzreport.cpp" line="+97"/>
+        <location filename="../../reports/tzreport.cpp" line="+30"/>
         <source>List empty</source>
         <translation>القائمة فارغة</translation>
     </message>
@@ -10495,11 +10457,6 @@ Please check internet connection.</source>
         <location line="+39"/>
         <source>Upload</source>
         <translation>رفع</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>btn-success btn_big</source>
-        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>

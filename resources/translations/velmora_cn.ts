@@ -1000,12 +1000,7 @@ Do you want to save your changes?</source>
         <translation>输入以搜索...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>searchedit</source>
-        <translation>searchedit</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
@@ -1916,13 +1911,13 @@ Do you want to save your changes?</source>
 &lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Very High&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border="0" align="center"&gt;
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border=&quot;0&quot; align=&quot;center&quot;&gt;
 &lt;tr&gt;
-&lt;td width="15" style="background-color:#e6859f"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;非常低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#f0ba8a"&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#b3d79c"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fbf9d2"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fcf5a5"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;非常高&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;非常低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;非常高&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -2388,19 +2383,9 @@ Do you want to save your changes?</source>
         <translation>应用</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>btn-success</source>
-        <translation>btn-success</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Clear</source>
         <translation>清除</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>btn-danger</source>
-        <translation>btn-danger</translation>
     </message>
 </context>
 <context>
@@ -3581,7 +3566,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation>生活方式结论与建议&lt;br&gt;&lt;i class="subhead"&gt;由 Velmora 生活方式团队根据我们的营养与健康顾问的建议编写&lt;/i&gt;</translation>
+        <translation>生活方式结论与建议&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;由 Velmora 生活方式团队根据我们的营养与健康顾问的建议编写&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -3796,21 +3781,21 @@ Do you want to save your changes?</source>
 &lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation>&lt;table align="center" border="0"&gt;
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;
 &lt;tr&gt;
-&lt;td bgcolor="#e6859f" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#e6859f&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;低&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#f0ba8a" width="15"&gt;&amp;nbsp;&lt;/td&gt;
-&lt;td nowrap="nowrap"&gt;偏低&lt;/td&gt;
+&lt;td bgcolor=&quot;#f0ba8a&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td nowrap=&quot;nowrap&quot;&gt;偏低&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#b3d79c" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#b3d79c&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;最佳&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fbf9d2" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fbf9d2&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;偏高&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fcf5a5" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fcf5a5&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;高&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;
@@ -3969,7 +3954,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>要使用个性化音乐，您需要安装 Sonquil（&lt;a href="%1"&gt;%2&lt;/a&gt;）</translation>
+        <translation>要使用个性化音乐，您需要安装 Sonquil（&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;）</translation>
     </message>
     <message>
         <location line="+224"/>
@@ -6068,7 +6053,7 @@ PNG (*.png)</translation>
         <translation>转到</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
+        <location filename="../../windows/viewer/labelsdialog.cpp" line="+93"/>
         <source>Question</source>
         <translation>问题</translation>
     </message>
@@ -6228,32 +6213,32 @@ PNG (*.png)</translation>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;体力活动&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;运动是力量的源泉。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;日常活动&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;步行：&lt;/b&gt;每天至少快走 30 分钟。&lt;/li&gt;&lt;li&gt;&lt;b&gt;间歇：&lt;/b&gt;每坐一小时，起身活动几分钟。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;锻炼&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;核心与骨盆：&lt;/b&gt;每周进行两到三次下背部、腹部和髋部锻炼。&lt;/li&gt;&lt;li&gt;&lt;b&gt;呼吸：&lt;/b&gt;缓慢的腹式呼吸，将注意力引向下丹田。&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;体力活动&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;运动是力量的源泉。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;日常活动&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;步行：&lt;/b&gt;每天至少快走 30 分钟。&lt;/li&gt;&lt;li&gt;&lt;b&gt;间歇：&lt;/b&gt;每坐一小时，起身活动几分钟。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;锻炼&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;核心与骨盆：&lt;/b&gt;每周进行两到三次下背部、腹部和髋部锻炼。&lt;/li&gt;&lt;li&gt;&lt;b&gt;呼吸：&lt;/b&gt;缓慢的腹式呼吸，将注意力引向下丹田。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;营养&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;吃什么、何时吃，决定了我们是什么样的人。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;食物质量&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;新鲜食物：&lt;/b&gt;优先选择蔬菜、水果、全谷物，少吃加工食品。&lt;/li&gt;&lt;li&gt;&lt;b&gt;饮水：&lt;/b&gt;白天饮用足量的洁净水。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;进餐节奏&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;规律：&lt;/b&gt;每天在固定时间进餐。&lt;/li&gt;&lt;li&gt;&lt;b&gt;晚间：&lt;/b&gt;最后一餐应在睡前两到三小时进行。&lt;/li&gt;&lt;li&gt;&lt;b&gt;平静：&lt;/b&gt;细嚼慢咽，进餐时不看屏幕。&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;营养&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;吃什么、何时吃，决定了我们是什么样的人。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;食物质量&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;新鲜食物：&lt;/b&gt;优先选择蔬菜、水果、全谷物，少吃加工食品。&lt;/li&gt;&lt;li&gt;&lt;b&gt;饮水：&lt;/b&gt;白天饮用足量的洁净水。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;进餐节奏&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;规律：&lt;/b&gt;每天在固定时间进餐。&lt;/li&gt;&lt;li&gt;&lt;b&gt;晚间：&lt;/b&gt;最后一餐应在睡前两到三小时进行。&lt;/li&gt;&lt;li&gt;&lt;b&gt;平静：&lt;/b&gt;细嚼慢咽，进餐时不看屏幕。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;环境&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;我们周围的空间塑造着我们内在的能量。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;空气与光线&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;通风：&lt;/b&gt;每天给房间通风数次。&lt;/li&gt;&lt;li&gt;&lt;b&gt;日光：&lt;/b&gt;每天到户外活动，尽可能亲近大自然。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;设备&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;距离：&lt;/b&gt;让手机和路由器远离床铺。&lt;/li&gt;&lt;li&gt;&lt;b&gt;暂停：&lt;/b&gt;不需要时关闭设备。&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;环境&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;我们周围的空间塑造着我们内在的能量。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;空气与光线&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;通风：&lt;/b&gt;每天给房间通风数次。&lt;/li&gt;&lt;li&gt;&lt;b&gt;日光：&lt;/b&gt;每天到户外活动，尽可能亲近大自然。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;设备&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;距离：&lt;/b&gt;让手机和路由器远离床铺。&lt;/li&gt;&lt;li&gt;&lt;b&gt;暂停：&lt;/b&gt;不需要时关闭设备。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;心理&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;平静是一种可以习得的能力。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;压力&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;放松：&lt;/b&gt;每天进行冥想或呼吸练习。&lt;/li&gt;&lt;li&gt;&lt;b&gt;优先事项：&lt;/b&gt;规划好一天，并留出休息时间。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;信息&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;限制：&lt;/b&gt;为浏览新闻和社交网络设定时间。&lt;/li&gt;&lt;li&gt;&lt;b&gt;交往：&lt;/b&gt;多与给予您支持的人相处。&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;心理&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;平静是一种可以习得的能力。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;压力&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;放松：&lt;/b&gt;每天进行冥想或呼吸练习。&lt;/li&gt;&lt;li&gt;&lt;b&gt;优先事项：&lt;/b&gt;规划好一天，并留出休息时间。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;信息&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;限制：&lt;/b&gt;为浏览新闻和社交网络设定时间。&lt;/li&gt;&lt;li&gt;&lt;b&gt;交往：&lt;/b&gt;多与给予您支持的人相处。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;作息&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;良好的睡眠是美好一天的基础。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;晚间&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;屏幕：&lt;/b&gt;睡前一小时放下屏幕。&lt;/li&gt;&lt;li&gt;&lt;b&gt;光线：&lt;/b&gt;晚间调暗灯光，在黑暗中入睡。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;节律&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;规律作息：&lt;/b&gt;每天同一时间上床和起床，周末也不例外。&lt;/li&gt;&lt;li&gt;&lt;b&gt;早晨：&lt;/b&gt;醒来后尽快接触日光。&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;作息&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;良好的睡眠是美好一天的基础。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;晚间&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;屏幕：&lt;/b&gt;睡前一小时放下屏幕。&lt;/li&gt;&lt;li&gt;&lt;b&gt;光线：&lt;/b&gt;晚间调暗灯光，在黑暗中入睡。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;节律&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;规律作息：&lt;/b&gt;每天同一时间上床和起床，周末也不例外。&lt;/li&gt;&lt;li&gt;&lt;b&gt;早晨：&lt;/b&gt;醒来后尽快接触日光。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;激素活动&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;激素的平衡就是生命的平衡。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;支持&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;睡眠：&lt;/b&gt;保证充足睡眠，因为大多数激素遵循昼夜节律。&lt;/li&gt;&lt;li&gt;&lt;b&gt;饮食：&lt;/b&gt;避免摄入过多糖分，并摄入足够的健康脂肪和蛋白质。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;护理&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;压力：&lt;/b&gt;减轻会扰乱整个激素系统的慢性压力。&lt;/li&gt;&lt;li&gt;&lt;b&gt;检查：&lt;/b&gt;如不适持续存在，请由医生检查您的激素水平。&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;激素活动&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;激素的平衡就是生命的平衡。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;支持&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;睡眠：&lt;/b&gt;保证充足睡眠，因为大多数激素遵循昼夜节律。&lt;/li&gt;&lt;li&gt;&lt;b&gt;饮食：&lt;/b&gt;避免摄入过多糖分，并摄入足够的健康脂肪和蛋白质。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;护理&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;压力：&lt;/b&gt;减轻会扰乱整个激素系统的慢性压力。&lt;/li&gt;&lt;li&gt;&lt;b&gt;检查：&lt;/b&gt;如不适持续存在，请由医生检查您的激素水平。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -6306,13 +6291,7 @@ PNG (*.png)</translation>
         <translation>登录</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+20"/>
-        <source>subtitle</source>
-        <translation>subtitle</translation>
-    </message>
-    <message>
-        <location line="-3"/>
+        <location line="-92"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
@@ -6327,32 +6306,17 @@ PNG (*.png)</translation>
         <translation>忘记密码?</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <source>btn-info btn_big</source>
-        <translation>btn-info btn_big</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+104"/>
         <source>Don&apos;t need to connect?</source>
         <translation>无需连接?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>text-primary</source>
-        <translation>text-primary</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Work offline</source>
         <translation>离线工作</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>btn-primary</source>
-        <translation>btn-primary</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Delete my account</source>
         <translation>删除我的账户</translation>
     </message>
@@ -6360,11 +6324,6 @@ PNG (*.png)</translation>
         <location line="+7"/>
         <source>Delete</source>
         <translation>删除</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>defbutton</source>
-        <translation>defbutton</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
@@ -6791,7 +6750,7 @@ PNG (*.png)</translation>
         <location line="+44"/>
         <location line="+2"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/medwindow.cpp" line="+451"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
         <source>Save as picture</source>
         <translation>另存为图片</translation>
     </message>
@@ -6935,7 +6894,7 @@ PNG (*.png)</translation>
         <translation>统计</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-351"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
         <source>View</source>
         <translation>视图</translation>
     </message>
@@ -6969,7 +6928,7 @@ Do you want to save your changes?</source>
         <translation>剪切所选内容?</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+117"/>
         <source>PNG files (*.png)</source>
         <translation>PNG 文件 (*.png)</translation>
     </message>
@@ -7232,7 +7191,7 @@ Do you want to save your changes?</source>
         <translation>请输入标签</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+193"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7298,7 +7257,7 @@ Do you want to save your changes?</source>
         <location line="+44"/>
         <location line="+1"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+508"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
         <location line="+7"/>
         <source>Save as picture</source>
         <translation>另存为图片</translation>
@@ -7455,7 +7414,7 @@ Do you want to save your changes?</source>
         <translation>云端</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
         <source>View</source>
         <translation>视图</translation>
     </message>
@@ -7485,17 +7444,17 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+255"/>
+        <location line="+237"/>
         <source>The file %1 could not be written.</source>
         <translation>无法写入文件 %1。</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-132"/>
         <source>Cut selected ?</source>
         <translation>剪切所选内容?</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+126"/>
         <source>PNG files (*.png)</source>
         <translation>PNG 文件 (*.png)</translation>
     </message>
@@ -9386,13 +9345,7 @@ Do you want to save your changes?</source>
         <translation>高度</translation>
     </message>
     <message>
-        <location line="-208"/>
-        <location line="+33"/>
-        <source>HeaderPicture</source>
-        <translation>HeaderPicture</translation>
-    </message>
-    <message>
-        <location line="-19"/>
+        <location line="-194"/>
         <location line="+161"/>
         <source>Width</source>
         <translation>宽度</translation>
@@ -9407,12 +9360,6 @@ Do you want to save your changes?</source>
         <location line="-139"/>
         <source>Footer</source>
         <translation>页脚</translation>
-    </message>
-    <message>
-        <location line="+92"/>
-        <location line="+33"/>
-        <source>FooterPicture</source>
-        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
@@ -9664,12 +9611,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;常规&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;常规&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;用户信息&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;用户信息&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -9876,12 +9823,27 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation>energy_full.html</translation>
+        <translation>energy_full_cn.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation>energy_compare.html</translation>
+        <translation>energy_compare_cn.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzcomparereport.cpp" line="+13"/>
+        <source>tz_compare.html</source>
+        <translation>tz_compare.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzfullreport.cpp" line="+13"/>
+        <source>tz_energy_full.html</source>
+        <translation>tz_energy_full.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzreport.cpp" line="+67"/>
+        <source>tz_report.html</source>
+        <translation>tz_report.html</translation>
     </message>
 </context>
 <context>
@@ -10352,7 +10314,7 @@ Please check internet connection.</source>
 <context>
     <name>TZReport</name>
     <message>
-        <location filename="../../reports/tzreport.cpp" line="+97"/>
+        <location filename="../../reports/tzreport.cpp" line="+30"/>
         <source>List empty</source>
         <translation>列表为空</translation>
     </message>
@@ -10485,11 +10447,6 @@ Please check internet connection.</source>
         <location line="+39"/>
         <source>Upload</source>
         <translation>上传</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>btn-success btn_big</source>
-        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>

@@ -623,12 +623,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-27"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Δεν ήταν δυνατό το άνοιγμα του "%1"</translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή στο αρχείο "%1"</translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή στο αρχείο &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1000,12 +1000,7 @@ Do you want to save your changes?</source>
         <translation>Πληκτρολογήστε για αναζήτηση...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>searchedit</source>
-        <translation>searchedit</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Add</source>
         <translation>Προσθήκη</translation>
     </message>
@@ -1916,13 +1911,13 @@ Do you want to save your changes?</source>
 &lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Very High&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border="0" align="center"&gt;
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border=&quot;0&quot; align=&quot;center&quot;&gt;
 &lt;tr&gt;
-&lt;td width="15" style="background-color:#e6859f"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Πολύ χαμηλό&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#f0ba8a"&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Χαμηλό&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#b3d79c"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Βέλτιστο&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fbf9d2"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Υψηλό&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fcf5a5"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Πολύ υψηλό&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Πολύ χαμηλό&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Χαμηλό&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Βέλτιστο&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Υψηλό&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Πολύ υψηλό&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -2388,19 +2383,9 @@ Do you want to save your changes?</source>
         <translation>Εφαρμογή</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>btn-success</source>
-        <translation>btn-success</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Clear</source>
         <translation>Καθαρισμός</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>btn-danger</source>
-        <translation>btn-danger</translation>
     </message>
 </context>
 <context>
@@ -3213,7 +3198,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Πρόβλημα κατά το άνοιγμα του αρχείου αποθήκευσης '%1': %2</translation>
+        <translation>Πρόβλημα κατά το άνοιγμα του αρχείου αποθήκευσης &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3224,7 +3209,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Πρόβλημα κατά την εγγραφή του αρχείου αποθήκευσης '%1': %2</translation>
+        <translation>Πρόβλημα κατά την εγγραφή του αρχείου αποθήκευσης &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3582,7 +3567,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation>Συμπεράσματα και συστάσεις για τον τρόπο ζωής&lt;br&gt;&lt;i class="subhead"&gt;από την ομάδα τρόπου ζωής της Velmora, σύμφωνα με τις συστάσεις των συμβούλων μας για τη διατροφή και την ευεξία&lt;/i&gt;</translation>
+        <translation>Συμπεράσματα και συστάσεις για τον τρόπο ζωής&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;από την ομάδα τρόπου ζωής της Velmora, σύμφωνα με τις συστάσεις των συμβούλων μας για τη διατροφή και την ευεξία&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -3797,21 +3782,21 @@ Do you want to save your changes?</source>
 &lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation>&lt;table align="center" border="0"&gt;
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;
 &lt;tr&gt;
-&lt;td bgcolor="#e6859f" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#e6859f&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Χαμηλή&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#f0ba8a" width="15"&gt;&amp;nbsp;&lt;/td&gt;
-&lt;td nowrap="nowrap"&gt;Μειωμένη&lt;/td&gt;
+&lt;td bgcolor=&quot;#f0ba8a&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td nowrap=&quot;nowrap&quot;&gt;Μειωμένη&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#b3d79c" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#b3d79c&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Βέλτιστη&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fbf9d2" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fbf9d2&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Αυξημένη&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fcf5a5" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fcf5a5&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Υψηλή&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;
@@ -3970,7 +3955,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>Για να χρησιμοποιήσετε εξατομικευμένη μουσική χρειάζεστε το Sonquil (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <translation>Για να χρησιμοποιήσετε εξατομικευμένη μουσική χρειάζεστε το Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <location line="+224"/>
@@ -4016,12 +4001,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Αυτή η καρτέλα χρησιμοποιείται για την οπτική αξιολόγηση της λάμψης, ώστε να εντοπίζονται μη φυσιολογικές εκπομπές.&lt;br&gt;Το φως γύρω από το μοντέλο του σώματος δεν είναι αύρα: είναι προβολή των τομέων των εικόνων των δακτύλων.&lt;br&gt;Τα χρώματά του είναι τεχνητά· η πραγματική λάμψη είναι σε κλίμακα του γκρι και οι ακατέργαστες εικόνες φαίνονται στην καρτέλα "Δάκτυλα" σε λειτουργία κλίμακας του γκρι.&lt;br&gt;Οι εικόνες αυτές χρησιμεύουν στη δομική ανάλυση της λάμψης και στη σύγκρισή της με το εγχειρίδιο "Τύποι εικόνων Photra/Lumex", το οποίο μπορείτε να ζητήσετε από τον τοπικό διανομέα της Velmora.</translation>
+        <translation>Αυτή η καρτέλα χρησιμοποιείται για την οπτική αξιολόγηση της λάμψης, ώστε να εντοπίζονται μη φυσιολογικές εκπομπές.&lt;br&gt;Το φως γύρω από το μοντέλο του σώματος δεν είναι αύρα: είναι προβολή των τομέων των εικόνων των δακτύλων.&lt;br&gt;Τα χρώματά του είναι τεχνητά· η πραγματική λάμψη είναι σε κλίμακα του γκρι και οι ακατέργαστες εικόνες φαίνονται στην καρτέλα &quot;Δάκτυλα&quot; σε λειτουργία κλίμακας του γκρι.&lt;br&gt;Οι εικόνες αυτές χρησιμεύουν στη δομική ανάλυση της λάμψης και στη σύγκρισή της με το εγχειρίδιο &quot;Τύποι εικόνων Photra/Lumex&quot;, το οποίο μπορείτε να ζητήσετε από τον τοπικό διανομέα της Velmora.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>Το πρόγραμμα "Γιν Γιανγκ" αφορά 12 ενεργειακούς μεσημβρινούς με βάση την Παραδοσιακή Κινεζική Ιατρική (ΠΚΙ).&lt;br&gt;&lt;br&gt;Στην ΠΚΙ έξι μεσημβρινοί έχουν τα σημεία τους στα χέρια και έξι στα πόδια, ενώ το διάγραμμα τομέων της Velmora ακολουθεί το Su-Jok. Αυτή η προβολή γεφυρώνει τα δύο συστήματα και αναλύει τους μεσημβρινούς της ΠΚΙ μέσω των σημείων Su-Jok.&lt;br&gt;&lt;br&gt;Οι μεσημβρινοί που έχουν μόνο έναν τομέα στα χέρια δεν λαμβάνουν τιμή ισορροπίας.&lt;br&gt;&lt;br&gt;Οι δύο τιμές που εμφανίζονται είναι η ενέργεια του μεσημβρινού (η μέση ενέργεια των τομέων του) και η ισορροπία του (η διαφορά μεταξύ αριστερών και δεξιών τομέων του σε %).</translation>
+        <translation>Το πρόγραμμα &quot;Γιν Γιανγκ&quot; αφορά 12 ενεργειακούς μεσημβρινούς με βάση την Παραδοσιακή Κινεζική Ιατρική (ΠΚΙ).&lt;br&gt;&lt;br&gt;Στην ΠΚΙ έξι μεσημβρινοί έχουν τα σημεία τους στα χέρια και έξι στα πόδια, ενώ το διάγραμμα τομέων της Velmora ακολουθεί το Su-Jok. Αυτή η προβολή γεφυρώνει τα δύο συστήματα και αναλύει τους μεσημβρινούς της ΠΚΙ μέσω των σημείων Su-Jok.&lt;br&gt;&lt;br&gt;Οι μεσημβρινοί που έχουν μόνο έναν τομέα στα χέρια δεν λαμβάνουν τιμή ισορροπίας.&lt;br&gt;&lt;br&gt;Οι δύο τιμές που εμφανίζονται είναι η ενέργεια του μεσημβρινού (η μέση ενέργεια των τομέων του) και η ισορροπία του (η διαφορά μεταξύ αριστερών και δεξιών τομέων του σε %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4250,12 +4235,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>Οι τιμές είναι ίδιες με εκείνες στις καρτέλες "Ισορροπία" και "Ενέργεια οργάνων".</translation>
+        <translation>Οι τιμές είναι ίδιες με εκείνες στις καρτέλες &quot;Ισορροπία&quot; και &quot;Ενέργεια οργάνων&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>Το αριστερό και το δεξί διάγραμμα συγκρίνονται όπως στην καρτέλα "Διάγραμμα εμβαδού":</translation>
+        <translation>Το αριστερό και το δεξί διάγραμμα συγκρίνονται όπως στην καρτέλα &quot;Διάγραμμα εμβαδού&quot;:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4295,7 +4280,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>Οι πραγματικές τιμές βρίσκονται στην καρτέλα "Ενέργεια οργάνων".</translation>
+        <translation>Οι πραγματικές τιμές βρίσκονται στην καρτέλα &quot;Ενέργεια οργάνων&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4310,7 +4295,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>Οι τιμές είναι ίδιες με εκείνες στην καρτέλα "Ισορροπία" και στα διαγράμματα "Ενεργειακό απόθεμα", με τους μέσους όρους ανά σύστημα.</translation>
+        <translation>Οι τιμές είναι ίδιες με εκείνες στην καρτέλα &quot;Ισορροπία&quot; και στα διαγράμματα &quot;Ενεργειακό απόθεμα&quot;, με τους μέσους όρους ανά σύστημα.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4435,7 +4420,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>Η λέξη προέρχεται από τα ελληνικά "εννέα" και "γράμμα" (σχεδιασμένο σχήμα).</translation>
+        <translation>Η λέξη προέρχεται από τα ελληνικά &quot;εννέα&quot; και &quot;γράμμα&quot; (σχεδιασμένο σχήμα).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4653,7 +4638,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 3. Archiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of personal power: will, purpose and the drive to reach goals and to be recognised for them.</source>
-        <translation>&lt;b&gt;Τύπος 3. Επιτεύκτης&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο τύπος συνδέεται με το κέντρο της προσωπικής δύναμης: θέληση, σκοπός και η ορμή να επιτυγχάνει στόχους και να αναγνωρίζεται γι' αυτούς.</translation>
+        <translation>&lt;b&gt;Τύπος 3. Επιτεύκτης&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ο τύπος συνδέεται με το κέντρο της προσωπικής δύναμης: θέληση, σκοπός και η ορμή να επιτυγχάνει στόχους και να αναγνωρίζεται γι&apos; αυτούς.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6069,7 +6054,7 @@ PNG (*.png)</translation>
         <translation>Μετάβαση</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
+        <location filename="../../windows/viewer/labelsdialog.cpp" line="+93"/>
         <source>Question</source>
         <translation>Ερώτηση</translation>
     </message>
@@ -6229,32 +6214,32 @@ PNG (*.png)</translation>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Σωματική δραστηριότητα&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Η κίνηση είναι πηγή δύναμης.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Καθημερινή κίνηση&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Περπάτημα:&lt;/b&gt; τουλάχιστον 30 λεπτά την ημέρα με γρήγορο ρυθμό.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Διαλείμματα:&lt;/b&gt; σηκωθείτε και κινηθείτε για λίγα λεπτά κάθε ώρα καθίσματος.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Άσκηση&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Κορμός και λεκάνη:&lt;/b&gt; ασκήσεις για την οσφυϊκή χώρα, την κοιλιά και τους γοφούς δύο ή τρεις φορές την εβδομάδα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Αναπνοή:&lt;/b&gt; αργή κοιλιακή αναπνοή που στρέφει την προσοχή στο κάτω dan tien.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Σωματική δραστηριότητα&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Η κίνηση είναι πηγή δύναμης.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Καθημερινή κίνηση&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Περπάτημα:&lt;/b&gt; τουλάχιστον 30 λεπτά την ημέρα με γρήγορο ρυθμό.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Διαλείμματα:&lt;/b&gt; σηκωθείτε και κινηθείτε για λίγα λεπτά κάθε ώρα καθίσματος.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Άσκηση&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Κορμός και λεκάνη:&lt;/b&gt; ασκήσεις για την οσφυϊκή χώρα, την κοιλιά και τους γοφούς δύο ή τρεις φορές την εβδομάδα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Αναπνοή:&lt;/b&gt; αργή κοιλιακή αναπνοή που στρέφει την προσοχή στο κάτω dan tien.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Διατροφή&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Είμαστε ό,τι τρώμε και το πότε το τρώμε.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ποιότητα τροφής&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Φρέσκια τροφή:&lt;/b&gt; προτιμήστε λαχανικά, φρούτα, δημητριακά ολικής άλεσης και λίγες επεξεργασμένες τροφές.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Νερό:&lt;/b&gt; πίνετε αρκετό καθαρό νερό κατά τη διάρκεια της ημέρας.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ρυθμός γευμάτων&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Κανονικότητα:&lt;/b&gt; τρώτε τις ίδιες ώρες της ημέρας.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Βράδυ:&lt;/b&gt; το τελευταίο γεύμα δύο ή τρεις ώρες πριν από τον ύπνο.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ηρεμία:&lt;/b&gt; τρώτε αργά και χωρίς οθόνες.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Διατροφή&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Είμαστε ό,τι τρώμε και το πότε το τρώμε.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ποιότητα τροφής&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Φρέσκια τροφή:&lt;/b&gt; προτιμήστε λαχανικά, φρούτα, δημητριακά ολικής άλεσης και λίγες επεξεργασμένες τροφές.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Νερό:&lt;/b&gt; πίνετε αρκετό καθαρό νερό κατά τη διάρκεια της ημέρας.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ρυθμός γευμάτων&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Κανονικότητα:&lt;/b&gt; τρώτε τις ίδιες ώρες της ημέρας.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Βράδυ:&lt;/b&gt; το τελευταίο γεύμα δύο ή τρεις ώρες πριν από τον ύπνο.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ηρεμία:&lt;/b&gt; τρώτε αργά και χωρίς οθόνες.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Περιβάλλον&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Ο χώρος γύρω μας διαμορφώνει την ενέργεια μέσα μας.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Αέρας και φως&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Αερισμός:&lt;/b&gt; αερίζετε τα δωμάτια αρκετές φορές την ημέρα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Φως της ημέρας:&lt;/b&gt; περνάτε χρόνο σε εξωτερικούς χώρους κάθε μέρα, στη φύση όταν μπορείτε.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Συσκευές&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Απόσταση:&lt;/b&gt; κρατάτε τα κινητά και τους δρομολογητές μακριά από το κρεβάτι.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Παύσεις:&lt;/b&gt; απενεργοποιείτε τις συσκευές όταν δεν χρειάζονται.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Περιβάλλον&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Ο χώρος γύρω μας διαμορφώνει την ενέργεια μέσα μας.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Αέρας και φως&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Αερισμός:&lt;/b&gt; αερίζετε τα δωμάτια αρκετές φορές την ημέρα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Φως της ημέρας:&lt;/b&gt; περνάτε χρόνο σε εξωτερικούς χώρους κάθε μέρα, στη φύση όταν μπορείτε.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Συσκευές&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Απόσταση:&lt;/b&gt; κρατάτε τα κινητά και τους δρομολογητές μακριά από το κρεβάτι.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Παύσεις:&lt;/b&gt; απενεργοποιείτε τις συσκευές όταν δεν χρειάζονται.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ψυχολογία&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Η ηρεμία είναι δεξιότητα που μαθαίνεται.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Στρες&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Χαλάρωση:&lt;/b&gt; κάνετε διαλογισμό ή ασκήσεις αναπνοής κάθε μέρα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Προτεραιότητες:&lt;/b&gt; προγραμματίζετε την ημέρα και αφήνετε χρόνο για ξεκούραση.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Πληροφόρηση&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Όρια:&lt;/b&gt; ορίστε συγκεκριμένες ώρες για ειδήσεις και κοινωνικά δίκτυα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Επαφή:&lt;/b&gt; περνάτε χρόνο με ανθρώπους που σας στηρίζουν.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Ψυχολογία&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Η ηρεμία είναι δεξιότητα που μαθαίνεται.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Στρες&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Χαλάρωση:&lt;/b&gt; κάνετε διαλογισμό ή ασκήσεις αναπνοής κάθε μέρα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Προτεραιότητες:&lt;/b&gt; προγραμματίζετε την ημέρα και αφήνετε χρόνο για ξεκούραση.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Πληροφόρηση&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Όρια:&lt;/b&gt; ορίστε συγκεκριμένες ώρες για ειδήσεις και κοινωνικά δίκτυα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Επαφή:&lt;/b&gt; περνάτε χρόνο με ανθρώπους που σας στηρίζουν.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ημερήσιο πρόγραμμα&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Ο καλός ύπνος είναι το θεμέλιο μιας καλής ημέρας.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Βράδυ&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Οθόνες:&lt;/b&gt; αφήστε τις οθόνες μία ώρα πριν από τον ύπνο.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Φως:&lt;/b&gt; χαμηλώνετε τα φώτα το βράδυ και κοιμάστε στο σκοτάδι.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ρυθμός&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Σταθερές ώρες:&lt;/b&gt; πηγαίνετε για ύπνο και ξυπνάτε την ίδια ώρα, και τα Σαββατοκύριακα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Πρωί:&lt;/b&gt; εκτεθείτε στο φως της ημέρας σύντομα μετά το ξύπνημα.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Ημερήσιο πρόγραμμα&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Ο καλός ύπνος είναι το θεμέλιο μιας καλής ημέρας.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Βράδυ&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Οθόνες:&lt;/b&gt; αφήστε τις οθόνες μία ώρα πριν από τον ύπνο.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Φως:&lt;/b&gt; χαμηλώνετε τα φώτα το βράδυ και κοιμάστε στο σκοτάδι.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ρυθμός&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Σταθερές ώρες:&lt;/b&gt; πηγαίνετε για ύπνο και ξυπνάτε την ίδια ώρα, και τα Σαββατοκύριακα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Πρωί:&lt;/b&gt; εκτεθείτε στο φως της ημέρας σύντομα μετά το ξύπνημα.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Ορμονική δραστηριότητα&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Η ισορροπία των ορμονών είναι ισορροπία της ζωής.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Υποστήριξη&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ύπνος:&lt;/b&gt; κοιμάστε αρκετά, καθώς οι περισσότερες ορμόνες ακολουθούν τον ημερήσιο ρυθμό.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Διατροφή:&lt;/b&gt; αποφεύγετε την υπερβολική ζάχαρη και τρώτε αρκετά υγιεινά λιπαρά και πρωτεΐνες.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Φροντίδα&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Στρες:&lt;/b&gt; μειώστε το χρόνιο στρες, που διαταράσσει όλο το ορμονικό σύστημα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Εξετάσεις:&lt;/b&gt; ελέγξτε τα επίπεδα των ορμονών σας με γιατρό όταν τα ενοχλήματα επιμένουν.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Ορμονική δραστηριότητα&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Η ισορροπία των ορμονών είναι ισορροπία της ζωής.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Υποστήριξη&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ύπνος:&lt;/b&gt; κοιμάστε αρκετά, καθώς οι περισσότερες ορμόνες ακολουθούν τον ημερήσιο ρυθμό.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Διατροφή:&lt;/b&gt; αποφεύγετε την υπερβολική ζάχαρη και τρώτε αρκετά υγιεινά λιπαρά και πρωτεΐνες.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Φροντίδα&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Στρες:&lt;/b&gt; μειώστε το χρόνιο στρες, που διαταράσσει όλο το ορμονικό σύστημα.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Εξετάσεις:&lt;/b&gt; ελέγξτε τα επίπεδα των ορμονών σας με γιατρό όταν τα ενοχλήματα επιμένουν.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -6307,13 +6292,7 @@ PNG (*.png)</translation>
         <translation>Όνομα σύνδεσης</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+20"/>
-        <source>subtitle</source>
-        <translation>subtitle</translation>
-    </message>
-    <message>
-        <location line="-3"/>
+        <location line="-92"/>
         <source>Password</source>
         <translation>Κωδικός πρόσβασης</translation>
     </message>
@@ -6328,32 +6307,17 @@ PNG (*.png)</translation>
         <translation>Ξεχάσατε τον κωδικό πρόσβασης;</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <source>btn-info btn_big</source>
-        <translation>btn-info btn_big</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+104"/>
         <source>Don&apos;t need to connect?</source>
         <translation>Δεν χρειάζεστε σύνδεση;</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>text-primary</source>
-        <translation>text-primary</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Work offline</source>
         <translation>Εργασία εκτός σύνδεσης</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>btn-primary</source>
-        <translation>btn-primary</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Delete my account</source>
         <translation>Διαγραφή του λογαριασμού μου</translation>
     </message>
@@ -6361,11 +6325,6 @@ PNG (*.png)</translation>
         <location line="+7"/>
         <source>Delete</source>
         <translation>Διαγραφή</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>defbutton</source>
-        <translation>defbutton</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
@@ -6792,7 +6751,7 @@ PNG (*.png)</translation>
         <location line="+44"/>
         <location line="+2"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/medwindow.cpp" line="+451"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
         <source>Save as picture</source>
         <translation>Αποθήκευση ως εικόνα</translation>
     </message>
@@ -6936,7 +6895,7 @@ PNG (*.png)</translation>
         <translation>Στατιστικά</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-351"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
         <source>View</source>
         <translation>Προβολή</translation>
     </message>
@@ -6970,7 +6929,7 @@ Do you want to save your changes?</source>
         <translation>Αποκοπή επιλογής ?</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+117"/>
         <source>PNG files (*.png)</source>
         <translation>Αρχεία PNG (*.png)</translation>
     </message>
@@ -7233,7 +7192,7 @@ Do you want to save your changes?</source>
         <translation>Εισαγάγετε ετικέτα</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+193"/>
         <source>N</source>
         <translation>Α/Α</translation>
     </message>
@@ -7299,7 +7258,7 @@ Do you want to save your changes?</source>
         <location line="+44"/>
         <location line="+1"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+508"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
         <location line="+7"/>
         <source>Save as picture</source>
         <translation>Αποθήκευση ως εικόνα</translation>
@@ -7456,7 +7415,7 @@ Do you want to save your changes?</source>
         <translation>Νέφος</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
         <source>View</source>
         <translation>Προβολή</translation>
     </message>
@@ -7486,17 +7445,17 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+255"/>
+        <location line="+237"/>
         <source>The file %1 could not be written.</source>
         <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1.</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-132"/>
         <source>Cut selected ?</source>
         <translation>Αποκοπή επιλογής ?</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+126"/>
         <source>PNG files (*.png)</source>
         <translation>Αρχεία PNG (*.png)</translation>
     </message>
@@ -7661,7 +7620,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>The person is depressed or so tired that he or she doesn&apos;t care who or what anyone thinks of them/her.</source>
-        <translation>Το άτομο είναι καταθλιπτικό ή τόσο κουρασμένο, ώστε δεν το ενδιαφέρει τι σκέφτεται ο καθένας γι' αυτό.</translation>
+        <translation>Το άτομο είναι καταθλιπτικό ή τόσο κουρασμένο, ώστε δεν το ενδιαφέρει τι σκέφτεται ο καθένας γι&apos; αυτό.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7766,7 +7725,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
-        <translation>Το άτομο είναι κουρασμένο, ίσως σε καταθλιπτική διάθεση, και γι' αυτό δεν είναι ικανό να εκδηλώσει συναισθήματα και δεν αναζητά στήριξη ή προσοχή από τους άλλους.</translation>
+        <translation>Το άτομο είναι κουρασμένο, ίσως σε καταθλιπτική διάθεση, και γι&apos; αυτό δεν είναι ικανό να εκδηλώσει συναισθήματα και δεν αναζητά στήριξη ή προσοχή από τους άλλους.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7791,12 +7750,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Either the person experiences a conflict between the need to communicate and not being ready to do so. Or there is a lack of communication, the profession or the personality type demands it, or there are no priorities.</source>
-        <translation>Είτε το άτομο βιώνει σύγκρουση μεταξύ της ανάγκης για επικοινωνία και της έλλειψης ετοιμότητας γι' αυτήν. Είτε υπάρχει έλλειψη επικοινωνίας, το επάγγελμα ή ο τύπος προσωπικότητας την απαιτεί ή δεν υπάρχουν προτεραιότητες.</translation>
+        <translation>Είτε το άτομο βιώνει σύγκρουση μεταξύ της ανάγκης για επικοινωνία και της έλλειψης ετοιμότητας γι&apos; αυτήν. Είτε υπάρχει έλλειψη επικοινωνίας, το επάγγελμα ή ο τύπος προσωπικότητας την απαιτεί ή δεν υπάρχουν προτεραιότητες.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Either the person is experiencing a mighty conflict between the need to communicate and not being ready to do so, or is in panic or shock, under long stress or in chronic fatigue.</source>
-        <translation>Είτε το άτομο βιώνει ισχυρή σύγκρουση μεταξύ της ανάγκης για επικοινωνία και της έλλειψης ετοιμότητας γι' αυτήν είτε βρίσκεται σε πανικό ή σοκ, υπό μακροχρόνιο στρες ή σε χρόνια κόπωση.</translation>
+        <translation>Είτε το άτομο βιώνει ισχυρή σύγκρουση μεταξύ της ανάγκης για επικοινωνία και της έλλειψης ετοιμότητας γι&apos; αυτήν είτε βρίσκεται σε πανικό ή σοκ, υπό μακροχρόνιο στρες ή σε χρόνια κόπωση.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8348,7 +8307,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Εισαγάγετε το όνομα, την ημερομηνία γέννησης και το φύλο ενός υπάρχοντος χρήστη ακριβώς όπως εμφανίζονται στον λογαριασμό σας. Αν εισαχθούν στοιχεία στα πεδία "Εργασία εκτός σύνδεσης" για νέο χρήστη, θα δημιουργηθεί αυτόματα νέο προφίλ κατά την επόμενη σύνδεση.</translation>
+        <translation>Εισαγάγετε το όνομα, την ημερομηνία γέννησης και το φύλο ενός υπάρχοντος χρήστη ακριβώς όπως εμφανίζονται στον λογαριασμό σας. Αν εισαχθούν στοιχεία στα πεδία &quot;Εργασία εκτός σύνδεσης&quot; για νέο χρήστη, θα δημιουργηθεί αυτόματα νέο προφίλ κατά την επόμενη σύνδεση.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9388,13 +9347,7 @@ Do you want to save your changes?</source>
         <translation>Ύψος</translation>
     </message>
     <message>
-        <location line="-208"/>
-        <location line="+33"/>
-        <source>HeaderPicture</source>
-        <translation>HeaderPicture</translation>
-    </message>
-    <message>
-        <location line="-19"/>
+        <location line="-194"/>
         <location line="+161"/>
         <source>Width</source>
         <translation>Πλάτος</translation>
@@ -9409,12 +9362,6 @@ Do you want to save your changes?</source>
         <location line="-139"/>
         <source>Footer</source>
         <translation>Υποσέλιδο</translation>
-    </message>
-    <message>
-        <location line="+92"/>
-        <location line="+33"/>
-        <source>FooterPicture</source>
-        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
@@ -9666,12 +9613,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Γενικά&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Γενικά&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Στοιχεία χρήστη&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Στοιχεία χρήστη&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -9878,12 +9825,27 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation>energy_full.html</translation>
+        <translation>energy_full_el.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation>energy_compare.html</translation>
+        <translation>energy_compare_el.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzcomparereport.cpp" line="+13"/>
+        <source>tz_compare.html</source>
+        <translation>tz_compare.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzfullreport.cpp" line="+13"/>
+        <source>tz_energy_full.html</source>
+        <translation>tz_energy_full.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzreport.cpp" line="+67"/>
+        <source>tz_report.html</source>
+        <translation>tz_report.html</translation>
     </message>
 </context>
 <context>
@@ -10354,7 +10316,7 @@ Please check internet connection.</source>
 <context>
     <name>TZReport</name>
     <message>
-        <location filename="../../reports/tzreport.cpp" line="+97"/>
+        <location filename="../../reports/tzreport.cpp" line="+30"/>
         <source>List empty</source>
         <translation>Η λίστα είναι κενή</translation>
     </message>
@@ -10489,11 +10451,6 @@ Please check internet connection.</source>
         <translation>Αποστολή</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>btn-success btn_big</source>
-        <translation>btn-success btn_big</translation>
-    </message>
-    <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Σφάλμα σύνδεσης με τον διακομιστή. Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
@@ -10625,7 +10582,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Σφάλμα κατά την εξαγωγή καρέ για το αρχείο "%1"</translation>
+        <translation>Σφάλμα κατά την εξαγωγή καρέ για το αρχείο &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -1000,12 +1000,7 @@ Menti a változtatásokat?</translation>
         <translation>Írjon be keresendő szöveget...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>searchedit</source>
-        <translation>searchedit</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Add</source>
         <translation>Hozzáadás</translation>
     </message>
@@ -1916,13 +1911,13 @@ Menti a változtatásokat?</translation>
 &lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Very High&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border="0" align="center"&gt;
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border=&quot;0&quot; align=&quot;center&quot;&gt;
 &lt;tr&gt;
-&lt;td width="15" style="background-color:#e6859f"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Nagyon alacsony&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#f0ba8a"&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Alacsony&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#b3d79c"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Optimális&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fbf9d2"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Magas&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fcf5a5"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Nagyon magas&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Nagyon alacsony&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Alacsony&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Optimális&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Magas&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Nagyon magas&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -2388,19 +2383,9 @@ Menti a változtatásokat?</translation>
         <translation>Alkalmaz</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>btn-success</source>
-        <translation>btn-success</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Clear</source>
         <translation>Törlés</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>btn-danger</source>
-        <translation>btn-danger</translation>
     </message>
 </context>
 <context>
@@ -3581,7 +3566,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation>Életmódbeli következtetések és ajánlások&lt;br&gt;&lt;i class="subhead"&gt;a Velmora életmódcsapatától, táplálkozási és wellness-tanácsadóink ajánlásai alapján&lt;/i&gt;</translation>
+        <translation>Életmódbeli következtetések és ajánlások&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;a Velmora életmódcsapatától, táplálkozási és wellness-tanácsadóink ajánlásai alapján&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -3796,21 +3781,21 @@ Menti a változtatásokat?</translation>
 &lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation>&lt;table align="center" border="0"&gt;
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;
 &lt;tr&gt;
-&lt;td bgcolor="#e6859f" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#e6859f&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Alacsony&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#f0ba8a" width="15"&gt;&amp;nbsp;&lt;/td&gt;
-&lt;td nowrap="nowrap"&gt;Csökkent&lt;/td&gt;
+&lt;td bgcolor=&quot;#f0ba8a&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td nowrap=&quot;nowrap&quot;&gt;Csökkent&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#b3d79c" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#b3d79c&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Optimális&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fbf9d2" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fbf9d2&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Emelkedett&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fcf5a5" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fcf5a5&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Magas&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;
@@ -3969,7 +3954,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>Az egyéni zene használatához Sonquil szükséges (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <translation>Az egyéni zene használatához Sonquil szükséges (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <location line="+224"/>
@@ -6068,7 +6053,7 @@ PNG (*.png)</translation>
         <translation>Ugrás</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
+        <location filename="../../windows/viewer/labelsdialog.cpp" line="+93"/>
         <source>Question</source>
         <translation>Kérdés</translation>
     </message>
@@ -6228,32 +6213,32 @@ PNG (*.png)</translation>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Fizikai aktivitás&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;A mozgás az erő forrása.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Napi mozgás&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Séta:&lt;/b&gt; naponta legalább 30 perc élénk tempóban.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Szünetek:&lt;/b&gt; minden ülve töltött óra után álljon fel, és mozogjon néhány percig.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Testmozgás&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Törzs és medence:&lt;/b&gt; a derék, a has és a csípő gyakorlatai hetente kétszer-háromszor.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Légzés:&lt;/b&gt; lassú hasi légzés, amely a figyelmet az alsó dan tienre irányítja.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Fizikai aktivitás&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;A mozgás az erő forrása.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Napi mozgás&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Séta:&lt;/b&gt; naponta legalább 30 perc élénk tempóban.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Szünetek:&lt;/b&gt; minden ülve töltött óra után álljon fel, és mozogjon néhány percig.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Testmozgás&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Törzs és medence:&lt;/b&gt; a derék, a has és a csípő gyakorlatai hetente kétszer-háromszor.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Légzés:&lt;/b&gt; lassú hasi légzés, amely a figyelmet az alsó dan tienre irányítja.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Táplálkozás&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Az vagyunk, amit eszünk, és amikor esszük.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Az étel minősége&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Friss étel:&lt;/b&gt; részesítse előnyben a zöldséget, a gyümölcsöt, a teljes kiőrlésű gabonát, és kerülje a feldolgozott élelmiszereket.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Víz:&lt;/b&gt; igyon napközben elegendő tiszta vizet.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Az étkezések ritmusa&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rendszeresség:&lt;/b&gt; a nap ugyanazon időpontjaiban egyen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Este:&lt;/b&gt; az utolsó étkezés két-három órával alvás előtt legyen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nyugalom:&lt;/b&gt; egyen lassan, képernyő nélkül.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Táplálkozás&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Az vagyunk, amit eszünk, és amikor esszük.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Az étel minősége&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Friss étel:&lt;/b&gt; részesítse előnyben a zöldséget, a gyümölcsöt, a teljes kiőrlésű gabonát, és kerülje a feldolgozott élelmiszereket.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Víz:&lt;/b&gt; igyon napközben elegendő tiszta vizet.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Az étkezések ritmusa&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rendszeresség:&lt;/b&gt; a nap ugyanazon időpontjaiban egyen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Este:&lt;/b&gt; az utolsó étkezés két-három órával alvás előtt legyen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Nyugalom:&lt;/b&gt; egyen lassan, képernyő nélkül.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Környezet&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;A körülöttünk lévő tér formálja a bennünk lévő energiát.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Levegő és fény&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Szellőztetés:&lt;/b&gt; szellőztesse ki a helyiségeket naponta többször.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Természetes fény:&lt;/b&gt; töltsön időt a szabadban minden nap, amikor lehet, a természetben.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Eszközök&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Távolság:&lt;/b&gt; a telefonokat és routereket tartsa távol az ágytól.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Szünetek:&lt;/b&gt; kapcsolja ki az eszközöket, ha nincs rájuk szükség.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Környezet&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;A körülöttünk lévő tér formálja a bennünk lévő energiát.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Levegő és fény&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Szellőztetés:&lt;/b&gt; szellőztesse ki a helyiségeket naponta többször.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Természetes fény:&lt;/b&gt; töltsön időt a szabadban minden nap, amikor lehet, a természetben.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Eszközök&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Távolság:&lt;/b&gt; a telefonokat és routereket tartsa távol az ágytól.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Szünetek:&lt;/b&gt; kapcsolja ki az eszközöket, ha nincs rájuk szükség.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Pszichológia&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;A nyugalom tanulható készség.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stressz&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ellazulás:&lt;/b&gt; végezzen minden nap meditációt vagy légzőgyakorlatokat.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prioritások:&lt;/b&gt; tervezze meg a napot, és hagyjon helyet a pihenésnek.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Információ&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Korlátok:&lt;/b&gt; jelöljön ki időpontokat a hírekre és a közösségi hálózatokra.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kapcsolatok:&lt;/b&gt; töltsön időt olyan emberekkel, akik támogatják.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Pszichológia&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;A nyugalom tanulható készség.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stressz&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ellazulás:&lt;/b&gt; végezzen minden nap meditációt vagy légzőgyakorlatokat.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prioritások:&lt;/b&gt; tervezze meg a napot, és hagyjon helyet a pihenésnek.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Információ&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Korlátok:&lt;/b&gt; jelöljön ki időpontokat a hírekre és a közösségi hálózatokra.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kapcsolatok:&lt;/b&gt; töltsön időt olyan emberekkel, akik támogatják.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Napirend&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;A jó alvás a jó nap alapja.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Este&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Képernyők:&lt;/b&gt; lefekvés előtt egy órával tegye félre a képernyőket.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fény:&lt;/b&gt; este tompítsa a fényeket, és sötétben aludjon.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmus&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rendszeres időpontok:&lt;/b&gt; ugyanabban az időben feküdjön le és keljen fel, hétvégén is.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Reggel:&lt;/b&gt; ébredés után minél hamarabb jusson természetes fényhez.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Napirend&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;A jó alvás a jó nap alapja.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Este&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Képernyők:&lt;/b&gt; lefekvés előtt egy órával tegye félre a képernyőket.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fény:&lt;/b&gt; este tompítsa a fényeket, és sötétben aludjon.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmus&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rendszeres időpontok:&lt;/b&gt; ugyanabban az időben feküdjön le és keljen fel, hétvégén is.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Reggel:&lt;/b&gt; ébredés után minél hamarabb jusson természetes fényhez.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Hormonális aktivitás&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;A hormonok egyensúlya az élet egyensúlya.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Támogatás&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Alvás:&lt;/b&gt; aludjon eleget, mivel a legtöbb hormon a napi ritmust követi.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Étrend:&lt;/b&gt; kerülje a túlzott cukorfogyasztást, és egyen elegendő egészséges zsírt és fehérjét.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Gondoskodás&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stressz:&lt;/b&gt; csökkentse a krónikus stresszt, amely az egész hormonrendszert megzavarja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ellenőrzés:&lt;/b&gt; tartós panaszok esetén ellenőriztesse hormonszintjeit orvossal.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonális aktivitás&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;A hormonok egyensúlya az élet egyensúlya.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Támogatás&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Alvás:&lt;/b&gt; aludjon eleget, mivel a legtöbb hormon a napi ritmust követi.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Étrend:&lt;/b&gt; kerülje a túlzott cukorfogyasztást, és egyen elegendő egészséges zsírt és fehérjét.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Gondoskodás&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stressz:&lt;/b&gt; csökkentse a krónikus stresszt, amely az egész hormonrendszert megzavarja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ellenőrzés:&lt;/b&gt; tartós panaszok esetén ellenőriztesse hormonszintjeit orvossal.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -6306,13 +6291,7 @@ PNG (*.png)</translation>
         <translation>Bejelentkezés</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+20"/>
-        <source>subtitle</source>
-        <translation>subtitle</translation>
-    </message>
-    <message>
-        <location line="-3"/>
+        <location line="-92"/>
         <source>Password</source>
         <translation>Jelszó</translation>
     </message>
@@ -6327,32 +6306,17 @@ PNG (*.png)</translation>
         <translation>Elfelejtette a jelszavát?</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <source>btn-info btn_big</source>
-        <translation>btn-info btn_big</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+104"/>
         <source>Don&apos;t need to connect?</source>
         <translation>Nem szükséges csatlakozni?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>text-primary</source>
-        <translation>text-primary</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Work offline</source>
         <translation>Offline munka</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>btn-primary</source>
-        <translation>btn-primary</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Delete my account</source>
         <translation>Fiókom törlése</translation>
     </message>
@@ -6360,11 +6324,6 @@ PNG (*.png)</translation>
         <location line="+7"/>
         <source>Delete</source>
         <translation>Törlés</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>defbutton</source>
-        <translation>defbutton</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
@@ -6791,7 +6750,7 @@ PNG (*.png)</translation>
         <location line="+44"/>
         <location line="+2"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/medwindow.cpp" line="+451"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
         <source>Save as picture</source>
         <translation>Mentés képként</translation>
     </message>
@@ -6935,7 +6894,7 @@ PNG (*.png)</translation>
         <translation>Statisztika</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-351"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
         <source>View</source>
         <translation>Nézet</translation>
     </message>
@@ -6969,7 +6928,7 @@ Menti a változtatásokat?</translation>
         <translation>Kivágja a kijelölt részt?</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+117"/>
         <source>PNG files (*.png)</source>
         <translation>PNG-fájlok (*.png)</translation>
     </message>
@@ -7232,7 +7191,7 @@ Menti a változtatásokat?</translation>
         <translation>Adja meg a címkét</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+193"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7298,7 +7257,7 @@ Menti a változtatásokat?</translation>
         <location line="+44"/>
         <location line="+1"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+508"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
         <location line="+7"/>
         <source>Save as picture</source>
         <translation>Mentés képként</translation>
@@ -7455,7 +7414,7 @@ Menti a változtatásokat?</translation>
         <translation>Felhő</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
         <source>View</source>
         <translation>Nézet</translation>
     </message>
@@ -7485,17 +7444,17 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+255"/>
+        <location line="+237"/>
         <source>The file %1 could not be written.</source>
         <translation>A(z) %1 fájl nem írható.</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-132"/>
         <source>Cut selected ?</source>
         <translation>Kivágja a kijelölt részt?</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+126"/>
         <source>PNG files (*.png)</source>
         <translation>PNG-fájlok (*.png)</translation>
     </message>
@@ -9386,13 +9345,7 @@ Menti a változtatásokat?</translation>
         <translation>Magasság</translation>
     </message>
     <message>
-        <location line="-208"/>
-        <location line="+33"/>
-        <source>HeaderPicture</source>
-        <translation>HeaderPicture</translation>
-    </message>
-    <message>
-        <location line="-19"/>
+        <location line="-194"/>
         <location line="+161"/>
         <source>Width</source>
         <translation>Szélesség</translation>
@@ -9407,12 +9360,6 @@ Menti a változtatásokat?</translation>
         <location line="-139"/>
         <source>Footer</source>
         <translation>Élőláb</translation>
-    </message>
-    <message>
-        <location line="+92"/>
-        <location line="+33"/>
-        <source>FooterPicture</source>
-        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
@@ -9664,12 +9611,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Általános&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Általános&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Felhasználói adatok&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Felhasználói adatok&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -9876,12 +9823,27 @@ Szabad hely: %2 (%3)</translation>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation>energy_full.html</translation>
+        <translation>energy_full_hu.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation>energy_compare.html</translation>
+        <translation>energy_compare_hu.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzcomparereport.cpp" line="+13"/>
+        <source>tz_compare.html</source>
+        <translation>tz_compare.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzfullreport.cpp" line="+13"/>
+        <source>tz_energy_full.html</source>
+        <translation>tz_energy_full.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzreport.cpp" line="+67"/>
+        <source>tz_report.html</source>
+        <translation>tz_report.html</translation>
     </message>
 </context>
 <context>
@@ -10352,7 +10314,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
 <context>
     <name>TZReport</name>
     <message>
-        <location filename="../../reports/tzreport.cpp" line="+97"/>
+        <location filename="../../reports/tzreport.cpp" line="+30"/>
         <source>List empty</source>
         <translation>A lista üres</translation>
     </message>
@@ -10485,11 +10447,6 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <location line="+39"/>
         <source>Upload</source>
         <translation>Feltöltés</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>btn-success btn_big</source>
-        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>

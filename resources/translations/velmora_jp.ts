@@ -1000,12 +1000,7 @@ Do you want to save your changes?</source>
         <translation>検索...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>searchedit</source>
-        <translation>searchedit</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Add</source>
         <translation>追加</translation>
     </message>
@@ -1916,13 +1911,13 @@ Do you want to save your changes?</source>
 &lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Very High&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border="0" align="center"&gt;
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border=&quot;0&quot; align=&quot;center&quot;&gt;
 &lt;tr&gt;
-&lt;td width="15" style="background-color:#e6859f"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;非常に低い&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#f0ba8a"&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;低い&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#b3d79c"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;最適&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fbf9d2"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;高い&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fcf5a5"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;非常に高い&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;非常に低い&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;低い&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;最適&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;高い&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;非常に高い&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -2388,19 +2383,9 @@ Do you want to save your changes?</source>
         <translation>適用</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>btn-success</source>
-        <translation>btn-success</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Clear</source>
         <translation>クリア</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>btn-danger</source>
-        <translation>btn-danger</translation>
     </message>
 </context>
 <context>
@@ -3581,7 +3566,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation>ライフスタイルに関する結論と推奨事項&lt;br&gt;&lt;i class="subhead"&gt;Velmora ライフスタイルチームが、栄養・ウェルネスアドバイザーの推奨に基づいて作成&lt;/i&gt;</translation>
+        <translation>ライフスタイルに関する結論と推奨事項&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;Velmora ライフスタイルチームが、栄養・ウェルネスアドバイザーの推奨に基づいて作成&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -3796,21 +3781,21 @@ Do you want to save your changes?</source>
 &lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation>&lt;table align="center" border="0"&gt;
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;
 &lt;tr&gt;
-&lt;td bgcolor="#e6859f" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#e6859f&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;低い&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#f0ba8a" width="15"&gt;&amp;nbsp;&lt;/td&gt;
-&lt;td nowrap="nowrap"&gt;低下&lt;/td&gt;
+&lt;td bgcolor=&quot;#f0ba8a&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td nowrap=&quot;nowrap&quot;&gt;低下&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#b3d79c" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#b3d79c&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;最適&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fbf9d2" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fbf9d2&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;やや高い&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fcf5a5" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fcf5a5&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;高い&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;
@@ -3969,7 +3954,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>個別の音楽を使用するには Sonquil が必要です（&lt;a href="%1"&gt;%2&lt;/a&gt;）</translation>
+        <translation>個別の音楽を使用するには Sonquil が必要です（&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;）</translation>
     </message>
     <message>
         <location line="+224"/>
@@ -6068,7 +6053,7 @@ PNG (*.png)</translation>
         <translation>移動</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
+        <location filename="../../windows/viewer/labelsdialog.cpp" line="+93"/>
         <source>Question</source>
         <translation>確認</translation>
     </message>
@@ -6228,32 +6213,32 @@ PNG (*.png)</translation>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;身体活動&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;運動は力の源です。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;日々の運動&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;歩く：&lt;/b&gt;1 日 30 分以上、早足で歩きましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;休憩：&lt;/b&gt;座っている 1 時間ごとに立ち上がって数分間体を動かしましょう。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;エクササイズ&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;体幹と骨盤：&lt;/b&gt;腰、腹部、股関節のエクササイズを週 2～3 回行いましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;呼吸：&lt;/b&gt;下丹田に意識を向けたゆっくりとした腹式呼吸を行いましょう。&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;身体活動&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;運動は力の源です。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;日々の運動&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;歩く：&lt;/b&gt;1 日 30 分以上、早足で歩きましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;休憩：&lt;/b&gt;座っている 1 時間ごとに立ち上がって数分間体を動かしましょう。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;エクササイズ&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;体幹と骨盤：&lt;/b&gt;腰、腹部、股関節のエクササイズを週 2～3 回行いましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;呼吸：&lt;/b&gt;下丹田に意識を向けたゆっくりとした腹式呼吸を行いましょう。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;栄養&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;私たちは、何をいつ食べるかでできています。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;食事の質&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;新鮮な食品：&lt;/b&gt;野菜、果物、全粒穀物を選び、加工食品は控えめにしましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;水：&lt;/b&gt;日中に十分なきれいな水を飲みましょう。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;食事のリズム&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;規則正しさ：&lt;/b&gt;毎日同じ時間に食事をしましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;夜：&lt;/b&gt;最後の食事は就寝の 2～3 時間前に済ませましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;落ち着き：&lt;/b&gt;画面を見ずにゆっくり食べましょう。&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;栄養&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;私たちは、何をいつ食べるかでできています。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;食事の質&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;新鮮な食品：&lt;/b&gt;野菜、果物、全粒穀物を選び、加工食品は控えめにしましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;水：&lt;/b&gt;日中に十分なきれいな水を飲みましょう。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;食事のリズム&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;規則正しさ：&lt;/b&gt;毎日同じ時間に食事をしましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;夜：&lt;/b&gt;最後の食事は就寝の 2～3 時間前に済ませましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;落ち着き：&lt;/b&gt;画面を見ずにゆっくり食べましょう。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;環境&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;私たちを取り巻く空間が、内なるエネルギーを形作ります。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;空気と光&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;換気：&lt;/b&gt;1 日に数回、部屋の換気をしましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;日光：&lt;/b&gt;毎日屋外で、できれば自然の中で過ごしましょう。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;機器&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;距離：&lt;/b&gt;スマートフォンやルーターはベッドから離して置きましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;休止：&lt;/b&gt;不要なときは機器の電源を切りましょう。&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;環境&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;私たちを取り巻く空間が、内なるエネルギーを形作ります。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;空気と光&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;換気：&lt;/b&gt;1 日に数回、部屋の換気をしましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;日光：&lt;/b&gt;毎日屋外で、できれば自然の中で過ごしましょう。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;機器&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;距離：&lt;/b&gt;スマートフォンやルーターはベッドから離して置きましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;休止：&lt;/b&gt;不要なときは機器の電源を切りましょう。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;心理&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;落ち着きは身につけられるスキルです。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;ストレス&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;リラクゼーション：&lt;/b&gt;毎日瞑想や呼吸法を行いましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;優先順位：&lt;/b&gt;一日の予定を立て、休息の時間を確保しましょう。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;情報&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;制限：&lt;/b&gt;ニュースや SNS を見る時間を決めましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;交流：&lt;/b&gt;支えてくれる人と過ごす時間を持ちましょう。&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;心理&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;落ち着きは身につけられるスキルです。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;ストレス&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;リラクゼーション：&lt;/b&gt;毎日瞑想や呼吸法を行いましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;優先順位：&lt;/b&gt;一日の予定を立て、休息の時間を確保しましょう。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;情報&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;制限：&lt;/b&gt;ニュースや SNS を見る時間を決めましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;交流：&lt;/b&gt;支えてくれる人と過ごす時間を持ちましょう。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;一日の生活リズム&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;良い睡眠は良い一日の土台です。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;夜&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;画面：&lt;/b&gt;就寝の 1 時間前には画面を見るのをやめましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;照明：&lt;/b&gt;夜は照明を暗くし、暗い部屋で眠りましょう。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;リズム&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;規則正しい時間：&lt;/b&gt;週末も含め、同じ時間に寝て同じ時間に起きましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;朝：&lt;/b&gt;起床後すぐに日光を浴びましょう。&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;一日の生活リズム&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;良い睡眠は良い一日の土台です。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;夜&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;画面：&lt;/b&gt;就寝の 1 時間前には画面を見るのをやめましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;照明：&lt;/b&gt;夜は照明を暗くし、暗い部屋で眠りましょう。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;リズム&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;規則正しい時間：&lt;/b&gt;週末も含め、同じ時間に寝て同じ時間に起きましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;朝：&lt;/b&gt;起床後すぐに日光を浴びましょう。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;ホルモン活動&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;ホルモンのバランスは生活のバランスです。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;サポート&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;睡眠：&lt;/b&gt;ほとんどのホルモンは一日のリズムに従うため、十分に眠りましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;食事：&lt;/b&gt;糖分の摂りすぎを避け、良質な脂質とたんぱく質を十分に摂りましょう。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;ケア&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;ストレス：&lt;/b&gt;ホルモン系全体を乱す慢性的なストレスを減らしましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;検査：&lt;/b&gt;不調が続く場合は、医師にホルモン値を検査してもらいましょう。&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;ホルモン活動&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;ホルモンのバランスは生活のバランスです。&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;サポート&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;睡眠：&lt;/b&gt;ほとんどのホルモンは一日のリズムに従うため、十分に眠りましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;食事：&lt;/b&gt;糖分の摂りすぎを避け、良質な脂質とたんぱく質を十分に摂りましょう。&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;ケア&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;ストレス：&lt;/b&gt;ホルモン系全体を乱す慢性的なストレスを減らしましょう。&lt;/li&gt;&lt;li&gt;&lt;b&gt;検査：&lt;/b&gt;不調が続く場合は、医師にホルモン値を検査してもらいましょう。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -6306,13 +6291,7 @@ PNG (*.png)</translation>
         <translation>ログイン</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+20"/>
-        <source>subtitle</source>
-        <translation>subtitle</translation>
-    </message>
-    <message>
-        <location line="-3"/>
+        <location line="-92"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
@@ -6327,32 +6306,17 @@ PNG (*.png)</translation>
         <translation>パスワードをお忘れですか?</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <source>btn-info btn_big</source>
-        <translation>btn-info btn_big</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+104"/>
         <source>Don&apos;t need to connect?</source>
         <translation>接続不要ですか?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>text-primary</source>
-        <translation>text-primary</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Work offline</source>
         <translation>オフラインで作業</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>btn-primary</source>
-        <translation>btn-primary</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Delete my account</source>
         <translation>アカウントを削除</translation>
     </message>
@@ -6360,11 +6324,6 @@ PNG (*.png)</translation>
         <location line="+7"/>
         <source>Delete</source>
         <translation>削除</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>defbutton</source>
-        <translation>defbutton</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
@@ -6791,7 +6750,7 @@ PNG (*.png)</translation>
         <location line="+44"/>
         <location line="+2"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/medwindow.cpp" line="+451"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
         <source>Save as picture</source>
         <translation>画像として保存</translation>
     </message>
@@ -6935,7 +6894,7 @@ PNG (*.png)</translation>
         <translation>統計</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-351"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
         <source>View</source>
         <translation>表示</translation>
     </message>
@@ -6969,7 +6928,7 @@ Do you want to save your changes?</source>
         <translation>選択範囲を切り取りますか?</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+117"/>
         <source>PNG files (*.png)</source>
         <translation>PNG ファイル (*.png)</translation>
     </message>
@@ -7232,7 +7191,7 @@ Do you want to save your changes?</source>
         <translation>ラベルを入力してください</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+193"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7298,7 +7257,7 @@ Do you want to save your changes?</source>
         <location line="+44"/>
         <location line="+1"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+508"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
         <location line="+7"/>
         <source>Save as picture</source>
         <translation>画像として保存</translation>
@@ -7455,7 +7414,7 @@ Do you want to save your changes?</source>
         <translation>クラウド図</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
         <source>View</source>
         <translation>表示</translation>
     </message>
@@ -7485,17 +7444,17 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+255"/>
+        <location line="+237"/>
         <source>The file %1 could not be written.</source>
         <translation>ファイル %1 を書き込めませんでした。</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-132"/>
         <source>Cut selected ?</source>
         <translation>選択範囲を切り取りますか?</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+126"/>
         <source>PNG files (*.png)</source>
         <translation>PNG ファイル (*.png)</translation>
     </message>
@@ -9386,13 +9345,7 @@ Do you want to save your changes?</source>
         <translation>高さ</translation>
     </message>
     <message>
-        <location line="-208"/>
-        <location line="+33"/>
-        <source>HeaderPicture</source>
-        <translation>HeaderPicture</translation>
-    </message>
-    <message>
-        <location line="-19"/>
+        <location line="-194"/>
         <location line="+161"/>
         <source>Width</source>
         <translation>幅</translation>
@@ -9407,12 +9360,6 @@ Do you want to save your changes?</source>
         <location line="-139"/>
         <source>Footer</source>
         <translation>フッター</translation>
-    </message>
-    <message>
-        <location line="+92"/>
-        <location line="+33"/>
-        <source>FooterPicture</source>
-        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
@@ -9664,12 +9611,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;全般&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;全般&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;ユーザー情報&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;ユーザー情報&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -9876,12 +9823,27 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation>energy_full.html</translation>
+        <translation>energy_full_jp.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation>energy_compare.html</translation>
+        <translation>energy_compare_jp.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzcomparereport.cpp" line="+13"/>
+        <source>tz_compare.html</source>
+        <translation>tz_compare.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzfullreport.cpp" line="+13"/>
+        <source>tz_energy_full.html</source>
+        <translation>tz_energy_full.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzreport.cpp" line="+67"/>
+        <source>tz_report.html</source>
+        <translation>tz_report.html</translation>
     </message>
 </context>
 <context>
@@ -10352,7 +10314,7 @@ Please check internet connection.</source>
 <context>
     <name>TZReport</name>
     <message>
-        <location filename="../../reports/tzreport.cpp" line="+97"/>
+        <location filename="../../reports/tzreport.cpp" line="+30"/>
         <source>List empty</source>
         <translation>リストが空です</translation>
     </message>
@@ -10485,11 +10447,6 @@ Please check internet connection.</source>
         <location line="+39"/>
         <source>Upload</source>
         <translation>アップロード</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>btn-success btn_big</source>
-        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>

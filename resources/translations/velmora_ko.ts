@@ -623,12 +623,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-27"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>"%1"을(를) 열 수 없습니다</translation>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>"%1" 파일에 쓸 수 없습니다</translation>
+        <translation>&quot;%1&quot; 파일에 쓸 수 없습니다</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1000,12 +1000,7 @@ Do you want to save your changes?</source>
         <translation>검색어를 입력하세요...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>searchedit</source>
-        <translation>searchedit</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Add</source>
         <translation>추가</translation>
     </message>
@@ -1916,13 +1911,13 @@ Do you want to save your changes?</source>
 &lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Very High&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border="0" align="center"&gt;
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border=&quot;0&quot; align=&quot;center&quot;&gt;
 &lt;tr&gt;
-&lt;td width="15" style="background-color:#e6859f"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;매우 낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#f0ba8a"&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#b3d79c"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;최적&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fbf9d2"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;높음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fcf5a5"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;매우 높음&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;매우 낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;최적&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;높음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;매우 높음&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -2388,19 +2383,9 @@ Do you want to save your changes?</source>
         <translation>적용</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>btn-success</source>
-        <translation>btn-success</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Clear</source>
         <translation>지우기</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>btn-danger</source>
-        <translation>btn-danger</translation>
     </message>
 </context>
 <context>
@@ -3212,7 +3197,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>저장 파일 '%1'을(를) 여는 중 문제 발생: %2</translation>
+        <translation>저장 파일 &apos;%1&apos;을(를) 여는 중 문제 발생: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3223,7 +3208,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>저장 파일 '%1'에 쓰는 중 문제 발생: %2</translation>
+        <translation>저장 파일 &apos;%1&apos;에 쓰는 중 문제 발생: %2</translation>
     </message>
 </context>
 <context>
@@ -3581,7 +3566,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation>생활 습관 결론 및 권장 사항&lt;br&gt;&lt;i class="subhead"&gt;Velmora 생활 습관 팀 작성, 영양 및 웰니스 자문위원의 권장 사항에 따름&lt;/i&gt;</translation>
+        <translation>생활 습관 결론 및 권장 사항&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;Velmora 생활 습관 팀 작성, 영양 및 웰니스 자문위원의 권장 사항에 따름&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -3796,21 +3781,21 @@ Do you want to save your changes?</source>
 &lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation>&lt;table align="center" border="0"&gt;
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;
 &lt;tr&gt;
-&lt;td bgcolor="#e6859f" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#e6859f&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;낮음&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#f0ba8a" width="15"&gt;&amp;nbsp;&lt;/td&gt;
-&lt;td nowrap="nowrap"&gt;저하&lt;/td&gt;
+&lt;td bgcolor=&quot;#f0ba8a&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td nowrap=&quot;nowrap&quot;&gt;저하&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#b3d79c" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#b3d79c&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;최적&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fbf9d2" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fbf9d2&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;증가&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fcf5a5" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fcf5a5&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;높음&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;
@@ -3969,7 +3954,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>개인 음악을 사용하려면 Sonquil이 필요합니다 (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <translation>개인 음악을 사용하려면 Sonquil이 필요합니다 (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <location line="+224"/>
@@ -4015,12 +4000,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>이 탭은 비정상적인 방출을 찾기 위해 발광을 시각적으로 평가하는 데 사용합니다.&lt;br&gt;신체 모델 주위의 빛은 오라가 아니라 손가락 이미지 섹터의 투영입니다.&lt;br&gt;색상은 인위적인 것이며 실제 발광은 회색조입니다. 원본 이미지는 "손가락" 탭에서 회색조 모드로 볼 수 있습니다.&lt;br&gt;이 이미지는 발광의 구조 분석과 "Photra/Lumex 이미지 유형" 매뉴얼과의 비교에 사용되며, 매뉴얼은 현지 Velmora 대리점에 요청할 수 있습니다.</translation>
+        <translation>이 탭은 비정상적인 방출을 찾기 위해 발광을 시각적으로 평가하는 데 사용합니다.&lt;br&gt;신체 모델 주위의 빛은 오라가 아니라 손가락 이미지 섹터의 투영입니다.&lt;br&gt;색상은 인위적인 것이며 실제 발광은 회색조입니다. 원본 이미지는 &quot;손가락&quot; 탭에서 회색조 모드로 볼 수 있습니다.&lt;br&gt;이 이미지는 발광의 구조 분석과 &quot;Photra/Lumex 이미지 유형&quot; 매뉴얼과의 비교에 사용되며, 매뉴얼은 현지 Velmora 대리점에 요청할 수 있습니다.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>"음양" 프로그램은 전통 중의학(TCM)에 기반한 12경락에 관한 것입니다.&lt;br&gt;&lt;br&gt;TCM에서는 6개 경락의 경혈이 손에, 6개가 발에 있으며, Velmora 섹터 다이어그램은 수지침(Su-Jok)을 따릅니다. 이 보기는 두 체계를 연결하여 수지침 경혈을 통해 TCM 경락을 분석합니다.&lt;br&gt;&lt;br&gt;손에 섹터가 하나뿐인 경락은 균형 값이 없습니다.&lt;br&gt;&lt;br&gt;표시되는 두 값은 경락의 에너지(섹터의 평균 에너지)와 균형(좌우 섹터의 차이, %)입니다.</translation>
+        <translation>&quot;음양&quot; 프로그램은 전통 중의학(TCM)에 기반한 12경락에 관한 것입니다.&lt;br&gt;&lt;br&gt;TCM에서는 6개 경락의 경혈이 손에, 6개가 발에 있으며, Velmora 섹터 다이어그램은 수지침(Su-Jok)을 따릅니다. 이 보기는 두 체계를 연결하여 수지침 경혈을 통해 TCM 경락을 분석합니다.&lt;br&gt;&lt;br&gt;손에 섹터가 하나뿐인 경락은 균형 값이 없습니다.&lt;br&gt;&lt;br&gt;표시되는 두 값은 경락의 에너지(섹터의 평균 에너지)와 균형(좌우 섹터의 차이, %)입니다.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4249,12 +4234,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>값은 "균형" 및 "장기 에너지" 탭과 같습니다.</translation>
+        <translation>값은 &quot;균형&quot; 및 &quot;장기 에너지&quot; 탭과 같습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>좌우 다이어그램은 "면적 다이어그램" 탭과 같은 방식으로 비교합니다:</translation>
+        <translation>좌우 다이어그램은 &quot;면적 다이어그램&quot; 탭과 같은 방식으로 비교합니다:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4294,7 +4279,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>실제 값은 "장기 에너지" 탭에 있습니다.</translation>
+        <translation>실제 값은 &quot;장기 에너지&quot; 탭에 있습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4309,7 +4294,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>값은 "균형" 탭 및 "에너지 보유량" 다이어그램과 같으며, 시스템별 평균이 함께 표시됩니다.</translation>
+        <translation>값은 &quot;균형&quot; 탭 및 &quot;에너지 보유량&quot; 다이어그램과 같으며, 시스템별 평균이 함께 표시됩니다.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4434,7 +4419,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>이 단어는 그리스어 "ennea"(아홉)와 "gramma"(그려진 도형)에서 유래했습니다.</translation>
+        <translation>이 단어는 그리스어 &quot;ennea&quot;(아홉)와 &quot;gramma&quot;(그려진 도형)에서 유래했습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6068,7 +6053,7 @@ PNG (*.png)</translation>
         <translation>이동</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
+        <location filename="../../windows/viewer/labelsdialog.cpp" line="+93"/>
         <source>Question</source>
         <translation>질문</translation>
     </message>
@@ -6228,32 +6213,32 @@ PNG (*.png)</translation>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;신체 활동&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;움직임은 힘의 원천입니다.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;매일의 움직임&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;걷기:&lt;/b&gt; 하루 30분 이상 빠른 걸음으로 걸으세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;휴식:&lt;/b&gt; 앉아 있는 매시간마다 일어나 몇 분간 움직이세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;운동&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;코어와 골반:&lt;/b&gt; 허리, 복부, 엉덩이 운동을 주 2~3회 하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;호흡:&lt;/b&gt; 하단전에 주의를 두는 느린 복식 호흡을 하세요.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;신체 활동&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;움직임은 힘의 원천입니다.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;매일의 움직임&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;걷기:&lt;/b&gt; 하루 30분 이상 빠른 걸음으로 걸으세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;휴식:&lt;/b&gt; 앉아 있는 매시간마다 일어나 몇 분간 움직이세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;운동&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;코어와 골반:&lt;/b&gt; 허리, 복부, 엉덩이 운동을 주 2~3회 하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;호흡:&lt;/b&gt; 하단전에 주의를 두는 느린 복식 호흡을 하세요.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;영양&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;우리는 무엇을, 언제 먹느냐에 따라 만들어집니다.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;음식의 질&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;신선한 음식:&lt;/b&gt; 채소, 과일, 통곡물을 선택하고 가공식품은 줄이세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;물:&lt;/b&gt; 낮 동안 깨끗한 물을 충분히 마시세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;식사 리듬&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;규칙성:&lt;/b&gt; 매일 같은 시간에 식사하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;저녁:&lt;/b&gt; 마지막 식사는 잠자기 2~3시간 전에 하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;차분함:&lt;/b&gt; 화면 없이 천천히 드세요.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;영양&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;우리는 무엇을, 언제 먹느냐에 따라 만들어집니다.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;음식의 질&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;신선한 음식:&lt;/b&gt; 채소, 과일, 통곡물을 선택하고 가공식품은 줄이세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;물:&lt;/b&gt; 낮 동안 깨끗한 물을 충분히 마시세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;식사 리듬&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;규칙성:&lt;/b&gt; 매일 같은 시간에 식사하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;저녁:&lt;/b&gt; 마지막 식사는 잠자기 2~3시간 전에 하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;차분함:&lt;/b&gt; 화면 없이 천천히 드세요.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;환경&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;우리를 둘러싼 공간이 우리 안의 에너지를 만듭니다.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;공기와 빛&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;환기:&lt;/b&gt; 하루에 여러 번 방을 환기하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;햇빛:&lt;/b&gt; 매일 야외에서, 가능하면 자연 속에서 시간을 보내세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;기기&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;거리:&lt;/b&gt; 휴대폰과 공유기를 침대에서 멀리 두세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;휴식:&lt;/b&gt; 필요하지 않을 때는 기기를 끄세요.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;환경&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;우리를 둘러싼 공간이 우리 안의 에너지를 만듭니다.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;공기와 빛&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;환기:&lt;/b&gt; 하루에 여러 번 방을 환기하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;햇빛:&lt;/b&gt; 매일 야외에서, 가능하면 자연 속에서 시간을 보내세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;기기&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;거리:&lt;/b&gt; 휴대폰과 공유기를 침대에서 멀리 두세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;휴식:&lt;/b&gt; 필요하지 않을 때는 기기를 끄세요.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;심리&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;평온은 배울 수 있는 기술입니다.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;스트레스&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;이완:&lt;/b&gt; 매일 명상이나 호흡 운동을 하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;우선순위:&lt;/b&gt; 하루를 계획하고 휴식할 여유를 남기세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;정보&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;제한:&lt;/b&gt; 뉴스와 소셜 네트워크를 볼 시간을 정하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;교류:&lt;/b&gt; 힘이 되어 주는 사람들과 시간을 보내세요.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;심리&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;평온은 배울 수 있는 기술입니다.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;스트레스&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;이완:&lt;/b&gt; 매일 명상이나 호흡 운동을 하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;우선순위:&lt;/b&gt; 하루를 계획하고 휴식할 여유를 남기세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;정보&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;제한:&lt;/b&gt; 뉴스와 소셜 네트워크를 볼 시간을 정하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;교류:&lt;/b&gt; 힘이 되어 주는 사람들과 시간을 보내세요.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;하루 일과&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;좋은 잠은 좋은 하루의 기초입니다.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;저녁&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;화면:&lt;/b&gt; 잠자기 한 시간 전에 화면을 멀리하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;조명:&lt;/b&gt; 저녁에는 조명을 어둡게 하고 어두운 곳에서 주무세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;리듬&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;규칙적인 시간:&lt;/b&gt; 주말에도 같은 시간에 자고 일어나세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;아침:&lt;/b&gt; 잠에서 깬 후 곧 햇빛을 쬐세요.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;하루 일과&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;좋은 잠은 좋은 하루의 기초입니다.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;저녁&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;화면:&lt;/b&gt; 잠자기 한 시간 전에 화면을 멀리하세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;조명:&lt;/b&gt; 저녁에는 조명을 어둡게 하고 어두운 곳에서 주무세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;리듬&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;규칙적인 시간:&lt;/b&gt; 주말에도 같은 시간에 자고 일어나세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;아침:&lt;/b&gt; 잠에서 깬 후 곧 햇빛을 쬐세요.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;호르몬 활동&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;호르몬의 균형은 삶의 균형입니다.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;지원&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;수면:&lt;/b&gt; 대부분의 호르몬은 하루 리듬을 따르므로 충분히 주무세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;식사:&lt;/b&gt; 과도한 당분을 피하고 건강한 지방과 단백질을 충분히 섭취하세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;관리&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;스트레스:&lt;/b&gt; 호르몬계 전체를 교란하는 만성 스트레스를 줄이세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;검진:&lt;/b&gt; 증상이 계속되면 의사에게 호르몬 수치를 검사받으세요.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;호르몬 활동&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;호르몬의 균형은 삶의 균형입니다.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;지원&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;수면:&lt;/b&gt; 대부분의 호르몬은 하루 리듬을 따르므로 충분히 주무세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;식사:&lt;/b&gt; 과도한 당분을 피하고 건강한 지방과 단백질을 충분히 섭취하세요.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;관리&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;스트레스:&lt;/b&gt; 호르몬계 전체를 교란하는 만성 스트레스를 줄이세요.&lt;/li&gt;&lt;li&gt;&lt;b&gt;검진:&lt;/b&gt; 증상이 계속되면 의사에게 호르몬 수치를 검사받으세요.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -6306,13 +6291,7 @@ PNG (*.png)</translation>
         <translation>로그인</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+20"/>
-        <source>subtitle</source>
-        <translation>subtitle</translation>
-    </message>
-    <message>
-        <location line="-3"/>
+        <location line="-92"/>
         <source>Password</source>
         <translation>비밀번호</translation>
     </message>
@@ -6327,32 +6306,17 @@ PNG (*.png)</translation>
         <translation>비밀번호를 잊으셨나요?</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <source>btn-info btn_big</source>
-        <translation>btn-info btn_big</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+104"/>
         <source>Don&apos;t need to connect?</source>
         <translation>연결할 필요가 없으신가요?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>text-primary</source>
-        <translation>text-primary</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Work offline</source>
         <translation>오프라인으로 작업</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>btn-primary</source>
-        <translation>btn-primary</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Delete my account</source>
         <translation>내 계정 삭제</translation>
     </message>
@@ -6360,11 +6324,6 @@ PNG (*.png)</translation>
         <location line="+7"/>
         <source>Delete</source>
         <translation>삭제</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>defbutton</source>
-        <translation>defbutton</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
@@ -6791,7 +6750,7 @@ PNG (*.png)</translation>
         <location line="+44"/>
         <location line="+2"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/medwindow.cpp" line="+451"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
         <source>Save as picture</source>
         <translation>그림으로 저장</translation>
     </message>
@@ -6935,7 +6894,7 @@ PNG (*.png)</translation>
         <translation>통계</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-351"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
         <source>View</source>
         <translation>보기</translation>
     </message>
@@ -6969,7 +6928,7 @@ Do you want to save your changes?</source>
         <translation>선택 항목을 잘라내시겠습니까?</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+117"/>
         <source>PNG files (*.png)</source>
         <translation>PNG 파일 (*.png)</translation>
     </message>
@@ -7232,7 +7191,7 @@ Do you want to save your changes?</source>
         <translation>레이블을 입력하세요</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+193"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7298,7 +7257,7 @@ Do you want to save your changes?</source>
         <location line="+44"/>
         <location line="+1"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+508"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
         <location line="+7"/>
         <source>Save as picture</source>
         <translation>그림으로 저장</translation>
@@ -7455,7 +7414,7 @@ Do you want to save your changes?</source>
         <translation>클라우드</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
         <source>View</source>
         <translation>보기</translation>
     </message>
@@ -7485,17 +7444,17 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+255"/>
+        <location line="+237"/>
         <source>The file %1 could not be written.</source>
         <translation>%1 파일을 쓸 수 없습니다.</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-132"/>
         <source>Cut selected ?</source>
         <translation>선택 항목을 잘라내시겠습니까?</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+126"/>
         <source>PNG files (*.png)</source>
         <translation>PNG 파일 (*.png)</translation>
     </message>
@@ -8346,7 +8305,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>기존 사용자의 이름, 생년월일, 성별을 계정에 표시된 정보와 정확히 같게 입력하세요. 새 사용자의 정보를 "오프라인으로 작업" 필드에 입력하면 다음 로그인 시 새 프로필이 자동으로 생성됩니다.</translation>
+        <translation>기존 사용자의 이름, 생년월일, 성별을 계정에 표시된 정보와 정확히 같게 입력하세요. 새 사용자의 정보를 &quot;오프라인으로 작업&quot; 필드에 입력하면 다음 로그인 시 새 프로필이 자동으로 생성됩니다.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9386,13 +9345,7 @@ Do you want to save your changes?</source>
         <translation>높이</translation>
     </message>
     <message>
-        <location line="-208"/>
-        <location line="+33"/>
-        <source>HeaderPicture</source>
-        <translation>HeaderPicture</translation>
-    </message>
-    <message>
-        <location line="-19"/>
+        <location line="-194"/>
         <location line="+161"/>
         <source>Width</source>
         <translation>너비</translation>
@@ -9407,12 +9360,6 @@ Do you want to save your changes?</source>
         <location line="-139"/>
         <source>Footer</source>
         <translation>바닥글</translation>
-    </message>
-    <message>
-        <location line="+92"/>
-        <location line="+33"/>
-        <source>FooterPicture</source>
-        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
@@ -9664,12 +9611,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;일반&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;일반&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;사용자 정보&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;사용자 정보&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -9882,6 +9829,21 @@ Free space %2 (%3)</source>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
         <translation>energy_compare.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzcomparereport.cpp" line="+13"/>
+        <source>tz_compare.html</source>
+        <translation>tz_compare.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzfullreport.cpp" line="+13"/>
+        <source>tz_energy_full.html</source>
+        <translation>tz_energy_full.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzreport.cpp" line="+67"/>
+        <source>tz_report.html</source>
+        <translation>tz_report.html</translation>
     </message>
 </context>
 <context>
@@ -10352,7 +10314,7 @@ Please check internet connection.</source>
 <context>
     <name>TZReport</name>
     <message>
-        <location filename="../../reports/tzreport.cpp" line="+97"/>
+        <location filename="../../reports/tzreport.cpp" line="+30"/>
         <source>List empty</source>
         <translation>목록이 비어 있음</translation>
     </message>
@@ -10487,11 +10449,6 @@ Please check internet connection.</source>
         <translation>업로드</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>btn-success btn_big</source>
-        <translation>btn-success btn_big</translation>
-    </message>
-    <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>서버 연결 오류입니다. 인터넷 연결을 확인하세요.</translation>
@@ -10623,7 +10580,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>"%1" 파일의 프레임 내보내기 중 오류가 발생했습니다</translation>
+        <translation>&quot;%1&quot; 파일의 프레임 내보내기 중 오류가 발생했습니다</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -1000,12 +1000,7 @@ Do you want to save your changes?</source>
         <translation>Введите текст для поиска...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>searchedit</source>
-        <translation>searchedit</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
@@ -1916,13 +1911,13 @@ Do you want to save your changes?</source>
 &lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Very High&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border="0" align="center"&gt;
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border=&quot;0&quot; align=&quot;center&quot;&gt;
 &lt;tr&gt;
-&lt;td width="15" style="background-color:#e6859f"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Очень низкий&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#f0ba8a"&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Низкий&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#b3d79c"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Оптимальный&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fbf9d2"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Высокий&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fcf5a5"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Очень высокий&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Очень низкий&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Низкий&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Оптимальный&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Высокий&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Очень высокий&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -2388,19 +2383,9 @@ Do you want to save your changes?</source>
         <translation>Применить</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>btn-success</source>
-        <translation>btn-success</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Clear</source>
         <translation>Очистить</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>btn-danger</source>
-        <translation>btn-danger</translation>
     </message>
 </context>
 <context>
@@ -3583,7 +3568,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation>Выводы и рекомендации по образу жизни&lt;br&gt;&lt;i class="subhead"&gt;от команды Velmora по образу жизни, по рекомендациям наших консультантов по питанию и здоровью&lt;/i&gt;</translation>
+        <translation>Выводы и рекомендации по образу жизни&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;от команды Velmora по образу жизни, по рекомендациям наших консультантов по питанию и здоровью&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -3798,21 +3783,21 @@ Do you want to save your changes?</source>
 &lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation>&lt;table align="center" border="0"&gt;
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;
 &lt;tr&gt;
-&lt;td bgcolor="#e6859f" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#e6859f&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Низкий&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#f0ba8a" width="15"&gt;&amp;nbsp;&lt;/td&gt;
-&lt;td nowrap="nowrap"&gt;Пониженный&lt;/td&gt;
+&lt;td bgcolor=&quot;#f0ba8a&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td nowrap=&quot;nowrap&quot;&gt;Пониженный&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#b3d79c" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#b3d79c&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Оптимальный&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fbf9d2" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fbf9d2&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Повышенный&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fcf5a5" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fcf5a5&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Высокий&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;
@@ -3971,7 +3956,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>Для использования индивидуальной музыки необходима программа Sonquil (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <translation>Для использования индивидуальной музыки необходима программа Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <location line="+224"/>
@@ -6070,7 +6055,7 @@ PNG (*.png)</translation>
         <translation>Перейти</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
+        <location filename="../../windows/viewer/labelsdialog.cpp" line="+93"/>
         <source>Question</source>
         <translation>Вопрос</translation>
     </message>
@@ -6230,32 +6215,32 @@ PNG (*.png)</translation>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Физическая активность&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Движение — источник силы.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ежедневное движение&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ходьба:&lt;/b&gt; не менее 30 минут в день в быстром темпе.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Перерывы:&lt;/b&gt; каждый час сидения вставайте и двигайтесь несколько минут.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Упражнения&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Корпус и таз:&lt;/b&gt; упражнения для поясницы, живота и бёдер два-три раза в неделю.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Дыхание:&lt;/b&gt; медленное брюшное дыхание с вниманием на нижнем даньтяне.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Физическая активность&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Движение — источник силы.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ежедневное движение&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ходьба:&lt;/b&gt; не менее 30 минут в день в быстром темпе.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Перерывы:&lt;/b&gt; каждый час сидения вставайте и двигайтесь несколько минут.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Упражнения&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Корпус и таз:&lt;/b&gt; упражнения для поясницы, живота и бёдер два-три раза в неделю.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Дыхание:&lt;/b&gt; медленное брюшное дыхание с вниманием на нижнем даньтяне.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Питание&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Мы — то, что мы едим, и то, когда мы едим.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Качество пищи&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Свежая пища:&lt;/b&gt; отдавайте предпочтение овощам, фруктам, цельнозерновым продуктам и минимально обработанной пище.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Вода:&lt;/b&gt; пейте достаточно чистой воды в течение дня.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ритм питания&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Регулярность:&lt;/b&gt; ешьте в одно и то же время дня.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Вечер:&lt;/b&gt; последний приём пищи — за два-три часа до сна.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Спокойствие:&lt;/b&gt; ешьте медленно и без экранов.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Питание&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Мы — то, что мы едим, и то, когда мы едим.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Качество пищи&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Свежая пища:&lt;/b&gt; отдавайте предпочтение овощам, фруктам, цельнозерновым продуктам и минимально обработанной пище.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Вода:&lt;/b&gt; пейте достаточно чистой воды в течение дня.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ритм питания&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Регулярность:&lt;/b&gt; ешьте в одно и то же время дня.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Вечер:&lt;/b&gt; последний приём пищи — за два-три часа до сна.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Спокойствие:&lt;/b&gt; ешьте медленно и без экранов.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Окружающая среда&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Пространство вокруг нас формирует энергию внутри нас.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Воздух и свет&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Проветривание:&lt;/b&gt; проветривайте помещения несколько раз в день.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Дневной свет:&lt;/b&gt; ежедневно бывайте на улице, по возможности на природе.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Устройства&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Расстояние:&lt;/b&gt; держите телефоны и роутеры подальше от кровати.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Паузы:&lt;/b&gt; выключайте устройства, когда они не нужны.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Окружающая среда&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Пространство вокруг нас формирует энергию внутри нас.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Воздух и свет&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Проветривание:&lt;/b&gt; проветривайте помещения несколько раз в день.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Дневной свет:&lt;/b&gt; ежедневно бывайте на улице, по возможности на природе.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Устройства&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Расстояние:&lt;/b&gt; держите телефоны и роутеры подальше от кровати.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Паузы:&lt;/b&gt; выключайте устройства, когда они не нужны.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Психология&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Спокойствию можно научиться.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Стресс&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Расслабление:&lt;/b&gt; ежедневно практикуйте медитацию или дыхательные упражнения.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Приоритеты:&lt;/b&gt; планируйте день и оставляйте время для отдыха.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Информация&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ограничения:&lt;/b&gt; выделите определённое время для новостей и социальных сетей.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Общение:&lt;/b&gt; проводите время с людьми, которые вас поддерживают.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Психология&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Спокойствию можно научиться.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Стресс&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Расслабление:&lt;/b&gt; ежедневно практикуйте медитацию или дыхательные упражнения.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Приоритеты:&lt;/b&gt; планируйте день и оставляйте время для отдыха.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Информация&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ограничения:&lt;/b&gt; выделите определённое время для новостей и социальных сетей.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Общение:&lt;/b&gt; проводите время с людьми, которые вас поддерживают.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Режим дня&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Хороший сон — основа хорошего дня.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Вечер&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Экраны:&lt;/b&gt; откладывайте экраны за час до сна.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Свет:&lt;/b&gt; вечером приглушайте свет и спите в темноте.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ритм&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Постоянный режим:&lt;/b&gt; ложитесь и вставайте в одно и то же время, в том числе в выходные.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Утро:&lt;/b&gt; вскоре после пробуждения побудьте при дневном свете.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Режим дня&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Хороший сон — основа хорошего дня.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Вечер&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Экраны:&lt;/b&gt; откладывайте экраны за час до сна.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Свет:&lt;/b&gt; вечером приглушайте свет и спите в темноте.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ритм&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Постоянный режим:&lt;/b&gt; ложитесь и вставайте в одно и то же время, в том числе в выходные.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Утро:&lt;/b&gt; вскоре после пробуждения побудьте при дневном свете.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Гормональная активность&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Баланс гормонов — баланс жизни.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Поддержка&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Сон:&lt;/b&gt; высыпайтесь, поскольку большинство гормонов следуют суточному ритму.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Питание:&lt;/b&gt; избегайте избытка сахара и ешьте достаточно полезных жиров и белка.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Забота&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Стресс:&lt;/b&gt; снижайте хронический стресс, нарушающий всю гормональную систему.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Обследования:&lt;/b&gt; при сохраняющихся жалобах проверяйте уровень гормонов у врача.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Гормональная активность&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Баланс гормонов — баланс жизни.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Поддержка&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Сон:&lt;/b&gt; высыпайтесь, поскольку большинство гормонов следуют суточному ритму.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Питание:&lt;/b&gt; избегайте избытка сахара и ешьте достаточно полезных жиров и белка.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Забота&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Стресс:&lt;/b&gt; снижайте хронический стресс, нарушающий всю гормональную систему.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Обследования:&lt;/b&gt; при сохраняющихся жалобах проверяйте уровень гормонов у врача.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -6308,13 +6293,7 @@ PNG (*.png)</translation>
         <translation>Вход</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+20"/>
-        <source>subtitle</source>
-        <translation>subtitle</translation>
-    </message>
-    <message>
-        <location line="-3"/>
+        <location line="-92"/>
         <source>Password</source>
         <translation>Пароль</translation>
     </message>
@@ -6329,32 +6308,17 @@ PNG (*.png)</translation>
         <translation>Забыли пароль?</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <source>btn-info btn_big</source>
-        <translation>btn-info btn_big</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+104"/>
         <source>Don&apos;t need to connect?</source>
         <translation>Не нужно подключаться?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>text-primary</source>
-        <translation>text-primary</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Work offline</source>
         <translation>Работать офлайн</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>btn-primary</source>
-        <translation>btn-primary</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Delete my account</source>
         <translation>Удалить мою учётную запись</translation>
     </message>
@@ -6362,11 +6326,6 @@ PNG (*.png)</translation>
         <location line="+7"/>
         <source>Delete</source>
         <translation>Удалить</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>defbutton</source>
-        <translation>defbutton</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
@@ -6793,7 +6752,7 @@ PNG (*.png)</translation>
         <location line="+44"/>
         <location line="+2"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/medwindow.cpp" line="+451"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
         <source>Save as picture</source>
         <translation>Сохранить как изображение</translation>
     </message>
@@ -6937,7 +6896,7 @@ PNG (*.png)</translation>
         <translation>Статистика</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-351"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
         <source>View</source>
         <translation>Вид</translation>
     </message>
@@ -6971,7 +6930,7 @@ Do you want to save your changes?</source>
         <translation>Вырезать выделенное?</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+117"/>
         <source>PNG files (*.png)</source>
         <translation>Файлы PNG (*.png)</translation>
     </message>
@@ -7234,7 +7193,7 @@ Do you want to save your changes?</source>
         <translation>Введите метку</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+193"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7300,7 +7259,7 @@ Do you want to save your changes?</source>
         <location line="+44"/>
         <location line="+1"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+508"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
         <location line="+7"/>
         <source>Save as picture</source>
         <translation>Сохранить как изображение</translation>
@@ -7457,7 +7416,7 @@ Do you want to save your changes?</source>
         <translation>Облако</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
         <source>View</source>
         <translation>Вид</translation>
     </message>
@@ -7487,17 +7446,17 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+255"/>
+        <location line="+237"/>
         <source>The file %1 could not be written.</source>
         <translation>Не удалось записать файл %1.</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-132"/>
         <source>Cut selected ?</source>
         <translation>Вырезать выделенное?</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+126"/>
         <source>PNG files (*.png)</source>
         <translation>Файлы PNG (*.png)</translation>
     </message>
@@ -9390,13 +9349,7 @@ Do you want to save your changes?</source>
         <translation>Высота</translation>
     </message>
     <message>
-        <location line="-208"/>
-        <location line="+33"/>
-        <source>HeaderPicture</source>
-        <translation>HeaderPicture</translation>
-    </message>
-    <message>
-        <location line="-19"/>
+        <location line="-194"/>
         <location line="+161"/>
         <source>Width</source>
         <translation>Ширина</translation>
@@ -9411,12 +9364,6 @@ Do you want to save your changes?</source>
         <location line="-139"/>
         <source>Footer</source>
         <translation>Нижний колонтитул</translation>
-    </message>
-    <message>
-        <location line="+92"/>
-        <location line="+33"/>
-        <source>FooterPicture</source>
-        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
@@ -9668,12 +9615,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Общие&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Общие&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Сведения о пользователе&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Сведения о пользователе&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -9880,12 +9827,27 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation>energy_full.html</translation>
+        <translation>energy_full_ru.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation>energy_compare.html</translation>
+        <translation>energy_compare_ru.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzcomparereport.cpp" line="+13"/>
+        <source>tz_compare.html</source>
+        <translation>tz_compare.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzfullreport.cpp" line="+13"/>
+        <source>tz_energy_full.html</source>
+        <translation>tz_energy_full.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzreport.cpp" line="+67"/>
+        <source>tz_report.html</source>
+        <translation>tz_report.html</translation>
     </message>
 </context>
 <context>
@@ -10356,7 +10318,7 @@ Please check internet connection.</source>
 <context>
     <name>TZReport</name>
     <message>
-        <location filename="../../reports/tzreport.cpp" line="+97"/>
+        <location filename="../../reports/tzreport.cpp" line="+30"/>
         <source>List empty</source>
         <translation>Список пуст</translation>
     </message>
@@ -10489,11 +10451,6 @@ Please check internet connection.</source>
         <location line="+39"/>
         <source>Upload</source>
         <translation>Выгрузить</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>btn-success btn_big</source>
-        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>

@@ -1000,12 +1000,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Vnesite za iskanje ...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>searchedit</source>
-        <translation>searchedit</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Add</source>
         <translation>Dodaj</translation>
     </message>
@@ -1916,13 +1911,13 @@ Ali želite shraniti spremembe?</translation>
 &lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Very High&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border="0" align="center"&gt;
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table border=&quot;0&quot; align=&quot;center&quot;&gt;
 &lt;tr&gt;
-&lt;td width="15" style="background-color:#e6859f"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Zelo nizko&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#f0ba8a"&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Nizko&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#b3d79c"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Optimalno&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fbf9d2"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Visoko&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td width="15" style="background-color:#fcf5a5"&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Zelo visoko&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Zelo nizko&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Nizko&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Optimalno&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Visoko&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
+&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;Zelo visoko&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -2388,19 +2383,9 @@ Ali želite shraniti spremembe?</translation>
         <translation>Uporabi</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>btn-success</source>
-        <translation>btn-success</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Clear</source>
         <translation>Počisti</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>btn-danger</source>
-        <translation>btn-danger</translation>
     </message>
 </context>
 <context>
@@ -3584,7 +3569,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation>Sklepi in priporočila glede življenjskega sloga&lt;br&gt;&lt;i class="subhead"&gt;pripravila ekipa Velmora za življenjski slog po priporočilih naših svetovalcev za prehrano in dobro počutje&lt;/i&gt;</translation>
+        <translation>Sklepi in priporočila glede življenjskega sloga&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;pripravila ekipa Velmora za življenjski slog po priporočilih naših svetovalcev za prehrano in dobro počutje&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -3799,21 +3784,21 @@ Ali želite shraniti spremembe?</translation>
 &lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation>&lt;table align="center" border="0"&gt;
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot;&gt;
 &lt;tr&gt;
-&lt;td bgcolor="#e6859f" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#e6859f&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Nizka&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#f0ba8a" width="15"&gt;&amp;nbsp;&lt;/td&gt;
-&lt;td nowrap="nowrap"&gt;Znižana&lt;/td&gt;
+&lt;td bgcolor=&quot;#f0ba8a&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td nowrap=&quot;nowrap&quot;&gt;Znižana&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#b3d79c" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#b3d79c&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Optimalna&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fbf9d2" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fbf9d2&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Povečana&lt;/td&gt;
 &lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;
-&lt;td bgcolor="#fcf5a5" width="15"&gt;&amp;nbsp;&lt;/td&gt;
+&lt;td bgcolor=&quot;#fcf5a5&quot; width=&quot;15&quot;&gt;&amp;nbsp;&lt;/td&gt;
 &lt;td&gt;Visoka&lt;/td&gt;
 &lt;/tr&gt;
 &lt;/table&gt;
@@ -3972,7 +3957,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>Za uporabo individualne glasbe potrebujete Sonquil (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <translation>Za uporabo individualne glasbe potrebujete Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <location line="+224"/>
@@ -6071,7 +6056,7 @@ PNG (*.png)</translation>
         <translation>Pojdi na</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
+        <location filename="../../windows/viewer/labelsdialog.cpp" line="+93"/>
         <source>Question</source>
         <translation>Vprašanje</translation>
     </message>
@@ -6231,32 +6216,32 @@ PNG (*.png)</translation>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Telesna dejavnost&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Gibanje je vir moči.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Vsakodnevno gibanje&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Hoja:&lt;/b&gt; vsaj 30 minut na dan v hitrem tempu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Odmori:&lt;/b&gt; vsako uro sedenja vstanite in se nekaj minut gibajte.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Vadba&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Trup in medenica:&lt;/b&gt; vaje za spodnji del hrbta, trebuh in boke dvakrat ali trikrat na teden.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dihanje:&lt;/b&gt; počasno trebušno dihanje, ki usmerja pozornost na spodnji dan tien.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Telesna dejavnost&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Gibanje je vir moči.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Vsakodnevno gibanje&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Hoja:&lt;/b&gt; vsaj 30 minut na dan v hitrem tempu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Odmori:&lt;/b&gt; vsako uro sedenja vstanite in se nekaj minut gibajte.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Vadba&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Trup in medenica:&lt;/b&gt; vaje za spodnji del hrbta, trebuh in boke dvakrat ali trikrat na teden.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dihanje:&lt;/b&gt; počasno trebušno dihanje, ki usmerja pozornost na spodnji dan tien.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Prehrana&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Smo to, kar jemo, in takrat, ko jemo.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Kakovost hrane&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sveža hrana:&lt;/b&gt; dajte prednost zelenjavi, sadju, polnozrnatim živilom in malo predelani hrani.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Voda:&lt;/b&gt; čez dan pijte dovolj čiste vode.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritem obrokov&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rednost:&lt;/b&gt; jejte ob istih urah dneva.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Večer:&lt;/b&gt; zadnji obrok zaužijte dve do tri ure pred spanjem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mir:&lt;/b&gt; jejte počasi in brez zaslonov.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Prehrana&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Smo to, kar jemo, in takrat, ko jemo.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Kakovost hrane&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sveža hrana:&lt;/b&gt; dajte prednost zelenjavi, sadju, polnozrnatim živilom in malo predelani hrani.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Voda:&lt;/b&gt; čez dan pijte dovolj čiste vode.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritem obrokov&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Rednost:&lt;/b&gt; jejte ob istih urah dneva.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Večer:&lt;/b&gt; zadnji obrok zaužijte dve do tri ure pred spanjem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mir:&lt;/b&gt; jejte počasi in brez zaslonov.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Okolje&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Prostor okoli nas oblikuje energijo v nas.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Zrak in svetloba&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zračenje:&lt;/b&gt; prostore prezračite večkrat na dan.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dnevna svetloba:&lt;/b&gt; vsak dan preživite nekaj časa na prostem, po možnosti v naravi.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Naprave&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Razdalja:&lt;/b&gt; telefone in usmerjevalnike imejte stran od postelje.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Premori:&lt;/b&gt; izklopite naprave, kadar jih ne potrebujete.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Okolje&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Prostor okoli nas oblikuje energijo v nas.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Zrak in svetloba&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zračenje:&lt;/b&gt; prostore prezračite večkrat na dan.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dnevna svetloba:&lt;/b&gt; vsak dan preživite nekaj časa na prostem, po možnosti v naravi.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Naprave&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Razdalja:&lt;/b&gt; telefone in usmerjevalnike imejte stran od postelje.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Premori:&lt;/b&gt; izklopite naprave, kadar jih ne potrebujete.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Psihologija&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Mirnost je veščina, ki se je da naučiti.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stres&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sprostitev:&lt;/b&gt; vsak dan izvajajte meditacijo ali dihalne vaje.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prednostne naloge:&lt;/b&gt; načrtujte dan in pustite prostor za počitek.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Informacije&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Omejitve:&lt;/b&gt; določite čas za novice in družbena omrežja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stik:&lt;/b&gt; preživljajte čas z ljudmi, ki vam nudijo podporo.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psihologija&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Mirnost je veščina, ki se je da naučiti.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stres&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sprostitev:&lt;/b&gt; vsak dan izvajajte meditacijo ali dihalne vaje.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prednostne naloge:&lt;/b&gt; načrtujte dan in pustite prostor za počitek.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Informacije&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Omejitve:&lt;/b&gt; določite čas za novice in družbena omrežja.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stik:&lt;/b&gt; preživljajte čas z ljudmi, ki vam nudijo podporo.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Dnevni režim&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Dober spanec je temelj dobrega dne.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Večer&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zasloni:&lt;/b&gt; uro pred spanjem odložite zaslone.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Svetloba:&lt;/b&gt; zvečer zatemnite luči in spite v temi.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritem&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Redne ure:&lt;/b&gt; hodite spat in vstajajte ob isti uri, tudi ob koncih tedna.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Jutro:&lt;/b&gt; kmalu po prebujanju pojdite na dnevno svetlobo.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Dnevni režim&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Dober spanec je temelj dobrega dne.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Večer&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Zasloni:&lt;/b&gt; uro pred spanjem odložite zaslone.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Svetloba:&lt;/b&gt; zvečer zatemnite luči in spite v temi.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritem&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Redne ure:&lt;/b&gt; hodite spat in vstajajte ob isti uri, tudi ob koncih tedna.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Jutro:&lt;/b&gt; kmalu po prebujanju pojdite na dnevno svetlobo.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class="subdescr"&gt;&lt;b&gt;Hormonska dejavnost&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Ravnovesje hormonov je ravnovesje življenja.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Podpora&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Spanje:&lt;/b&gt; dovolj spite, saj večina hormonov sledi dnevnemu ritmu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prehrana:&lt;/b&gt; izogibajte se prekomernemu sladkorju ter jejte dovolj zdravih maščob in beljakovin.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Skrb&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stres:&lt;/b&gt; zmanjšajte kronični stres, ki moti celoten hormonski sistem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pregledi:&lt;/b&gt; če težave ne minejo, naj vam zdravnik preveri ravni hormonov.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonska dejavnost&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Ravnovesje hormonov je ravnovesje življenja.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Podpora&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Spanje:&lt;/b&gt; dovolj spite, saj večina hormonov sledi dnevnemu ritmu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prehrana:&lt;/b&gt; izogibajte se prekomernemu sladkorju ter jejte dovolj zdravih maščob in beljakovin.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Skrb&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stres:&lt;/b&gt; zmanjšajte kronični stres, ki moti celoten hormonski sistem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pregledi:&lt;/b&gt; če težave ne minejo, naj vam zdravnik preveri ravni hormonov.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -6309,13 +6294,7 @@ PNG (*.png)</translation>
         <translation>Prijava</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+20"/>
-        <source>subtitle</source>
-        <translation>subtitle</translation>
-    </message>
-    <message>
-        <location line="-3"/>
+        <location line="-92"/>
         <source>Password</source>
         <translation>Geslo</translation>
     </message>
@@ -6330,32 +6309,17 @@ PNG (*.png)</translation>
         <translation>Ste pozabili geslo?</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <source>btn-info btn_big</source>
-        <translation>btn-info btn_big</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+104"/>
         <source>Don&apos;t need to connect?</source>
         <translation>Ne potrebujete povezave?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>text-primary</source>
-        <translation>text-primary</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Work offline</source>
         <translation>Delo brez povezave</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>btn-primary</source>
-        <translation>btn-primary</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Delete my account</source>
         <translation>Izbriši moj račun</translation>
     </message>
@@ -6363,11 +6327,6 @@ PNG (*.png)</translation>
         <location line="+7"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>defbutton</source>
-        <translation>defbutton</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
@@ -6794,7 +6753,7 @@ PNG (*.png)</translation>
         <location line="+44"/>
         <location line="+2"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/medwindow.cpp" line="+451"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -6938,7 +6897,7 @@ PNG (*.png)</translation>
         <translation>Statistika</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-351"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
         <source>View</source>
         <translation>Pogled</translation>
     </message>
@@ -6972,7 +6931,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Ali želite izrezati izbrano ?</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+117"/>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
@@ -7235,7 +7194,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Vnesite oznako</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+193"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7301,7 +7260,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+44"/>
         <location line="+1"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+508"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
         <location line="+7"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
@@ -7458,7 +7417,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Oblak</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
         <source>View</source>
         <translation>Pogled</translation>
     </message>
@@ -7488,17 +7447,17 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+255"/>
+        <location line="+237"/>
         <source>The file %1 could not be written.</source>
         <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-132"/>
         <source>Cut selected ?</source>
         <translation>Ali želite izrezati izbrano ?</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+126"/>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
@@ -9392,13 +9351,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Višina</translation>
     </message>
     <message>
-        <location line="-208"/>
-        <location line="+33"/>
-        <source>HeaderPicture</source>
-        <translation>HeaderPicture</translation>
-    </message>
-    <message>
-        <location line="-19"/>
+        <location line="-194"/>
         <location line="+161"/>
         <source>Width</source>
         <translation>Širina</translation>
@@ -9413,12 +9366,6 @@ Ali želite shraniti spremembe?</translation>
         <location line="-139"/>
         <source>Footer</source>
         <translation>Noga</translation>
-    </message>
-    <message>
-        <location line="+92"/>
-        <location line="+33"/>
-        <source>FooterPicture</source>
-        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
@@ -9670,12 +9617,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+14"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Splošno&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Splošno&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Podatki o uporabniku&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Podatki o uporabniku&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -9882,12 +9829,27 @@ Prosti prostor %2 (%3)</translation>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation>energy_full.html</translation>
+        <translation>energy_full_sl.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation>energy_compare.html</translation>
+        <translation>energy_compare_sl.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzcomparereport.cpp" line="+13"/>
+        <source>tz_compare.html</source>
+        <translation>tz_compare.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzfullreport.cpp" line="+13"/>
+        <source>tz_energy_full.html</source>
+        <translation>tz_energy_full.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzreport.cpp" line="+67"/>
+        <source>tz_report.html</source>
+        <translation>tz_report.html</translation>
     </message>
 </context>
 <context>
@@ -10358,7 +10320,7 @@ Preverite internetno povezavo.</translation>
 <context>
     <name>TZReport</name>
     <message>
-        <location filename="../../reports/tzreport.cpp" line="+97"/>
+        <location filename="../../reports/tzreport.cpp" line="+30"/>
         <source>List empty</source>
         <translation>Seznam je prazen</translation>
     </message>
@@ -10491,11 +10453,6 @@ Preverite internetno povezavo.</translation>
         <location line="+39"/>
         <source>Upload</source>
         <translation>Naloži</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>btn-success btn_big</source>
-        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>

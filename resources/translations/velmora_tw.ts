@@ -1000,12 +1000,7 @@ Do you want to save your changes?</source>
         <translation>輸入以搜尋...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>searchedit</source>
-        <translation>searchedit</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Add</source>
         <translation>新增</translation>
     </message>
@@ -2388,19 +2383,9 @@ Do you want to save your changes?</source>
         <translation>套用</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>btn-success</source>
-        <translation>btn-success</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Clear</source>
         <translation>清除</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>btn-danger</source>
-        <translation>btn-danger</translation>
     </message>
 </context>
 <context>
@@ -6068,7 +6053,7 @@ PNG (*.png)</translation>
         <translation>前往</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/labelsdialog.cpp" line="+91"/>
+        <location filename="../../windows/viewer/labelsdialog.cpp" line="+93"/>
         <source>Question</source>
         <translation>問題</translation>
     </message>
@@ -6306,13 +6291,7 @@ PNG (*.png)</translation>
         <translation>登入</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+20"/>
-        <source>subtitle</source>
-        <translation>subtitle</translation>
-    </message>
-    <message>
-        <location line="-3"/>
+        <location line="-92"/>
         <source>Password</source>
         <translation>密碼</translation>
     </message>
@@ -6327,32 +6306,17 @@ PNG (*.png)</translation>
         <translation>忘記密碼了嗎?</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <source>btn-info btn_big</source>
-        <translation>btn-info btn_big</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+104"/>
         <source>Don&apos;t need to connect?</source>
         <translation>不需要連線嗎?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>text-primary</source>
-        <translation>text-primary</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Work offline</source>
         <translation>離線作業</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>btn-primary</source>
-        <translation>btn-primary</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Delete my account</source>
         <translation>刪除我的帳號</translation>
     </message>
@@ -6360,11 +6324,6 @@ PNG (*.png)</translation>
         <location line="+7"/>
         <source>Delete</source>
         <translation>刪除</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>defbutton</source>
-        <translation>defbutton</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+107"/>
@@ -6791,7 +6750,7 @@ PNG (*.png)</translation>
         <location line="+44"/>
         <location line="+2"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/medwindow.cpp" line="+451"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
         <source>Save as picture</source>
         <translation>另存為圖片</translation>
     </message>
@@ -6935,7 +6894,7 @@ PNG (*.png)</translation>
         <translation>統計</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-351"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
         <source>View</source>
         <translation>檢視</translation>
     </message>
@@ -6969,7 +6928,7 @@ Do you want to save your changes?</source>
         <translation>剪下所選範圍 ?</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+117"/>
         <source>PNG files (*.png)</source>
         <translation>PNG 檔案 (*.png)</translation>
     </message>
@@ -7232,7 +7191,7 @@ Do you want to save your changes?</source>
         <translation>請輸入標籤</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+193"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7298,7 +7257,7 @@ Do you want to save your changes?</source>
         <location line="+44"/>
         <location line="+1"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+508"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
         <location line="+7"/>
         <source>Save as picture</source>
         <translation>另存為圖片</translation>
@@ -7455,7 +7414,7 @@ Do you want to save your changes?</source>
         <translation>雲端</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-423"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
         <source>View</source>
         <translation>檢視</translation>
     </message>
@@ -7485,17 +7444,17 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+255"/>
+        <location line="+237"/>
         <source>The file %1 could not be written.</source>
         <translation>無法寫入檔案 %1。</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-132"/>
         <source>Cut selected ?</source>
         <translation>剪下所選範圍 ?</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+126"/>
         <source>PNG files (*.png)</source>
         <translation>PNG 檔案 (*.png)</translation>
     </message>
@@ -9386,13 +9345,7 @@ Do you want to save your changes?</source>
         <translation>高度</translation>
     </message>
     <message>
-        <location line="-208"/>
-        <location line="+33"/>
-        <source>HeaderPicture</source>
-        <translation>HeaderPicture</translation>
-    </message>
-    <message>
-        <location line="-19"/>
+        <location line="-194"/>
         <location line="+161"/>
         <source>Width</source>
         <translation>寬度</translation>
@@ -9407,12 +9360,6 @@ Do you want to save your changes?</source>
         <location line="-139"/>
         <source>Footer</source>
         <translation>頁尾</translation>
-    </message>
-    <message>
-        <location line="+92"/>
-        <location line="+33"/>
-        <source>FooterPicture</source>
-        <translation>FooterPicture</translation>
     </message>
     <message>
         <location filename="../../reports/pageoptionsdialog.cpp" line="+73"/>
@@ -9876,12 +9823,27 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation>energy_full.html</translation>
+        <translation>energy_full_tw.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation>energy_compare.html</translation>
+        <translation>energy_compare_tw.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzcomparereport.cpp" line="+13"/>
+        <source>tz_compare.html</source>
+        <translation>tz_compare.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzfullreport.cpp" line="+13"/>
+        <source>tz_energy_full.html</source>
+        <translation>tz_energy_full.html</translation>
+    </message>
+    <message>
+        <location filename="../../reports/tzreport.cpp" line="+67"/>
+        <source>tz_report.html</source>
+        <translation>tz_report.html</translation>
     </message>
 </context>
 <context>
@@ -10352,7 +10314,7 @@ Please check internet connection.</source>
 <context>
     <name>TZReport</name>
     <message>
-        <location filename="../../reports/tzreport.cpp" line="+97"/>
+        <location filename="../../reports/tzreport.cpp" line="+30"/>
         <source>List empty</source>
         <translation>清單為空</translation>
     </message>
@@ -10485,11 +10447,6 @@ Please check internet connection.</source>
         <location line="+39"/>
         <source>Upload</source>
         <translation>上傳</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>btn-success btn_big</source>
-        <translation>btn-success btn_big</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>

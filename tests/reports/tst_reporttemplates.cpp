@@ -50,6 +50,22 @@ QStringList templateMarkup(const QString &text)
     return tokens;
 }
 
+// The frame of a template: its style sheet, comment markers, "[%NAME%]" values,
+// pictures and the tags with a style class (headings, emphasised lines).
+QStringList templateFrame(const QString &text)
+{
+    QStringList frame;
+    const int styleBegin = text.indexOf(QLatin1String("<style"));
+    const int styleEnd = text.indexOf(QLatin1String("</style>"));
+    if (styleBegin >= 0 && styleEnd > styleBegin)
+        frame.append(text.mid(styleBegin, styleEnd - styleBegin));
+    for (const QString &token : templateMarkup(text))
+        if (!token.startsWith(QLatin1Char('<')) || token.startsWith(QLatin1String("<!--"))
+            || token.startsWith(QLatin1String("<img ")) || token.contains(QLatin1String("class=")))
+            frame.append(token);
+    return frame;
+}
+
 QString variantName(const QString &englishName, const QString &code)
 {
     QString name = englishName;
@@ -107,8 +123,12 @@ void TestReportTemplates::variantKeepsTheMarkup()
         variantText.remove(aboutDevicePicture);
     }
 
-    const QStringList expected = templateMarkup(englishText);
-    const QStringList found = templateMarkup(variantText);
+    // The partner report's variants explain the energy centres in prose of
+    // their own where the English template has a table of captions; the
+    // others keep every tag.
+    const bool partner = english == QLatin1String("tz_energy_full.html");
+    const QStringList expected = partner ? templateFrame(englishText) : templateMarkup(englishText);
+    const QStringList found = partner ? templateFrame(variantText) : templateMarkup(variantText);
     for (int i = 0; i < qMin(expected.size(), found.size()); ++i)
         QVERIFY2(expected.at(i) == found.at(i),
                  qPrintable(QStringLiteral("markup %1: the English template has %2, this one %3")
