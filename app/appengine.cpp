@@ -43,12 +43,36 @@ const char *const languageNameTexts[] = {
         QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION"),
 };
 
+// Texts that the toolkit itself shows in the program's windows: the standard
+// buttons of its dialogs and message boxes, and the columns of its file lists.
+// The program's translation files carry them too, so that the one translator
+// of a language covers every text of a window.
+const char *const toolkitTexts[] = {
+        QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Discard"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Abort"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Ignore"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Restore Defaults"),
+        QT_TRANSLATE_NOOP("QFileSystemModel", "Name"),
+        QT_TRANSLATE_NOOP("QFileSystemModel", "Size"),
+        QT_TRANSLATE_NOOP("QFileSystemModel", "Date Modified"),
+};
+const char *const toolkitTypeColumn[2]
+        = QT_TRANSLATE_NOOP3("QFileSystemModel", "Type", "All other platforms");
+
 } // namespace
 
 AppEngine::AppEngine(const QStringList &arguments, QObject *parent)
     : QObject(parent)
 {
     Q_UNUSED(languageNameTexts);
+    Q_UNUSED(toolkitTexts);
+    Q_UNUSED(toolkitTypeColumn);
 
     QCoreApplication::addLibraryPath(applicationDirPath() + QStringLiteral("plugins"));
     QPixmapCache::setCacheLimit(1048576);

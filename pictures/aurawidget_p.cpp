@@ -23,11 +23,6 @@ int auraNearest(double x)
     return int(std::floor(x + 0.5));
 }
 
-QString auraTr(const char *text)
-{
-    return QCoreApplication::translate("AuraWidgetPrivate", text);
-}
-
 // The point of the ellipse at parametric angle t and the point 1000 pixels
 // of projection space outside it along the ellipse's outward normal.
 void auraWedgePoints(double a, double b, double t, QPoint &inner, QPoint &outer)
@@ -353,7 +348,9 @@ void AuraWidgetPrivate::paintEntry(QPainter *painter, int entryIndex, const QRec
         }
         painter->setFont(m_captionFont);
         painter->setPen(lightText ? QColor(255, 255, 255) : QColor(85, 85, 85));
-        const QString captions[3] = {auraTr("Left"), auraTr("Front"), auraTr("Right")};
+        const QString captions[3] = {QCoreApplication::translate("AuraWidgetPrivate", "Left"),
+                                     QCoreApplication::translate("AuraWidgetPrivate", "Front"),
+                                     QCoreApplication::translate("AuraWidgetPrivate", "Right")};
         for (int k = 0; k < 3; ++k) {
             const QRect &column = m_columns[size_t(k)];
             const QRect box(QPoint(column.left(), column.bottom() + h10 / 2),

@@ -22,11 +22,6 @@ int chakraNearest(double x)
     return int(std::floor(x + 0.5));
 }
 
-QString chakraTr(const char *text)
-{
-    return QCoreApplication::translate("ChakraWidgetPrivate", text);
-}
-
 QColor chakraColour(int k)
 {
     const ChakraInfo *info = ChakraInformation::instance()->chakra(k);
@@ -446,10 +441,16 @@ void ChakraWidgetPrivate::paint(QPainter *painter, const QRect &area, bool darkT
     const int captionTop = y2 - 7 * m_step;
     const int captionBottom = m_simpleView ? y2 - 4 * m_step - 1 : y2 - 6 * m_step - 1;
     const QString pattern = QStringLiteral("%1\n%2\n%3\n%4");
-    const QString leftText = pattern.arg(chakraTr("Extravert"), chakraTr("Social life"),
-                                         chakraTr("Toward others"), chakraTr("Work"));
-    const QString rightText = pattern.arg(chakraTr("Introvert"), chakraTr("Inner emotions"),
-                                          chakraTr("Toward oneself"), chakraTr("Home"));
+    const QString leftText
+            = pattern.arg(QCoreApplication::translate("ChakraWidgetPrivate", "Extravert"),
+                          QCoreApplication::translate("ChakraWidgetPrivate", "Social life"),
+                          QCoreApplication::translate("ChakraWidgetPrivate", "Toward others"),
+                          QCoreApplication::translate("ChakraWidgetPrivate", "Work"));
+    const QString rightText
+            = pattern.arg(QCoreApplication::translate("ChakraWidgetPrivate", "Introvert"),
+                          QCoreApplication::translate("ChakraWidgetPrivate", "Inner emotions"),
+                          QCoreApplication::translate("ChakraWidgetPrivate", "Toward oneself"),
+                          QCoreApplication::translate("ChakraWidgetPrivate", "Home"));
     painter->drawText(QRect(QPoint(m_leftX + 2, captionTop), QPoint(c2 + 1, captionBottom)),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip,
                       leftText);
@@ -485,7 +486,8 @@ void ChakraWidgetPrivate::paint(QPainter *painter, const QRect &area, bool darkT
         painter->setFont(m_captionFont);
         painter->setPen(m_simpleView ? QColor(0, 150, 214) : QColor(255, 255, 255));
         const QString text = QStringLiteral("%1 %2%").arg(
-                chakraTr("Alignment"), QString::number(int(m_entries.at(m_currentEntry).midAlign)));
+                QCoreApplication::translate("ChakraWidgetPrivate", "Alignment"),
+                QString::number(int(m_entries.at(m_currentEntry).midAlign)));
         painter->drawText(area.translated(10, 0), Qt::AlignLeft | Qt::AlignTop, text);
     }
 

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString organTr(const char *text)
-{
-    return QCoreApplication::translate("DiagramWidgetPrivate", text);
-}
-
 const QColor organGrey(0x55, 0x55, 0x55);
 const QColor organWhite(0xFF, 0xFF, 0xFF);
 const QColor organBlue(0x00, 0x96, 0xD6);
@@ -351,7 +346,8 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
     const QRect captionBox(QPoint(c.x() - ring.w / 2, half.top()),
                            QPoint(c.x() - ring.w / 2 + ring.w - 1, captionBottom));
     painter->drawText(captionBox, Qt::AlignHCenter | Qt::AlignBottom,
-                      left ? organTr("Left") : organTr("Right"));
+                      left ? QCoreApplication::translate("DiagramWidgetPrivate", "Left")
+                           : QCoreApplication::translate("DiagramWidgetPrivate", "Right"));
 
     if (m_showZones) {
         for (const ColorStop &stop : qAsConst(m_colorScale)) {
@@ -465,7 +461,8 @@ void DiagramWidgetPrivate::drawDiagramLine(QPainter *painter, const QRect &half,
 void DiagramWidgetPrivate::drawSummaryBox(QPainter *painter, const QPoint &centre, int top,
                                           double value) const
 {
-    const QString text = organTr("HS = %1").arg(value, 0, 'f', 2);
+    const QString text
+            = QCoreApplication::translate("DiagramWidgetPrivate", "HS = %1").arg(value, 0, 'f', 2);
     painter->setFont(m_titleFont);
     const QRect b = QFontMetrics(m_titleFont, painter->device()).boundingRect(text);
     const QRect box(centre.x() - (b.width() + 7) / 2, top, b.width() + 8, b.height());
