@@ -337,7 +337,9 @@ CompareWindow::CompareWindow(QWidget *parent)
         auto *layout = new QVBoxLayout(tab);
         layout->setContentsMargins(9, 9, 9, 9);
         layout->addWidget(window);
-        ui->FingersTab->addTab(tab, name);
+        // Ten finger names in one row: a narrow page shortens them, the tool
+        // tip keeps the whole name.
+        ui->FingersTab->setTabToolTip(ui->FingersTab->addTab(tab, name), name);
     }
     ui->FingersPageSplitter->addWidget(LegendWidget::createPanel(&fingersLegend));
     ui->FingersPageSplitter->setSizes({1000, 200});
