@@ -137,6 +137,8 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
     noteHeader->setContentsMargins(0, 0, 0, 0);
     m_noteTitle = new QLabel(tr("Add a note"), m_notePanel);
     m_noteTitle->setProperty("class", QStringLiteral("headline"));
+    // In a narrow list the title wraps; the button beside it keeps its text.
+    m_noteTitle->setWordWrap(true);
     noteHeader->addWidget(m_noteTitle);
     noteHeader->addStretch();
     m_saveNoteButton = new QToolButton(m_notePanel);
@@ -147,6 +149,7 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
     m_saveNoteButton->setIconSize(AppEngineWidgets::instance()->toolbarIconSize());
     m_saveNoteButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_saveNoteButton->setProperty("class", QStringLiteral("btn_small"));
+    m_saveNoteButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_saveNoteButton, &QToolButton::clicked, this,
             &ExpListContainer::onexpSaveChangesButtonClicked);
     noteHeader->addWidget(m_saveNoteButton);

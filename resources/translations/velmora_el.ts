@@ -997,7 +997,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>Πληκτρολογήστε για αναζήτηση...</translation>
+        <translation>Αναζήτηση...</translation>
     </message>
     <message>
         <location line="+21"/>

@@ -997,7 +997,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>Írjon be keresendő szöveget...</translation>
+        <translation>Keresés...</translation>
     </message>
     <message>
         <location line="+21"/>

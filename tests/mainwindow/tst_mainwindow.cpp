@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <private/qzipreader_p.h>
@@ -120,6 +121,7 @@ private slots:
     void accountLinks_data();
     void accountLinks();
     void settingsDialogForm();
+    void settingsDialogShowsEveryTab();
     void settingsDialogWithoutFullScans();
     void settingsCancelLeavesTheFile();
     void settingsOkAppliesAndStores();
@@ -603,6 +605,22 @@ void TestMainWindow::settingsDialogForm()
     dialog.setColor("NoSuchPicker", Qt::red);
     QVERIFY(!dialog.color("NoSuchPicker").isValid());
     QVERIFY(!dialog.color(QString()).isValid());
+}
+
+void TestMainWindow::settingsDialogShowsEveryTab()
+{
+    // However narrow the dialog is made, its tab row shows every title.
+    SettingsDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.resize(200, dialog.height());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QTabBar *bar = dialog.form()->MainTabWidget->tabBar();
+    QCOMPARE(bar->count(), 5);
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        QVERIFY2(tab.left() >= 0 && tab.right() < bar->width(), qPrintable(bar->tabText(i)));
+    }
 }
 
 void TestMainWindow::settingsDialogWithoutFullScans()

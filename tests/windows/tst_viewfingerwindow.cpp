@@ -250,6 +250,7 @@ private slots:
     void windowAfterConstruction_data();
     void windowAfterConstruction();
     void mainPageFollowsTheSectorChoice();
+    void parameterColumnFitsThePictureValues();
     void selectSectors_data();
     void selectSectors();
     void statisticSectors();
@@ -710,6 +711,33 @@ void TestViewFingerWindow::printedPageCarriesHeaderAndPicture()
         }
     }
     QVERIFY2(coloured > 50, qPrintable(QString::number(coloured)));
+}
+
+void TestViewFingerWindow::parameterColumnFitsThePictureValues()
+{
+    // The ellipse's dimensions are the widest value of the column; the
+    // window was empty before.
+    FingerWindowShape shape;
+    shape.picture = QSize(640, 480);
+    auto param = fingerWindowParam(shape);
+    ViewFingerWindow window;
+    window.setFingerParam(nullptr, false);
+    window.setFingerParam(param.get(), false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const char *name : {"MainImageSizeLabel", "EllipseDimensionsLabel"}) {
+        const QLabel *label = window.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY(label);
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(label->contentsRect().width() >= needed,
+                 qPrintable(QStringLiteral("%1: %2 < %3")
+                                    .arg(QLatin1String(name))
+                                    .arg(label->contentsRect().width())
+                                    .arg(needed)));
+        const QWidget *column = window.form()->ParamsContainerWidget;
+        QVERIFY(label->mapTo(column, QPoint(needed, 0)).x() <= column->width());
+    }
 }
 
 void TestViewFingerWindow::descriptionPopup()

@@ -337,7 +337,9 @@ CompareWindow::CompareWindow(QWidget *parent)
         auto *layout = new QVBoxLayout(tab);
         layout->setContentsMargins(9, 9, 9, 9);
         layout->addWidget(window);
-        ui->FingersTab->addTab(tab, name);
+        // Ten finger names in one row: a narrow page shortens them, the tool
+        // tip keeps the whole name.
+        ui->FingersTab->setTabToolTip(ui->FingersTab->addTab(tab, name), name);
     }
     ui->FingersPageSplitter->addWidget(LegendWidget::createPanel(&fingersLegend));
     ui->FingersPageSplitter->setSizes({1000, 200});
@@ -1157,7 +1159,7 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
     };
     switch (expType) {
     case ExperimentTypes::ENVIRONMENT_SCAN: {
-        const QString environment = compareOutputOption("scan", "environment_name").toLower();
+        const QString environment = compareOutputOption("scan", "environment_name");
         if (ui->EnPlotsButton->isChecked()) {
             const QString file = ask(tr("Compare %1 - plots").arg(environment), QString());
             if (!file.isEmpty())
@@ -1230,10 +1232,10 @@ void CompareWindow::saveFullScanPicture()
             auraWidget->saveImage(file, -1, -1, true, true, auraWidget->auraPalette());
         };
     } else if (ui->actionChakras->isChecked()) {
-        title = tr("Compare %1").arg(ui->actionChakras->text().toLower());
+        title = tr("Compare %1").arg(ui->actionChakras->text());
         save = [this](const QString &file) { chakraWidget->saveImage(file, -1, -1, true, true); };
     } else if (ui->actionAnalysis->isChecked()) {
-        title = tr("Compare %1").arg(compareOutputOption("view", "analysis_header").toLower());
+        title = tr("Compare %1").arg(compareOutputOption("view", "analysis_header"));
         save = [this](const QString &file) { enAnalysisContainer->saveImage(file, -1, -1, true); };
     } else if (ui->actionDiagram_S->isChecked()) {
         title = tr("Compare diagram");
@@ -1244,7 +1246,7 @@ void CompareWindow::saveFullScanPicture()
         suffix = QStringLiteral(" J");
         save = [this](const QString &file) { diagramJ->saveImage(file, -1, -1, true); };
     } else if (ui->actionBalance->isChecked()) {
-        title = tr("Balance %1").arg(balanceWidget->currentSystemName().toLower());
+        title = tr("Balance %1").arg(balanceWidget->currentSystemName());
         save = [this](const QString &file) { balanceWidget->savePicture(file, false); };
     } else if (ui->actionGraphs->isChecked()) {
         title = tr("Graphs");
@@ -1261,13 +1263,13 @@ void CompareWindow::saveFullScanPicture()
         title = tr("Compare fields");
         save = [this](const QString &file) { compareFields->saveImage(file); };
     } else if (ui->actionDoshas->isChecked()) {
-        title = tr("Compare %1").arg(ui->actionDoshas->text().toLower());
+        title = tr("Compare %1").arg(ui->actionDoshas->text());
         save = [this](const QString &file) { doshasWidget->saveToFile(file, -1, -1, true); };
     } else if (ui->actionLifestyle->isChecked()) {
-        title = tr("Compare %1").arg(ui->actionLifestyle->text().toLower());
+        title = tr("Compare %1").arg(ui->actionLifestyle->text());
         save = [this](const QString &file) { ballChart->saveToFile(file, -1, -1, true, true); };
     } else if (ui->actionEnneagram->isChecked()) {
-        title = tr("Compare %1").arg(ui->actionEnneagram->text().toLower());
+        title = tr("Compare %1").arg(ui->actionEnneagram->text());
         save = [this](const QString &file) { radarWidget->saveImage(file, -1, -1, true, true); };
     } else {
         return;
@@ -1292,8 +1294,7 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
         break;
     case ExperimentTypes::STRESSTEST_SCAN: {
         QSharedPointer<BaseOutFile> out;
-        const QString title
-                = tr("Compare %1").arg(compareOutputOption("scan", "stress_test_name").toLower());
+        const QString title = tr("Compare %1").arg(compareOutputOption("scan", "stress_test_name"));
         if (chooseExportFile(out, this, exportFileName(title, QStringLiteral("csv"), QString())))
             documents.first()->exportStressTest(out, documents);
         break;
@@ -1311,8 +1312,7 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
         break;
     }
     case ExperimentTypes::ENVIRONMENT_SCAN: {
-        const QString title
-                = tr("Compare %1").arg(compareOutputOption("scan", "environment_name").toLower());
+        const QString title = tr("Compare %1").arg(compareOutputOption("scan", "environment_name"));
         envPlots->exportToCsv(this, exportFileName(title, QStringLiteral("csv"), QString()));
         break;
     }
@@ -1472,8 +1472,7 @@ void CompareWindow::on_StatisticsButton_clicked()
     window->setWindowTitle(
             QStringLiteral("%1 - %2 [*]")
                     .arg(window->windowTitle(),
-                         tr("Compare %1")
-                                 .arg(compareOutputOption("scan", "environment_name").toLower())));
+                         tr("Compare %1").arg(compareOutputOption("scan", "environment_name"))));
     window->setSourcePlot(envPlots);
     window->exec();
     delete window;

@@ -69,7 +69,7 @@ QVector<MonStatArea> monStatAreas(const LinePlotPoints &points)
         p = j;
     }
     if (p < n - 1)
-        areas.append({p, n - 1, startName(p), MonStatwindow::tr("End")});
+        areas.append({p, n - 1, startName(p), MonStatwindow::tr("End", "end of a time range")});
     return areas;
 }
 

@@ -190,6 +190,18 @@ void ViewFingerWindow::setFingerParam(FingerParam *param, bool statSectors)
     ui->ShowContoursButton->setChecked(m_fingerPanel->showContours());
     ui->ShowSectorsButton->setChecked(m_fingerPanel->showSectors());
 
+    // The values of the whole picture first: choosing the sector below
+    // measures the value column with every value in place.
+    const QImage picture = param->picture();
+    ui->MainImageSizeLabel->setText(fingerWindowInteger(picture.width()) + QStringLiteral("x")
+                                    + fingerWindowInteger(picture.height()));
+    const Ellipse *ellipse = param->ellipse();
+    const double axisA = ellipse ? ellipse->axisA() : 0.0;
+    const double axisB = ellipse ? ellipse->axisB() : 0.0;
+    ui->EllipseDimensionsLabel->setText(fingerWindowDecimals(axisA) + QStringLiteral("x")
+                                        + fingerWindowDecimals(axisB));
+    ui->InnerCircleRadiusLabel->setText(fingerWindowDecimals(qMin(axisA, axisB)));
+
     const QList<FingerSector *> sectors
             = statSectors ? param->statSectorList() : param->sectorList();
     ui->ViewSectorsComboBox->clear();
@@ -202,16 +214,6 @@ void ViewFingerWindow::setFingerParam(FingerParam *param, bool statSectors)
     }
     ui->ViewSectorsComboBox->setCurrentIndex(0);
     on_ViewSectorsComboBox_currentIndexChanged(0);
-
-    const QImage picture = param->picture();
-    ui->MainImageSizeLabel->setText(fingerWindowInteger(picture.width()) + QStringLiteral("x")
-                                    + fingerWindowInteger(picture.height()));
-    const Ellipse *ellipse = param->ellipse();
-    const double axisA = ellipse ? ellipse->axisA() : 0.0;
-    const double axisB = ellipse ? ellipse->axisB() : 0.0;
-    ui->EllipseDimensionsLabel->setText(fingerWindowDecimals(axisA) + QStringLiteral("x")
-                                        + fingerWindowDecimals(axisB));
-    ui->InnerCircleRadiusLabel->setText(fingerWindowDecimals(qMin(axisA, axisB)));
 
     const Spectrum *spectrum = param->spectrum();
     const TSpectrum counts = spectrum ? spectrum->counts() : TSpectrum{};
