@@ -1110,16 +1110,16 @@ void TestCompareWindow::fullScanPictures()
         QString title;
         QString suffix;
     } views[] = {{ui->actionEnergy_field, "Compare energy field", ""},
-                 {ui->actionChakras, "Compare Chakras", ""},
-                 {ui->actionAnalysis, "Compare Stress Analysis", ""},
+                 {ui->actionChakras, "Compare chakras", ""},
+                 {ui->actionAnalysis, "Compare stress analysis", ""},
                  {ui->actionDiagram_S, "Compare diagram", " S"},
                  {ui->actionDiagram_J, "Compare diagram", " J"},
-                 {ui->actionBalance, "Balance All systems", ""},
+                 {ui->actionBalance, "Balance all systems", ""},
                  {ui->actionGraphs, "Graphs", ""},
                  {ui->actionCompare, "Compare fields", ""},
-                 {ui->actionDoshas, "Compare Doshas", ""},
-                 {ui->actionLifestyle, "Compare Lifestyle", ""},
-                 {ui->actionEnneagram, "Compare Enneagram", ""}};
+                 {ui->actionDoshas, "Compare doshas", ""},
+                 {ui->actionLifestyle, "Compare lifestyle", ""},
+                 {ui->actionEnneagram, "Compare enneagram", ""}};
     int n = 0;
     for (const auto &view : views) {
         view.action->trigger();
@@ -1177,15 +1177,14 @@ void TestCompareWindow::stressTestAndEnvironmentOutputs()
     FileDialogSeen seen;
     answerFileDialog(dir.filePath(QStringLiteral("stress.png")), &seen);
     page.form()->SaveAsPictureButton->click();
-    // The type name goes into the titles as the account spells it: a
-    // lowered noun would be wrong in languages that capitalise nouns.
+    // The picture keeps the type name's capitals, the export lowers them.
     compareOutputCheckName(seen, QStringLiteral("Compare Stress Test"), QString(),
                            QStringLiteral("png"));
     QVERIFY(QImage(dir.filePath(QStringLiteral("stress.png"))).width() > 100);
     const QString csv = dir.filePath(QStringLiteral("stress.csv"));
     answerFileDialog(csv, &seen);
     page.form()->actionParametersExport_to_CSV->trigger();
-    compareOutputCheckName(seen, QStringLiteral("Compare Stress Test"), QString(),
+    compareOutputCheckName(seen, QStringLiteral("Compare stress test"), QString(),
                            QStringLiteral("csv"));
     const QJsonArray rows = TestSupport::readCsvRows(csv);
     QVERIFY(rows.size() > 1);
@@ -1206,9 +1205,9 @@ void TestCompareWindow::stressTestAndEnvironmentOutputs()
     {
         QToolButton *button;
         QString title;
-    } pages[] = {{page.form()->EnPlotsButton, "Compare Room Air - plots"},
-                 {page.form()->EnChartsButton, "Compare Room Air - charts"},
-                 {page.form()->EnCloudButton, "Compare Room Air - cloud"}};
+    } pages[] = {{page.form()->EnPlotsButton, "Compare room air - plots"},
+                 {page.form()->EnChartsButton, "Compare room air - charts"},
+                 {page.form()->EnCloudButton, "Compare room air - cloud"}};
     for (const auto &entry : pages) {
         entry.button->click();
         const QString path = dir.filePath(entry.title + QStringLiteral(".png"));
@@ -1220,7 +1219,7 @@ void TestCompareWindow::stressTestAndEnvironmentOutputs()
     const QString envCsv = dir.filePath(QStringLiteral("env.csv"));
     answerFileDialog(envCsv, &seen);
     page.form()->actionParametersExport_to_CSV->trigger();
-    compareOutputCheckName(seen, QStringLiteral("Compare Room Air"), QString(),
+    compareOutputCheckName(seen, QStringLiteral("Compare room air"), QString(),
                            QStringLiteral("csv"));
     QVERIFY(TestSupport::readCsvRows(envCsv).size() > 2);
 }
@@ -1350,7 +1349,7 @@ void TestCompareWindow::statisticsWindow()
         window->reject();
     });
     page.form()->StatisticsButton->click();
-    QCOMPARE(title, ownTitle + QStringLiteral(" - Compare Room Air [*]"));
+    QCOMPARE(title, ownTitle + QStringLiteral(" - Compare room air [*]"));
     QCOMPARE(plots, page.envPlots->entries().size());
     QVERIFY(page.findChildren<MonStatwindow *>().isEmpty());
 }

@@ -1159,7 +1159,7 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
     };
     switch (expType) {
     case ExperimentTypes::ENVIRONMENT_SCAN: {
-        const QString environment = compareOutputOption("scan", "environment_name");
+        const QString environment = compareOutputOption("scan", "environment_name").toLower();
         if (ui->EnPlotsButton->isChecked()) {
             const QString file = ask(tr("Compare %1 - plots").arg(environment), QString());
             if (!file.isEmpty())
@@ -1232,10 +1232,10 @@ void CompareWindow::saveFullScanPicture()
             auraWidget->saveImage(file, -1, -1, true, true, auraWidget->auraPalette());
         };
     } else if (ui->actionChakras->isChecked()) {
-        title = tr("Compare %1").arg(ui->actionChakras->text());
+        title = tr("Compare %1").arg(ui->actionChakras->text().toLower());
         save = [this](const QString &file) { chakraWidget->saveImage(file, -1, -1, true, true); };
     } else if (ui->actionAnalysis->isChecked()) {
-        title = tr("Compare %1").arg(compareOutputOption("view", "analysis_header"));
+        title = tr("Compare %1").arg(compareOutputOption("view", "analysis_header").toLower());
         save = [this](const QString &file) { enAnalysisContainer->saveImage(file, -1, -1, true); };
     } else if (ui->actionDiagram_S->isChecked()) {
         title = tr("Compare diagram");
@@ -1246,7 +1246,7 @@ void CompareWindow::saveFullScanPicture()
         suffix = QStringLiteral(" J");
         save = [this](const QString &file) { diagramJ->saveImage(file, -1, -1, true); };
     } else if (ui->actionBalance->isChecked()) {
-        title = tr("Balance %1").arg(balanceWidget->currentSystemName());
+        title = tr("Balance %1").arg(balanceWidget->currentSystemName().toLower());
         save = [this](const QString &file) { balanceWidget->savePicture(file, false); };
     } else if (ui->actionGraphs->isChecked()) {
         title = tr("Graphs");
@@ -1263,13 +1263,13 @@ void CompareWindow::saveFullScanPicture()
         title = tr("Compare fields");
         save = [this](const QString &file) { compareFields->saveImage(file); };
     } else if (ui->actionDoshas->isChecked()) {
-        title = tr("Compare %1").arg(ui->actionDoshas->text());
+        title = tr("Compare %1").arg(ui->actionDoshas->text().toLower());
         save = [this](const QString &file) { doshasWidget->saveToFile(file, -1, -1, true); };
     } else if (ui->actionLifestyle->isChecked()) {
-        title = tr("Compare %1").arg(ui->actionLifestyle->text());
+        title = tr("Compare %1").arg(ui->actionLifestyle->text().toLower());
         save = [this](const QString &file) { ballChart->saveToFile(file, -1, -1, true, true); };
     } else if (ui->actionEnneagram->isChecked()) {
-        title = tr("Compare %1").arg(ui->actionEnneagram->text());
+        title = tr("Compare %1").arg(ui->actionEnneagram->text().toLower());
         save = [this](const QString &file) { radarWidget->saveImage(file, -1, -1, true, true); };
     } else {
         return;
@@ -1294,7 +1294,8 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
         break;
     case ExperimentTypes::STRESSTEST_SCAN: {
         QSharedPointer<BaseOutFile> out;
-        const QString title = tr("Compare %1").arg(compareOutputOption("scan", "stress_test_name"));
+        const QString title
+                = tr("Compare %1").arg(compareOutputOption("scan", "stress_test_name").toLower());
         if (chooseExportFile(out, this, exportFileName(title, QStringLiteral("csv"), QString())))
             documents.first()->exportStressTest(out, documents);
         break;
@@ -1312,7 +1313,8 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
         break;
     }
     case ExperimentTypes::ENVIRONMENT_SCAN: {
-        const QString title = tr("Compare %1").arg(compareOutputOption("scan", "environment_name"));
+        const QString title
+                = tr("Compare %1").arg(compareOutputOption("scan", "environment_name").toLower());
         envPlots->exportToCsv(this, exportFileName(title, QStringLiteral("csv"), QString()));
         break;
     }
@@ -1472,7 +1474,8 @@ void CompareWindow::on_StatisticsButton_clicked()
     window->setWindowTitle(
             QStringLiteral("%1 - %2 [*]")
                     .arg(window->windowTitle(),
-                         tr("Compare %1").arg(compareOutputOption("scan", "environment_name"))));
+                         tr("Compare %1")
+                                 .arg(compareOutputOption("scan", "environment_name").toLower())));
     window->setSourcePlot(envPlots);
     window->exec();
     delete window;
