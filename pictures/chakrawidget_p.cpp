@@ -451,12 +451,17 @@ void ChakraWidgetPrivate::paint(QPainter *painter, const QRect &area, bool darkT
                           QCoreApplication::translate("ChakraWidgetPrivate", "Inner emotions"),
                           QCoreApplication::translate("ChakraWidgetPrivate", "Toward oneself"),
                           QCoreApplication::translate("ChakraWidgetPrivate", "Home"));
+    // The picture keeps its sides in every language (the left side is the
+    // social one), so the captions keep to the outer edges right to left too.
     painter->drawText(QRect(QPoint(m_leftX + 2, captionTop), QPoint(c2 + 1, captionBottom)),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip,
+                      Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextWordWrap
+                              | Qt::TextDontClip,
                       leftText);
     painter->drawText(
             QRect(QPoint(c1 - 2, captionTop), QPoint(c1 - 2 + (c2 - m_leftX) - 1, captionBottom)),
-            Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip, rightText);
+            Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextWordWrap
+                    | Qt::TextDontClip,
+            rightText);
 
     // Discs: the other entries first, the current one on top.
     painter->setFont(m_numberFont);

@@ -257,6 +257,28 @@ private slots:
         QVERIFY(qAbs(qRed(disc) - colour.red()) < 70 && qAbs(qBlue(disc) - colour.blue()) < 70);
     }
 
+    // The sides of the picture mean something (the left one is social life),
+    // so a program in a right-to-left language draws the same picture.
+    void sidesStayInRightToLeftLayouts()
+    {
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("r.vdf"), Options());
+        QVERIFY(file);
+        QImage leftToRight;
+        {
+            ChakraWidget widget;
+            QVERIFY(widget.chakras()->addExperiment(file.get(), QStringLiteral("A"), false));
+            widget.resize(900, 650);
+            leftToRight = widget.grab().toImage();
+        }
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        ChakraWidget widget;
+        QVERIFY(widget.chakras()->addExperiment(file.get(), QStringLiteral("A"), false));
+        widget.resize(900, 650);
+        const QImage rightToLeft = widget.grab().toImage();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(rightToLeft == leftToRight);
+    }
+
     void widgetReportsChakras()
     {
         auto file = EnergyScanFixture::load(m_dir, QStringLiteral("w.vdf"), Options());
