@@ -889,11 +889,17 @@ void LinePlotWidgetPrivate::paintSegmentView(QPainter *painter, int left, int to
 void LinePlotWidgetPrivate::drawStatisticLine(QPainter *painter, QRect rect, const QString &name,
                                               double value, const QPen &pen) const
 {
+    // The value stands at the trailing end of the line, the name before it:
+    // at the right end left to right, at the left end right to left.
     const QString text = QString::number(value, 'f', m_precision);
     painter->setPen(m_addNumbersColor);
     painter->drawText(rect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);
     const QFontMetrics metrics(painter->font(), painter->device());
-    rect.setRight(rect.right() - metrics.horizontalAdvance(QStringLiteral(": %1").arg(text)));
+    const int used = metrics.horizontalAdvance(QStringLiteral(": %1").arg(text));
+    if (painter->layoutDirection() == Qt::RightToLeft)
+        rect.setLeft(rect.left() + used);
+    else
+        rect.setRight(rect.right() - used);
     painter->setPen(pen);
     painter->drawText(rect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
                       QStringLiteral("%1:").arg(name));

@@ -351,6 +351,59 @@ private slots:
         QVERIFY(bluish > 20);
     }
 
+    // Each statistics line keeps its name beside its value, before it in the
+    // reading direction: right to left the line moves to the left corner.
+    void statisticsNameBesideValue_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+
+    void statisticsNameBesideValue()
+    {
+        QFETCH(bool, rightToLeft);
+        LinePlotWidgetPrivate plot;
+        plot.addSeries("a");
+        plot.series(0)->appendValue(2.0, 1);
+        plot.series(0)->appendValue(4.0, 2);
+        plot.setShowHighlightTime(false);
+        plot.setAddNumbersColor(Qt::blue);
+        plot.setShowAddNumbers(true);
+        QImage image(drawing.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        plot.paint(&painter, drawing, false, false);
+        painter.end();
+
+        // The first line, "Min: 2.00": the value's columns (blue) and the
+        // name's columns (dark grey) apart, the name on the reading side.
+        int valueLeft = image.width(), valueRight = -1, nameLeft = image.width(), nameRight = -1;
+        // (below the grid line of the top value, clear of the axes)
+        for (int y = plotArea.top() + 3; y < plotArea.top() + 10; ++y)
+            for (int x = plotArea.left() + 3; x <= plotArea.right() - 3; ++x) {
+                const QColor c = pixel(image, x, y);
+                if (c.blue() > 200 && c.red() < 100) {
+                    valueLeft = qMin(valueLeft, x);
+                    valueRight = qMax(valueRight, x);
+                } else if (qAbs(c.red() - c.blue()) < 30 && c.lightness() < 140) {
+                    nameLeft = qMin(nameLeft, x);
+                    nameRight = qMax(nameRight, x);
+                }
+            }
+        QVERIFY(valueRight >= 0 && nameRight >= 0);
+        if (rightToLeft) {
+            QVERIFY2(valueRight < nameLeft,
+                     qPrintable(QStringLiteral("%1 %2").arg(valueRight).arg(nameLeft)));
+            QVERIFY(valueLeft < plotArea.left() + 60);
+        } else {
+            QVERIFY2(nameRight < valueLeft,
+                     qPrintable(QStringLiteral("%1 %2").arg(nameRight).arg(valueLeft)));
+            QVERIFY(valueRight > plotArea.right() - 60);
+        }
+    }
+
     void selectedBlock()
     {
         LinePlotWidgetPrivate plot;
