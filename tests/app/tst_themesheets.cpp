@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
@@ -23,6 +24,8 @@ private slots:
     void disabledCheckBoxShowsItsState();
     void menuArrowKeepsClearOfTheText_data();
     void menuArrowKeepsClearOfTheText();
+    void searchGlassKeepsClearOfTheText_data();
+    void searchGlassKeepsClearOfTheText();
 };
 
 namespace {
@@ -193,6 +196,49 @@ void TestThemeSheets::menuArrowKeepsClearOfTheText()
                      qPrintable(QStringLiteral("text over the arrow at %1,%2").arg(x).arg(y)));
     }
     QVERIFY(arrowColumns > 0);
+}
+
+void TestThemeSheets::searchGlassKeepsClearOfTheText_data()
+{
+    menuArrowKeepsClearOfTheText_data();
+}
+
+void TestThemeSheets::searchGlassKeepsClearOfTheText()
+{
+    // A search field draws its glass at the end of the field; the hint text
+    // of the empty field stays off the glass's columns in either direction.
+    QFETCH(QString, theme);
+    QFETCH(bool, rightToLeft);
+    QWidget host;
+    host.setStyleSheet(sheetOf(theme));
+    host.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QLineEdit bare(&host);
+    QLineEdit filled(&host);
+    for (QLineEdit *edit : {&bare, &filled}) {
+        edit->setProperty("class", QStringLiteral("searchedit"));
+        edit->resize(160, 28);
+    }
+    filled.setPlaceholderText(QStringLiteral("WWWWWWWWWWW"));
+    host.show();
+    const QImage glass = bare.grab().toImage();
+    const QImage drawn = filled.grab().toImage();
+    const QRgb face = glass.pixel(glass.width() / 2, glass.height() / 2);
+    int glassColumns = 0;
+    for (int x = 3; x < glass.width() - 3; ++x) {
+        bool isGlass = false;
+        for (int y = 3; y < glass.height() - 3 && !isGlass; ++y)
+            isGlass = glass.pixel(x, y) != face;
+        if (!isGlass)
+            continue;
+        ++glassColumns;
+        // The glass is at the end where the text does not start.
+        QVERIFY2(rightToLeft ? x < glass.width() / 2 : x >= glass.width() / 2,
+                 qPrintable(QString::number(x)));
+        for (int y = 3; y < glass.height() - 3; ++y)
+            QVERIFY2(drawn.pixel(x, y) == glass.pixel(x, y),
+                     qPrintable(QStringLiteral("text over the glass at %1,%2").arg(x).arg(y)));
+    }
+    QVERIFY(glassColumns > 0);
 }
 
 VELMORA_TEST_MAIN(TestThemeSheets)
