@@ -91,6 +91,10 @@ void CustomMessageForm::applyType()
     }
     if (!icon.isEmpty())
         ui->IconWidget->load(icon);
+    // The layout mirrors its items for a right-to-left language but not its
+    // margins: the narrow margin belongs beside the icon, on the left then.
+    if (layoutDirection() == Qt::RightToLeft)
+        margins = QMargins(margins.right(), margins.top(), margins.left(), margins.bottom());
     ui->verticalLayout->setContentsMargins(margins);
 
     // The form takes its size hint (fixed-size layout), and that hint is to be
@@ -171,8 +175,9 @@ void CustomMessageForm::place()
         const QPoint own = rect().center();
         move(centre.x() - own.x(), centre.y() - own.y());
     }
+    // The close button keeps to the top corner on the icon's side.
     if (m_closeButton->isVisibleTo(this))
-        m_closeButton->move(width() - 1 - m_closeButton->width(), 0);
+        m_closeButton->move(isRightToLeft() ? 1 : width() - 1 - m_closeButton->width(), 0);
 }
 
 void CustomMessageForm::mousePressEvent(QMouseEvent *event)

@@ -92,8 +92,12 @@ void SelectDirDialog::placeNewFolderButton()
     QScrollBar *bar = ui->DirTreeView->verticalScrollBar();
     if (bar && bar->isVisible())
         offset = bar->width() + 2;
+    // Over the free end of the rows: the right one, or the left one when the
+    // rows run right to left (the scroll bar moves to that side too).
     const QRect tree = ui->DirTreeView->geometry();
-    m_newFolderButton->move(tree.right() - m_newFolderButton->width() - offset, tree.top() + 2);
+    const int x = isRightToLeft() ? tree.left() + offset
+                                  : tree.right() - m_newFolderButton->width() - offset;
+    m_newFolderButton->move(x, tree.top() + 2);
 }
 
 void SelectDirDialog::resizeEvent(QResizeEvent *event)

@@ -113,13 +113,18 @@ void LoginDialog::tellWhenPasswordsCannotBeKept()
 
 void LoginDialog::fitHeight()
 {
-    // The width stays; the height follows what the form shows now (a message
-    // of several lines, a language with longer texts), so that nothing is
-    // squeezed or cut.
+    // The width stays unless a language chosen in the open dialog needs more
+    // for a row that does not wrap ("Don't need to connect?" beside its
+    // button); the height follows what the form shows now (a message of
+    // several lines, a language with longer texts), so that nothing is
+    // squeezed or cut. The nested panels' layouts pick up their new texts
+    // when their layout requests are handled: that is done first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     layout()->activate();
-    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+    const int width = qMax(this->width(), layout()->totalMinimumSize().width());
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                      : layout()->totalSizeHint().height();
-    setFixedSize(width(), qMax(height, layout()->totalMinimumSize().height()));
+    setFixedSize(width, qMax(height, layout()->totalMinimumSize().height()));
 }
 
 LoginDialog::~LoginDialog()

@@ -3,6 +3,7 @@
 #include "cloud/items/uploadmodel.h"
 
 #include <QPainter>
+#include <QStyle>
 
 UploadCellDelegate::UploadCellDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
@@ -22,48 +23,50 @@ bool UploadCellDelegate::showsEditButton(const UploadItem *item)
     return showsButtons(item) && item->isofflineedit();
 }
 
-QRect UploadCellDelegate::textRect(const QRect &cell)
+QRect UploadCellDelegate::textRect(const QRect &cell, Qt::LayoutDirection direction)
 {
     QRect rect = cell;
     rect.setRight(cell.right() - 48);
-    return rect;
+    return QStyle::visualRect(direction, cell, rect);
 }
 
 namespace {
 
-QRect iconRect(const QRect &cell, int fromRight)
+QRect iconRect(const QRect &cell, int fromRight, Qt::LayoutDirection direction)
 {
     const int centre = (cell.top() + cell.bottom()) / 2;
-    return QRect(QPoint(cell.right() - fromRight, centre - 8),
-                 QPoint(cell.right() - fromRight + 15, centre + 7));
+    return QStyle::visualRect(direction, cell,
+                              QRect(QPoint(cell.right() - fromRight, centre - 8),
+                                    QPoint(cell.right() - fromRight + 15, centre + 7)));
 }
 
-QRect hitRect(const QRect &cell, int fromRight)
+QRect hitRect(const QRect &cell, int fromRight, Qt::LayoutDirection direction)
 {
-    return QRect(QPoint(cell.right() - fromRight, cell.top()),
-                 QPoint(cell.right() - fromRight + 16, cell.bottom()));
+    return QStyle::visualRect(direction, cell,
+                              QRect(QPoint(cell.right() - fromRight, cell.top()),
+                                    QPoint(cell.right() - fromRight + 16, cell.bottom())));
 }
 
 } // namespace
 
-QRect UploadCellDelegate::editIconRect(const QRect &cell)
+QRect UploadCellDelegate::editIconRect(const QRect &cell, Qt::LayoutDirection direction)
 {
-    return iconRect(cell, 44);
+    return iconRect(cell, 44, direction);
 }
 
-QRect UploadCellDelegate::deleteIconRect(const QRect &cell)
+QRect UploadCellDelegate::deleteIconRect(const QRect &cell, Qt::LayoutDirection direction)
 {
-    return iconRect(cell, 20);
+    return iconRect(cell, 20, direction);
 }
 
-QRect UploadCellDelegate::editHitRect(const QRect &cell)
+QRect UploadCellDelegate::editHitRect(const QRect &cell, Qt::LayoutDirection direction)
 {
-    return hitRect(cell, 44);
+    return hitRect(cell, 44, direction);
 }
 
-QRect UploadCellDelegate::deleteHitRect(const QRect &cell)
+QRect UploadCellDelegate::deleteHitRect(const QRect &cell, Qt::LayoutDirection direction)
 {
-    return hitRect(cell, 20);
+    return hitRect(cell, 20, direction);
 }
 
 void UploadCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -83,9 +86,12 @@ void UploadCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         return;
     }
     const QRect cell = option.rect;
-    opt.rect = textRect(cell);
+    const Qt::LayoutDirection direction = option.direction;
+    opt.rect = textRect(cell, direction);
     QStyledItemDelegate::paint(painter, opt, index);
     if (showsEditButton(upload))
-        m_editIcon.paint(painter, editIconRect(cell), Qt::AlignCenter, QIcon::Normal, QIcon::Off);
-    m_deleteIcon.paint(painter, deleteIconRect(cell), Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+        m_editIcon.paint(painter, editIconRect(cell, direction), Qt::AlignCenter, QIcon::Normal,
+                         QIcon::Off);
+    m_deleteIcon.paint(painter, deleteIconRect(cell, direction), Qt::AlignCenter, QIcon::Normal,
+                       QIcon::Off);
 }

@@ -7,9 +7,9 @@
 class UploadItem;
 
 // Paints the Status cell of the offline upload list: the status icon and text,
-// and at the right end the edit and delete buttons of a row that waits for
-// upload. The zones are shared with the table's hit test, so that what is
-// painted is what can be pressed.
+// and at the end of the cell (the right one, the left one right to left) the
+// edit and delete buttons of a row that waits for upload. The zones are shared with the table's hit
+// test, so that what is painted is what can be pressed.
 class UploadCellDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -25,12 +25,13 @@ public:
     // Whether it shows the edit button as well.
     static bool showsEditButton(const UploadItem *item);
 
-    // Zones within a Status cell (all bounds inclusive).
-    static QRect textRect(const QRect &cell);
-    static QRect editIconRect(const QRect &cell);
-    static QRect deleteIconRect(const QRect &cell);
-    static QRect editHitRect(const QRect &cell);
-    static QRect deleteHitRect(const QRect &cell);
+    // Zones within a Status cell (all bounds inclusive). Right to left they
+    // are mirrored: the buttons at the left end, the text beside them.
+    static QRect textRect(const QRect &cell, Qt::LayoutDirection direction = Qt::LeftToRight);
+    static QRect editIconRect(const QRect &cell, Qt::LayoutDirection direction = Qt::LeftToRight);
+    static QRect deleteIconRect(const QRect &cell, Qt::LayoutDirection direction = Qt::LeftToRight);
+    static QRect editHitRect(const QRect &cell, Qt::LayoutDirection direction = Qt::LeftToRight);
+    static QRect deleteHitRect(const QRect &cell, Qt::LayoutDirection direction = Qt::LeftToRight);
 
 private:
     QIcon m_editIcon;

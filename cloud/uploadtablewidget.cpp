@@ -71,10 +71,10 @@ void UploadTableWidget::mousePressEvent(QMouseEvent *event)
     const QPoint pos = event->pos();
     if (!buttonsHit(pos, cell, row))
         return;
-    if (UploadCellDelegate::deleteHitRect(cell).contains(pos))
+    if (UploadCellDelegate::deleteHitRect(cell, layoutDirection()).contains(pos))
         emit clickOnCellButton(DeleteButton, row);
     else if (UploadCellDelegate::showsEditButton(rowItem(m_model, row))
-             && UploadCellDelegate::editHitRect(cell).contains(pos))
+             && UploadCellDelegate::editHitRect(cell, layoutDirection()).contains(pos))
         emit clickOnCellButton(EditButton, row);
 }
 
@@ -86,10 +86,10 @@ void UploadTableWidget::mouseMoveEvent(QMouseEvent *event)
     int row = -1;
     QString tip;
     if (buttonsHit(pos, cell, row)) {
-        if (UploadCellDelegate::deleteHitRect(cell).contains(pos))
+        if (UploadCellDelegate::deleteHitRect(cell, layoutDirection()).contains(pos))
             tip = tr("Delete");
         else if (UploadCellDelegate::showsEditButton(rowItem(m_model, row))
-                 && UploadCellDelegate::editHitRect(cell).contains(pos))
+                 && UploadCellDelegate::editHitRect(cell, layoutDirection()).contains(pos))
             tip = tr("Edit");
     }
     setToolTip(tip);

@@ -19,12 +19,16 @@ QListWidgetItem *exportFingerRow(QListWidget *list, const QString &text)
     return item;
 }
 
-// Large enough to show every row without scrolling.
+// Large enough to show every row without scrolling. The rows are added up
+// one by one: a text in another script than the first row's (Arabic beside
+// Latin, a fallback font) makes its row taller.
 void exportFingerFitList(QListWidget *list)
 {
     const int frame = 2 * list->frameWidth();
-    list->setMinimumSize(int(1.5 * list->sizeHintForColumn(0) + frame),
-                         list->sizeHintForRow(0) * list->count() + frame);
+    int rows = 0;
+    for (int row = 0; row < list->count(); ++row)
+        rows += list->sizeHintForRow(row);
+    list->setMinimumSize(int(1.5 * list->sizeHintForColumn(0) + frame), rows + frame);
 }
 
 void exportFingerCheckAll(QListWidget *list, Qt::CheckState state)

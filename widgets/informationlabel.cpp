@@ -63,7 +63,11 @@ void InformationLabel::setType(int kind)
         break;
     }
     const bool iconSpace = kind != Plain;
-    if (iconSpace)
+    // The icon stands before the text: at the left, or at the right when the
+    // text runs right to left.
+    if (iconSpace && isRightToLeft())
+        setContentsMargins(m_margin, m_margin, m_margin + 20, m_margin);
+    else if (iconSpace)
         setContentsMargins(m_margin + 20, m_margin, m_margin, m_margin);
     else
         setContentsMargins(m_margin, m_margin, m_margin, m_margin);
@@ -82,6 +86,13 @@ void InformationLabel::setColors(const QColor &background, const QColor &border)
     m_background = background;
     m_border = border == QColor(Qt::transparent) ? background : border;
     setType(m_kind);
+}
+
+void InformationLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        setType(m_kind);
 }
 
 void InformationLabel::paintEvent(QPaintEvent *event)
@@ -109,7 +120,9 @@ void InformationLabel::paintEvent(QPaintEvent *event)
         else if (m_kind == Error)
             icon = &m_errorIcon;
         if (icon) {
-            const QRect square(qRound(r.left()) + m_margin, qRound(r.top()) + m_margin - 1, 16, 16);
+            const int left
+                    = isRightToLeft() ? width() - m_margin - 16 : qRound(r.left()) + m_margin;
+            const QRect square(left, qRound(r.top()) + m_margin - 1, 16, 16);
             icon->paint(&painter, square, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
         }
     }

@@ -37,6 +37,7 @@ signals:
     void showBorderChanged();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

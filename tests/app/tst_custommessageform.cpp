@@ -47,6 +47,7 @@ private slots:
     void errorCloseButtonHidesAndStays();
     void bottomButton();
     void updatePositionOnHiddenForm();
+    void rightToLeftMirrorsMarginsAndCloseButton();
 };
 
 void TestCustomMessageForm::formObjects()
@@ -289,6 +290,29 @@ void TestCustomMessageForm::updatePositionOnHiddenForm()
     form.updatePosition();
     QCOMPARE(form.pos(), QPoint(3, 4));
     QVERIFY(form.isHidden());
+}
+
+void TestCustomMessageForm::rightToLeftMirrorsMarginsAndCloseButton()
+{
+    // A right-to-left window: the icon is on the left, the title on the
+    // right, and the title keeps its margin from the right edge.
+    QWidget parent;
+    parent.setLayoutDirection(Qt::RightToLeft);
+    parent.resize(800, 600);
+    CustomMessageForm form(CustomMessageForm::DeviceMissing,
+                           QStringLiteral("Unable to find your device!"), QStringLiteral("Body"),
+                           &parent);
+    parent.show();
+    form.show();
+    const QMargins margins = form.layout()->contentsMargins();
+    QCOMPARE(margins.left(), 0);
+    QCOMPARE(margins.right(), 16);
+    auto *top = form.findChild<QLabel *>(QStringLiteral("TopTextLabel"));
+    auto *icon = form.findChild<QSvgWidget *>(QStringLiteral("IconWidget"));
+    const QRect title(top->mapTo(&form, QPoint(0, 0)), top->size());
+    QVERIFY(icon->mapTo(&form, QPoint(0, 0)).x() < title.left());
+    QVERIFY2(title.right() <= form.width() - 16, qPrintable(QString::number(title.right())));
+    QCOMPARE(closeButton(&form)->geometry().topLeft(), QPoint(1, 0));
 }
 
 VELMORA_TEST_MAIN(TestCustomMessageForm)

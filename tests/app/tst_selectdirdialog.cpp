@@ -61,6 +61,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void form();
+    void newFolderButtonRightToLeft();
     void filterIgnoresLetterCase();
     void folderWithoutMatchWarns();
     void fileGivesItsFolder();
@@ -120,6 +121,29 @@ void TestSelectDirDialog::form()
             = tree->verticalScrollBar()->isVisible() ? tree->verticalScrollBar()->width() + 2 : 2;
     QCOMPARE(button->pos(),
              QPoint(tree->geometry().right() - 28 - offset, tree->geometry().top() + 2));
+}
+
+void TestSelectDirDialog::newFolderButtonRightToLeft()
+{
+    // The rows start at the right: the button keeps to the free left end,
+    // clear of the scroll bar there, and off the row of the current folder.
+    SelectDirDialog dialog;
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    dialog.setNameFilter(QString());
+    dialog.resize(500, 400);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeView *tree = treeOf(&dialog);
+    QScrollBar *bar = tree->verticalScrollBar();
+    const int offset = bar->isVisible() ? bar->width() + 2 : 2;
+    QToolButton *button = newFolderButton(&dialog);
+    QCOMPARE(button->pos(), QPoint(tree->geometry().left() + offset, tree->geometry().top() + 2));
+    if (bar->isVisible())
+        QVERIFY(!QRect(bar->mapTo(&dialog, QPoint(0, 0)), bar->size())
+                         .intersects(button->geometry()));
+    const QRect row = tree->visualRect(tree->currentIndex());
+    const QRect rowOnDialog(tree->viewport()->mapTo(&dialog, row.topLeft()), row.size());
+    QVERIFY(button->geometry().right() < rowOnDialog.right() - 100);
 }
 
 void TestSelectDirDialog::filterIgnoresLetterCase()

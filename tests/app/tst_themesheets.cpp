@@ -2,9 +2,12 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QToolButton>
 
 // The two theme style sheets, made at build time from one template and the
 // colour set of each theme.
@@ -19,6 +22,10 @@ private slots:
     void sheetStylesAWidget();
     void disabledCheckBoxShowsItsState_data();
     void disabledCheckBoxShowsItsState();
+    void menuArrowKeepsClearOfTheText_data();
+    void menuArrowKeepsClearOfTheText();
+    void searchGlassKeepsClearOfTheText_data();
+    void searchGlassKeepsClearOfTheText();
 };
 
 namespace {
@@ -137,6 +144,101 @@ void TestThemeSheets::disabledCheckBoxShowsItsState()
     // A disabled box that is not ticked is not drawn ticked.
     QVERIFY(unchecked.grab().toImage() != checked.grab().toImage());
     QVERIFY(unchecked.grab().toImage() != enabledUnchecked.grab().toImage());
+}
+
+void TestThemeSheets::menuArrowKeepsClearOfTheText_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<bool>("rightToLeft");
+    for (const char *theme : {"light", "dark"}) {
+        QTest::addRow("%s, left to right", theme) << QString::fromLatin1(theme) << false;
+        QTest::addRow("%s, right to left", theme) << QString::fromLatin1(theme) << true;
+    }
+}
+
+void TestThemeSheets::menuArrowKeepsClearOfTheText()
+{
+    // A button that opens its menu at once (the date and filter choosers)
+    // draws the menu arrow at its end; the text, at its hinted width, stays
+    // off the columns of the arrow, on whichever side the language puts it.
+    QFETCH(QString, theme);
+    QFETCH(bool, rightToLeft);
+    QWidget host;
+    host.setStyleSheet(sheetOf(theme));
+    host.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QMenu menu;
+    QToolButton bare(&host);
+    QToolButton labelled(&host);
+    for (QToolButton *button : {&bare, &labelled}) {
+        button->setMenu(&menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+    labelled.setText(QStringLiteral("WWWW"));
+    host.show();
+    const QSize size = labelled.sizeHint();
+    bare.resize(size);
+    labelled.resize(size);
+    const QImage arrow = bare.grab().toImage();
+    const QImage drawn = labelled.grab().toImage();
+    QCOMPARE(drawn.size(), arrow.size());
+    const QRgb face = arrow.pixel(arrow.width() / 2, arrow.height() / 2);
+    int arrowColumns = 0;
+    for (int x = 3; x < arrow.width() - 3; ++x) {
+        bool isArrow = false;
+        for (int y = 3; y < arrow.height() - 3 && !isArrow; ++y)
+            isArrow = arrow.pixel(x, y) != face;
+        if (!isArrow)
+            continue;
+        ++arrowColumns;
+        for (int y = 0; y < arrow.height(); ++y)
+            QVERIFY2(drawn.pixel(x, y) == arrow.pixel(x, y),
+                     qPrintable(QStringLiteral("text over the arrow at %1,%2").arg(x).arg(y)));
+    }
+    QVERIFY(arrowColumns > 0);
+}
+
+void TestThemeSheets::searchGlassKeepsClearOfTheText_data()
+{
+    menuArrowKeepsClearOfTheText_data();
+}
+
+void TestThemeSheets::searchGlassKeepsClearOfTheText()
+{
+    // A search field draws its glass at the end of the field; the hint text
+    // of the empty field stays off the glass's columns in either direction.
+    QFETCH(QString, theme);
+    QFETCH(bool, rightToLeft);
+    QWidget host;
+    host.setStyleSheet(sheetOf(theme));
+    host.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QLineEdit bare(&host);
+    QLineEdit filled(&host);
+    for (QLineEdit *edit : {&bare, &filled}) {
+        edit->setProperty("class", QStringLiteral("searchedit"));
+        edit->resize(160, 28);
+    }
+    filled.setPlaceholderText(QStringLiteral("WWWWWWWWWWW"));
+    host.show();
+    const QImage glass = bare.grab().toImage();
+    const QImage drawn = filled.grab().toImage();
+    const QRgb face = glass.pixel(glass.width() / 2, glass.height() / 2);
+    int glassColumns = 0;
+    for (int x = 3; x < glass.width() - 3; ++x) {
+        bool isGlass = false;
+        for (int y = 3; y < glass.height() - 3 && !isGlass; ++y)
+            isGlass = glass.pixel(x, y) != face;
+        if (!isGlass)
+            continue;
+        ++glassColumns;
+        // The glass is at the end where the text does not start.
+        QVERIFY2(rightToLeft ? x < glass.width() / 2 : x >= glass.width() / 2,
+                 qPrintable(QString::number(x)));
+        for (int y = 3; y < glass.height() - 3; ++y)
+            QVERIFY2(drawn.pixel(x, y) == glass.pixel(x, y),
+                     qPrintable(QStringLiteral("text over the glass at %1,%2").arg(x).arg(y)));
+    }
+    QVERIFY(glassColumns > 0);
 }
 
 VELMORA_TEST_MAIN(TestThemeSheets)

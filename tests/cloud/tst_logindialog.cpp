@@ -17,6 +17,7 @@
 #include "tests/support/fakesystemtheme.h"
 #include "widgets/informationlabel.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using Answer = CloudStandIn::Answer;
@@ -74,6 +76,7 @@ private slots:
     void rememberedLoginSelectsTheListedItemIgnoringCase();
     void buttonsFollowTheTypedTexts();
     void languageChooserSwitchesLanguageAndRegion();
+    void switchedLanguageKeepsEveryTextWhole();
     void showPasswordActionUnmasks();
     void accountLinks_data();
     void accountLinks();
@@ -480,6 +483,40 @@ void TestLoginDialog::languageChooserSwitchesLanguageAndRegion()
 
     chooser->setCurrentIndex(0);
     QCOMPARE(engine->currentLanguageLocale(), QStringLiteral("en"));
+}
+
+void TestLoginDialog::switchedLanguageKeepsEveryTextWhole()
+{
+    // The dialog opens in English and is sized for it; a language with
+    // longer texts chosen in the open dialog widens it where a row does not
+    // wrap, instead of cutting the text.
+    AppEngineWidgets *engine = AppEngineWidgets::instance();
+    LoginDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *chooser = child<QComboBox>(dialog, "LangBox");
+    const auto backToEnglish = qScopeGuard([engine] { engine->setCurrentLangIndex(0); });
+    for (const char *code : {"de", "ru", "el", "en"}) {
+        chooser->setCurrentIndex(chooser->findData(QString::fromLatin1(code)));
+        QCOMPARE(engine->currentLanguageLocale(), QString::fromLatin1(code));
+        QCoreApplication::processEvents();
+        const QList<QWidget *> widgets = dialog.findChildren<QWidget *>();
+        for (QWidget *widget : widgets) {
+            auto *label = qobject_cast<QLabel *>(widget);
+            const bool singleLine
+                    = (label && !label->wordWrap() && label->pixmap(Qt::ReturnByValue).isNull())
+                      || qobject_cast<QAbstractButton *>(widget);
+            // The form's own widgets (not the parts inside a combo box or a field).
+            if (!singleLine || !widget->isVisible() || widget->objectName().isEmpty())
+                continue;
+            QVERIFY2(widget->width() >= widget->minimumSizeHint().width(),
+                     qPrintable(QStringLiteral("%1 in %2: %3 < %4")
+                                        .arg(widget->objectName(), QLatin1String(code))
+                                        .arg(widget->width())
+                                        .arg(widget->minimumSizeHint().width())));
+        }
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    }
 }
 
 void TestLoginDialog::showPasswordActionUnmasks()

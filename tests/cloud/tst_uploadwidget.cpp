@@ -51,6 +51,7 @@ private slots:
     void unreadableFileIsMarkedAndSkipped();
     void buttonsFollowTheRowState();
     void buttonPressesAndToolTips();
+    void buttonsAtTheLeftEndRightToLeft();
     void deletingTheLastWaitingDocument();
     void editAndDeleteAreRefusedDuringARun();
 
@@ -340,6 +341,46 @@ void TestUploadWidget::buttonPressesAndToolTips()
     QCOMPARE(pressed.at(1).at(0).value<UploadTableWidget::EditButtonKind>(),
              UploadTableWidget::DeleteButton);
     QCOMPARE(pressed.at(1).at(1).toInt(), 1);
+}
+
+void TestUploadWidget::buttonsAtTheLeftEndRightToLeft()
+{
+    // Right to left the cell is mirrored: the buttons sit at its left end,
+    // where they are painted and where they are pressed.
+    const QRect zone(QPoint(0, 10), QPoint(199, 31));
+    const Qt::LayoutDirection rtl = Qt::RightToLeft;
+    QCOMPARE(UploadCellDelegate::textRect(zone, rtl), QRect(QPoint(48, 10), QPoint(199, 31)));
+    QCOMPARE(UploadCellDelegate::editIconRect(zone, rtl), QRect(QPoint(29, 12), QPoint(44, 27)));
+    QCOMPARE(UploadCellDelegate::deleteIconRect(zone, rtl), QRect(QPoint(5, 12), QPoint(20, 27)));
+    QCOMPARE(UploadCellDelegate::editHitRect(zone, rtl), QRect(QPoint(28, 10), QPoint(44, 31)));
+    QCOMPARE(UploadCellDelegate::deleteHitRect(zone, rtl), QRect(QPoint(4, 10), QPoint(20, 31)));
+
+    OfflineFiles::write("off_1.vdf", ExperimentTypes::ONEFINGER_SCAN, "A", 30);
+    UploadWidget page;
+    page.setLayoutDirection(Qt::RightToLeft);
+    page.resize(700, 400);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    UploadTableWidget *view = page.table();
+    view->disconnect(&page);
+    QSignalSpy pressed(view, &UploadTableWidget::clickOnCellButton);
+    const QRect cell = view->visualRect(view->model()->index(0, 1));
+    // The left end of the cell, where the delete button is drawn.
+    const QPoint left = UploadCellDelegate::deleteHitRect(cell, rtl).center();
+    QVERIFY(left.x() < cell.center().x());
+    QTest::mouseMove(view->viewport(), left);
+    QCOMPARE(view->toolTip(), QStringLiteral("Delete"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, left);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      UploadCellDelegate::editHitRect(cell, rtl).center());
+    // The right end holds the status text now: no button there.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      UploadCellDelegate::deleteHitRect(cell).center());
+    QCOMPARE(pressed.count(), 2);
+    QCOMPARE(pressed.at(0).at(0).value<UploadTableWidget::EditButtonKind>(),
+             UploadTableWidget::DeleteButton);
+    QCOMPARE(pressed.at(1).at(0).value<UploadTableWidget::EditButtonKind>(),
+             UploadTableWidget::EditButton);
 }
 
 void TestUploadWidget::deletingTheLastWaitingDocument()

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -70,6 +71,7 @@ private slots:
     void cancelRejects();
     void withoutSectorsTheListsStayEmpty();
     void listsShowEveryRow();
+    void listsShowEveryRowInArabic();
 };
 
 void TestExportFingerParamsDialog::initTestCase()
@@ -197,6 +199,30 @@ void TestExportFingerParamsDialog::listsShowEveryRow()
                                        .arg(dir, dark ? "dark" : "light"));
     }
     ThemeManager::instance()->setDark(false);
+}
+
+void TestExportFingerParamsDialog::listsShowEveryRowInArabic()
+{
+    // Arabic rows beside Latin ones ("FC", "(C)") are not all as high as
+    // the first: the lists still show every row.
+    QTranslator arabic;
+    QVERIFY(arabic.load(QStringLiteral(":/lang/velmora_ar.qm")));
+    QCoreApplication::installTranslator(&arabic);
+    FingerPropertyList::instance()->loadItems();
+    {
+        ExportFingerParamsDialog dialog({"Sector 1", "Sector 2"});
+        dialog.setLayoutDirection(Qt::RightToLeft);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (QListWidget *list : {exportDialogChild<QListWidget>(&dialog, "SectorsList"),
+                                  exportDialogChild<QListWidget>(&dialog, "ParamsList")}) {
+            QVERIFY2(!list->verticalScrollBar()->isVisible(), qPrintable(list->objectName()));
+            const QRect last = list->visualItemRect(list->item(list->count() - 1));
+            QVERIFY2(list->viewport()->rect().contains(last), qPrintable(list->objectName()));
+        }
+    }
+    QCoreApplication::removeTranslator(&arabic);
+    FingerPropertyList::instance()->loadItems();
 }
 
 VELMORA_TEST_MAIN(TestExportFingerParamsDialog)

@@ -15,6 +15,7 @@ private slots:
     void transparentBorderTakesBackground();
     void unknownKindKeepsColors();
     void paintsIconAndBorder();
+    void iconStandsBeforeRightToLeftText();
     void withoutBorderFillsEverything();
     void showBorderSignal();
     void textColorHelper();
@@ -108,6 +109,26 @@ void TestInformationLabel::paintsIconAndBorder()
     QCOMPARE(plainImage.pixelColor(12, 9), QColor(10, 20, 30));
     const QColor edge = plainImage.pixelColor(100, 1);
     QVERIFY2(edge.red() > 100 && edge.blue() < 60, qPrintable(edge.name()));
+}
+
+void TestInformationLabel::iconStandsBeforeRightToLeftText()
+{
+    // Right to left the text starts at the right: the icon and its room go
+    // there, also when the direction changes after the kind was set.
+    QWidget host;
+    auto *label = new InformationLabel(&host);
+    label->setType(InformationLabel::Error);
+    label->setText(QStringLiteral("X"));
+    host.setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(label->contentsMargins(), QMargins(4, 4, 24, 4));
+    label->resize(200, 40);
+    const QImage image = label->grab().toImage();
+    const QColor iconCentre = image.pixelColor(200 - 8, 11);
+    QVERIFY2(iconCentre.red() > 180 && iconCentre.green() < 80, qPrintable(iconCentre.name()));
+    QCOMPARE(image.pixelColor(8, 11), QColor(253, 245, 245));
+
+    host.setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(label->contentsMargins(), QMargins(24, 4, 4, 4));
 }
 
 void TestInformationLabel::withoutBorderFillsEverything()
