@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+274"/>
+        <location filename="../../app/appengine.cpp" line="+298"/>
         <source>DD</source>
         <translation>DD</translation>
     </message>
@@ -349,6 +349,24 @@
         <location filename="../../document/aurasector.cpp" line="+19"/>
         <source>%1 (sector: %2)</source>
         <translation>%1 (sektor: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>AuraWidgetPrivate</name>
+    <message>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <source>Left</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Front</source>
+        <translation>Zepředu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Vpravo</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1782,54 @@ Chcete uložit změny?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraWidgetPrivate</name>
+    <message>
+        <location filename="../../pictures/chakrawidget_p.cpp" line="+445"/>
+        <source>Extravert</source>
+        <translation>Extrovert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Social life</source>
+        <translation>Společenský život</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toward others</source>
+        <translation>K ostatním</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Work</source>
+        <translation>Práce</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Introvert</source>
+        <translation>Introvert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inner emotions</source>
+        <translation>Vnitřní emoce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toward oneself</source>
+        <translation>K sobě</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Domov</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Alignment</source>
+        <translation>Vyrovnanost</translation>
+    </message>
+</context>
+<context>
     <name>CompareFieldsWidget</name>
     <message>
         <location filename="../../windows/comparison/comparefieldswidget.ui" line="+14"/>
@@ -1847,20 +1913,20 @@ Chcete uložit změny?</translation>
     <name>CompareWindow</name>
     <message>
         <location filename="../../windows/comparison/comparewindow.ui" line="+14"/>
-        <location line="+874"/>
+        <location line="+877"/>
         <location line="+3"/>
         <source>Compare</source>
         <translation>Porovnat</translation>
     </message>
     <message>
-        <location line="-841"/>
+        <location line="-844"/>
         <source>Back</source>
         <translation>Zpět</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1118"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
         <source>Save as picture</source>
         <translation>Uložit jako obrázek</translation>
     </message>
@@ -1872,13 +1938,13 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location line="+877"/>
+        <location line="+880"/>
         <location line="+3"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location line="-860"/>
+        <location line="-863"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
         <source>Statistics</source>
@@ -1922,7 +1988,7 @@ Chcete uložit změny?</translation>
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+127"/>
         <source>Neurodynamic characteristics</source>
         <translation>Neurodynamické charakteristiky</translation>
     </message>
@@ -2007,7 +2073,7 @@ Chcete uložit změny?</translation>
         <translation>Enneagram</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1050"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
         <source>Parameters</source>
         <translation>Parametry</translation>
     </message>
@@ -2018,7 +2084,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+259"/>
+        <location line="+261"/>
         <source>Nervous centers</source>
         <translation>Nervová centra</translation>
     </message>
@@ -2396,7 +2462,7 @@ Chcete uložit změny?</translation>
         <translation>Konfigurace přístroje</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Image</source>
         <translation>Snímek</translation>
     </message>
@@ -3038,6 +3104,24 @@ Chcete uložit změny?</translation>
         <location line="+5"/>
         <source>Show title</source>
         <translation>Zobrazit nadpis</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWidgetPrivate</name>
+    <message>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <source>Left</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Vpravo</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>HS = %1</source>
+        <translation>HS = %1</translation>
     </message>
 </context>
 <context>
@@ -4864,12 +4948,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+4"/>
         <location line="+1"/>
-        <location filename="../../cards/explistcontainer.cpp" line="+200"/>
+        <location filename="../../cards/explistcontainer.cpp" line="+203"/>
         <source>Label</source>
         <translation>Štítek</translation>
     </message>
     <message>
-        <location filename="../../cards/explistcontainer.cpp" line="-99"/>
+        <location filename="../../cards/explistcontainer.cpp" line="-102"/>
         <source>Type to search...</source>
         <translation>Zadejte hledaný text...</translation>
     </message>
@@ -4879,7 +4963,7 @@ Chcete uložit změny?</translation>
         <translation>Přidat poznámku</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Save</source>
         <translation>Uložit</translation>
     </message>
@@ -4889,7 +4973,7 @@ Chcete uložit změny?</translation>
         <translation>Uložit změny</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Type to enter text...</source>
         <translation>Zadejte text...</translation>
     </message>
@@ -5103,7 +5187,7 @@ Chcete uložit změny?</translation>
         <translation>Parametry</translation>
     </message>
     <message>
-        <location filename="../../reports/exportfingerparamsdialog.cpp" line="+46"/>
+        <location filename="../../reports/exportfingerparamsdialog.cpp" line="+50"/>
         <source>Whole image</source>
         <translation>Celý snímek</translation>
     </message>
@@ -6106,8 +6190,8 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-263"/>
-        <location line="+143"/>
+        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location line="+167"/>
         <source>Langname</source>
         <translation>Čeština</translation>
     </message>
@@ -6333,7 +6417,7 @@ PNG (*.png)</translation>
         <translation>Tento počítač nemá úložiště tajných údajů, proto zde nelze heslo zapamatovat: zapamatuje se pouze přihlašovací jméno.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+132"/>
         <source>Please enter password</source>
         <translation>Zadejte prosím heslo</translation>
     </message>
@@ -6556,12 +6640,7 @@ PNG (*.png)</translation>
         <translation>Import</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+1"/>
         <source>Stress Scan</source>
         <translation>Sken stresu</translation>
@@ -6767,22 +6846,12 @@ PNG (*.png)</translation>
         <translation>Vyjmout</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Print all</source>
         <translation>Tisknout vše</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+46"/>
         <source>Zoom in</source>
         <translation>Přiblížit</translation>
@@ -6793,12 +6862,7 @@ PNG (*.png)</translation>
         <translation>Zvětšit měřítko X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl++</source>
-        <translation>Ctrl++</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+45"/>
         <source>Zoom out</source>
         <translation>Oddálit</translation>
@@ -6809,52 +6873,27 @@ PNG (*.png)</translation>
         <translation>Zmenšit měřítko X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+-</source>
-        <translation>Ctrl+-</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To begin</source>
         <translation>Na začátek</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To end</source>
         <translation>Na konec</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Previous</source>
         <translation>Předchozí</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Left</source>
-        <translation>Vlevo</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Next</source>
         <translation>Další</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Right</source>
-        <translation>Vpravo</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+1"/>
         <source>Export</source>
         <translation>Export</translation>
@@ -6964,12 +7003,7 @@ Chcete uložit změny?</translation>
         <translation>Zvětšit měřítko X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl++</source>
-        <translation>Ctrl++</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+31"/>
         <source>Zoom out</source>
         <translation>Oddálit</translation>
@@ -6980,53 +7014,27 @@ Chcete uložit změny?</translation>
         <translation>Zmenšit měřítko X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+-</source>
-        <translation>Ctrl+-</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To begin</source>
         <translation>Na začátek</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To end</source>
         <translation>Na konec</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../windows/detail/monstatwindow.cpp" line="+72"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Previous</source>
         <translation>Předchozí</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Left</source>
-        <translation>Vlevo</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Next</source>
         <translation>Další</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Right</source>
-        <translation>Vpravo</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Increase Y scale</source>
         <translation>Zvětšit měřítko Y</translation>
     </message>
@@ -7041,12 +7049,18 @@ Chcete uložit změny?</translation>
         <translation>Vypočítat</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/monstatwindow.cpp" line="-11"/>
+        <location filename="../../windows/detail/monstatwindow.cpp" line="+61"/>
         <source>Begin</source>
         <translation>Začátek</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+11"/>
+        <source>End</source>
+        <comment>end of a time range</comment>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <location line="+102"/>
         <source>Type of the environment</source>
         <translation>Typ prostředí</translation>
     </message>
@@ -7275,22 +7289,12 @@ Chcete uložit změny?</translation>
         <translation>Vyjmout</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Print all</source>
         <translation>Tisknout vše</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+46"/>
         <source>Zoom in</source>
         <translation>Přiblížit</translation>
@@ -7301,12 +7305,7 @@ Chcete uložit změny?</translation>
         <translation>Zvětšit měřítko X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl++</source>
-        <translation>Ctrl++</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+45"/>
         <source>Zoom out</source>
         <translation>Oddálit</translation>
@@ -7317,52 +7316,27 @@ Chcete uložit změny?</translation>
         <translation>Zmenšit měřítko X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+-</source>
-        <translation>Ctrl+-</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To begin</source>
         <translation>Na začátek</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To end</source>
         <translation>Na konec</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Previous</source>
         <translation>Předchozí</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Left</source>
-        <translation>Vlevo</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Next</source>
         <translation>Další</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Right</source>
-        <translation>Vpravo</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
@@ -8375,11 +8349,6 @@ Chcete uložit změny?</translation>
         <location line="+37"/>
         <source>Import old</source>
         <translation>Importovat staré</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
@@ -9651,8 +9620,8 @@ PNG (*.png)</translation>
 <context>
     <name>QApplication</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-142"/>
-        <location line="+203"/>
+        <location filename="../../app/appengine.cpp" line="-166"/>
+        <location line="+227"/>
         <location filename="../../app/windowhelpers.cpp" line="+204"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
@@ -9716,9 +9685,33 @@ Volné místo %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QFileSystemModel</name>
+    <message>
+        <location filename="../../app/appengine.cpp" line="-208"/>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date Modified</source>
+        <translation>Datum změny</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-202"/>
+        <location line="-23"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9730,6 +9723,59 @@ Volné místo %2 (%3)</translation>
         <location line="+11"/>
         <source>Error</source>
         <translation>Chyba</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <location filename="../../app/appengine.cpp" line="+8"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard</source>
+        <translation>Zahodit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort</source>
+        <translation>Přerušit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ignore</source>
+        <translation>Ignorovat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore Defaults</source>
+        <translation>Obnovit výchozí</translation>
     </message>
 </context>
 <context>
@@ -10042,7 +10088,7 @@ Zkontrolujte prosím připojení k internetu.</translation>
         <translation>Nová složka</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Enter folder name</source>
         <translation>Zadejte název složky</translation>
     </message>
@@ -10065,7 +10111,7 @@ Zkontrolujte prosím připojení k internetu.</translation>
         <translation>Nastavení</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Theme</source>
         <translation>Motiv</translation>
     </message>
@@ -10539,7 +10585,7 @@ Zkontrolujte prosím připojení k internetu.</translation>
         <translation>Videa</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Save</source>
         <translation>Uložit</translation>
     </message>
@@ -10727,7 +10773,7 @@ Zkontrolujte prosím připojení k internetu.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+626"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+628"/>
         <source>Area (C)</source>
         <translation>Plocha (C)</translation>
     </message>
@@ -10913,17 +10959,17 @@ Zkontrolujte prosím připojení k internetu.</translation>
         <translation>Informace o přístroji</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-359"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-361"/>
         <source>finger</source>
         <translation>prst</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>All sectors</source>
         <translation>Všechny sektory</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+27"/>
         <source>Whole image</source>
         <translation>Celý snímek</translation>
     </message>

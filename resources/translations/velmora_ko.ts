@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+274"/>
+        <location filename="../../app/appengine.cpp" line="+298"/>
         <source>DD</source>
         <translation>DD</translation>
     </message>
@@ -349,6 +349,24 @@
         <location filename="../../document/aurasector.cpp" line="+19"/>
         <source>%1 (sector: %2)</source>
         <translation>%1 (섹터: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>AuraWidgetPrivate</name>
+    <message>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Front</source>
+        <translation>정면</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>오른쪽</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1782,54 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ChakraWidgetPrivate</name>
+    <message>
+        <location filename="../../pictures/chakrawidget_p.cpp" line="+445"/>
+        <source>Extravert</source>
+        <translation>외향</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Social life</source>
+        <translation>사회생활</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toward others</source>
+        <translation>타인을 향해</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Work</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Introvert</source>
+        <translation>내향</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inner emotions</source>
+        <translation>내면의 감정</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toward oneself</source>
+        <translation>자신을 향해</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>가정</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Alignment</source>
+        <translation>정렬</translation>
+    </message>
+</context>
+<context>
     <name>CompareFieldsWidget</name>
     <message>
         <location filename="../../windows/comparison/comparefieldswidget.ui" line="+14"/>
@@ -1847,20 +1913,20 @@ Do you want to save your changes?</source>
     <name>CompareWindow</name>
     <message>
         <location filename="../../windows/comparison/comparewindow.ui" line="+14"/>
-        <location line="+874"/>
+        <location line="+877"/>
         <location line="+3"/>
         <source>Compare</source>
         <translation>비교</translation>
     </message>
     <message>
-        <location line="-841"/>
+        <location line="-844"/>
         <source>Back</source>
         <translation>뒤로</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1118"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
         <source>Save as picture</source>
         <translation>그림으로 저장</translation>
     </message>
@@ -1872,13 +1938,13 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location line="+877"/>
+        <location line="+880"/>
         <location line="+3"/>
         <source>Export</source>
         <translation>내보내기</translation>
     </message>
     <message>
-        <location line="-860"/>
+        <location line="-863"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
         <source>Statistics</source>
@@ -1922,7 +1988,7 @@ Do you want to save your changes?</source>
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+127"/>
         <source>Neurodynamic characteristics</source>
         <translation>신경역학적 특성</translation>
     </message>
@@ -2007,7 +2073,7 @@ Do you want to save your changes?</source>
         <translation>에니어그램</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1050"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
         <source>Parameters</source>
         <translation>매개변수</translation>
     </message>
@@ -2018,7 +2084,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+259"/>
+        <location line="+261"/>
         <source>Nervous centers</source>
         <translation>신경 센터</translation>
     </message>
@@ -2396,7 +2462,7 @@ Do you want to save your changes?</source>
         <translation>장치 구성</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Image</source>
         <translation>이미지</translation>
     </message>
@@ -3036,6 +3102,24 @@ Do you want to save your changes?</source>
         <location line="+5"/>
         <source>Show title</source>
         <translation>제목 표시</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWidgetPrivate</name>
+    <message>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>HS = %1</source>
+        <translation>HS = %1</translation>
     </message>
 </context>
 <context>
@@ -4862,12 +4946,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <location line="+1"/>
-        <location filename="../../cards/explistcontainer.cpp" line="+200"/>
+        <location filename="../../cards/explistcontainer.cpp" line="+203"/>
         <source>Label</source>
         <translation>레이블</translation>
     </message>
     <message>
-        <location filename="../../cards/explistcontainer.cpp" line="-99"/>
+        <location filename="../../cards/explistcontainer.cpp" line="-102"/>
         <source>Type to search...</source>
         <translation>검색어를 입력하세요...</translation>
     </message>
@@ -4877,7 +4961,7 @@ Do you want to save your changes?</source>
         <translation>메모 추가</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Save</source>
         <translation>저장</translation>
     </message>
@@ -4887,7 +4971,7 @@ Do you want to save your changes?</source>
         <translation>변경 사항 저장</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Type to enter text...</source>
         <translation>텍스트를 입력하세요...</translation>
     </message>
@@ -5101,7 +5185,7 @@ Do you want to save your changes?</source>
         <translation>매개변수</translation>
     </message>
     <message>
-        <location filename="../../reports/exportfingerparamsdialog.cpp" line="+46"/>
+        <location filename="../../reports/exportfingerparamsdialog.cpp" line="+50"/>
         <source>Whole image</source>
         <translation>전체 이미지</translation>
     </message>
@@ -6104,8 +6188,8 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-263"/>
-        <location line="+143"/>
+        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location line="+167"/>
         <source>Langname</source>
         <translation>한국어</translation>
     </message>
@@ -6331,7 +6415,7 @@ PNG (*.png)</translation>
         <translation>이 데스크톱에는 보안 저장소가 없어 비밀번호를 기억할 수 없습니다. 로그인 ID만 저장됩니다.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+132"/>
         <source>Please enter password</source>
         <translation>비밀번호를 입력하세요</translation>
     </message>
@@ -6554,12 +6638,7 @@ PNG (*.png)</translation>
         <translation>가져오기</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+1"/>
         <source>Stress Scan</source>
         <translation>스트레스 스캔</translation>
@@ -6765,22 +6844,12 @@ PNG (*.png)</translation>
         <translation>잘라내기</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Print all</source>
         <translation>모두 인쇄</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+46"/>
         <source>Zoom in</source>
         <translation>확대</translation>
@@ -6791,12 +6860,7 @@ PNG (*.png)</translation>
         <translation>X 배율 늘리기</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl++</source>
-        <translation>Ctrl++</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+45"/>
         <source>Zoom out</source>
         <translation>축소</translation>
@@ -6807,52 +6871,27 @@ PNG (*.png)</translation>
         <translation>X 배율 줄이기</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+-</source>
-        <translation>Ctrl+-</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To begin</source>
         <translation>처음으로</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To end</source>
         <translation>끝으로</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Previous</source>
         <translation>이전</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Next</source>
         <translation>다음</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+1"/>
         <source>Export</source>
         <translation>내보내기</translation>
@@ -6962,12 +7001,7 @@ Do you want to save your changes?</source>
         <translation>X 배율 늘리기</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl++</source>
-        <translation>Ctrl++</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+31"/>
         <source>Zoom out</source>
         <translation>축소</translation>
@@ -6978,53 +7012,27 @@ Do you want to save your changes?</source>
         <translation>X 배율 줄이기</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+-</source>
-        <translation>Ctrl+-</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To begin</source>
         <translation>처음으로</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To end</source>
         <translation>끝으로</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../windows/detail/monstatwindow.cpp" line="+72"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Previous</source>
         <translation>이전</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Next</source>
         <translation>다음</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Increase Y scale</source>
         <translation>Y 배율 늘리기</translation>
     </message>
@@ -7039,12 +7047,18 @@ Do you want to save your changes?</source>
         <translation>계산</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/monstatwindow.cpp" line="-11"/>
+        <location filename="../../windows/detail/monstatwindow.cpp" line="+61"/>
         <source>Begin</source>
         <translation>시작</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+11"/>
+        <source>End</source>
+        <comment>end of a time range</comment>
+        <translation>끝</translation>
+    </message>
+    <message>
+        <location line="+102"/>
         <source>Type of the environment</source>
         <translation>환경 유형</translation>
     </message>
@@ -7273,22 +7287,12 @@ Do you want to save your changes?</source>
         <translation>잘라내기</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Print all</source>
         <translation>모두 인쇄</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+46"/>
         <source>Zoom in</source>
         <translation>확대</translation>
@@ -7299,12 +7303,7 @@ Do you want to save your changes?</source>
         <translation>X 배율 늘리기</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl++</source>
-        <translation>Ctrl++</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+45"/>
         <source>Zoom out</source>
         <translation>축소</translation>
@@ -7315,52 +7314,27 @@ Do you want to save your changes?</source>
         <translation>X 배율 줄이기</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+-</source>
-        <translation>Ctrl+-</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To begin</source>
         <translation>처음으로</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To end</source>
         <translation>끝으로</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Previous</source>
         <translation>이전</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Next</source>
         <translation>다음</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
@@ -8371,11 +8345,6 @@ Do you want to save your changes?</source>
         <location line="+37"/>
         <source>Import old</source>
         <translation>이전 데이터 가져오기</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
@@ -9647,8 +9616,8 @@ PNG (*.png)</translation>
 <context>
     <name>QApplication</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-142"/>
-        <location line="+203"/>
+        <location filename="../../app/appengine.cpp" line="-166"/>
+        <location line="+227"/>
         <location filename="../../app/windowhelpers.cpp" line="+204"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
@@ -9712,9 +9681,33 @@ Free space %2 (%3)</source>
     </message>
 </context>
 <context>
+    <name>QFileSystemModel</name>
+    <message>
+        <location filename="../../app/appengine.cpp" line="-208"/>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date Modified</source>
+        <translation>수정한 날짜</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>종류</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-202"/>
+        <location line="-23"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9726,6 +9719,59 @@ Free space %2 (%3)</source>
         <location line="+11"/>
         <source>Error</source>
         <translation>오류</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <location filename="../../app/appengine.cpp" line="+8"/>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard</source>
+        <translation>버리기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>예(&amp;Y)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>아니요(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort</source>
+        <translation>중단</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ignore</source>
+        <translation>무시</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore Defaults</source>
+        <translation>기본값 복원</translation>
     </message>
 </context>
 <context>
@@ -10038,7 +10084,7 @@ Please check internet connection.</source>
         <translation>새 폴더</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Enter folder name</source>
         <translation>폴더 이름을 입력하세요</translation>
     </message>
@@ -10061,7 +10107,7 @@ Please check internet connection.</source>
         <translation>설정</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Theme</source>
         <translation>테마</translation>
     </message>
@@ -10535,7 +10581,7 @@ Please check internet connection.</source>
         <translation>동영상</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Save</source>
         <translation>저장</translation>
     </message>
@@ -10723,7 +10769,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+626"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+628"/>
         <source>Area (C)</source>
         <translation>면적 (C)</translation>
     </message>
@@ -10909,17 +10955,17 @@ Please check internet connection.</source>
         <translation>장치 정보</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-359"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-361"/>
         <source>finger</source>
         <translation>손가락</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>All sectors</source>
         <translation>모든 섹터</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+27"/>
         <source>Whole image</source>
         <translation>전체 이미지</translation>
     </message>

@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+274"/>
+        <location filename="../../app/appengine.cpp" line="+298"/>
         <source>DD</source>
         <translation>DD</translation>
     </message>
@@ -349,6 +349,24 @@
         <location filename="../../document/aurasector.cpp" line="+19"/>
         <source>%1 (sector: %2)</source>
         <translation>%1 (sector: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>AuraWidgetPrivate</name>
+    <message>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Front</source>
+        <translation>Voorkant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Rechts</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1782,54 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraWidgetPrivate</name>
+    <message>
+        <location filename="../../pictures/chakrawidget_p.cpp" line="+445"/>
+        <source>Extravert</source>
+        <translation>Extravert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Social life</source>
+        <translation>Sociaal leven</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toward others</source>
+        <translation>Naar anderen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Work</source>
+        <translation>Werk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Introvert</source>
+        <translation>Introvert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inner emotions</source>
+        <translation>Innerlijke emoties</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toward oneself</source>
+        <translation>Naar zichzelf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Thuis</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Alignment</source>
+        <translation>Uitlijning</translation>
+    </message>
+</context>
+<context>
     <name>CompareFieldsWidget</name>
     <message>
         <location filename="../../windows/comparison/comparefieldswidget.ui" line="+14"/>
@@ -1847,20 +1913,20 @@ Wilt u de wijzigingen opslaan?</translation>
     <name>CompareWindow</name>
     <message>
         <location filename="../../windows/comparison/comparewindow.ui" line="+14"/>
-        <location line="+874"/>
+        <location line="+877"/>
         <location line="+3"/>
         <source>Compare</source>
         <translation>Vergelijken</translation>
     </message>
     <message>
-        <location line="-841"/>
+        <location line="-844"/>
         <source>Back</source>
         <translation>Terug</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1118"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
         <source>Save as picture</source>
         <translation>Opslaan als afbeelding</translation>
     </message>
@@ -1872,13 +1938,13 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location line="+877"/>
+        <location line="+880"/>
         <location line="+3"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location line="-860"/>
+        <location line="-863"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
         <source>Statistics</source>
@@ -1922,7 +1988,7 @@ Wilt u de wijzigingen opslaan?</translation>
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+127"/>
         <source>Neurodynamic characteristics</source>
         <translation>Neurodynamische kenmerken</translation>
     </message>
@@ -2007,7 +2073,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Enneagram</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1050"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
         <source>Parameters</source>
         <translation>Parameters</translation>
     </message>
@@ -2018,7 +2084,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+259"/>
+        <location line="+261"/>
         <source>Nervous centers</source>
         <translation>Zenuwcentra</translation>
     </message>
@@ -2396,7 +2462,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Apparaatconfiguratie</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Image</source>
         <translation>Afbeelding</translation>
     </message>
@@ -3037,6 +3103,24 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+5"/>
         <source>Show title</source>
         <translation>Titel tonen</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWidgetPrivate</name>
+    <message>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>HS = %1</source>
+        <translation>HS = %1</translation>
     </message>
 </context>
 <context>
@@ -4863,12 +4947,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+4"/>
         <location line="+1"/>
-        <location filename="../../cards/explistcontainer.cpp" line="+200"/>
+        <location filename="../../cards/explistcontainer.cpp" line="+203"/>
         <source>Label</source>
         <translation>Label</translation>
     </message>
     <message>
-        <location filename="../../cards/explistcontainer.cpp" line="-99"/>
+        <location filename="../../cards/explistcontainer.cpp" line="-102"/>
         <source>Type to search...</source>
         <translation>Typ om te zoeken...</translation>
     </message>
@@ -4878,7 +4962,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Notitie toevoegen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Save</source>
         <translation>Opslaan</translation>
     </message>
@@ -4888,7 +4972,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Wijzigingen opslaan</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Type to enter text...</source>
         <translation>Typ om tekst in te voeren...</translation>
     </message>
@@ -5102,7 +5186,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Parameters</translation>
     </message>
     <message>
-        <location filename="../../reports/exportfingerparamsdialog.cpp" line="+46"/>
+        <location filename="../../reports/exportfingerparamsdialog.cpp" line="+50"/>
         <source>Whole image</source>
         <translation>Hele afbeelding</translation>
     </message>
@@ -6105,8 +6189,8 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-263"/>
-        <location line="+143"/>
+        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location line="+167"/>
         <source>Langname</source>
         <translation>Nederlands</translation>
     </message>
@@ -6332,7 +6416,7 @@ PNG (*.png)</translation>
         <translation>Deze computer heeft geen beveiligde opslag voor geheimen, dus het wachtwoord kan hier niet worden onthouden: alleen de login.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+132"/>
         <source>Please enter password</source>
         <translation>Voer het wachtwoord in</translation>
     </message>
@@ -6555,12 +6639,7 @@ PNG (*.png)</translation>
         <translation>Importeren</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+1"/>
         <source>Stress Scan</source>
         <translation>Stressscan</translation>
@@ -6766,22 +6845,12 @@ PNG (*.png)</translation>
         <translation>Knippen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Print all</source>
         <translation>Alles afdrukken</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+46"/>
         <source>Zoom in</source>
         <translation>Inzoomen</translation>
@@ -6792,12 +6861,7 @@ PNG (*.png)</translation>
         <translation>X-schaal vergroten</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl++</source>
-        <translation>Ctrl++</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+45"/>
         <source>Zoom out</source>
         <translation>Uitzoomen</translation>
@@ -6808,52 +6872,27 @@ PNG (*.png)</translation>
         <translation>X-schaal verkleinen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+-</source>
-        <translation>Ctrl+-</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To begin</source>
         <translation>Naar begin</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To end</source>
         <translation>Naar einde</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Previous</source>
         <translation>Vorige</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Next</source>
         <translation>Volgende</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+1"/>
         <source>Export</source>
         <translation>Exporteren</translation>
@@ -6963,12 +7002,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>X-schaal vergroten</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl++</source>
-        <translation>Ctrl++</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+31"/>
         <source>Zoom out</source>
         <translation>Uitzoomen</translation>
@@ -6979,53 +7013,27 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>X-schaal verkleinen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+-</source>
-        <translation>Ctrl+-</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To begin</source>
         <translation>Naar begin</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To end</source>
         <translation>Naar einde</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../windows/detail/monstatwindow.cpp" line="+72"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Previous</source>
         <translation>Vorige</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Next</source>
         <translation>Volgende</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Increase Y scale</source>
         <translation>Y-schaal vergroten</translation>
     </message>
@@ -7040,12 +7048,18 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Berekenen</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/monstatwindow.cpp" line="-11"/>
+        <location filename="../../windows/detail/monstatwindow.cpp" line="+61"/>
         <source>Begin</source>
         <translation>Begin</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+11"/>
+        <source>End</source>
+        <comment>end of a time range</comment>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <location line="+102"/>
         <source>Type of the environment</source>
         <translation>Type omgeving</translation>
     </message>
@@ -7274,22 +7288,12 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Knippen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Print all</source>
         <translation>Alles afdrukken</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+46"/>
         <source>Zoom in</source>
         <translation>Inzoomen</translation>
@@ -7300,12 +7304,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>X-schaal vergroten</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl++</source>
-        <translation>Ctrl++</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+45"/>
         <source>Zoom out</source>
         <translation>Uitzoomen</translation>
@@ -7316,52 +7315,27 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>X-schaal verkleinen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+-</source>
-        <translation>Ctrl+-</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To begin</source>
         <translation>Naar begin</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To end</source>
         <translation>Naar einde</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Previous</source>
         <translation>Vorige</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Next</source>
         <translation>Volgende</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
@@ -8373,11 +8347,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+37"/>
         <source>Import old</source>
         <translation>Oude importeren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
@@ -9649,8 +9618,8 @@ PNG (*.png)</translation>
 <context>
     <name>QApplication</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-142"/>
-        <location line="+203"/>
+        <location filename="../../app/appengine.cpp" line="-166"/>
+        <location line="+227"/>
         <location filename="../../app/windowhelpers.cpp" line="+204"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
@@ -9714,9 +9683,33 @@ Vrije ruimte %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QFileSystemModel</name>
+    <message>
+        <location filename="../../app/appengine.cpp" line="-208"/>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date Modified</source>
+        <translation>Gewijzigd op</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-202"/>
+        <location line="-23"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9728,6 +9721,59 @@ Vrije ruimte %2 (%3)</translation>
         <location line="+11"/>
         <source>Error</source>
         <translation>Fout</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <location filename="../../app/appengine.cpp" line="+8"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard</source>
+        <translation>Verwerpen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort</source>
+        <translation>Afbreken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ignore</source>
+        <translation>Negeren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore Defaults</source>
+        <translation>Standaardwaarden herstellen</translation>
     </message>
 </context>
 <context>
@@ -10040,7 +10086,7 @@ Controleer de internetverbinding.</translation>
         <translation>Nieuwe map</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Enter folder name</source>
         <translation>Voer de mapnaam in</translation>
     </message>
@@ -10063,7 +10109,7 @@ Controleer de internetverbinding.</translation>
         <translation>Instellingen</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Theme</source>
         <translation>Thema</translation>
     </message>
@@ -10537,7 +10583,7 @@ Controleer de internetverbinding.</translation>
         <translation>Video&apos;s</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Save</source>
         <translation>Opslaan</translation>
     </message>
@@ -10725,7 +10771,7 @@ Controleer de internetverbinding.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+626"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+628"/>
         <source>Area (C)</source>
         <translation>Oppervlakte (C)</translation>
     </message>
@@ -10911,17 +10957,17 @@ Controleer de internetverbinding.</translation>
         <translation>Apparaatinformatie</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-359"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-361"/>
         <source>finger</source>
         <translation>vinger</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>All sectors</source>
         <translation>Alle sectoren</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+27"/>
         <source>Whole image</source>
         <translation>Hele afbeelding</translation>
     </message>

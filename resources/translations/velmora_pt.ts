@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+274"/>
+        <location filename="../../app/appengine.cpp" line="+298"/>
         <source>DD</source>
         <translation>DD</translation>
     </message>
@@ -349,6 +349,24 @@
         <location filename="../../document/aurasector.cpp" line="+19"/>
         <source>%1 (sector: %2)</source>
         <translation>%1 (setor: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>AuraWidgetPrivate</name>
+    <message>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Front</source>
+        <translation>Frente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Direita</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1782,54 @@ Pretende guardar as alterações?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraWidgetPrivate</name>
+    <message>
+        <location filename="../../pictures/chakrawidget_p.cpp" line="+445"/>
+        <source>Extravert</source>
+        <translation>Extrovertido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Social life</source>
+        <translation>Vida social</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toward others</source>
+        <translation>Para os outros</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Work</source>
+        <translation>Trabalho</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Introvert</source>
+        <translation>Introvertido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inner emotions</source>
+        <translation>Emoções interiores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toward oneself</source>
+        <translation>Para si próprio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Alignment</source>
+        <translation>Alinhamento</translation>
+    </message>
+</context>
+<context>
     <name>CompareFieldsWidget</name>
     <message>
         <location filename="../../windows/comparison/comparefieldswidget.ui" line="+14"/>
@@ -1847,20 +1913,20 @@ Pretende guardar as alterações?</translation>
     <name>CompareWindow</name>
     <message>
         <location filename="../../windows/comparison/comparewindow.ui" line="+14"/>
-        <location line="+874"/>
+        <location line="+877"/>
         <location line="+3"/>
         <source>Compare</source>
         <translation>Comparar</translation>
     </message>
     <message>
-        <location line="-841"/>
+        <location line="-844"/>
         <source>Back</source>
         <translation>Voltar</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1118"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
         <source>Save as picture</source>
         <translation>Guardar como imagem</translation>
     </message>
@@ -1872,13 +1938,13 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location line="+877"/>
+        <location line="+880"/>
         <location line="+3"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location line="-860"/>
+        <location line="-863"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
         <source>Statistics</source>
@@ -1922,7 +1988,7 @@ Pretende guardar as alterações?</translation>
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+127"/>
         <source>Neurodynamic characteristics</source>
         <translation>Características neurodinâmicas</translation>
     </message>
@@ -2007,7 +2073,7 @@ Pretende guardar as alterações?</translation>
         <translation>Eneagrama</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1050"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
         <source>Parameters</source>
         <translation>Parâmetros</translation>
     </message>
@@ -2018,7 +2084,7 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+259"/>
+        <location line="+261"/>
         <source>Nervous centers</source>
         <translation>Centros nervosos</translation>
     </message>
@@ -2396,7 +2462,7 @@ Pretende guardar as alterações?</translation>
         <translation>Configuração do dispositivo</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Image</source>
         <translation>Imagem</translation>
     </message>
@@ -3037,6 +3103,24 @@ Pretende guardar as alterações?</translation>
         <location line="+5"/>
         <source>Show title</source>
         <translation>Mostrar título</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWidgetPrivate</name>
+    <message>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>HS = %1</source>
+        <translation>HS = %1</translation>
     </message>
 </context>
 <context>
@@ -4863,12 +4947,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+4"/>
         <location line="+1"/>
-        <location filename="../../cards/explistcontainer.cpp" line="+200"/>
+        <location filename="../../cards/explistcontainer.cpp" line="+203"/>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../../cards/explistcontainer.cpp" line="-99"/>
+        <location filename="../../cards/explistcontainer.cpp" line="-102"/>
         <source>Type to search...</source>
         <translation>Escreva para pesquisar...</translation>
     </message>
@@ -4878,7 +4962,7 @@ Pretende guardar as alterações?</translation>
         <translation>Adicionar uma nota</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
@@ -4888,7 +4972,7 @@ Pretende guardar as alterações?</translation>
         <translation>Guardar alterações</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Type to enter text...</source>
         <translation>Escreva o texto...</translation>
     </message>
@@ -5102,7 +5186,7 @@ Pretende guardar as alterações?</translation>
         <translation>Parâmetros</translation>
     </message>
     <message>
-        <location filename="../../reports/exportfingerparamsdialog.cpp" line="+46"/>
+        <location filename="../../reports/exportfingerparamsdialog.cpp" line="+50"/>
         <source>Whole image</source>
         <translation>Imagem completa</translation>
     </message>
@@ -6105,8 +6189,8 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-263"/>
-        <location line="+143"/>
+        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location line="+167"/>
         <source>Langname</source>
         <translation>Português</translation>
     </message>
@@ -6332,7 +6416,7 @@ PNG (*.png)</translation>
         <translation>Este computador não dispõe de um cofre seguro de credenciais, pelo que aqui não é possível memorizar a palavra-passe: apenas o nome de utilizador.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+132"/>
         <source>Please enter password</source>
         <translation>Introduza a palavra-passe</translation>
     </message>
@@ -6555,12 +6639,7 @@ PNG (*.png)</translation>
         <translation>Importar</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+1"/>
         <source>Stress Scan</source>
         <translation>Exame de stress</translation>
@@ -6766,22 +6845,12 @@ PNG (*.png)</translation>
         <translation>Cortar</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Print all</source>
         <translation>Imprimir tudo</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+46"/>
         <source>Zoom in</source>
         <translation>Ampliar</translation>
@@ -6792,12 +6861,7 @@ PNG (*.png)</translation>
         <translation>Aumentar a escala X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl++</source>
-        <translation>Ctrl++</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+45"/>
         <source>Zoom out</source>
         <translation>Reduzir</translation>
@@ -6808,52 +6872,27 @@ PNG (*.png)</translation>
         <translation>Diminuir a escala X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+-</source>
-        <translation>Ctrl+-</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To begin</source>
         <translation>Para o início</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To end</source>
         <translation>Para o fim</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Next</source>
         <translation>Seguinte</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+1"/>
         <source>Export</source>
         <translation>Exportar</translation>
@@ -6963,12 +7002,7 @@ Pretende guardar as alterações?</translation>
         <translation>Aumentar a escala X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl++</source>
-        <translation>Ctrl++</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+31"/>
         <source>Zoom out</source>
         <translation>Reduzir</translation>
@@ -6979,53 +7013,27 @@ Pretende guardar as alterações?</translation>
         <translation>Diminuir a escala X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+-</source>
-        <translation>Ctrl+-</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To begin</source>
         <translation>Para o início</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To end</source>
         <translation>Para o fim</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../windows/detail/monstatwindow.cpp" line="+72"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Next</source>
         <translation>Seguinte</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Increase Y scale</source>
         <translation>Aumentar a escala Y</translation>
     </message>
@@ -7040,12 +7048,18 @@ Pretende guardar as alterações?</translation>
         <translation>Calcular</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/monstatwindow.cpp" line="-11"/>
+        <location filename="../../windows/detail/monstatwindow.cpp" line="+61"/>
         <source>Begin</source>
         <translation>Início</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+11"/>
+        <source>End</source>
+        <comment>end of a time range</comment>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <location line="+102"/>
         <source>Type of the environment</source>
         <translation>Tipo de ambiente</translation>
     </message>
@@ -7274,22 +7288,12 @@ Pretende guardar as alterações?</translation>
         <translation>Cortar</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Print all</source>
         <translation>Imprimir tudo</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+46"/>
         <source>Zoom in</source>
         <translation>Ampliar</translation>
@@ -7300,12 +7304,7 @@ Pretende guardar as alterações?</translation>
         <translation>Aumentar a escala X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl++</source>
-        <translation>Ctrl++</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+45"/>
         <source>Zoom out</source>
         <translation>Reduzir</translation>
@@ -7316,52 +7315,27 @@ Pretende guardar as alterações?</translation>
         <translation>Diminuir a escala X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+-</source>
-        <translation>Ctrl+-</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To begin</source>
         <translation>Para o início</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To end</source>
         <translation>Para o fim</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Next</source>
         <translation>Seguinte</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
@@ -8373,11 +8347,6 @@ Pretende guardar as alterações?</translation>
         <location line="+37"/>
         <source>Import old</source>
         <translation>Importar antigo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
@@ -9649,8 +9618,8 @@ PNG (*.png)</translation>
 <context>
     <name>QApplication</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-142"/>
-        <location line="+203"/>
+        <location filename="../../app/appengine.cpp" line="-166"/>
+        <location line="+227"/>
         <location filename="../../app/windowhelpers.cpp" line="+204"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
@@ -9714,9 +9683,33 @@ Espaço livre %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QFileSystemModel</name>
+    <message>
+        <location filename="../../app/appengine.cpp" line="-208"/>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date Modified</source>
+        <translation>Data de modificação</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Tipo</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-202"/>
+        <location line="-23"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9728,6 +9721,59 @@ Espaço livre %2 (%3)</translation>
         <location line="+11"/>
         <source>Error</source>
         <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <location filename="../../app/appengine.cpp" line="+8"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort</source>
+        <translation>Abortar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore Defaults</source>
+        <translation>Repor predefinições</translation>
     </message>
 </context>
 <context>
@@ -10040,7 +10086,7 @@ Verifique a ligação à Internet.</translation>
         <translation>Nova pasta</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Enter folder name</source>
         <translation>Introduza o nome da pasta</translation>
     </message>
@@ -10063,7 +10109,7 @@ Verifique a ligação à Internet.</translation>
         <translation>Definições</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
@@ -10537,7 +10583,7 @@ Verifique a ligação à Internet.</translation>
         <translation>Vídeos</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
@@ -10725,7 +10771,7 @@ Verifique a ligação à Internet.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+626"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+628"/>
         <source>Area (C)</source>
         <translation>Área (C)</translation>
     </message>
@@ -10911,17 +10957,17 @@ Verifique a ligação à Internet.</translation>
         <translation>Informação do dispositivo</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-359"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-361"/>
         <source>finger</source>
         <translation>dedo</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>All sectors</source>
         <translation>Todos os setores</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+27"/>
         <source>Whole image</source>
         <translation>Imagem completa</translation>
     </message>

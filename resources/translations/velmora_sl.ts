@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+274"/>
+        <location filename="../../app/appengine.cpp" line="+298"/>
         <source>DD</source>
         <translation>DD</translation>
     </message>
@@ -349,6 +349,24 @@
         <location filename="../../document/aurasector.cpp" line="+19"/>
         <source>%1 (sector: %2)</source>
         <translation>%1 (sektor: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>AuraWidgetPrivate</name>
+    <message>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <source>Left</source>
+        <translation>Levo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Front</source>
+        <translation>Spredaj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Desno</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1782,54 @@ Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraWidgetPrivate</name>
+    <message>
+        <location filename="../../pictures/chakrawidget_p.cpp" line="+445"/>
+        <source>Extravert</source>
+        <translation>Ekstravert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Social life</source>
+        <translation>Družabno življenje</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toward others</source>
+        <translation>K drugim</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Work</source>
+        <translation>Delo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Introvert</source>
+        <translation>Introvert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inner emotions</source>
+        <translation>Notranja čustva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toward oneself</source>
+        <translation>K sebi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Alignment</source>
+        <translation>Poravnanost</translation>
+    </message>
+</context>
+<context>
     <name>CompareFieldsWidget</name>
     <message>
         <location filename="../../windows/comparison/comparefieldswidget.ui" line="+14"/>
@@ -1847,20 +1913,20 @@ Ali želite shraniti spremembe?</translation>
     <name>CompareWindow</name>
     <message>
         <location filename="../../windows/comparison/comparewindow.ui" line="+14"/>
-        <location line="+874"/>
+        <location line="+877"/>
         <location line="+3"/>
         <source>Compare</source>
         <translation>Primerjava</translation>
     </message>
     <message>
-        <location line="-841"/>
+        <location line="-844"/>
         <source>Back</source>
         <translation>Nazaj</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1118"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -1872,13 +1938,13 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location line="+877"/>
+        <location line="+880"/>
         <location line="+3"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location line="-860"/>
+        <location line="-863"/>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
         <source>Statistics</source>
@@ -1922,7 +1988,7 @@ Ali želite shraniti spremembe?</translation>
 &lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+127"/>
         <source>Neurodynamic characteristics</source>
         <translation>Nevrodinamične značilnosti</translation>
     </message>
@@ -2007,7 +2073,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Eneagram</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1050"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
         <source>Parameters</source>
         <translation>Parametri</translation>
     </message>
@@ -2018,7 +2084,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+259"/>
+        <location line="+261"/>
         <source>Nervous centers</source>
         <translation>Živčna središča</translation>
     </message>
@@ -2396,7 +2462,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Konfiguracija naprave</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Image</source>
         <translation>Slika</translation>
     </message>
@@ -3039,6 +3105,24 @@ Ali želite shraniti spremembe?</translation>
         <location line="+5"/>
         <source>Show title</source>
         <translation>Prikaži naslov</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWidgetPrivate</name>
+    <message>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <source>Left</source>
+        <translation>Levo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Desno</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>HS = %1</source>
+        <translation>HS = %1</translation>
     </message>
 </context>
 <context>
@@ -4865,12 +4949,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+4"/>
         <location line="+1"/>
-        <location filename="../../cards/explistcontainer.cpp" line="+200"/>
+        <location filename="../../cards/explistcontainer.cpp" line="+203"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../../cards/explistcontainer.cpp" line="-99"/>
+        <location filename="../../cards/explistcontainer.cpp" line="-102"/>
         <source>Type to search...</source>
         <translation>Vnesite za iskanje ...</translation>
     </message>
@@ -4880,7 +4964,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Dodaj opombo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Save</source>
         <translation>Shrani</translation>
     </message>
@@ -4890,7 +4974,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Shrani spremembe</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Type to enter text...</source>
         <translation>Vnesite besedilo ...</translation>
     </message>
@@ -5104,7 +5188,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Parametri</translation>
     </message>
     <message>
-        <location filename="../../reports/exportfingerparamsdialog.cpp" line="+46"/>
+        <location filename="../../reports/exportfingerparamsdialog.cpp" line="+50"/>
         <source>Whole image</source>
         <translation>Celotna slika</translation>
     </message>
@@ -6107,8 +6191,8 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-263"/>
-        <location line="+143"/>
+        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location line="+167"/>
         <source>Langname</source>
         <translation>Slovenščina</translation>
     </message>
@@ -6334,7 +6418,7 @@ PNG (*.png)</translation>
         <translation>Ta računalnik nima varne shrambe, zato gesla tukaj ni mogoče zapomniti: zapomni se le uporabniško ime.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+132"/>
         <source>Please enter password</source>
         <translation>Vnesite geslo</translation>
     </message>
@@ -6557,12 +6641,7 @@ PNG (*.png)</translation>
         <translation>Uvozi</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+1"/>
         <source>Stress Scan</source>
         <translation>Skeniranje stresa</translation>
@@ -6768,22 +6847,12 @@ PNG (*.png)</translation>
         <translation>Izreži</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Print all</source>
         <translation>Natisni vse</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+46"/>
         <source>Zoom in</source>
         <translation>Povečaj</translation>
@@ -6794,12 +6863,7 @@ PNG (*.png)</translation>
         <translation>Povečaj merilo X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl++</source>
-        <translation>Ctrl++</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+45"/>
         <source>Zoom out</source>
         <translation>Pomanjšaj</translation>
@@ -6810,52 +6874,27 @@ PNG (*.png)</translation>
         <translation>Zmanjšaj merilo X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+-</source>
-        <translation>Ctrl+-</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To begin</source>
         <translation>Na začetek</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To end</source>
         <translation>Na konec</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Previous</source>
         <translation>Prejšnji</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Next</source>
         <translation>Naslednji</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+1"/>
         <source>Export</source>
         <translation>Izvozi</translation>
@@ -6965,12 +7004,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Povečaj merilo X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl++</source>
-        <translation>Ctrl++</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+31"/>
         <source>Zoom out</source>
         <translation>Pomanjšaj</translation>
@@ -6981,53 +7015,27 @@ Ali želite shraniti spremembe?</translation>
         <translation>Zmanjšaj merilo X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+-</source>
-        <translation>Ctrl+-</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To begin</source>
         <translation>Na začetek</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To end</source>
         <translation>Na konec</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../windows/detail/monstatwindow.cpp" line="+72"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Previous</source>
         <translation>Prejšnji</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Next</source>
         <translation>Naslednji</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Increase Y scale</source>
         <translation>Povečaj merilo Y</translation>
     </message>
@@ -7042,12 +7050,18 @@ Ali želite shraniti spremembe?</translation>
         <translation>Izračunaj</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/monstatwindow.cpp" line="-11"/>
+        <location filename="../../windows/detail/monstatwindow.cpp" line="+61"/>
         <source>Begin</source>
         <translation>Začetek</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+11"/>
+        <source>End</source>
+        <comment>end of a time range</comment>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <location line="+102"/>
         <source>Type of the environment</source>
         <translation>Vrsta okolja</translation>
     </message>
@@ -7276,22 +7290,12 @@ Ali želite shraniti spremembe?</translation>
         <translation>Izreži</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Print all</source>
         <translation>Natisni vse</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+46"/>
         <source>Zoom in</source>
         <translation>Povečaj</translation>
@@ -7302,12 +7306,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Povečaj merilo X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl++</source>
-        <translation>Ctrl++</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+45"/>
         <source>Zoom out</source>
         <translation>Pomanjšaj</translation>
@@ -7318,52 +7317,27 @@ Ali želite shraniti spremembe?</translation>
         <translation>Zmanjšaj merilo X</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+-</source>
-        <translation>Ctrl+-</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To begin</source>
         <translation>Na začetek</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>To end</source>
         <translation>Na konec</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Previous</source>
         <translation>Prejšnji</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Next</source>
         <translation>Naslednji</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
@@ -8377,11 +8351,6 @@ Ali želite shraniti spremembe?</translation>
         <location line="+37"/>
         <source>Import old</source>
         <translation>Uvozi staro</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
@@ -9653,8 +9622,8 @@ PNG (*.png)</translation>
 <context>
     <name>QApplication</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-142"/>
-        <location line="+203"/>
+        <location filename="../../app/appengine.cpp" line="-166"/>
+        <location line="+227"/>
         <location filename="../../app/windowhelpers.cpp" line="+204"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
@@ -9718,9 +9687,33 @@ Prosti prostor %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QFileSystemModel</name>
+    <message>
+        <location filename="../../app/appengine.cpp" line="-208"/>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date Modified</source>
+        <translation>Datum spremembe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Vrsta</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-202"/>
+        <location line="-23"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9732,6 +9725,59 @@ Prosti prostor %2 (%3)</translation>
         <location line="+11"/>
         <source>Error</source>
         <translation>Napaka</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <location filename="../../app/appengine.cpp" line="+8"/>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard</source>
+        <translation>Zavrzi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort</source>
+        <translation>Prekini</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ignore</source>
+        <translation>Prezri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore Defaults</source>
+        <translation>Obnovi privzete vrednosti</translation>
     </message>
 </context>
 <context>
@@ -10044,7 +10090,7 @@ Preverite internetno povezavo.</translation>
         <translation>Nova mapa</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Enter folder name</source>
         <translation>Vnesite ime mape</translation>
     </message>
@@ -10067,7 +10113,7 @@ Preverite internetno povezavo.</translation>
         <translation>Nastavitve</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
@@ -10541,7 +10587,7 @@ Preverite internetno povezavo.</translation>
         <translation>Videi</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Save</source>
         <translation>Shrani</translation>
     </message>
@@ -10729,7 +10775,7 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+626"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+628"/>
         <source>Area (C)</source>
         <translation>Površina (K)</translation>
     </message>
@@ -10915,17 +10961,17 @@ Preverite internetno povezavo.</translation>
         <translation>Podatki o napravi</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-359"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-361"/>
         <source>finger</source>
         <translation>prst</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>All sectors</source>
         <translation>Vsi sektorji</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+27"/>
         <source>Whole image</source>
         <translation>Celotna slika</translation>
     </message>
