@@ -1,8 +1,12 @@
 #include "tests/support/testmain.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -146,6 +150,7 @@ private slots:
     void cataloguesHoldEveryTextOfTheCode();
     void compiledCataloguesTranslate_data();
     void compiledCataloguesTranslate();
+    void toolkitTextsFollowTheLanguage();
 };
 
 void TestTranslations::everyEntryTranslated_data()
@@ -304,6 +309,32 @@ void TestTranslations::compiledCataloguesTranslate()
     QVERIFY(plurals > 0);
     QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
     QVERIFY(!translator.translate("Language", "Langname").isEmpty());
+}
+
+// The toolkit's own buttons and file-list columns come from the program's
+// catalogue of the language.
+void TestTranslations::toolkitTextsFollowTheLanguage()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_de.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto uninstall
+            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
+                             | QDialogButtonBox::Close | QDialogButtonBox::RestoreDefaults);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(buttons.button(QDialogButtonBox::Close)->text(), QStringLiteral("Schließen"));
+    QCOMPARE(buttons.button(QDialogButtonBox::RestoreDefaults)->text(),
+             QStringLiteral("Standardwerte wiederherstellen"));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                    QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+
+    QFileSystemModel files;
+    QCOMPARE(files.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Größe"));
+    QCOMPARE(files.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Typ"));
+    QCOMPARE(files.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Änderungsdatum"));
 }
 
 VELMORA_TEST_MAIN(TestTranslations)
