@@ -55,6 +55,16 @@ inline int countPixels(const QImage &image, const QRect &area, const QColor &col
     return n;
 }
 
+// A series of two values whose statistics lines are drawn in blue.
+inline void statisticsPlot(LinePlotWidgetPrivate &plot)
+{
+    plot.addSeries("a");
+    plot.series(0)->appendValue(2.0, 1);
+    plot.series(0)->appendValue(4.0, 2);
+    plot.setShowHighlightTime(false);
+    plot.setAddNumbersColor(Qt::blue);
+}
+
 inline bool onlyWhite(const QImage &image, const QRect &area)
 {
     return countPixels(image, area, Qt::white) == area.width() * area.height();
@@ -333,11 +343,7 @@ private slots:
     void statistics()
     {
         LinePlotWidgetPrivate plot;
-        plot.addSeries("a");
-        plot.series(0)->appendValue(2.0, 1);
-        plot.series(0)->appendValue(4.0, 2);
-        plot.setShowHighlightTime(false);
-        plot.setAddNumbersColor(Qt::blue);
+        statisticsPlot(plot);
         QImage image = paintPlot(plot);
         const QRect corner(plotArea.right() - 60, plotArea.top(), 61, 40);
         QCOMPARE(countPixels(image, corner, Qt::blue), 0);
@@ -364,11 +370,7 @@ private slots:
     {
         QFETCH(bool, rightToLeft);
         LinePlotWidgetPrivate plot;
-        plot.addSeries("a");
-        plot.series(0)->appendValue(2.0, 1);
-        plot.series(0)->appendValue(4.0, 2);
-        plot.setShowHighlightTime(false);
-        plot.setAddNumbersColor(Qt::blue);
+        statisticsPlot(plot);
         plot.setShowAddNumbers(true);
         QImage image(drawing.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
