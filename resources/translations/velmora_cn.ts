@@ -6114,7 +6114,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source>Add labels</source>
-        <translation>添加标签</translation>
+        <translation>按间隔添加标签</translation>
     </message>
     <message>
         <location line="+1"/>

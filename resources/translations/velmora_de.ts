@@ -613,7 +613,7 @@
     <message>
         <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
         <source>Insert</source>
-        <translation>Einfügen</translation>
+        <translation>Einsetzen</translation>
     </message>
     <message>
         <location line="+75"/>

@@ -6114,7 +6114,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source>Add labels</source>
-        <translation>ラベルを追加</translation>
+        <translation>間隔でラベルを追加</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -6114,7 +6114,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source>Add labels</source>
-        <translation>레이블 추가</translation>
+        <translation>간격으로 레이블 추가</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -6114,7 +6114,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source>Add labels</source>
-        <translation>新增標籤</translation>
+        <translation>按間隔新增標籤</translation>
     </message>
     <message>
         <location line="+1"/>
