@@ -8,8 +8,8 @@ class UploadItem;
 
 // Paints the Status cell of the offline upload list: the status icon and text,
 // and at the end of the cell (the right one, the left one right to left) the
-// edit and delete buttons of a row that waits for upload. The zones are shared with the table's hit
-// test, so that what is painted is what can be pressed.
+// edit and delete buttons of a row that waits for upload. The zones are shared
+// with the table's hit test, so that what is painted is what can be pressed.
 class UploadCellDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

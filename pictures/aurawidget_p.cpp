@@ -348,9 +348,7 @@ void AuraWidgetPrivate::paintEntry(QPainter *painter, int entryIndex, const QRec
         }
         painter->setFont(m_captionFont);
         painter->setPen(lightText ? QColor(255, 255, 255) : QColor(85, 85, 85));
-        const QString captions[3] = {QCoreApplication::translate("AuraWidgetPrivate", "Left"),
-                                     QCoreApplication::translate("AuraWidgetPrivate", "Front"),
-                                     QCoreApplication::translate("AuraWidgetPrivate", "Right")};
+        const QString captions[3] = {tr("Left"), tr("Front"), tr("Right")};
         for (int k = 0; k < 3; ++k) {
             const QRect &column = m_columns[size_t(k)];
             const QRect box(QPoint(column.left(), column.bottom() + h10 / 2),

@@ -3,6 +3,7 @@
 #include "scan/fingertype.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPixmap>
 #include <QPoint>
@@ -74,6 +75,8 @@ struct AuraEntry
 // Serves the widget and the off-screen pictures alike; setters only store.
 class AuraWidgetPrivate
 {
+    Q_DECLARE_TR_FUNCTIONS(AuraWidgetPrivate)
+
 public:
     AuraWidgetPrivate();
 

@@ -442,15 +442,9 @@ void ChakraWidgetPrivate::paint(QPainter *painter, const QRect &area, bool darkT
     const int captionBottom = m_simpleView ? y2 - 4 * m_step - 1 : y2 - 6 * m_step - 1;
     const QString pattern = QStringLiteral("%1\n%2\n%3\n%4");
     const QString leftText
-            = pattern.arg(QCoreApplication::translate("ChakraWidgetPrivate", "Extravert"),
-                          QCoreApplication::translate("ChakraWidgetPrivate", "Social life"),
-                          QCoreApplication::translate("ChakraWidgetPrivate", "Toward others"),
-                          QCoreApplication::translate("ChakraWidgetPrivate", "Work"));
+            = pattern.arg(tr("Extravert"), tr("Social life"), tr("Toward others"), tr("Work"));
     const QString rightText
-            = pattern.arg(QCoreApplication::translate("ChakraWidgetPrivate", "Introvert"),
-                          QCoreApplication::translate("ChakraWidgetPrivate", "Inner emotions"),
-                          QCoreApplication::translate("ChakraWidgetPrivate", "Toward oneself"),
-                          QCoreApplication::translate("ChakraWidgetPrivate", "Home"));
+            = pattern.arg(tr("Introvert"), tr("Inner emotions"), tr("Toward oneself"), tr("Home"));
     // The picture keeps its sides in every language (the left side is the
     // social one), so the captions keep to the outer edges right to left too.
     painter->drawText(QRect(QPoint(m_leftX + 2, captionTop), QPoint(c2 + 1, captionBottom)),
@@ -491,8 +485,7 @@ void ChakraWidgetPrivate::paint(QPainter *painter, const QRect &area, bool darkT
         painter->setFont(m_captionFont);
         painter->setPen(m_simpleView ? QColor(0, 150, 214) : QColor(255, 255, 255));
         const QString text = QStringLiteral("%1 %2%").arg(
-                QCoreApplication::translate("ChakraWidgetPrivate", "Alignment"),
-                QString::number(int(m_entries.at(m_currentEntry).midAlign)));
+                tr("Alignment"), QString::number(int(m_entries.at(m_currentEntry).midAlign)));
         painter->drawText(area.translated(10, 0), Qt::AlignLeft | Qt::AlignTop, text);
     }
 

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
@@ -34,6 +35,8 @@ struct ChakraEntry
 // guide lines and the captions of both sides. Setters only store.
 class ChakraWidgetPrivate
 {
+    Q_DECLARE_TR_FUNCTIONS(ChakraWidgetPrivate)
+
 public:
     ChakraWidgetPrivate();
 

@@ -346,8 +346,7 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
     const QRect captionBox(QPoint(c.x() - ring.w / 2, half.top()),
                            QPoint(c.x() - ring.w / 2 + ring.w - 1, captionBottom));
     painter->drawText(captionBox, Qt::AlignHCenter | Qt::AlignBottom,
-                      left ? QCoreApplication::translate("DiagramWidgetPrivate", "Left")
-                           : QCoreApplication::translate("DiagramWidgetPrivate", "Right"));
+                      left ? tr("Left") : tr("Right"));
 
     if (m_showZones) {
         for (const ColorStop &stop : qAsConst(m_colorScale)) {
@@ -461,8 +460,7 @@ void DiagramWidgetPrivate::drawDiagramLine(QPainter *painter, const QRect &half,
 void DiagramWidgetPrivate::drawSummaryBox(QPainter *painter, const QPoint &centre, int top,
                                           double value) const
 {
-    const QString text
-            = QCoreApplication::translate("DiagramWidgetPrivate", "HS = %1").arg(value, 0, 'f', 2);
+    const QString text = tr("HS = %1").arg(value, 0, 'f', 2);
     painter->setFont(m_titleFont);
     const QRect b = QFontMetrics(m_titleFont, painter->device()).boundingRect(text);
     const QRect box(centre.x() - (b.width() + 7) / 2, top, b.width() + 8, b.height());

@@ -3,6 +3,7 @@
 #include "scan/fingertype.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPixmap>
 #include <QPoint>
@@ -58,6 +59,8 @@ struct ColorStop
 // over it with the hovered sector.
 class DiagramWidgetPrivate
 {
+    Q_DECLARE_TR_FUNCTIONS(DiagramWidgetPrivate)
+
 public:
     DiagramWidgetPrivate();
 
