@@ -8,6 +8,7 @@
 #include "cloud/logindialog.h"
 #include "mainwindow/compare.h"
 #include "mainwindow/mainwindow.h"
+#include "scripting/calcscriptwindow.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -64,6 +65,7 @@ int main(int argc, char *argv[])
     initVelmoraResources();
 
     AppEngineWidgets *engine = AppEngineWidgets::instance();
+    CalcScriptWindow::installForExperimentLists();
     if (engine->isNoFreeDiskSpace()
         && !confirmLowDiskSpace(engine->freeDiskSpace(), engine->totalDiskSpace()))
         return -1;

@@ -484,7 +484,19 @@ void ExpListContainer::actionCalcScript_triggered()
     QStringList files;
     for (int id : ids)
         files.append(ContentSourceManager::instance()->getExpFileName(id));
-    emit calcScriptRequested(files);
+    if (scriptWindowOpener())
+        scriptWindowOpener()(files, this);
+}
+
+ExpListContainer::ScriptWindowOpener &ExpListContainer::scriptWindowOpener()
+{
+    static ScriptWindowOpener opener;
+    return opener;
+}
+
+void ExpListContainer::setScriptWindowOpener(ScriptWindowOpener opener)
+{
+    scriptWindowOpener() = std::move(opener);
 }
 
 void ExpListContainer::on_actionSend_triggered()

@@ -9,6 +9,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class DatefilterPopup;
 class ExpItem;
 class ExpModel;
@@ -72,13 +74,16 @@ public:
     QMenu *labelMenu() const { return m_labelMenu; }
     QString lastSendLogin() const { return m_lastSendLogin; }
 
+    // Opens the calculation script window over cache files, with the list as
+    // its parent. The script window belongs to a layer above the lists, so
+    // the program installs it at start (CalcScriptWindow::openFromLists);
+    // without one, Ctrl+C does nothing.
+    using ScriptWindowOpener = std::function<void(const QStringList &files, QWidget *parent)>;
+    static void setScriptWindowOpener(ScriptWindowOpener opener);
+
 signals:
     // The user closed the label list dialog: the other pages reload theirs.
     void labelListChanged();
-    // Ctrl+C with selected experiments: the cache files of the selection, in
-    // selection order, for the calculation script window, which the owner
-    // opens (the script window belongs to a higher layer).
-    void calcScriptRequested(const QStringList &fileNames);
 
 public slots:
     void currentExpRowChanged(const QModelIndex &current, const QModelIndex &previous);
@@ -106,6 +111,7 @@ private:
                                  const QIcon &icon);
     // The current row's experiment, null without a current row.
     QSharedPointer<ExpItem> currentExperiment() const;
+    static ScriptWindowOpener &scriptWindowOpener();
 
     Ui::ExpListContainer *ui = nullptr;
     ExpModel *m_model = nullptr;

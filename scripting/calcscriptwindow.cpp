@@ -5,6 +5,7 @@
 #include "app/iconsource.h"
 #include "app/thememanager.h"
 #include "app/windowhelpers.h"
+#include "cards/explistcontainer.h"
 #include "document/datafile.h"
 #include "document/vdfdocumentmodel.h"
 #include "document/vdfdoubleitem.h"
@@ -417,6 +418,14 @@ CalcScriptWindow::CalcScriptWindow(const QStringList &files, QWidget *parent)
     const QString stored = AppConfig::instance()->stringValue(scriptWindowFileKey, QString());
     if (stored.isEmpty() || !QFileInfo::exists(stored) || !loadFile(stored))
         setCurrentFile(QString());
+}
+
+void CalcScriptWindow::installForExperimentLists()
+{
+    ExpListContainer::setScriptWindowOpener([](const QStringList &files, QWidget *parent) {
+        auto *window = new CalcScriptWindow(files, parent);
+        window->show();
+    });
 }
 
 CalcScriptWindow::~CalcScriptWindow()

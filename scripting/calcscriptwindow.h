@@ -32,6 +32,10 @@ public:
     CalcScriptWindow(const QStringList &files, QWidget *parent = nullptr);
     ~CalcScriptWindow() override;
 
+    // Ctrl+C on the selected experiments of every experiment list opens the
+    // window over their cache files, with the list as its parent.
+    static void installForExperimentLists();
+
     void setCurrentFile(const QString &fileName);
     bool loadFile(const QString &fileName);
     bool maybeSave();

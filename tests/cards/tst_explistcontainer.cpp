@@ -1,5 +1,6 @@
 #include "tests/app/modaldialog.h"
 #include "tests/cards/listpagedata.h"
+#include "tests/scripting/scriptwindowfixture.h"
 
 #include "app/appconfig.h"
 #include "app/thememanager.h"
@@ -15,10 +16,14 @@
 #include "cloud/items/explistmodel.h"
 #include "cloud/items/exptypesmodel.h"
 #include "cloud/items/labeljsonmodel.h"
+#include "scripting/calcscriptwindow.h"
 #include "ui_explistcontainer.h"
 #include "widgets/smalltexteditorwidget.h"
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -98,7 +103,7 @@ private slots:
     void typeFilterMenu();
     void dateFilterAction();
     void searchReloadsOnEveryText();
-    void scriptShortcutHandsTheSelectedFiles();
+    void scriptShortcutOpensTheScriptWindow();
     void sendStopsAtTheFirstFailure();
     void sendRemembersTheLogin();
     void cutOnOnePagePasteOnTheCardsPage();
@@ -290,29 +295,50 @@ void TestExpListContainer::searchReloadsOnEveryText()
     QCOMPARE(sent, (QStringList{"B", "Be"}));
 }
 
-void TestExpListContainer::scriptShortcutHandsTheSelectedFiles()
+void TestExpListContainer::scriptShortcutOpensTheScriptWindow()
 {
+    CalcScriptWindow::installForExperimentLists();
     ExpLastWidget page;
     QVERIFY(loadPage(page));
     ExpListContainer *box = page.container;
-    QAction *script = nullptr;
-    for (QAction *action : box->actions()) {
-        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_C))
-            script = action;
-    }
-    QVERIFY(script);
-    QSignalSpy requested(box, &ExpListContainer::calcScriptRequested);
-    selectRows(page.table, {2, 0}, 2);
-    script->trigger();
-    QCOMPARE(requested.count(), 1);
+    // The two chosen experiments are in the cache; Ctrl+C does not wait for
+    // downloads.
     ContentSourceManager *manager = ContentSourceManager::instance();
-    QCOMPARE(requested.at(0).at(0).toStringList(),
-             (QStringList{manager->getExpFileName(13), manager->getExpFileName(11)}));
-    QVERIFY(!manager->getExpFileName(13).isEmpty());
+    const QString first = manager->getExpFileName(13);
+    const QString second = manager->getExpFileName(11);
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    QVERIFY(QDir().mkpath(QFileInfo(first).absolutePath()));
+    for (const auto &[path, name] : {std::pair(first, "Bea"), std::pair(second, "Al")}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(ScriptWindowFixture::fullScan(name));
+    }
 
+    // Nothing selected: no window.
     page.table->selectionModel()->clearSelection();
-    script->trigger();
-    QCOMPARE(requested.count(), 1);
+    page.table->setFocus();
+    QTest::keyClick(page.table, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(box->findChildren<CalcScriptWindow *>().isEmpty());
+
+    selectRows(page.table, {2, 0}, 2);
+    QTest::keyClick(page.table, Qt::Key_C, Qt::ControlModifier);
+    const QList<CalcScriptWindow *> windows = box->findChildren<CalcScriptWindow *>();
+    QCOMPARE(windows.size(), 1);
+    CalcScriptWindow *window = windows.first();
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindow());
+    QComboBox *chooser = ScriptWindowFixture::chooserOf(window);
+    QCOMPARE(chooser->count(), 2);
+    QVERIFY(chooser->itemText(0).endsWith(QFileInfo(first).fileName() + QLatin1Char(')')));
+    QVERIFY(chooser->itemText(1).endsWith(QFileInfo(second).fileName() + QLatin1Char(')')));
+    ScriptWindowFixture::editorOf(window)->setPlainText(
+            QStringLiteral("console.log(velmora.userinfo.name);"));
+    ScriptWindowFixture::actionOf(window, "actionRunAll")->trigger();
+    const QString output = ScriptWindowFixture::outputOf(window)->toPlainText();
+    QVERIFY2(output.contains(QLatin1String("\nBea\n")) && output.endsWith(QLatin1String("\nAl")),
+             qPrintable(output));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    delete window;
 }
 
 void TestExpListContainer::sendStopsAtTheFirstFailure()
