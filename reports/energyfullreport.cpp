@@ -223,8 +223,7 @@ void EnergyFullReport::fillValues()
         setReportValue(QStringLiteral("YINYANGMERIDIANS"), meridiansText());
     else
         chosen.removeAll(QStringLiteral("yinyang"));
-    // An emptied choice keeps an empty module region.
-    setModules(chosen);
+    narrowModules(chosen);
 
     if (hasModule(QStringLiteral("doshas"))) {
         QString text = tr("Deviation") + QStringLiteral("<br>");

@@ -78,7 +78,13 @@ void Report::setDataFileList(const DataFileList &list)
 void Report::setModules(const QStringList &ids)
 {
     m_modules = ids;
-    m_modulesChosen = true;
+    m_modulesEmptied = false;
+}
+
+void Report::narrowModules(const QStringList &ids)
+{
+    m_modulesEmptied = m_modulesEmptied || (ids.isEmpty() && !m_modules.isEmpty());
+    m_modules = ids;
 }
 
 void Report::addImage(const QString &name, const QImage &img)
@@ -168,7 +174,7 @@ QString Report::buildContent() const
                     | QRegularExpression::DotMatchesEverythingOption);
     content.remove(unsetBlock);
 
-    if (!m_modulesChosen)
+    if (m_modules.isEmpty() && !m_modulesEmptied)
         return content;
     const int start = content.indexOf(QLatin1String("<!--modules-->"));
     const int end = content.indexOf(QLatin1String("<!--modulesend-->"));

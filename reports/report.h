@@ -48,9 +48,8 @@ public:
     // The first document of a non-empty list becomes the current one.
     void setDataFileList(const DataFileList &list);
 
-    // The modules the content keeps, in the order it shows them. Until this
-    // is called every module block stays where the template has it; once it
-    // is, only the chosen ones are kept (none for an empty choice).
+    // The modules the content keeps, in the order it shows them. With no
+    // module chosen every module block stays where the template has it.
     void setModules(const QStringList &ids);
     QStringList modules() const { return m_modules; }
     bool hasModule(const QString &id) const { return m_modules.contains(id); }
@@ -91,6 +90,9 @@ protected:
     void setReportId(const QString &id) { m_reportId = id; }
     void setTemplateText(const QString &text) { m_template = text; }
     void setAvailableModules(const QList<ReportOptionItem> &items) { m_availableModules = items; }
+    // For the values hook: keeps only these of the chosen modules. When it
+    // drops every one of them, the module region is left empty.
+    void narrowModules(const QStringList &ids);
     QString personName() const { return m_name; }
     QDate birthday() const { return m_birthday; }
     QDateTime creationTime() const { return m_created; }
@@ -111,5 +113,6 @@ private:
     QMap<QUrl, QVariant> m_images;
     QList<ReportOptionItem> m_availableModules;
     QStringList m_modules;
-    bool m_modulesChosen = false;
+    // The values hook dropped every chosen module: the module region is empty.
+    bool m_modulesEmptied = false;
 };

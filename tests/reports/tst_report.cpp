@@ -189,8 +189,8 @@ void TestReport::modules_data()
                "<!--module_a_end--><!--modulesend-->tail";
     QTest::newRow("only missing modules")
             << true << QStringList{"gone"} << region << "head<!--modulesend-->tail";
-    QTest::newRow("a choice that became empty")
-            << true << QStringList() << region << "head<!--modulesend-->tail";
+    QTest::newRow("an empty choice")
+            << true << QStringList() << region << QString(region).replace("[%V%]", "v");
     QTest::newRow("never chosen") << false << QStringList() << region
                                   << QString(region).replace("[%V%]", "v");
     const QString open = QStringLiteral("h<!--modules--><!--module_a-->A<!--module_a_end-->t");
