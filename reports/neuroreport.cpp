@@ -45,11 +45,12 @@ const NeuroReportAspect neuroReportAspects[neuroReportChakras] = {
                            "or what anyone thinks of them/her."),
          QT_TRANSLATE_NOOP("NeuroReport",
                            "A person needs to show himself/herself as a specialist or leader in "
-                           "the social sphere: a new job or position, a new school or a new "
-                           "team."),
+                           "the social sphere. This comes with a new job or position, a new "
+                           "school or a new team."),
          QT_TRANSLATE_NOOP("NeuroReport",
-                           "Or need to prove something to oneself: high demands on oneself, or "
-                           "the wish to prove one's worth to someone close.")},
+                           "Or need to prove something to oneself. The person makes high demands "
+                           "on himself/herself, or wishes to prove his/her worth to someone "
+                           "close.")},
         {QT_TRANSLATE_NOOP("NeuroReport",
                            "Stability of social self-perception, the comfort of the social "
                            "environment."),
@@ -77,8 +78,8 @@ const NeuroReportAspect neuroReportAspects[neuroReportChakras] = {
                            "ones (hugs, etc.).")},
         {QT_TRANSLATE_NOOP("NeuroReport", "Situational control."),
          {QT_TRANSLATE_NOOP("NeuroReport",
-                            "The person is at peace with himself and the world: control is not "
-                            "required. Or the person controls one concrete situation."),
+                            "The person is at peace with himself and the world. Control is not "
+                            "required, or the person controls one concrete situation."),
           QT_TRANSLATE_NOOP("NeuroReport",
                             "Either there are too many changes in a person's life at once, or "
                             "control over a situation has been lost and the person is searching "
@@ -91,11 +92,12 @@ const NeuroReportAspect neuroReportAspects[neuroReportChakras] = {
                            "The person is tired, possibly psycho-emotionally exhausted. "
                            "Situational control is impossible."),
          QT_TRANSLATE_NOOP("NeuroReport",
-                           "The need for management and control in society: official duties, "
-                           "or the wish to control what is beyond one's reach."),
+                           "The need for management and control in society. It comes with "
+                           "official duties, or with the wish to control what is beyond one's "
+                           "reach."),
          QT_TRANSLATE_NOOP("NeuroReport",
-                           "The need for management and control in the family: forcing others, "
-                           "or getting things done by an effort of will.")},
+                           "The need for management and control in the family. The person forces "
+                           "others, or gets things done by an effort of will.")},
         {QT_TRANSLATE_NOOP("NeuroReport", "Emotional lability."),
          {QT_TRANSLATE_NOOP("NeuroReport",
                             "The person is in a state of satisfaction with emotional contact. Or "
@@ -136,8 +138,8 @@ const NeuroReportAspect neuroReportAspects[neuroReportChakras] = {
                            "The person is very tired, possibly psycho-emotionally exhausted, and "
                            "unprepared for communication."),
          QT_TRANSLATE_NOOP("NeuroReport",
-                           "The need to communicate with society: official duties or a "
-                           "situational need."),
+                           "The need to communicate with society. It comes with official duties "
+                           "or with a situational need."),
          QT_TRANSLATE_NOOP("NeuroReport",
                            "Either the need to communicate only with close people (not "
                            "willingness to communicate with strangers), or the need to "
@@ -151,8 +153,8 @@ const NeuroReportAspect neuroReportAspects[neuroReportChakras] = {
                             "determine where it is coming from. Or there are too many disturbing "
                             "objects, or the person feels insecure."),
           QT_TRANSLATE_NOOP("NeuroReport",
-                            "The person may be prone to panic attacks: an unstable state of "
-                            "anxiety, or a very impressionable personality.")},
+                            "The person may be prone to panic attacks. The state of anxiety is "
+                            "unstable, or the personality is very impressionable.")},
          QT_TRANSLATE_NOOP("NeuroReport",
                            "Either a person experiences irrational fear of a particular object, "
                            "or is fixed on a decision that has to be made without data, or only "
@@ -163,8 +165,8 @@ const NeuroReportAspect neuroReportAspects[neuroReportChakras] = {
                            "tasks (managers, analysts, investors, rescuers)."),
          QT_TRANSLATE_NOOP("NeuroReport",
                            "focusing on the need to anticipate developments or make decisions "
-                           "under uncertainty related to personal goals, or an intuitive feeling "
-                           "of someone close.")},
+                           "under uncertainty related to personal goals. It may also be an "
+                           "intuitive feeling of someone close.")},
         {QT_TRANSLATE_NOOP("NeuroReport", "The level of intellectual concentration."),
          {QT_TRANSLATE_NOOP("NeuroReport",
                             "The person in a harmonious, full-of-strength state. He/she is not "

@@ -359,12 +359,12 @@
         <translation>يسار</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>أمام</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>يمين</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>تشغيل الكل</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>إدراج</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Do you want to save your changes?</source>
         <translation>منفتح</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>الحياة الاجتماعية</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>نحو الآخرين</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>العمل</translation>
     </message>
@@ -1809,17 +1809,17 @@ Do you want to save your changes?</source>
         <translation>منطوٍ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>المشاعر الداخلية</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>نحو الذات</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>البيت</translation>
     </message>
@@ -3117,12 +3117,12 @@ Do you want to save your changes?</source>
         <translation>يسار</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>يمين</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3615,7 +3615,7 @@ Do you want to save your changes?</source>
         <translation>احتياطي الطاقة</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>الانحراف</translation>
     </message>
@@ -5013,7 +5013,7 @@ Do you want to save your changes?</source>
         <translation>تعديل التسميات...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>الرجاء إدخال اسم الدخول للمستخدم في %1 الذي ستُرسَل إليه التجربة.</translation>
     </message>
@@ -5887,7 +5887,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>المراكز العصبية</translation>
     </message>
@@ -7601,17 +7601,7 @@ Do you want to save your changes?</source>
         <translation>الشخص مكتئب أو متعب إلى حد أنه لا يبالي بمن يفكر فيه أو بما يُفكَّر فيه.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>يحتاج الشخص إلى إظهار نفسه كمتخصص أو قائد في المجال الاجتماعي: عمل أو منصب جديد، أو مدرسة جديدة، أو فريق جديد.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>أو الحاجة إلى إثبات شيء للذات: متطلبات عالية من الذات، أو الرغبة في إثبات قيمته لشخص قريب.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>استقرار الإدراك الاجتماعي للذات، وراحة البيئة الاجتماعية.</translation>
     </message>
@@ -7651,12 +7641,7 @@ Do you want to save your changes?</source>
         <translation>التحكم في المواقف.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>الشخص في سلام مع نفسه ومع العالم: لا حاجة إلى التحكم. أو أن الشخص يتحكم في موقف واحد محدد.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>إما أن هناك تغيرات كثيرة جدًا في حياة الشخص في آن واحد، أو أن السيطرة على موقف ما قد فُقدت والشخص يبحث عن حل.</translation>
     </message>
@@ -7671,17 +7656,7 @@ Do you want to save your changes?</source>
         <translation>الشخص متعب، وربما منهك نفسيًا وعاطفيًا. التحكم في المواقف مستحيل.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>الحاجة إلى الإدارة والتحكم في المجتمع: واجبات وظيفية، أو الرغبة في التحكم فيما هو خارج المتناول.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>الحاجة إلى الإدارة والتحكم في الأسرة: إجبار الآخرين، أو إنجاز الأمور بجهد الإرادة.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>التقلب العاطفي.</translation>
     </message>
@@ -7741,12 +7716,7 @@ Do you want to save your changes?</source>
         <translation>الشخص متعب جدًا، وربما منهك نفسيًا وعاطفيًا، وغير مستعد للتواصل.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>الحاجة إلى التواصل مع المجتمع: واجبات وظيفية أو حاجة ظرفية.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>إما الحاجة إلى التواصل مع المقربين فقط (عدم الرغبة في التواصل مع الغرباء)، أو الحاجة إلى التواصل مع شخص قريب أو مناقشة موضوع معين.</translation>
     </message>
@@ -7766,12 +7736,7 @@ Do you want to save your changes?</source>
         <translation>إما أن الشخص قلق لأنه يستشعر خطرًا لكنه لا يستطيع تحديد مصدره. أو أن هناك موضوعات مقلقة كثيرة جدًا، أو أن الشخص يشعر بعدم الأمان.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>قد يكون الشخص عرضة لنوبات الهلع: حالة قلق غير مستقرة، أو شخصية شديدة التأثر.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>إما أن الشخص يعاني خوفًا غير عقلاني من موضوع معين، أو أنه منشغل بقرار يجب اتخاذه دون بيانات، أو أنه يحتاج فقط إلى الراحة.</translation>
     </message>
@@ -7781,9 +7746,44 @@ Do you want to save your changes?</source>
         <translation>التركيز على الحاجة إلى توقع مجريات الأمور أو اتخاذ القرارات في ظروف عدم اليقين المتعلقة بالمجتمع أو مهام العمل (المديرون، المحللون، المستثمرون، المنقذون).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>يحتاج الشخص إلى إظهار نفسه كمتخصص أو قائد في المجال الاجتماعي. ويأتي ذلك مع عمل أو منصب جديد، أو مدرسة جديدة، أو فريق جديد.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>التركيز على الحاجة إلى توقع مجريات الأمور أو اتخاذ القرارات في ظل عدم اليقين المتعلق بأهداف شخصية، أو إحساس حدسي تجاه شخص قريب.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>أو الحاجة إلى إثبات شيء للذات. يضع الشخص على نفسه متطلبات عالية، أو يرغب في إثبات قيمته لشخص قريب.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>الشخص في سلام مع نفسه ومع العالم. لا حاجة إلى التحكم، أو أن الشخص يتحكم في موقف واحد محدد.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>الحاجة إلى الإدارة والتحكم في المجتمع. وتأتي مع الواجبات الوظيفية، أو مع الرغبة في التحكم فيما هو خارج المتناول.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>الحاجة إلى الإدارة والتحكم في الأسرة. يُجبر الشخص الآخرين، أو يُنجز الأمور بجهد الإرادة.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>الحاجة إلى التواصل مع المجتمع. وتأتي مع الواجبات الوظيفية أو مع حاجة ظرفية.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>قد يكون الشخص عرضة لنوبات الهلع. حالة القلق غير مستقرة، أو الشخصية شديدة التأثر.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>التركيز على الحاجة إلى توقع مجريات الأمور أو اتخاذ القرارات في ظل عدم اليقين المتعلق بأهداف شخصية. وقد يكون أيضًا إحساسًا حدسيًا تجاه شخص قريب.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -359,12 +359,12 @@
         <translation>左侧</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>正面</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>右侧</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>全部运行</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>插入</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Do you want to save your changes?</source>
         <translation>外向</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>社交生活</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>面向他人</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>工作</translation>
     </message>
@@ -1809,17 +1809,17 @@ Do you want to save your changes?</source>
         <translation>内向</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>内心情感</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>面向自我</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>家庭</translation>
     </message>
@@ -3112,12 +3112,12 @@ Do you want to save your changes?</source>
         <translation>左</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>右</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3610,7 +3610,7 @@ Do you want to save your changes?</source>
         <translation>能量储备</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>偏差</translation>
     </message>
@@ -5008,7 +5008,7 @@ Do you want to save your changes?</source>
         <translation>编辑标签...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>请输入要接收实验的 %1 用户的登录名（LOGIN）。</translation>
     </message>
@@ -5882,7 +5882,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>神经中心</translation>
     </message>
@@ -7596,17 +7596,7 @@ Do you want to save your changes?</source>
         <translation>此人处于抑郁状态或极度疲惫，以至于不在乎别人怎么看待自己。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>此人需要在社会领域展示自己作为专业人士或领导者的能力：新工作或新职位、新学校或新团队。</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>或者需要向自己证明某事：对自己要求很高，或希望向亲近的人证明自己的价值。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>社会自我认知的稳定性，社会环境的舒适度。</translation>
     </message>
@@ -7646,12 +7636,7 @@ Do you want to save your changes?</source>
         <translation>情境控制。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>此人与自己和世界和平相处：不需要控制。或者此人在控制某一个具体情境。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>要么此人生活中同时发生了太多变化，要么已失去对局面的控制，正在寻找解决办法。</translation>
     </message>
@@ -7666,17 +7651,7 @@ Do you want to save your changes?</source>
         <translation>此人感到疲惫，可能在心理情绪上已经耗竭。无法进行情境控制。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>需要在社会中进行管理和控制：职务职责，或希望控制自己力所不及的事情。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>需要在家庭中进行管理和控制：强迫他人，或凭意志力把事情办成。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>情绪不稳定性。</translation>
     </message>
@@ -7736,12 +7711,7 @@ Do you want to save your changes?</source>
         <translation>此人非常疲惫，可能在心理情绪上已经耗竭，尚未准备好进行沟通。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>需要与社会沟通：职务职责或情境需要。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>要么只需要与亲近的人沟通（不愿与陌生人交流），要么需要与某个亲近的人沟通或讨论特定话题。</translation>
     </message>
@@ -7761,12 +7731,7 @@ Do you want to save your changes?</source>
         <translation>要么此人因感觉到危险却无法确定其来源而焦虑。要么令人不安的事物太多，或此人缺乏安全感。</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>此人可能容易发生惊恐发作：不稳定的焦虑状态，或性格极易受影响。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>要么此人对某一特定对象怀有非理性恐惧，要么执着于一个必须在缺乏数据的情况下做出的决定，或者只是需要休息。</translation>
     </message>
@@ -7776,9 +7741,44 @@ Do you want to save your changes?</source>
         <translation>专注于需要预判事态发展，或在与社会或工作任务相关的不确定条件下做出决策（管理者、分析师、投资者、救援人员）。</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>此人需要在社会领域展示自己作为专业人士或领导者的能力。这通常伴随着新工作或新职位、新学校或新团队。</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>专注于需要预判事态发展，或在与个人目标相关的不确定条件下做出决策，或对亲近之人的直觉感应。</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>或者需要向自己证明某事。此人对自己要求很高，或希望向亲近的人证明自己的价值。</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>此人与自己和世界和平相处。不需要控制，或者此人在控制某一个具体情境。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>需要在社会中进行管理和控制。这源于职务职责，或源于希望控制自己力所不及的事情。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>需要在家庭中进行管理和控制。此人强迫他人，或凭意志力把事情办成。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>需要与社会沟通。这源于职务职责或情境需要。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>此人可能容易发生惊恐发作。焦虑状态不稳定，或性格极易受影响。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>专注于需要预判事态发展，或在与个人目标相关的不确定条件下做出决策。这也可能是对亲近之人的直觉感应。</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -359,12 +359,12 @@
         <translation>Vlevo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>Zepředu</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Vpravo</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>Spustit vše</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>Vložit prvek</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Chcete uložit změny?</translation>
         <translation>Extrovert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>Společenský život</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>K ostatním</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>Práce</translation>
     </message>
@@ -1809,17 +1809,17 @@ Chcete uložit změny?</translation>
         <translation>Introvert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>Vnitřní emoce</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>K sobě</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>Domov</translation>
     </message>
@@ -3114,12 +3114,12 @@ Chcete uložit změny?</translation>
         <translation>Vlevo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Vpravo</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3612,7 +3612,7 @@ Chcete uložit změny?</translation>
         <translation>Energetická rezerva</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>Odchylka</translation>
     </message>
@@ -5010,7 +5010,7 @@ Chcete uložit změny?</translation>
         <translation>Upravit štítky...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>Zadejte prosím PŘIHLAŠOVACÍ JMÉNO uživatele %1, kterému chcete experiment odeslat.</translation>
     </message>
@@ -5884,7 +5884,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Nervová centra</translation>
     </message>
@@ -7598,17 +7598,7 @@ Chcete uložit změny?</translation>
         <translation>Člověk je v depresi nebo tak unavený, že je mu jedno, co si o něm kdo myslí.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>Člověk se potřebuje ukázat jako odborník nebo vedoucí ve společenské sféře: nová práce nebo pozice, nová škola nebo nový kolektiv.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>Nebo potřebuje něco dokázat sám sobě: vysoké nároky na sebe nebo touha prokázat svou hodnotu někomu blízkému.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>Stabilita sociálního sebevnímání, komfort sociálního prostředí.</translation>
     </message>
@@ -7648,12 +7638,7 @@ Chcete uložit změny?</translation>
         <translation>Situační kontrola.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>Člověk je v míru se sebou i se světem: kontrola není nutná. Nebo člověk kontroluje jednu konkrétní situaci.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>Buď se v životě člověka děje příliš mnoho změn najednou, nebo ztratil kontrolu nad situací a hledá řešení.</translation>
     </message>
@@ -7668,17 +7653,7 @@ Chcete uložit změny?</translation>
         <translation>Člověk je unavený, možná psychoemočně vyčerpaný. Situační kontrola není možná.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>Potřeba řízení a kontroly ve společnosti: pracovní povinnosti nebo touha kontrolovat to, co je mimo dosah.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>Potřeba řízení a kontroly v rodině: nucení druhých nebo prosazování věcí silou vůle.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>Emoční labilita.</translation>
     </message>
@@ -7738,12 +7713,7 @@ Chcete uložit změny?</translation>
         <translation>Člověk je velmi unavený, možná psychoemočně vyčerpaný, a není připraven na komunikaci.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>Potřeba komunikovat se společností: pracovní povinnosti nebo situační potřeba.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>Buď potřeba komunikovat pouze s blízkými lidmi (neochota komunikovat s cizími), nebo potřeba komunikovat s blízkým člověkem či probrat určité téma.</translation>
     </message>
@@ -7763,12 +7733,7 @@ Chcete uložit změny?</translation>
         <translation>Buď je člověk úzkostný, protože tuší nebezpečí, ale nedokáže určit, odkud přichází. Nebo je příliš mnoho znepokojujících objektů, nebo se člověk cítí nejistě.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>Člověk může mít sklon k panickým atakám: nestabilní stav úzkosti nebo velmi vnímavá osobnost.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>Buď člověk prožívá iracionální strach z určitého objektu, nebo je upnut na rozhodnutí, které musí učinit bez podkladů, nebo jen potřebuje odpočinek.</translation>
     </message>
@@ -7778,9 +7743,44 @@ Chcete uložit změny?</translation>
         <translation>soustředění na potřebu předvídat vývoj nebo rozhodovat v podmínkách nejistoty související se společností nebo pracovními úkoly (manažeři, analytici, investoři, záchranáři).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>Člověk se potřebuje ukázat jako odborník nebo vedoucí ve společenské sféře. Přichází to s novou prací nebo pozicí, novou školou nebo novým kolektivem.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>zaměření na potřebu předvídat vývoj nebo rozhodovat v nejistotě související s osobními cíli, nebo intuitivní vnímání někoho blízkého.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>Nebo potřebuje něco dokázat sám sobě. Člověk na sebe klade vysoké nároky nebo touží prokázat svou hodnotu někomu blízkému.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>Člověk je v míru se sebou i se světem. Kontrola není nutná, nebo člověk kontroluje jednu konkrétní situaci.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>Potřeba řízení a kontroly ve společnosti. Přichází s pracovními povinnostmi nebo s touhou kontrolovat to, co je mimo dosah.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>Potřeba řízení a kontroly v rodině. Člověk nutí druhé nebo prosazuje věci silou vůle.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>Potřeba komunikovat se společností. Přichází s pracovními povinnostmi nebo se situační potřebou.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>Člověk může mít sklon k panickým atakám. Stav úzkosti je nestabilní, nebo je osobnost velmi vnímavá.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>zaměření na potřebu předvídat vývoj nebo rozhodovat v nejistotě související s osobními cíli. Může jít také o intuitivní vnímání někoho blízkého.</translation>
     </message>
     <message>
         <location line="+4"/>

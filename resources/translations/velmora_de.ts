@@ -359,12 +359,12 @@
         <translation>Links</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>Vorne</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Rechts</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>Alle ausführen</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>Einsetzen</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Extravertiert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>Soziales Leben</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>Zu anderen hin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>Arbeit</translation>
     </message>
@@ -1809,17 +1809,17 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Introvertiert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>Innere Gefühle</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>Zu sich selbst hin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>Zuhause</translation>
     </message>
@@ -3113,12 +3113,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Links</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Rechts</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3611,7 +3611,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Energiereserve</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>Abweichung</translation>
     </message>
@@ -5009,7 +5009,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Labels bearbeiten...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>Bitte geben Sie den Benutzernamen (LOGIN) des %1-Benutzers ein, an den die Messung gesendet werden soll.</translation>
     </message>
@@ -5883,7 +5883,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Nervenzentren</translation>
     </message>
@@ -7597,17 +7597,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Der Mensch ist niedergeschlagen oder so müde, dass es ihm gleichgültig ist, wer oder was andere über ihn denken.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>Der Mensch muss sich im sozialen Bereich als Fachkraft oder Führungsperson zeigen: eine neue Arbeit oder Stelle, eine neue Schule oder ein neues Team.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>Oder das Bedürfnis, sich selbst etwas zu beweisen: hohe Ansprüche an sich selbst oder der Wunsch, einem nahestehenden Menschen den eigenen Wert zu beweisen.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>Stabilität der sozialen Selbstwahrnehmung, Behaglichkeit des sozialen Umfelds.</translation>
     </message>
@@ -7647,12 +7637,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Situationskontrolle.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>Der Mensch ist im Frieden mit sich und der Welt: Kontrolle ist nicht erforderlich. Oder der Mensch kontrolliert eine konkrete Situation.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>Entweder gibt es zu viele Veränderungen auf einmal im Leben des Menschen, oder die Kontrolle über eine Situation ist verloren gegangen und der Mensch sucht nach einer Lösung.</translation>
     </message>
@@ -7667,17 +7652,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Der Mensch ist müde, möglicherweise psychoemotional erschöpft. Situationskontrolle ist nicht möglich.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>Das Bedürfnis nach Führung und Kontrolle in der Gesellschaft: dienstliche Pflichten oder der Wunsch, zu kontrollieren, was außerhalb der eigenen Reichweite liegt.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>Das Bedürfnis nach Führung und Kontrolle in der Familie: andere zwingen oder Dinge mit Willenskraft durchsetzen.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>Emotionale Labilität.</translation>
     </message>
@@ -7737,12 +7712,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Der Mensch ist sehr müde, möglicherweise psychoemotional erschöpft, und nicht zur Kommunikation bereit.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>Das Bedürfnis, mit der Gesellschaft zu kommunizieren: dienstliche Pflichten oder ein situationsbedingtes Bedürfnis.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>Entweder das Bedürfnis, nur mit nahestehenden Menschen zu kommunizieren (keine Bereitschaft, mit Fremden zu kommunizieren), oder das Bedürfnis, mit einem nahestehenden Menschen zu kommunizieren oder ein bestimmtes Thema zu besprechen.</translation>
     </message>
@@ -7762,12 +7732,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Entweder ist der Mensch ängstlich, weil er Gefahr spürt, aber nicht bestimmen kann, woher sie kommt. Oder es gibt zu viele beunruhigende Objekte, oder der Mensch fühlt sich unsicher.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>Der Mensch neigt möglicherweise zu Panikattacken: ein instabiler Angstzustand oder eine sehr beeindruckbare Persönlichkeit.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>Entweder erlebt der Mensch irrationale Angst vor einem bestimmten Objekt, oder er ist auf eine Entscheidung fixiert, die ohne Daten getroffen werden muss, oder er braucht nur Ruhe.</translation>
     </message>
@@ -7777,9 +7742,44 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Konzentration auf das Bedürfnis, Entwicklungen vorherzusehen oder Entscheidungen unter Unsicherheit zu treffen, bezogen auf die Gesellschaft oder berufliche Aufgaben (Führungskräfte, Analysten, Investoren, Retter).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>Der Mensch muss sich im sozialen Bereich als Fachkraft oder Führungsperson zeigen. Das kommt mit einer neuen Arbeit oder Stelle, einer neuen Schule oder einem neuen Team.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>Ausrichtung auf das Bedürfnis, Entwicklungen vorherzusehen oder Entscheidungen unter Unsicherheit zu treffen, bezogen auf persönliche Ziele, oder ein intuitives Gespür für einen nahestehenden Menschen.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>Oder das Bedürfnis, sich selbst etwas zu beweisen. Der Mensch stellt hohe Ansprüche an sich selbst oder möchte einem nahestehenden Menschen den eigenen Wert beweisen.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>Der Mensch ist im Frieden mit sich und der Welt. Kontrolle ist nicht erforderlich, oder der Mensch kontrolliert eine konkrete Situation.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>Das Bedürfnis nach Führung und Kontrolle in der Gesellschaft. Es kommt mit dienstlichen Pflichten oder mit dem Wunsch, zu kontrollieren, was außerhalb der eigenen Reichweite liegt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>Das Bedürfnis nach Führung und Kontrolle in der Familie. Der Mensch zwingt andere oder setzt Dinge mit Willenskraft durch.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>Das Bedürfnis, mit der Gesellschaft zu kommunizieren. Es kommt mit dienstlichen Pflichten oder mit einem situationsbedingten Bedürfnis.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>Der Mensch neigt möglicherweise zu Panikattacken. Der Angstzustand ist instabil, oder die Persönlichkeit ist sehr beeindruckbar.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>Ausrichtung auf das Bedürfnis, Entwicklungen vorherzusehen oder Entscheidungen unter Unsicherheit zu treffen, bezogen auf persönliche Ziele. Es kann auch ein intuitives Gespür für einen nahestehenden Menschen sein.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -359,12 +359,12 @@
         <translation>Αριστερά</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>Μπροστά</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Δεξιά</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>Εκτέλεση όλων</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>Εισαγωγή</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Do you want to save your changes?</source>
         <translation>Εξωστρεφής</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>Κοινωνική ζωή</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>Προς τους άλλους</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>Εργασία</translation>
     </message>
@@ -1809,17 +1809,17 @@ Do you want to save your changes?</source>
         <translation>Εσωστρεφής</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>Εσωτερικά συναισθήματα</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>Προς τον εαυτό</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>Σπίτι</translation>
     </message>
@@ -3113,12 +3113,12 @@ Do you want to save your changes?</source>
         <translation>Αριστερά</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Δεξιά</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3611,7 +3611,7 @@ Do you want to save your changes?</source>
         <translation>Ενεργειακό απόθεμα</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>Απόκλιση</translation>
     </message>
@@ -5009,7 +5009,7 @@ Do you want to save your changes?</source>
         <translation>Επεξεργασία ετικετών...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>Εισαγάγετε το ΟΝΟΜΑ ΣΥΝΔΕΣΗΣ του χρήστη %1 στον οποίο θα σταλεί το πείραμα.</translation>
     </message>
@@ -5883,7 +5883,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Νευρικά κέντρα</translation>
     </message>
@@ -7597,17 +7597,7 @@ Do you want to save your changes?</source>
         <translation>Το άτομο είναι καταθλιπτικό ή τόσο κουρασμένο, ώστε δεν το ενδιαφέρει τι σκέφτεται ο καθένας γι&apos; αυτό.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>Το άτομο χρειάζεται να αναδειχθεί ως ειδικός ή ηγέτης στην κοινωνική σφαίρα: νέα δουλειά ή θέση, νέο σχολείο ή νέα ομάδα.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>Ή χρειάζεται να αποδείξει κάτι στον εαυτό του: υψηλές απαιτήσεις από τον εαυτό του ή επιθυμία να αποδείξει την αξία του σε κάποιο κοντινό πρόσωπο.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>Σταθερότητα της κοινωνικής αυτοαντίληψης, άνεση του κοινωνικού περιβάλλοντος.</translation>
     </message>
@@ -7647,12 +7637,7 @@ Do you want to save your changes?</source>
         <translation>Έλεγχος καταστάσεων.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>Το άτομο είναι σε ειρήνη με τον εαυτό του και τον κόσμο: ο έλεγχος δεν απαιτείται. Ή το άτομο ελέγχει μία συγκεκριμένη κατάσταση.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>Είτε υπάρχουν πάρα πολλές αλλαγές ταυτόχρονα στη ζωή του ατόμου είτε ο έλεγχος μιας κατάστασης έχει χαθεί και το άτομο αναζητά λύση.</translation>
     </message>
@@ -7667,17 +7652,7 @@ Do you want to save your changes?</source>
         <translation>Το άτομο είναι κουρασμένο, πιθανώς ψυχοσυναισθηματικά εξαντλημένο. Ο έλεγχος καταστάσεων είναι αδύνατος.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>Η ανάγκη για διαχείριση και έλεγχο στην κοινωνία: επαγγελματικά καθήκοντα ή επιθυμία ελέγχου όσων βρίσκονται πέρα από τις δυνατότητές του.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>Η ανάγκη για διαχείριση και έλεγχο στην οικογένεια: πίεση προς τους άλλους ή επίτευξη πραγμάτων με προσπάθεια της θέλησης.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>Συναισθηματική αστάθεια.</translation>
     </message>
@@ -7737,12 +7712,7 @@ Do you want to save your changes?</source>
         <translation>Το άτομο είναι πολύ κουρασμένο, πιθανώς ψυχοσυναισθηματικά εξαντλημένο, και όχι έτοιμο για επικοινωνία.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>Η ανάγκη για επικοινωνία με την κοινωνία: επαγγελματικά καθήκοντα ή περιστασιακή ανάγκη.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>Είτε η ανάγκη για επικοινωνία μόνο με κοντινά πρόσωπα (απροθυμία για επικοινωνία με αγνώστους) είτε η ανάγκη για επικοινωνία με ένα κοντινό πρόσωπο ή για συζήτηση ενός συγκεκριμένου θέματος.</translation>
     </message>
@@ -7762,12 +7732,7 @@ Do you want to save your changes?</source>
         <translation>Είτε το άτομο είναι ανήσυχο επειδή διαισθάνεται κίνδυνο αλλά δεν μπορεί να προσδιορίσει από πού προέρχεται. Είτε υπάρχουν πάρα πολλά ενοχλητικά ερεθίσματα ή το άτομο νιώθει ανασφάλεια.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>Το άτομο μπορεί να είναι επιρρεπές σε κρίσεις πανικού: ασταθής κατάσταση άγχους ή πολύ ευαίσθητη προσωπικότητα.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>Είτε το άτομο βιώνει παράλογο φόβο για ένα συγκεκριμένο αντικείμενο είτε είναι προσηλωμένο σε μια απόφαση που πρέπει να ληφθεί χωρίς δεδομένα είτε απλώς χρειάζεται ξεκούραση.</translation>
     </message>
@@ -7777,9 +7742,44 @@ Do you want to save your changes?</source>
         <translation>συγκέντρωση στην ανάγκη πρόβλεψης εξελίξεων ή λήψης αποφάσεων υπό συνθήκες αβεβαιότητας που σχετίζονται με την κοινωνία ή με εργασιακά καθήκοντα (διευθυντές, αναλυτές, επενδυτές, διασώστες).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>Το άτομο χρειάζεται να αναδειχθεί ως ειδικός ή ηγέτης στην κοινωνική σφαίρα. Αυτό έρχεται με νέα δουλειά ή θέση, νέο σχολείο ή νέα ομάδα.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>εστίαση στην ανάγκη πρόβλεψης εξελίξεων ή λήψης αποφάσεων υπό αβεβαιότητα που σχετίζονται με προσωπικούς στόχους ή διαισθητική αίσθηση για κάποιο κοντινό πρόσωπο.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>Ή χρειάζεται να αποδείξει κάτι στον εαυτό του. Το άτομο έχει υψηλές απαιτήσεις από τον εαυτό του ή επιθυμεί να αποδείξει την αξία του σε κάποιο κοντινό πρόσωπο.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>Το άτομο είναι σε ειρήνη με τον εαυτό του και τον κόσμο. Ο έλεγχος δεν απαιτείται ή το άτομο ελέγχει μία συγκεκριμένη κατάσταση.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>Η ανάγκη για διαχείριση και έλεγχο στην κοινωνία. Έρχεται με επαγγελματικά καθήκοντα ή με την επιθυμία ελέγχου όσων βρίσκονται πέρα από τις δυνατότητές του.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>Η ανάγκη για διαχείριση και έλεγχο στην οικογένεια. Το άτομο πιέζει τους άλλους ή επιτυγχάνει πράγματα με προσπάθεια της θέλησης.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>Η ανάγκη για επικοινωνία με την κοινωνία. Έρχεται με επαγγελματικά καθήκοντα ή με περιστασιακή ανάγκη.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>Το άτομο μπορεί να είναι επιρρεπές σε κρίσεις πανικού. Η κατάσταση άγχους είναι ασταθής ή η προσωπικότητα είναι πολύ ευαίσθητη.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>εστίαση στην ανάγκη πρόβλεψης εξελίξεων ή λήψης αποφάσεων υπό αβεβαιότητα που σχετίζονται με προσωπικούς στόχους. Μπορεί επίσης να είναι διαισθητική αίσθηση για κάποιο κοντινό πρόσωπο.</translation>
     </message>
     <message>
         <location line="+4"/>

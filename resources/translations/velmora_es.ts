@@ -359,12 +359,12 @@
         <translation>Izquierda</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>Frente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Derecha</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>Ejecutar todo</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>Insertar</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Do you want to save your changes?</source>
         <translation>Extravertido</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>Vida social</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>Hacia los demás</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>Trabajo</translation>
     </message>
@@ -1809,17 +1809,17 @@ Do you want to save your changes?</source>
         <translation>Introvertido</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>Emociones internas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>Hacia uno mismo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>Hogar</translation>
     </message>
@@ -3113,12 +3113,12 @@ Do you want to save your changes?</source>
         <translation>Izquierda</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Derecha</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3611,7 +3611,7 @@ Do you want to save your changes?</source>
         <translation>Reserva energética</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>Desviación</translation>
     </message>
@@ -5009,7 +5009,7 @@ Do you want to save your changes?</source>
         <translation>Editar etiquetas...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>Introduzca el NOMBRE DE USUARIO del usuario de %1 al que desea enviar la medición.</translation>
     </message>
@@ -5883,7 +5883,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Centros nerviosos</translation>
     </message>
@@ -7597,17 +7597,7 @@ Do you want to save your changes?</source>
         <translation>La persona está deprimida o tan cansada que le da igual lo que piensen de ella los demás.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>La persona necesita mostrarse como especialista o líder en el ámbito social: un nuevo trabajo o puesto, una nueva escuela o un nuevo equipo.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>O bien la necesidad de demostrarse algo a uno mismo: una gran exigencia consigo mismo, o el deseo de demostrar la propia valía a alguien cercano.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>Estabilidad de la autopercepción social, bienestar en el entorno social.</translation>
     </message>
@@ -7647,12 +7637,7 @@ Do you want to save your changes?</source>
         <translation>Control situacional.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>La persona está en paz consigo misma y con el mundo: no necesita control. O bien la persona controla una situación concreta.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>O bien hay demasiados cambios a la vez en la vida de la persona, o bien se ha perdido el control sobre una situación y la persona busca una solución.</translation>
     </message>
@@ -7667,17 +7652,7 @@ Do you want to save your changes?</source>
         <translation>La persona está cansada, posiblemente agotada psicoemocionalmente. El control situacional es imposible.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>La necesidad de gestión y control en la sociedad: obligaciones profesionales, o el deseo de controlar lo que está fuera de su alcance.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>La necesidad de gestión y control en la familia: obligar a los demás, o sacar las cosas adelante a fuerza de voluntad.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>Labilidad emocional.</translation>
     </message>
@@ -7737,12 +7712,7 @@ Do you want to save your changes?</source>
         <translation>La persona está muy cansada, posiblemente agotada psicoemocionalmente, y no está preparada para la comunicación.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>La necesidad de comunicarse con la sociedad: obligaciones profesionales o una necesidad situacional.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>O bien la necesidad de comunicarse solo con personas cercanas (falta de disposición a comunicarse con desconocidos), o bien la necesidad de comunicarse con una persona cercana o de hablar de un tema concreto.</translation>
     </message>
@@ -7762,12 +7732,7 @@ Do you want to save your changes?</source>
         <translation>O bien la persona está inquieta porque percibe un peligro pero no puede determinar de dónde viene. O bien hay demasiados objetos inquietantes, o la persona se siente insegura.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>La persona puede ser propensa a ataques de pánico: un estado de ansiedad inestable, o una personalidad muy impresionable.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>O bien la persona siente un miedo irracional hacia un objeto concreto, o bien está fijada en una decisión que debe tomarse sin datos, o solo necesita descansar.</translation>
     </message>
@@ -7777,9 +7742,44 @@ Do you want to save your changes?</source>
         <translation>concentración en la necesidad de anticipar la evolución de los acontecimientos o de tomar decisiones en condiciones de incertidumbre relacionadas con la sociedad o con tareas laborales (directivos, analistas, inversores, socorristas).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>La persona necesita mostrarse como especialista o líder en el ámbito social. Esto llega con un nuevo trabajo o puesto, una nueva escuela o un nuevo equipo.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>enfoque en la necesidad de anticipar la evolución de los acontecimientos o de tomar decisiones en condiciones de incertidumbre relacionadas con objetivos personales, o una percepción intuitiva de alguien cercano.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>O bien la necesidad de demostrarse algo a uno mismo. La persona es muy exigente consigo misma, o desea demostrar su valía a alguien cercano.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>La persona está en paz consigo misma y con el mundo. No necesita control, o bien controla una situación concreta.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>La necesidad de gestión y control en la sociedad. Llega con las obligaciones profesionales, o con el deseo de controlar lo que está fuera de su alcance.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>La necesidad de gestión y control en la familia. La persona obliga a los demás, o saca las cosas adelante a fuerza de voluntad.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>La necesidad de comunicarse con la sociedad. Llega con las obligaciones profesionales o con una necesidad situacional.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>La persona puede ser propensa a ataques de pánico. El estado de ansiedad es inestable, o la personalidad es muy impresionable.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>enfoque en la necesidad de anticipar la evolución de los acontecimientos o de tomar decisiones en condiciones de incertidumbre relacionadas con objetivos personales. También puede ser una percepción intuitiva de alguien cercano.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -359,12 +359,12 @@
         <translation>Gauche</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>Face</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Droite</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>Tout exécuter</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>Insérer</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Extraverti</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>Vie sociale</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>Vers les autres</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>Travail</translation>
     </message>
@@ -1809,17 +1809,17 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Introverti</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>Émotions intérieures</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>Vers soi-même</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>Foyer</translation>
     </message>
@@ -3113,12 +3113,12 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Gauche</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Droite</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3611,7 +3611,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Réserve d&apos;énergie</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>Écart</translation>
     </message>
@@ -5009,7 +5009,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Modifier les étiquettes...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>Veuillez saisir l&apos;IDENTIFIANT de l&apos;utilisateur %1 à qui envoyer le scan.</translation>
     </message>
@@ -5883,7 +5883,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Centres nerveux</translation>
     </message>
@@ -7597,17 +7597,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>La personne est déprimée ou si fatiguée qu&apos;il lui est indifférent de savoir qui pense quoi d&apos;elle.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>La personne a besoin de se montrer en tant que spécialiste ou leader dans la sphère sociale : un nouvel emploi ou un nouveau poste, une nouvelle école ou une nouvelle équipe.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>Ou besoin de se prouver quelque chose à soi-même : une grande exigence envers soi-même, ou le désir de prouver sa valeur à un proche.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>Stabilité de la perception sociale de soi, confort de l&apos;environnement social.</translation>
     </message>
@@ -7647,12 +7637,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Contrôle situationnel.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>La personne est en paix avec elle-même et avec le monde : aucun contrôle n&apos;est nécessaire. Ou bien la personne contrôle une situation concrète.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>Soit il y a trop de changements à la fois dans la vie de la personne, soit le contrôle d&apos;une situation a été perdu et la personne cherche une solution.</translation>
     </message>
@@ -7667,17 +7652,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>La personne est fatiguée, peut-être épuisée sur le plan psycho-émotionnel. Le contrôle situationnel est impossible.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>Le besoin de diriger et de contrôler dans la société : des fonctions officielles, ou le désir de contrôler ce qui est hors de portée.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>Le besoin de diriger et de contrôler dans la famille : contraindre les autres, ou obtenir les choses par un effort de volonté.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>Labilité émotionnelle.</translation>
     </message>
@@ -7737,12 +7712,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>La personne est très fatiguée, peut-être épuisée sur le plan psycho-émotionnel, et n&apos;est pas prête à communiquer.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>Le besoin de communiquer avec la société : des fonctions officielles ou un besoin lié à la situation.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>Soit le besoin de communiquer uniquement avec des proches (pas d&apos;envie de communiquer avec des inconnus), soit le besoin de communiquer avec un proche ou d&apos;aborder un sujet particulier.</translation>
     </message>
@@ -7762,12 +7732,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Soit la personne est anxieuse parce qu&apos;elle pressent un danger sans pouvoir déterminer d&apos;où il vient. Soit il y a trop d&apos;objets perturbants, ou la personne ne se sent pas en sécurité.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>La personne peut être sujette aux crises de panique : un état d&apos;anxiété instable, ou une personnalité très impressionnable.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>Soit la personne éprouve une peur irrationnelle d&apos;un objet particulier, soit elle est fixée sur une décision à prendre sans données, soit elle a simplement besoin de repos.</translation>
     </message>
@@ -7777,9 +7742,44 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>concentration sur le besoin d&apos;anticiper les évolutions ou de prendre des décisions en situation d&apos;incertitude liée à la société ou aux tâches professionnelles (dirigeants, analystes, investisseurs, sauveteurs).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>La personne a besoin de se montrer en tant que spécialiste ou leader dans la sphère sociale. Cela accompagne un nouvel emploi ou un nouveau poste, une nouvelle école ou une nouvelle équipe.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>concentration sur le besoin d&apos;anticiper les évolutions ou de prendre des décisions en situation d&apos;incertitude liée à des objectifs personnels, ou ressenti intuitif d&apos;un proche.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>Ou besoin de se prouver quelque chose à soi-même. La personne est très exigeante envers elle-même, ou souhaite prouver sa valeur à un proche.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>La personne est en paix avec elle-même et avec le monde. Aucun contrôle n&apos;est nécessaire, ou bien la personne contrôle une situation concrète.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>Le besoin de diriger et de contrôler dans la société. Il accompagne des fonctions officielles, ou le désir de contrôler ce qui est hors de portée.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>Le besoin de diriger et de contrôler dans la famille. La personne contraint les autres, ou obtient les choses par un effort de volonté.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>Le besoin de communiquer avec la société. Il accompagne des fonctions officielles ou un besoin lié à la situation.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>La personne peut être sujette aux crises de panique. L&apos;état d&apos;anxiété est instable, ou la personnalité est très impressionnable.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>concentration sur le besoin d&apos;anticiper les évolutions ou de prendre des décisions en situation d&apos;incertitude liée à des objectifs personnels. Il peut aussi s&apos;agir du ressenti intuitif d&apos;un proche.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -359,12 +359,12 @@
         <translation>Bal</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>Elöl</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Jobb</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>Összes futtatása</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>Beszúrás</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Menti a változtatásokat?</translation>
         <translation>Extrovertált</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>Társasági élet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>Mások felé</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>Munka</translation>
     </message>
@@ -1809,17 +1809,17 @@ Menti a változtatásokat?</translation>
         <translation>Introvertált</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>Belső érzelmek</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>Önmaga felé</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>Otthon</translation>
     </message>
@@ -3112,12 +3112,12 @@ Menti a változtatásokat?</translation>
         <translation>Bal</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Jobb</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3610,7 +3610,7 @@ Menti a változtatásokat?</translation>
         <translation>Energiatartalék</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>Eltérés</translation>
     </message>
@@ -5008,7 +5008,7 @@ Menti a változtatásokat?</translation>
         <translation>Címkék szerkesztése...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>Adja meg annak a(z) %1-felhasználónak a BEJELENTKEZÉSI NEVÉT, akinek a mérést küldeni szeretné.</translation>
     </message>
@@ -5882,7 +5882,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Idegközpontok</translation>
     </message>
@@ -7596,17 +7596,7 @@ Menti a változtatásokat?</translation>
         <translation>A személy depressziós vagy annyira fáradt, hogy nem érdekli, ki mit gondol róla.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>A személynek szakemberként vagy vezetőként kell megmutatnia magát a társadalmi szférában: új munkahely vagy pozíció, új iskola vagy új csapat.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>Vagy valamit önmagának kell bizonyítania: magas elvárások önmagával szemben, vagy a vágy, hogy bizonyítsa értékét egy közeli személynek.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>A társadalmi önérzékelés stabilitása, a társadalmi környezet komfortja.</translation>
     </message>
@@ -7646,12 +7636,7 @@ Menti a változtatásokat?</translation>
         <translation>Helyzeti kontroll.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>A személy békében van önmagával és a világgal: kontrollra nincs szükség. Vagy a személy egyetlen konkrét helyzetet tart kontroll alatt.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>Vagy túl sok változás történik egyszerre a személy életében, vagy elveszett egy helyzet feletti kontroll, és a személy megoldást keres.</translation>
     </message>
@@ -7666,17 +7651,7 @@ Menti a változtatásokat?</translation>
         <translation>A személy fáradt, esetleg pszichoemocionálisan kimerült. A helyzeti kontroll lehetetlen.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>Az irányítás és kontroll igénye a társadalomban: hivatali kötelességek, vagy a vágy, hogy kontrollálja azt, ami elérhetetlen számára.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>Az irányítás és kontroll igénye a családban: mások kényszerítése, vagy a dolgok akaraterővel való elintézése.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>Érzelmi labilitás.</translation>
     </message>
@@ -7736,12 +7711,7 @@ Menti a változtatásokat?</translation>
         <translation>A személy nagyon fáradt, esetleg pszichoemocionálisan kimerült, és nem áll készen a kommunikációra.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>A társadalommal való kommunikáció igénye: hivatali kötelességek vagy helyzeti igény.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>Vagy az igény, hogy csak közeli emberekkel kommunikáljon (nincs kedve idegenekkel beszélni), vagy az igény, hogy egy közeli személlyel kommunikáljon vagy megbeszéljen egy adott témát.</translation>
     </message>
@@ -7761,12 +7731,7 @@ Menti a változtatásokat?</translation>
         <translation>Vagy a személy szorong, mert veszélyt érez, de nem tudja meghatározni, honnan jön. Vagy túl sok a nyugtalanító tényező, vagy a személy bizonytalannak érzi magát.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>A személy hajlamos lehet pánikrohamokra: instabil szorongásos állapot vagy nagyon befolyásolható személyiség.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>Vagy a személy irracionális félelmet él át egy adott tárggyal kapcsolatban, vagy egy adatok nélkül meghozandó döntésre fixálódott, vagy csak pihenésre van szüksége.</translation>
     </message>
@@ -7776,9 +7741,44 @@ Menti a változtatásokat?</translation>
         <translation>összpontosítás arra, hogy előre lássa a fejleményeket, vagy bizonytalan körülmények között döntsön a társadalommal vagy munkafeladatokkal kapcsolatban (vezetők, elemzők, befektetők, mentők).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>A személynek szakemberként vagy vezetőként kell megmutatnia magát a társadalmi szférában. Ez új munkahellyel vagy pozícióval, új iskolával vagy új csapattal jár.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>összpontosítás arra, hogy előre lássa a fejleményeket, vagy bizonytalan körülmények között döntsön személyes célokkal kapcsolatban, vagy egy közeli személy intuitív megérzése.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>Vagy valamit önmagának kell bizonyítania. A személy magas elvárásokat támaszt önmagával szemben, vagy bizonyítani szeretné értékét egy közeli személynek.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>A személy békében van önmagával és a világgal. Kontrollra nincs szükség, vagy a személy egyetlen konkrét helyzetet tart kontroll alatt.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>Az irányítás és kontroll igénye a társadalomban. Hivatali kötelességekkel jár, vagy azzal a vággyal, hogy kontrollálja azt, ami elérhetetlen számára.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>Az irányítás és kontroll igénye a családban. A személy másokat kényszerít, vagy akaraterővel intézi el a dolgokat.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>A társadalommal való kommunikáció igénye. Hivatali kötelességekkel vagy helyzeti igénnyel jár.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>A személy hajlamos lehet pánikrohamokra. A szorongásos állapot instabil, vagy a személyiség nagyon befolyásolható.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>összpontosítás arra, hogy előre lássa a fejleményeket, vagy bizonytalan körülmények között döntsön személyes célokkal kapcsolatban. Lehet egy közeli személy intuitív megérzése is.</translation>
     </message>
     <message>
         <location line="+4"/>

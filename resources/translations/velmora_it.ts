@@ -359,12 +359,12 @@
         <translation>Sinistra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>Fronte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Destra</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>Esegui tutto</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>Inserisci</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Salvare le modifiche?</translation>
         <translation>Estroverso</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>Vita sociale</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>Verso gli altri</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>Lavoro</translation>
     </message>
@@ -1809,17 +1809,17 @@ Salvare le modifiche?</translation>
         <translation>Introverso</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>Emozioni interiori</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>Verso se stessi</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>Casa</translation>
     </message>
@@ -3113,12 +3113,12 @@ Salvare le modifiche?</translation>
         <translation>Sinistra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Destra</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3611,7 +3611,7 @@ Salvare le modifiche?</translation>
         <translation>Riserva energetica</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>Deviazione</translation>
     </message>
@@ -5009,7 +5009,7 @@ Salvare le modifiche?</translation>
         <translation>Modifica etichette...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>Inserire il NOME UTENTE dell&apos;utente %1 a cui inviare la misurazione.</translation>
     </message>
@@ -5883,7 +5883,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Centri nervosi</translation>
     </message>
@@ -7597,17 +7597,7 @@ Salvare le modifiche?</translation>
         <translation>La persona è depressa o così stanca che non le importa che cosa pensino di lei gli altri.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>La persona ha bisogno di mostrarsi come specialista o leader nella sfera sociale: un nuovo lavoro o incarico, una nuova scuola o un nuovo gruppo.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>Oppure il bisogno di dimostrare qualcosa a se stessi: grandi pretese verso se stessi, o il desiderio di dimostrare il proprio valore a una persona cara.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>Stabilità della percezione sociale di sé, benessere nell&apos;ambiente sociale.</translation>
     </message>
@@ -7647,12 +7637,7 @@ Salvare le modifiche?</translation>
         <translation>Controllo situazionale.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>La persona è in pace con se stessa e con il mondo: il controllo non è necessario. Oppure la persona controlla una situazione concreta.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>Nella vita della persona ci sono troppi cambiamenti contemporaneamente, oppure il controllo su una situazione è stato perso e la persona cerca una soluzione.</translation>
     </message>
@@ -7667,17 +7652,7 @@ Salvare le modifiche?</translation>
         <translation>La persona è stanca, forse esaurita sul piano psicoemotivo. Il controllo situazionale è impossibile.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>Il bisogno di gestione e controllo nella società: doveri professionali, o il desiderio di controllare ciò che è fuori dalla propria portata.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>Il bisogno di gestione e controllo in famiglia: costringere gli altri, o portare a termine le cose con uno sforzo di volontà.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>Labilità emotiva.</translation>
     </message>
@@ -7737,12 +7712,7 @@ Salvare le modifiche?</translation>
         <translation>La persona è molto stanca, forse esaurita sul piano psicoemotivo, e non è pronta a comunicare.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>Il bisogno di comunicare con la società: doveri professionali o un bisogno situazionale.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>Il bisogno di comunicare solo con le persone vicine (nessuna disponibilità a comunicare con estranei), oppure il bisogno di comunicare con una persona cara o di discutere un argomento particolare.</translation>
     </message>
@@ -7762,12 +7732,7 @@ Salvare le modifiche?</translation>
         <translation>La persona è ansiosa perché percepisce un pericolo ma non riesce a capire da dove provenga. Oppure ci sono troppi elementi inquietanti, oppure la persona si sente insicura.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>La persona può essere soggetta ad attacchi di panico: uno stato di ansia instabile o una personalità molto impressionabile.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>La persona prova una paura irrazionale verso un oggetto particolare, oppure è fissata su una decisione da prendere senza dati, oppure ha solo bisogno di riposare.</translation>
     </message>
@@ -7777,9 +7742,44 @@ Salvare le modifiche?</translation>
         <translation>concentrazione sulla necessità di prevedere gli sviluppi o di prendere decisioni in condizioni di incertezza legate alla società o a compiti lavorativi (dirigenti, analisti, investitori, soccorritori).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>La persona ha bisogno di mostrarsi come specialista o leader nella sfera sociale. Ciò accompagna un nuovo lavoro o incarico, una nuova scuola o un nuovo gruppo.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>concentrazione sulla necessità di prevedere gli sviluppi o di prendere decisioni in condizioni di incertezza legate a obiettivi personali, oppure una percezione intuitiva di una persona cara.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>Oppure il bisogno di dimostrare qualcosa a se stessi. La persona ha grandi pretese verso se stessa, o desidera dimostrare il proprio valore a una persona cara.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>La persona è in pace con se stessa e con il mondo. Il controllo non è necessario, oppure la persona controlla una situazione concreta.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>Il bisogno di gestione e controllo nella società. Accompagna i doveri professionali, o il desiderio di controllare ciò che è fuori dalla propria portata.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>Il bisogno di gestione e controllo in famiglia. La persona costringe gli altri, o porta a termine le cose con uno sforzo di volontà.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>Il bisogno di comunicare con la società. Accompagna i doveri professionali o un bisogno situazionale.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>La persona può essere soggetta ad attacchi di panico. Lo stato di ansia è instabile, oppure la personalità è molto impressionabile.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>concentrazione sulla necessità di prevedere gli sviluppi o di prendere decisioni in condizioni di incertezza legate a obiettivi personali. Può anche trattarsi di una percezione intuitiva di una persona cara.</translation>
     </message>
     <message>
         <location line="+4"/>

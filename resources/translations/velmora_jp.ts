@@ -359,12 +359,12 @@
         <translation>左</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>正面</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>右</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>すべて実行</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>挿入</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Do you want to save your changes?</source>
         <translation>外向的</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>社会生活</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>他者へ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>仕事</translation>
     </message>
@@ -1809,17 +1809,17 @@ Do you want to save your changes?</source>
         <translation>内向的</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>内面の感情</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>自分自身へ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>家庭</translation>
     </message>
@@ -3112,12 +3112,12 @@ Do you want to save your changes?</source>
         <translation>左</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>右</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3610,7 +3610,7 @@ Do you want to save your changes?</source>
         <translation>エネルギー予備力</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>偏差</translation>
     </message>
@@ -5008,7 +5008,7 @@ Do you want to save your changes?</source>
         <translation>ラベルを編集...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>測定の送信先となる %1 ユーザーのログイン名を入力してください。</translation>
     </message>
@@ -5882,7 +5882,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>神経中枢</translation>
     </message>
@@ -7596,17 +7596,7 @@ Do you want to save your changes?</source>
         <translation>気分が落ち込んでいるか、非常に疲れていて、誰にどう思われても気にならない状態です。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>社会的な場で専門家やリーダーとして自分を示す必要があります（新しい仕事や役職、新しい学校や新しいチーム）。</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>あるいは、自分自身に何かを証明する必要があります（自分への高い要求、または身近な人に自分の価値を証明したいという願い）。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>社会的な自己認識の安定性、社会環境の快適さ。</translation>
     </message>
@@ -7646,12 +7636,7 @@ Do you want to save your changes?</source>
         <translation>状況のコントロール。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>自分自身とも世界とも調和しており、コントロールは必要ありません。あるいは、一つの具体的な状況をコントロールしています。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>人生で一度に多くの変化が起きているか、状況のコントロールを失い、解決策を探しています。</translation>
     </message>
@@ -7666,17 +7651,7 @@ Do you want to save your changes?</source>
         <translation>疲れており、心理的・情緒的に消耗している可能性があります。状況をコントロールすることはできません。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>社会における管理とコントロールの必要性（職務上の義務、または手の届かないものをコントロールしたいという願い）。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>家庭における管理とコントロールの必要性（他者への強制、または意志の力で物事を成し遂げること）。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>感情の不安定性。</translation>
     </message>
@@ -7736,12 +7711,7 @@ Do you want to save your changes?</source>
         <translation>非常に疲れており、心理的・情緒的に消耗している可能性があり、コミュニケーションの準備ができていません。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>社会とコミュニケーションをとる必要性（職務上の義務、または状況上の必要）。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>身近な人とだけコミュニケーションをとる必要性（見知らぬ人とは関わりたくない）、または身近な人と話したり特定の話題について話し合ったりする必要性。</translation>
     </message>
@@ -7761,12 +7731,7 @@ Do you want to save your changes?</source>
         <translation>危険を感じているもののその出所がわからず不安を抱えているか、気がかりな対象が多すぎるか、不安定さを感じています。</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>パニック発作を起こしやすい可能性があります（不安定な不安状態、または非常に感受性の強い性格）。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>特定の対象に理由のない恐れを抱いているか、データなしで下さなければならない決断にとらわれているか、単に休息が必要です。</translation>
     </message>
@@ -7776,9 +7741,44 @@ Do you want to save your changes?</source>
         <translation>社会や仕事上の課題に関して、先の展開を予測したり不確実な状況で決断を下したりする必要性への集中（管理職、アナリスト、投資家、救助隊員）。</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>社会的な場で専門家やリーダーとして自分を示す必要があります。これは新しい仕事や役職、新しい学校や新しいチームに伴うものです。</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>個人的な目標に関して、先の展開を予測したり不確実な状況で決断を下したりする必要性への集中、または身近な人に対する直観的な感覚。</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>あるいは、自分自身に何かを証明する必要があります。自分に高い要求を課しているか、身近な人に自分の価値を証明したいと願っています。</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>自分自身とも世界とも調和しています。コントロールは必要ないか、一つの具体的な状況をコントロールしています。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>社会における管理とコントロールの必要性。職務上の義務、または手の届かないものをコントロールしたいという願いに伴うものです。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>家庭における管理とコントロールの必要性。他者に強制するか、意志の力で物事を成し遂げます。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>社会とコミュニケーションをとる必要性。職務上の義務、または状況上の必要に伴うものです。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>パニック発作を起こしやすい可能性があります。不安の状態が不安定であるか、非常に感受性の強い性格です。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>個人的な目標に関して、先の展開を予測したり不確実な状況で決断を下したりする必要性への集中。身近な人に対する直観的な感覚である場合もあります。</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -359,12 +359,12 @@
         <translation>왼쪽</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>정면</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>오른쪽</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>모두 실행</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>삽입</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Do you want to save your changes?</source>
         <translation>외향</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>사회생활</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>타인을 향해</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>일</translation>
     </message>
@@ -1809,17 +1809,17 @@ Do you want to save your changes?</source>
         <translation>내향</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>내면의 감정</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>자신을 향해</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>가정</translation>
     </message>
@@ -3112,12 +3112,12 @@ Do you want to save your changes?</source>
         <translation>왼쪽</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>오른쪽</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3610,7 +3610,7 @@ Do you want to save your changes?</source>
         <translation>에너지 보유량</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>편차</translation>
     </message>
@@ -5008,7 +5008,7 @@ Do you want to save your changes?</source>
         <translation>레이블 편집...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>실험을 보낼 %1 사용자의 로그인 ID를 입력하세요.</translation>
     </message>
@@ -5882,7 +5882,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>신경 센터</translation>
     </message>
@@ -7596,17 +7596,7 @@ Do you want to save your changes?</source>
         <translation>우울하거나 너무 지쳐서 누가 자신을 어떻게 생각하든 신경 쓰지 않습니다.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>사회 영역에서 전문가나 리더로서 자신을 보여 줄 필요가 있습니다: 새 직장이나 직책, 새 학교나 새 팀.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>또는 자신에게 무언가를 증명할 필요가 있습니다: 자신에 대한 높은 요구, 또는 가까운 사람에게 자신의 가치를 증명하려는 바람.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>사회적 자기 인식의 안정성, 사회 환경의 편안함.</translation>
     </message>
@@ -7646,12 +7636,7 @@ Do you want to save your changes?</source>
         <translation>상황 통제.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>자신 및 세상과 평화로운 상태이므로 통제가 필요하지 않습니다. 또는 하나의 구체적인 상황을 통제하고 있습니다.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>삶에 한꺼번에 너무 많은 변화가 있거나, 상황에 대한 통제를 잃고 해결책을 찾고 있습니다.</translation>
     </message>
@@ -7666,17 +7651,7 @@ Do you want to save your changes?</source>
         <translation>지쳐 있으며, 심리·정서적으로 소진되었을 수 있습니다. 상황 통제가 불가능합니다.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>사회에서의 관리와 통제에 대한 욕구: 직무상의 의무, 또는 손이 닿지 않는 것을 통제하려는 바람.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>가족 내 관리와 통제에 대한 욕구: 다른 사람을 강요하거나 의지의 힘으로 일을 해내는 것.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>정서적 불안정성.</translation>
     </message>
@@ -7736,12 +7711,7 @@ Do you want to save your changes?</source>
         <translation>매우 지쳐 있으며, 심리·정서적으로 소진되었을 수 있고, 소통할 준비가 되어 있지 않습니다.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>사회와 소통할 필요: 직무상의 의무 또는 상황적 필요.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>가까운 사람하고만 소통할 필요(낯선 사람과 소통하고 싶지 않음), 또는 가까운 사람과 소통하거나 특정 주제를 논의할 필요.</translation>
     </message>
@@ -7761,12 +7731,7 @@ Do you want to save your changes?</source>
         <translation>위험을 감지하지만 어디서 오는지 알 수 없어 불안해합니다. 또는 불안하게 하는 대상이 너무 많거나 불안정하다고 느낍니다.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>공황 발작을 겪기 쉬울 수 있습니다: 불안정한 불안 상태이거나 매우 감수성이 예민한 성격입니다.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>특정 대상에 대한 비합리적인 두려움을 겪거나, 정보 없이 내려야 하는 결정에 몰두해 있거나, 휴식만 필요합니다.</translation>
     </message>
@@ -7776,9 +7741,44 @@ Do you want to save your changes?</source>
         <translation>사회나 업무 과제와 관련하여 불확실한 조건에서 전개를 예측하거나 결정을 내려야 할 필요에 집중 (관리자, 분석가, 투자자, 구조대원).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>사회 영역에서 전문가나 리더로서 자신을 보여 줄 필요가 있습니다. 이는 새 직장이나 직책, 새 학교나 새 팀과 함께 찾아옵니다.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>개인적 목표와 관련하여 불확실한 조건에서 전개를 예측하거나 결정을 내려야 할 필요에 집중, 또는 가까운 사람에 대한 직관적 느낌.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>또는 자신에게 무언가를 증명할 필요가 있습니다. 자신에게 높은 요구를 하거나, 가까운 사람에게 자신의 가치를 증명하고 싶어 합니다.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>자신 및 세상과 평화로운 상태입니다. 통제가 필요하지 않거나, 하나의 구체적인 상황을 통제하고 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>사회에서의 관리와 통제에 대한 욕구. 직무상의 의무, 또는 손이 닿지 않는 것을 통제하려는 바람과 함께 나타납니다.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>가족 내 관리와 통제에 대한 욕구. 다른 사람을 강요하거나 의지의 힘으로 일을 해냅니다.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>사회와 소통할 필요. 직무상의 의무 또는 상황적 필요와 함께 나타납니다.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>공황 발작을 겪기 쉬울 수 있습니다. 불안 상태가 불안정하거나 성격이 매우 예민합니다.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>개인적 목표와 관련하여 불확실한 조건에서 전개를 예측하거나 결정을 내려야 할 필요에 집중. 가까운 사람에 대한 직관적 느낌일 수도 있습니다.</translation>
     </message>
     <message>
         <location line="+4"/>

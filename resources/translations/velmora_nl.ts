@@ -359,12 +359,12 @@
         <translation>Links</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>Voorkant</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Rechts</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>Alles uitvoeren</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>Invoegen</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Extravert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>Sociaal leven</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>Naar anderen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>Werk</translation>
     </message>
@@ -1809,17 +1809,17 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Introvert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>Innerlijke emoties</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>Naar zichzelf</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>Thuis</translation>
     </message>
@@ -3113,12 +3113,12 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Links</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Rechts</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3611,7 +3611,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Energiereserve</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>Afwijking</translation>
     </message>
@@ -5009,7 +5009,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Labels bewerken...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>Voer de LOGIN in van de %1-gebruiker naar wie de meting moet worden verzonden.</translation>
     </message>
@@ -5883,7 +5883,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Zenuwcentra</translation>
     </message>
@@ -7597,17 +7597,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>De persoon is neerslachtig of zo moe dat het hem of haar niet kan schelen wie of wat iemand van hem/haar denkt.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>Een persoon moet zich tonen als specialist of leider in de sociale sfeer: een nieuwe baan of functie, een nieuwe school of een nieuw team.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>Of de behoefte iets aan zichzelf te bewijzen: hoge eisen aan zichzelf, of de wens de eigen waarde te bewijzen aan een naaste.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>Stabiliteit van de sociale zelfwaarneming, het comfort van de sociale omgeving.</translation>
     </message>
@@ -7647,12 +7637,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Situationele controle.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>De persoon is in vrede met zichzelf en de wereld: controle is niet nodig. Of de persoon beheerst één concrete situatie.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>Er zijn ofwel te veel veranderingen tegelijk in het leven van een persoon, of de controle over een situatie is verloren en de persoon zoekt een oplossing.</translation>
     </message>
@@ -7667,17 +7652,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>De persoon is moe, mogelijk psycho-emotioneel uitgeput. Situationele controle is onmogelijk.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>De behoefte aan leiding en controle in de samenleving: functionele taken, of de wens te beheersen wat buiten het eigen bereik ligt.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>De behoefte aan leiding en controle in het gezin: anderen dwingen, of dingen gedaan krijgen door wilskracht.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>Emotionele labiliteit.</translation>
     </message>
@@ -7737,12 +7712,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>De persoon is erg moe, mogelijk psycho-emotioneel uitgeput, en niet klaar voor communicatie.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>De behoefte te communiceren met de samenleving: functionele taken of een situationele behoefte.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>Ofwel de behoefte alleen met naasten te communiceren (geen bereidheid om met vreemden te communiceren), of de behoefte met een naaste te communiceren of een bepaald onderwerp te bespreken.</translation>
     </message>
@@ -7762,12 +7732,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>De persoon is ofwel angstig omdat hij/zij gevaar voelt maar niet kan bepalen waar het vandaan komt. Of er zijn te veel verontrustende objecten, of de persoon voelt zich onzeker.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>De persoon kan vatbaar zijn voor paniekaanvallen: een instabiele toestand van angst, of een zeer beïnvloedbare persoonlijkheid.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>Een persoon ervaart ofwel irrationele angst voor een bepaald object, of is gefixeerd op een beslissing die zonder gegevens moet worden genomen, of heeft alleen rust nodig.</translation>
     </message>
@@ -7777,9 +7742,44 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>concentratie op de noodzaak ontwikkelingen te voorzien of beslissingen te nemen onder onzekere omstandigheden in verband met de samenleving of het werk (managers, analisten, beleggers, hulpverleners).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>Een persoon moet zich tonen als specialist of leider in de sociale sfeer. Dat hoort bij een nieuwe baan of functie, een nieuwe school of een nieuw team.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>gericht op de noodzaak ontwikkelingen te voorzien of beslissingen te nemen onder onzekerheid in verband met persoonlijke doelen, of een intuïtief aanvoelen van een naaste.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>Of de behoefte iets aan zichzelf te bewijzen. De persoon stelt hoge eisen aan zichzelf, of wil de eigen waarde bewijzen aan een naaste.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>De persoon is in vrede met zichzelf en de wereld. Controle is niet nodig, of de persoon beheerst één concrete situatie.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>De behoefte aan leiding en controle in de samenleving. Die hoort bij functionele taken, of bij de wens te beheersen wat buiten het eigen bereik ligt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>De behoefte aan leiding en controle in het gezin. De persoon dwingt anderen, of krijgt dingen gedaan door wilskracht.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>De behoefte te communiceren met de samenleving. Die hoort bij functionele taken of bij een situationele behoefte.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>De persoon kan vatbaar zijn voor paniekaanvallen. De toestand van angst is instabiel, of de persoonlijkheid is zeer beïnvloedbaar.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>gericht op de noodzaak ontwikkelingen te voorzien of beslissingen te nemen onder onzekerheid in verband met persoonlijke doelen. Het kan ook een intuïtief aanvoelen van een naaste zijn.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -359,12 +359,12 @@
         <translation>Esquerda</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>Frente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Direita</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>Executar tudo</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>Inserir</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Pretende guardar as alterações?</translation>
         <translation>Extrovertido</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>Vida social</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>Para os outros</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>Trabalho</translation>
     </message>
@@ -1809,17 +1809,17 @@ Pretende guardar as alterações?</translation>
         <translation>Introvertido</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>Emoções interiores</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>Para si próprio</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>Casa</translation>
     </message>
@@ -3113,12 +3113,12 @@ Pretende guardar as alterações?</translation>
         <translation>Esquerda</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Direita</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3611,7 +3611,7 @@ Pretende guardar as alterações?</translation>
         <translation>Reserva energética</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>Desvio</translation>
     </message>
@@ -5009,7 +5009,7 @@ Pretende guardar as alterações?</translation>
         <translation>Editar etiquetas...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>Introduza o NOME DE UTILIZADOR do utilizador %1 a quem pretende enviar a medição.</translation>
     </message>
@@ -5883,7 +5883,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Centros nervosos</translation>
     </message>
@@ -7597,17 +7597,7 @@ Pretende guardar as alterações?</translation>
         <translation>A pessoa está deprimida ou tão cansada que não lhe importa o que os outros pensam dela.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>A pessoa precisa de se mostrar como especialista ou líder no meio social: um novo emprego ou cargo, uma nova escola ou uma nova equipa.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>Ou a necessidade de provar algo a si próprio: uma grande exigência consigo mesmo, ou o desejo de provar o seu valor a alguém próximo.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>Estabilidade da autoperceção social, conforto do meio social.</translation>
     </message>
@@ -7647,12 +7637,7 @@ Pretende guardar as alterações?</translation>
         <translation>Controlo situacional.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>A pessoa está em paz consigo própria e com o mundo: o controlo não é necessário. Ou a pessoa controla uma situação concreta.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>Ou há demasiadas mudanças ao mesmo tempo na vida da pessoa, ou perdeu-se o controlo sobre uma situação e a pessoa procura uma solução.</translation>
     </message>
@@ -7667,17 +7652,7 @@ Pretende guardar as alterações?</translation>
         <translation>A pessoa está cansada, possivelmente esgotada a nível psicoemocional. O controlo situacional é impossível.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>A necessidade de gestão e controlo na sociedade: deveres profissionais, ou o desejo de controlar o que está fora do seu alcance.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>A necessidade de gestão e controlo na família: forçar os outros, ou conseguir as coisas à força de vontade.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>Labilidade emocional.</translation>
     </message>
@@ -7737,12 +7712,7 @@ Pretende guardar as alterações?</translation>
         <translation>A pessoa está muito cansada, possivelmente esgotada a nível psicoemocional, e não está preparada para comunicar.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>A necessidade de comunicar com a sociedade: deveres profissionais ou uma necessidade situacional.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>Ou a necessidade de comunicar apenas com pessoas próximas (falta de vontade de comunicar com desconhecidos), ou a necessidade de comunicar com uma pessoa próxima ou de discutir um tema concreto.</translation>
     </message>
@@ -7762,12 +7732,7 @@ Pretende guardar as alterações?</translation>
         <translation>Ou a pessoa está ansiosa porque pressente um perigo mas não consegue determinar de onde vem. Ou há demasiados objetos perturbadores, ou a pessoa sente-se insegura.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>A pessoa pode ser propensa a ataques de pânico: um estado de ansiedade instável, ou uma personalidade muito impressionável.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>Ou a pessoa sente um medo irracional de um objeto concreto, ou está fixada numa decisão que tem de ser tomada sem dados, ou precisa apenas de descansar.</translation>
     </message>
@@ -7777,9 +7742,44 @@ Pretende guardar as alterações?</translation>
         <translation>concentração na necessidade de antecipar a evolução dos acontecimentos ou de tomar decisões em condições de incerteza relacionadas com a sociedade ou com tarefas profissionais (gestores, analistas, investidores, socorristas).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>A pessoa precisa de se mostrar como especialista ou líder no meio social. Isto acompanha um novo emprego ou cargo, uma nova escola ou uma nova equipa.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>foco na necessidade de antecipar a evolução dos acontecimentos ou de tomar decisões em condições de incerteza relacionadas com objetivos pessoais, ou uma perceção intuitiva de alguém próximo.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>Ou a necessidade de provar algo a si próprio. A pessoa é muito exigente consigo mesma, ou deseja provar o seu valor a alguém próximo.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>A pessoa está em paz consigo própria e com o mundo. O controlo não é necessário, ou a pessoa controla uma situação concreta.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>A necessidade de gestão e controlo na sociedade. Acompanha os deveres profissionais, ou o desejo de controlar o que está fora do seu alcance.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>A necessidade de gestão e controlo na família. A pessoa força os outros, ou consegue as coisas à força de vontade.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>A necessidade de comunicar com a sociedade. Acompanha os deveres profissionais ou uma necessidade situacional.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>A pessoa pode ser propensa a ataques de pânico. O estado de ansiedade é instável, ou a personalidade é muito impressionável.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>foco na necessidade de antecipar a evolução dos acontecimentos ou de tomar decisões em condições de incerteza relacionadas com objetivos pessoais. Pode também ser uma perceção intuitiva de alguém próximo.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -359,12 +359,12 @@
         <translation>Stânga</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>Față</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Dreapta</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>Rulare toate</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>Inserare</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Doriți să salvați modificările?</translation>
         <translation>Extravertit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>Viață socială</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>Către ceilalți</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>Muncă</translation>
     </message>
@@ -1809,17 +1809,17 @@ Doriți să salvați modificările?</translation>
         <translation>Introvertit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>Emoții interioare</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>Către sine</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>Acasă</translation>
     </message>
@@ -3114,12 +3114,12 @@ Doriți să salvați modificările?</translation>
         <translation>Stânga</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Dreapta</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3612,7 +3612,7 @@ Doriți să salvați modificările?</translation>
         <translation>Rezervă energetică</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>Deviație</translation>
     </message>
@@ -5010,7 +5010,7 @@ Doriți să salvați modificările?</translation>
         <translation>Editare etichete...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>Introduceți LOGIN-ul utilizatorului %1 căruia doriți să-i trimiteți măsurătoarea.</translation>
     </message>
@@ -5884,7 +5884,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Centri nervoși</translation>
     </message>
@@ -7598,17 +7598,7 @@ Doriți să salvați modificările?</translation>
         <translation>Persoana este deprimată sau atât de obosită încât nu-i pasă ce cred alții despre ea.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>Persoana are nevoie să se afirme ca specialist sau lider în sfera socială: un loc de muncă sau o funcție nouă, o școală nouă sau o echipă nouă.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>Sau are nevoie să-și dovedească ceva sieși: exigențe mari față de sine sau dorința de a-și dovedi valoarea cuiva apropiat.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>Stabilitatea percepției sociale de sine, confortul mediului social.</translation>
     </message>
@@ -7648,12 +7638,7 @@ Doriți să salvați modificările?</translation>
         <translation>Controlul situațional.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>Persoana este în pace cu sine și cu lumea: controlul nu este necesar. Sau persoana controlează o singură situație concretă.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>Fie în viața persoanei au loc prea multe schimbări deodată, fie controlul asupra unei situații a fost pierdut și persoana caută o soluție.</translation>
     </message>
@@ -7668,17 +7653,7 @@ Doriți să salvați modificările?</translation>
         <translation>Persoana este obosită, posibil epuizată psihoemoțional. Controlul situațional este imposibil.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>Nevoia de conducere și control în societate: îndatoriri de serviciu sau dorința de a controla ceea ce este în afara posibilităților proprii.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>Nevoia de conducere și control în familie: constrângerea celorlalți sau rezolvarea lucrurilor printr-un efort de voință.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>Labilitate emoțională.</translation>
     </message>
@@ -7738,12 +7713,7 @@ Doriți să salvați modificările?</translation>
         <translation>Persoana este foarte obosită, posibil epuizată psihoemoțional, și nepregătită pentru comunicare.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>Nevoia de a comunica cu societatea: îndatoriri de serviciu sau o nevoie situațională.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>Fie nevoia de a comunica doar cu persoanele apropiate (lipsa dorinței de a comunica cu străinii), fie nevoia de a comunica cu o persoană apropiată sau de a discuta un subiect anume.</translation>
     </message>
@@ -7763,12 +7733,7 @@ Doriți să salvați modificările?</translation>
         <translation>Fie persoana este neliniștită pentru că simte un pericol, dar nu poate determina de unde vine. Fie există prea multe obiecte tulburătoare, ori persoana se simte nesigură.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>Persoana poate fi predispusă la atacuri de panică: o stare instabilă de anxietate sau o personalitate foarte impresionabilă.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>Fie persoana trăiește o frică irațională față de un anumit obiect, fie este fixată pe o decizie care trebuie luată fără date, fie are doar nevoie de odihnă.</translation>
     </message>
@@ -7778,9 +7743,44 @@ Doriți să salvați modificările?</translation>
         <translation>concentrarea pe nevoia de a anticipa evoluțiile sau de a lua decizii în condiții de incertitudine legate de societate sau de sarcinile de serviciu (manageri, analiști, investitori, salvatori).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>Persoana are nevoie să se afirme ca specialist sau lider în sfera socială. Aceasta vine odată cu un loc de muncă sau o funcție nouă, o școală nouă sau o echipă nouă.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>concentrarea pe nevoia de a anticipa evoluțiile sau de a lua decizii în condiții de incertitudine legate de obiective personale, sau o percepție intuitivă a cuiva apropiat.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>Sau are nevoie să-și dovedească ceva sieși. Persoana are exigențe mari față de sine sau dorește să-și dovedească valoarea cuiva apropiat.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>Persoana este în pace cu sine și cu lumea. Controlul nu este necesar sau persoana controlează o singură situație concretă.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>Nevoia de conducere și control în societate. Vine odată cu îndatoririle de serviciu sau cu dorința de a controla ceea ce este în afara posibilităților proprii.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>Nevoia de conducere și control în familie. Persoana îi constrânge pe ceilalți sau rezolvă lucrurile printr-un efort de voință.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>Nevoia de a comunica cu societatea. Vine odată cu îndatoririle de serviciu sau cu o nevoie situațională.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>Persoana poate fi predispusă la atacuri de panică. Starea de anxietate este instabilă sau personalitatea este foarte impresionabilă.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>concentrarea pe nevoia de a anticipa evoluțiile sau de a lua decizii în condiții de incertitudine legate de obiective personale. Poate fi și o percepție intuitivă a cuiva apropiat.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -359,12 +359,12 @@
         <translation>Слева</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>Спереди</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Справа</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>Выполнить все</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>Вставка</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Do you want to save your changes?</source>
         <translation>Экстраверт</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>Социальная жизнь</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>К другим</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>Работа</translation>
     </message>
@@ -1809,17 +1809,17 @@ Do you want to save your changes?</source>
         <translation>Интроверт</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>Внутренние эмоции</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>К себе</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>Дом</translation>
     </message>
@@ -3114,12 +3114,12 @@ Do you want to save your changes?</source>
         <translation>Слева</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Справа</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>ИП = %1</translation>
     </message>
@@ -3612,7 +3612,7 @@ Do you want to save your changes?</source>
         <translation>Запас энергии</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>Отклонение</translation>
     </message>
@@ -5010,7 +5010,7 @@ Do you want to save your changes?</source>
         <translation>Изменить метки...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>Введите ЛОГИН пользователя %1, которому нужно отправить эксперимент.</translation>
     </message>
@@ -5884,7 +5884,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Нервные центры</translation>
     </message>
@@ -7598,17 +7598,7 @@ Do you want to save your changes?</source>
         <translation>Человек подавлен или так устал, что ему безразлично, кто и что о нём думает.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>Человеку нужно проявить себя как специалист или лидер в социальной сфере: новая работа или должность, новое место учёбы или новый коллектив.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>Или нужно что-то доказать себе: высокие требования к себе или желание доказать свою ценность кому-то из близких.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>Устойчивость социального самовосприятия, комфортность социальной среды.</translation>
     </message>
@@ -7648,12 +7638,7 @@ Do you want to save your changes?</source>
         <translation>Ситуационный контроль.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>Человек в мире с собой и окружающим: контроль не требуется. Или человек контролирует одну конкретную ситуацию.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>Либо в жизни человека слишком много перемен одновременно, либо контроль над ситуацией утрачен и человек ищет решение.</translation>
     </message>
@@ -7668,17 +7653,7 @@ Do you want to save your changes?</source>
         <translation>Человек устал, возможно, психоэмоционально истощён. Ситуационный контроль невозможен.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>Потребность в управлении и контроле в обществе: служебные обязанности или желание контролировать то, что вне досягаемости.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>Потребность в управлении и контроле в семье: принуждение других или достижение целей усилием воли.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>Эмоциональная лабильность.</translation>
     </message>
@@ -7738,12 +7713,7 @@ Do you want to save your changes?</source>
         <translation>Человек очень устал, возможно, психоэмоционально истощён и не готов к общению.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>Потребность в общении с обществом: служебные обязанности или ситуационная необходимость.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>Либо потребность общаться только с близкими людьми (нежелание общаться с незнакомыми), либо потребность пообщаться с близким человеком или обсудить определённую тему.</translation>
     </message>
@@ -7763,12 +7733,7 @@ Do you want to save your changes?</source>
         <translation>Либо человек тревожится, потому что чувствует опасность, но не может определить, откуда она исходит. Либо слишком много беспокоящих объектов, или человек чувствует себя незащищённым.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>Человек может быть склонен к паническим атакам: нестабильное тревожное состояние или очень впечатлительная личность.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>Либо человек испытывает иррациональный страх перед определённым объектом, либо зациклен на решении, которое нужно принять без данных, либо ему просто нужно отдохнуть.</translation>
     </message>
@@ -7778,9 +7743,44 @@ Do you want to save your changes?</source>
         <translation>сосредоточенность на необходимости предвидеть развитие событий или принимать решения в условиях неопределённости, связанных с обществом или рабочими задачами (руководители, аналитики, инвесторы, спасатели).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>Человеку нужно проявить себя как специалист или лидер в социальной сфере. Это приходит с новой работой или должностью, новым местом учёбы или новым коллективом.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>сосредоточенность на необходимости предвидеть развитие событий или принимать решения в условиях неопределённости, связанных с личными целями, или интуитивное чувствование близкого человека.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>Или нужно что-то доказать себе. Человек предъявляет к себе высокие требования или хочет доказать свою ценность кому-то из близких.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>Человек в мире с собой и окружающим. Контроль не требуется, или человек контролирует одну конкретную ситуацию.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>Потребность в управлении и контроле в обществе. Она приходит со служебными обязанностями или с желанием контролировать то, что вне досягаемости.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>Потребность в управлении и контроле в семье. Человек принуждает других или добивается своего усилием воли.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>Потребность в общении с обществом. Она приходит со служебными обязанностями или с ситуационной необходимостью.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>Человек может быть склонен к паническим атакам. Тревожное состояние нестабильно, или личность очень впечатлительна.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>сосредоточенность на необходимости предвидеть развитие событий или принимать решения в условиях неопределённости, связанных с личными целями. Это может быть и интуитивное чувствование близкого человека.</translation>
     </message>
     <message>
         <location line="+4"/>

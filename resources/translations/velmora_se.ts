@@ -359,12 +359,12 @@
         <translation>Vänster</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>Framifrån</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Höger</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>Kör alla</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>Infoga</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Vill du spara ändringarna?</translation>
         <translation>Extrovert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>Socialt liv</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>Mot andra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>Arbete</translation>
     </message>
@@ -1809,17 +1809,17 @@ Vill du spara ändringarna?</translation>
         <translation>Introvert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>Inre känslor</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>Mot sig själv</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>Hem</translation>
     </message>
@@ -3113,12 +3113,12 @@ Vill du spara ändringarna?</translation>
         <translation>Vänster</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Höger</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3611,7 +3611,7 @@ Vill du spara ändringarna?</translation>
         <translation>Energireserv</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>Avvikelse</translation>
     </message>
@@ -5009,7 +5009,7 @@ Vill du spara ändringarna?</translation>
         <translation>Redigera etiketter...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>Ange INLOGGNINGSNAMN för den %1-användare som mätningen ska skickas till.</translation>
     </message>
@@ -5883,7 +5883,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Nervcentra</translation>
     </message>
@@ -7597,17 +7597,7 @@ Vill du spara ändringarna?</translation>
         <translation>Personen är nedstämd eller så trött att han eller hon inte bryr sig om vad någon tycker om honom/henne.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>Personen behöver visa sig som specialist eller ledare i den sociala sfären: ett nytt arbete eller en ny befattning, en ny skola eller en ny grupp.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>Eller behöver bevisa något för sig själv: höga krav på sig själv, eller önskan att bevisa sitt värde för någon närstående.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>Stabilitet i den sociala självuppfattningen, trivsel i den sociala miljön.</translation>
     </message>
@@ -7647,12 +7637,7 @@ Vill du spara ändringarna?</translation>
         <translation>Situationskontroll.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>Personen är i fred med sig själv och världen: kontroll behövs inte. Eller så kontrollerar personen en konkret situation.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>Antingen sker för många förändringar i personens liv på en gång, eller så har kontrollen över en situation gått förlorad och personen söker en lösning.</translation>
     </message>
@@ -7667,17 +7652,7 @@ Vill du spara ändringarna?</translation>
         <translation>Personen är trött, möjligen psykoemotionellt utmattad. Situationskontroll är omöjlig.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>Behovet av ledning och kontroll i samhället: tjänsteplikter, eller önskan att kontrollera det som ligger utom räckhåll.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>Behovet av ledning och kontroll i familjen: att tvinga andra, eller att få saker gjorda genom viljeansträngning.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>Emotionell labilitet.</translation>
     </message>
@@ -7737,12 +7712,7 @@ Vill du spara ändringarna?</translation>
         <translation>Personen är mycket trött, möjligen psykoemotionellt utmattad, och inte redo för kommunikation.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>Behovet av att kommunicera med samhället: tjänsteplikter eller ett situationsbetingat behov.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>Antingen behovet av att bara kommunicera med närstående (ovilja att kommunicera med främlingar), eller behovet av att kommunicera med en närstående eller diskutera ett visst ämne.</translation>
     </message>
@@ -7762,12 +7732,7 @@ Vill du spara ändringarna?</translation>
         <translation>Antingen är personen orolig för att han/hon anar fara men inte kan avgöra varifrån den kommer. Eller så finns det för många oroande objekt, eller så känner sig personen otrygg.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>Personen kan vara benägen till panikattacker: ett instabilt ångesttillstånd, eller en mycket lättpåverkad personlighet.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>Antingen upplever personen irrationell rädsla för ett visst objekt, eller är fixerad vid ett beslut som måste fattas utan underlag, eller behöver bara vila.</translation>
     </message>
@@ -7777,9 +7742,44 @@ Vill du spara ändringarna?</translation>
         <translation>koncentration på behovet av att förutse händelseutvecklingen eller fatta beslut under osäkerhet kopplad till samhället eller arbetsuppgifter (chefer, analytiker, investerare, räddningspersonal).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>Personen behöver visa sig som specialist eller ledare i den sociala sfären. Det hör ihop med ett nytt arbete eller en ny befattning, en ny skola eller en ny grupp.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>fokus på behovet av att förutse händelseutvecklingen eller fatta beslut under osäkerhet kopplad till personliga mål, eller en intuitiv känsla för någon närstående.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>Eller behöver bevisa något för sig själv. Personen ställer höga krav på sig själv, eller vill bevisa sitt värde för någon närstående.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>Personen är i fred med sig själv och världen. Kontroll behövs inte, eller så kontrollerar personen en konkret situation.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>Behovet av ledning och kontroll i samhället. Det hör ihop med tjänsteplikter, eller med önskan att kontrollera det som ligger utom räckhåll.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>Behovet av ledning och kontroll i familjen. Personen tvingar andra, eller får saker gjorda genom viljeansträngning.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>Behovet av att kommunicera med samhället. Det hör ihop med tjänsteplikter eller med ett situationsbetingat behov.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>Personen kan vara benägen till panikattacker. Ångesttillståndet är instabilt, eller personligheten är mycket lättpåverkad.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>fokus på behovet av att förutse händelseutvecklingen eller fatta beslut under osäkerhet kopplad till personliga mål. Det kan också vara en intuitiv känsla för någon närstående.</translation>
     </message>
     <message>
         <location line="+4"/>

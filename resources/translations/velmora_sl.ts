@@ -359,12 +359,12 @@
         <translation>Levo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>Spredaj</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Desno</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>Zaženi vse</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>Vstavi</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Ali želite shraniti spremembe?</translation>
         <translation>Ekstravert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>Družabno življenje</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>K drugim</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>Delo</translation>
     </message>
@@ -1809,17 +1809,17 @@ Ali želite shraniti spremembe?</translation>
         <translation>Introvert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>Notranja čustva</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>K sebi</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>Dom</translation>
     </message>
@@ -3115,12 +3115,12 @@ Ali želite shraniti spremembe?</translation>
         <translation>Levo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Desno</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3613,7 +3613,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Energijska rezerva</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>Odstopanje</translation>
     </message>
@@ -5011,7 +5011,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Uredi oznake ...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>Vnesite UPORABNIŠKO IME uporabnika %1, ki mu želite poslati meritev.</translation>
     </message>
@@ -5885,7 +5885,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Živčna središča</translation>
     </message>
@@ -7599,17 +7599,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Oseba je depresivna ali tako utrujena, da ji je vseeno, kdo ali kaj si kdo misli o njej.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>Oseba se mora pokazati kot strokovnjak ali vodja na družbenem področju: nova služba ali položaj, nova šola ali nova ekipa.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>Ali pa mora nekaj dokazati sebi: visoke zahteve do sebe ali želja dokazati svojo vrednost nekomu bližnjemu.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>Stabilnost družbenega samodojemanja, udobje družbenega okolja.</translation>
     </message>
@@ -7649,12 +7639,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Situacijski nadzor.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>Oseba je v miru s seboj in svetom: nadzor ni potreben. Ali pa oseba nadzoruje eno konkretno situacijo.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>V življenju osebe je hkrati preveč sprememb ali pa je izgubila nadzor nad situacijo in išče rešitev.</translation>
     </message>
@@ -7669,17 +7654,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Oseba je utrujena, morda psiho-čustveno izčrpana. Situacijski nadzor ni mogoč.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>Potreba po upravljanju in nadzoru v družbi: službene dolžnosti ali želja nadzorovati tisto, kar je zunaj dosega.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>Potreba po upravljanju in nadzoru v družini: prisiljevanje drugih ali doseganje stvari z naporom volje.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>Čustvena labilnost.</translation>
     </message>
@@ -7739,12 +7714,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Oseba je zelo utrujena, morda psiho-čustveno izčrpana, in ni pripravljena na komunikacijo.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>Potreba po komunikaciji z družbo: službene dolžnosti ali situacijska potreba.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>Potreba po komunikaciji le z bližnjimi (nepripravljenost na komunikacijo z neznanci) ali potreba po komunikaciji z bližnjo osebo ali pogovoru o določeni temi.</translation>
     </message>
@@ -7764,12 +7734,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Oseba je tesnobna, ker zaznava nevarnost, vendar ne more ugotoviti, od kod prihaja. Ali pa je preveč vznemirjajočih dejavnikov ali pa se oseba počuti negotovo.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>Oseba je lahko nagnjena k napadom panike: nestabilno stanje tesnobe ali zelo vtisljiva osebnost.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>Oseba doživlja iracionalen strah pred določenim predmetom ali pa je osredotočena na odločitev, ki jo mora sprejeti brez podatkov, ali pa potrebuje le počitek.</translation>
     </message>
@@ -7779,9 +7744,44 @@ Ali želite shraniti spremembe?</translation>
         <translation>osredotočenost na potrebo predvideti razvoj dogodkov ali sprejemati odločitve v negotovih razmerah, povezanih z družbo ali delovnimi nalogami (vodje, analitiki, vlagatelji, reševalci).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>Oseba se mora pokazati kot strokovnjak ali vodja na družbenem področju. To prinesejo nova služba ali položaj, nova šola ali nova ekipa.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>osredotočenost na potrebo predvideti razvoj dogodkov ali sprejemati odločitve v negotovosti, povezani z osebnimi cilji, ali intuitivno čutenje bližnje osebe.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>Ali pa mora nekaj dokazati sebi. Oseba ima do sebe visoke zahteve ali želi dokazati svojo vrednost nekomu bližnjemu.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>Oseba je v miru s seboj in svetom. Nadzor ni potreben ali pa oseba nadzoruje eno konkretno situacijo.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>Potreba po upravljanju in nadzoru v družbi. Prinesejo jo službene dolžnosti ali želja nadzorovati tisto, kar je zunaj dosega.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>Potreba po upravljanju in nadzoru v družini. Oseba prisiljuje druge ali dosega stvari z naporom volje.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>Potreba po komunikaciji z družbo. Prinesejo jo službene dolžnosti ali situacijska potreba.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>Oseba je lahko nagnjena k napadom panike. Stanje tesnobe je nestabilno ali pa je osebnost zelo vtisljiva.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>osredotočenost na potrebo predvideti razvoj dogodkov ali sprejemati odločitve v negotovosti, povezani z osebnimi cilji. Lahko gre tudi za intuitivno čutenje bližnje osebe.</translation>
     </message>
     <message>
         <location line="+4"/>

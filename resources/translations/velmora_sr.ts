@@ -359,12 +359,12 @@
         <translation>Levo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>Spreda</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Desno</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>Pokreni sve</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>Umetni</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Da li želite da sačuvate izmene?</translation>
         <translation>Ekstravert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>Društveni život</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>Prema drugima</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>Posao</translation>
     </message>
@@ -1809,17 +1809,17 @@ Da li želite da sačuvate izmene?</translation>
         <translation>Introvert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>Unutrašnje emocije</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>Prema sebi</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>Dom</translation>
     </message>
@@ -3114,12 +3114,12 @@ Da li želite da sačuvate izmene?</translation>
         <translation>Levo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>Desno</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3612,7 +3612,7 @@ Da li želite da sačuvate izmene?</translation>
         <translation>Energetska rezerva</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>Odstupanje</translation>
     </message>
@@ -5010,7 +5010,7 @@ Da li želite da sačuvate izmene?</translation>
         <translation>Izmeni oznake...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>Unesite KORISNIČKO IME %1 korisnika kome treba poslati eksperiment.</translation>
     </message>
@@ -5884,7 +5884,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Nervni centri</translation>
     </message>
@@ -7598,17 +7598,7 @@ Da li želite da sačuvate izmene?</translation>
         <translation>Osoba je depresivna ili toliko umorna da joj nije važno ko ili šta o njoj misli.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>Osoba ima potrebu da se pokaže kao stručnjak ili lider u društvenoj sferi: novi posao ili položaj, nova škola ili novi tim.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>Ili postoji potreba da se nešto dokaže sebi: visoki zahtevi prema sebi ili želja da se dokaže sopstvena vrednost nekom bliskom.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>Stabilnost društvene samopercepcije, udobnost društvenog okruženja.</translation>
     </message>
@@ -7648,12 +7638,7 @@ Da li želite da sačuvate izmene?</translation>
         <translation>Situaciona kontrola.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>Osoba je u miru sa sobom i svetom: kontrola nije potrebna. Ili osoba kontroliše jednu konkretnu situaciju.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>Ili se u životu osobe dešava previše promena odjednom, ili je izgubljena kontrola nad situacijom i osoba traži rešenje.</translation>
     </message>
@@ -7668,17 +7653,7 @@ Da li želite da sačuvate izmene?</translation>
         <translation>Osoba je umorna, moguće psihoemocionalno iscrpljena. Situaciona kontrola je nemoguća.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>Potreba za upravljanjem i kontrolom u društvu: službene dužnosti ili želja da se kontroliše ono što je van dometa.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>Potreba za upravljanjem i kontrolom u porodici: prisiljavanje drugih ili postizanje stvari naporom volje.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>Emocionalna labilnost.</translation>
     </message>
@@ -7738,12 +7713,7 @@ Da li želite da sačuvate izmene?</translation>
         <translation>Osoba je veoma umorna, moguće psihoemocionalno iscrpljena, i nije spremna za komunikaciju.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>Potreba za komunikacijom sa društvom: službene dužnosti ili situaciona potreba.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>Ili potreba da se komunicira samo sa bliskim ljudima (nespremnost na komunikaciju sa strancima), ili potreba da se komunicira sa bliskom osobom ili razgovara o određenoj temi.</translation>
     </message>
@@ -7763,12 +7733,7 @@ Da li želite da sačuvate izmene?</translation>
         <translation>Ili je osoba anksiozna jer oseća opasnost, ali ne može da odredi odakle dolazi. Ili postoji previše uznemirujućih objekata, ili se osoba oseća nesigurno.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>Osoba može biti sklona napadima panike: nestabilno stanje anksioznosti ili veoma osetljiva ličnost.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>Ili osoba doživljava iracionalni strah od određenog objekta, ili je fiksirana na odluku koja mora da se donese bez podataka, ili joj je samo potreban odmor.</translation>
     </message>
@@ -7778,9 +7743,44 @@ Da li želite da sačuvate izmene?</translation>
         <translation>usredsređenost na potrebu da se predvidi razvoj događaja ili donose odluke u uslovima neizvesnosti povezanim sa društvom ili radnim zadacima (menadžeri, analitičari, investitori, spasioci).</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>Osoba ima potrebu da se pokaže kao stručnjak ili lider u društvenoj sferi. To dolazi sa novim poslom ili položajem, novom školom ili novim timom.</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>usredsređenost na potrebu da se predvidi razvoj događaja ili donose odluke u neizvesnosti povezanoj sa ličnim ciljevima, ili intuitivni osećaj za nekog bliskog.</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>Ili postoji potreba da se nešto dokaže sebi. Osoba ima visoke zahteve prema sebi ili želi da dokaže sopstvenu vrednost nekom bliskom.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>Osoba je u miru sa sobom i svetom. Kontrola nije potrebna ili osoba kontroliše jednu konkretnu situaciju.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>Potreba za upravljanjem i kontrolom u društvu. Ona dolazi sa službenim dužnostima ili sa željom da se kontroliše ono što je van dometa.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>Potreba za upravljanjem i kontrolom u porodici. Osoba prisiljava druge ili postiže stvari naporom volje.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>Potreba za komunikacijom sa društvom. Ona dolazi sa službenim dužnostima ili sa situacionom potrebom.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>Osoba može biti sklona napadima panike. Stanje anksioznosti je nestabilno ili je ličnost veoma osetljiva.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>usredsređenost na potrebu da se predvidi razvoj događaja ili donose odluke u neizvesnosti povezanoj sa ličnim ciljevima. To može biti i intuitivni osećaj za nekog bliskog.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -359,12 +359,12 @@
         <translation>左側</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Front</source>
         <translation>正面</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>右側</translation>
     </message>
@@ -611,12 +611,12 @@
         <translation>全部執行</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+367"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
         <source>Insert</source>
         <translation>插入</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
@@ -1789,17 +1789,17 @@ Do you want to save your changes?</source>
         <translation>外向</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Social life</source>
         <translation>社交生活</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward others</source>
         <translation>面向他人</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Work</source>
         <translation>工作</translation>
     </message>
@@ -1809,17 +1809,17 @@ Do you want to save your changes?</source>
         <translation>內向</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Inner emotions</source>
         <translation>內心情感</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Toward oneself</source>
         <translation>面向自我</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Home</source>
         <translation>家庭</translation>
     </message>
@@ -3112,12 +3112,12 @@ Do you want to save your changes?</source>
         <translation>左</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Right</source>
         <translation>右</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3610,7 +3610,7 @@ Do you want to save your changes?</source>
         <translation>能量儲備</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>Deviation</source>
         <translation>偏差</translation>
     </message>
@@ -5008,7 +5008,7 @@ Do you want to save your changes?</source>
         <translation>編輯標籤...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
         <translation>請輸入要接收檢測的 %1 使用者的登入帳號。</translation>
     </message>
@@ -5882,7 +5882,7 @@ PNG (*.png)</translation>
     <name>FullReportOptionsDialog</name>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="-134"/>
-        <location filename="../../reports/energyfullreport.cpp" line="-288"/>
+        <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>神經中心</translation>
     </message>
@@ -7596,17 +7596,7 @@ Do you want to save your changes?</source>
         <translation>此人情緒低落或極度疲憊，以至於不在乎任何人對他／她的看法。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>A person needs to show himself/herself as a specialist or leader in the social sphere: a new job or position, a new school or a new team.</source>
-        <translation>此人需要在社會領域中展現自己作為專業人士或領導者的能力：新工作或新職位、新學校或新團隊。</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Or need to prove something to oneself: high demands on oneself, or the wish to prove one&apos;s worth to someone close.</source>
-        <translation>或是需要向自己證明某些事：對自己要求很高，或希望向親近的人證明自己的價值。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
         <translation>社會自我認知的穩定性、社會環境的舒適度。</translation>
     </message>
@@ -7646,12 +7636,7 @@ Do you want to save your changes?</source>
         <translation>情境掌控。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The person is at peace with himself and the world: control is not required. Or the person controls one concrete situation.</source>
-        <translation>此人與自己和世界和平相處，不需要掌控；或是此人正在掌控某個具體情境。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
         <translation>可能是此人的生活中同時發生太多變化，或是已對某個情境失去掌控，正在尋找解決方法。</translation>
     </message>
@@ -7666,17 +7651,7 @@ Do you want to save your changes?</source>
         <translation>此人感到疲憊，可能在心理情緒上已經耗竭，無法掌控情境。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need for management and control in society: official duties, or the wish to control what is beyond one&apos;s reach.</source>
-        <translation>在社會中需要管理與掌控：職務上的責任，或想掌控自己能力範圍以外的事物。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The need for management and control in the family: forcing others, or getting things done by an effort of will.</source>
-        <translation>在家庭中需要管理與掌控：強迫他人，或憑意志力完成事情。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Emotional lability.</source>
         <translation>情緒不穩定性。</translation>
     </message>
@@ -7736,12 +7711,7 @@ Do you want to save your changes?</source>
         <translation>此人非常疲憊，可能在心理情緒上已經耗竭，尚未準備好與人溝通。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The need to communicate with society: official duties or a situational need.</source>
-        <translation>需要與社會溝通：職務上的責任或情境上的需要。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Either the need to communicate only with close people (not willingness to communicate with strangers), or the need to communicate with a close person or discuss a particular topic.</source>
         <translation>可能是只需要與親近的人溝通（不願與陌生人交流），或是需要與某位親近的人溝通或討論特定話題。</translation>
     </message>
@@ -7761,12 +7731,7 @@ Do you want to save your changes?</source>
         <translation>可能是此人感到焦慮，因為察覺到危險卻無法確定來源；或是令人不安的事物太多，或此人缺乏安全感。</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The person may be prone to panic attacks: an unstable state of anxiety, or a very impressionable personality.</source>
-        <translation>此人可能容易發生恐慌發作：焦慮狀態不穩定，或是性格非常容易受影響。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
         <translation>可能是此人對特定對象懷有非理性的恐懼，或執著於必須在缺乏資料下做出的決定，或只是需要休息。</translation>
     </message>
@@ -7776,9 +7741,44 @@ Do you want to save your changes?</source>
         <translation>專注於在與社會或工作任務相關的不確定情況下預測發展或做出決定（管理者、分析師、投資人、救援人員）。</translation>
     </message>
     <message>
+        <location line="-116"/>
+        <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
+        <translation>此人需要在社會領域中展現自己作為專業人士或領導者的能力。這通常伴隨著新工作或新職位、新學校或新團隊。</translation>
+    </message>
+    <message>
         <location line="+4"/>
-        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals, or an intuitive feeling of someone close.</source>
-        <translation>專注於在與個人目標相關的不確定情況下預測發展或做出決定，或是對某位親近的人有直覺上的感應。</translation>
+        <source>Or need to prove something to oneself. The person makes high demands on himself/herself, or wishes to prove his/her worth to someone close.</source>
+        <translation>或是需要向自己證明某些事。此人對自己要求很高，或希望向親近的人證明自己的價值。</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
+        <translation>此人與自己和世界和平相處。不需要掌控，或是此人正在掌控某個具體情境。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
+        <translation>在社會中需要管理與掌控。這源於職務上的責任，或源於想掌控自己能力範圍以外的事物。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
+        <translation>在家庭中需要管理與掌控。此人強迫他人，或憑意志力完成事情。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The need to communicate with society. It comes with official duties or with a situational need.</source>
+        <translation>需要與社會溝通。這源於職務上的責任或情境上的需要。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The person may be prone to panic attacks. The state of anxiety is unstable, or the personality is very impressionable.</source>
+        <translation>此人可能容易發生恐慌發作。焦慮狀態不穩定，或是性格非常容易受影響。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
+        <translation>專注於在與個人目標相關的不確定情況下預測發展或做出決定。這也可能是對某位親近的人的直覺感應。</translation>
     </message>
     <message>
         <location line="+4"/>

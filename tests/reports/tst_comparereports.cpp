@@ -124,6 +124,8 @@ private slots:
     void neuroJumpsAndLevels();
     void neuroChakraParagraphs_data();
     void neuroChakraParagraphs();
+    void neuroOpeningWords_data();
+    void neuroOpeningWords();
     void neuroLoads_data();
     void neuroLoads();
     void neuroRebuildAfterReset();
@@ -239,6 +241,48 @@ void TestCompareReports::neuroChakraParagraphs()
     if (!present.isEmpty())
         QVERIFY2(block.contains(present), qPrintable(block));
     QVERIFY2(!block.contains(absent), qPrintable(block));
+}
+
+void TestCompareReports::neuroOpeningWords_data()
+{
+    QTest::addColumn<int>("chakra");
+    QTest::addColumn<double>("asymmetry");
+    QTest::addColumn<double>("misalignment");
+    QTest::addColumn<QString>("opening");
+    // Each paragraph begins with its opening sentence, whole, its own full stop
+    // included; what follows is a new sentence.
+    QTest::newRow("0 outward") << 0 << -1.0 << 0.0
+                               << "A person needs to show himself/herself as a specialist or "
+                                  "leader in the social sphere. ";
+    QTest::newRow("0 inward") << 0 << 1.0 << 0.0 << "Or need to prove something to oneself. ";
+    QTest::newRow("2 below 31") << 2 << 0.0 << 0.0
+                                << "The person is at peace with himself and the world. ";
+    QTest::newRow("2 outward") << 2 << -1.0 << 0.0
+                               << "The need for management and control in society. ";
+    QTest::newRow("2 inward") << 2 << 1.0 << 0.0
+                              << "The need for management and control in the family. ";
+    QTest::newRow("4 outward") << 4 << -1.0 << 0.0 << "The need to communicate with society. ";
+    QTest::newRow("5 at 61") << 5 << 0.0 << 61.0 << "The person may be prone to panic attacks. ";
+    QTest::newRow("5 inward") << 5 << 1.0 << 0.0
+                              << "focusing on the need to anticipate developments or make "
+                                 "decisions under uncertainty related to personal goals. ";
+}
+
+void TestCompareReports::neuroOpeningWords()
+{
+    QFETCH(int, chakra);
+    QFETCH(double, asymmetry);
+    QFETCH(double, misalignment);
+    QFETCH(QString, opening);
+    QList<CompareReportsSeries> series;
+    for (int i = 0; i < 3; ++i) {
+        CompareReportsSeries one;
+        one.asymmetry[size_t(chakra)] = asymmetry;
+        one.align[size_t(chakra)] = i == 1 ? 100.0 - misalignment : 100.0;
+        series.append(one);
+    }
+    const QString text = compareReportsNeuro(m_dir, series);
+    QVERIFY2(text.contains(QStringLiteral("<br>") + opening), qPrintable(text));
 }
 
 void TestCompareReports::neuroLoads_data()
