@@ -54,6 +54,9 @@ CompareListWindow::CompareListWindow(QWidget *parent)
     header->setSectionResizeMode(compareNameColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(compareCreatedColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(compareDeleteColumn, QHeaderView::Fixed);
+    // The header's own minimum (from the style and font) would widen the
+    // button column beyond its icon.
+    header->setMinimumSectionSize(qMin(header->minimumSectionSize(), 20));
     header->resizeSection(compareDeleteColumn, 20);
     table->verticalHeader()->setDefaultSectionSize(qMax(fontMetrics().height() + 6, 22));
     table->setDragEnabled(true);

@@ -81,6 +81,11 @@ void TestCompareListWindow::builtPanel()
     QVERIFY(!ui->tableView->isColumnHidden(1));
     QVERIFY(ui->tableView->isColumnHidden(5));
     QCOMPARE(ui->tableView->dragDropMode(), QAbstractItemView::DropOnly);
+    // The delete buttons' column is as narrow as its icon allows, also once
+    // shown with the theme's style.
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(ui->tableView->columnWidth(4), 20);
 }
 
 void TestCompareListWindow::buttonsFollowTheList()
