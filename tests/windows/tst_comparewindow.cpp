@@ -57,6 +57,7 @@
 #include <QDialogButtonBox>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -234,7 +235,7 @@ void compareSaveShot(QWidget *widget, const QString &name)
 }
 
 // The rights of init() with the account's type names.
-void compareOutputRights()
+void compareOutputRights(const QStringList &scanRights = QStringList())
 {
     QJsonObject view{{QStringLiteral("analysis_name"), QStringLiteral("Analysis of stress")},
                      {QStringLiteral("analysis_header"), QStringLiteral("Stress Analysis")}};
@@ -243,9 +244,11 @@ void compareOutputRights()
                  + QStringList{"neurodynamic", "fingers", "efield_sectors", "export_to_csv",
                                "report", "analysis_balance"})
         view.insert(right, true);
-    const QJsonObject scan{{QStringLiteral("environment_name"), QStringLiteral("Room Air")},
-                           {QStringLiteral("stress_test_name"), QStringLiteral("Stress Test")},
-                           {QStringLiteral("one_finger_name"), QStringLiteral("One Finger")}};
+    QJsonObject scan{{QStringLiteral("environment_name"), QStringLiteral("Room Air")},
+                     {QStringLiteral("stress_test_name"), QStringLiteral("Stress Test")},
+                     {QStringLiteral("one_finger_name"), QStringLiteral("One Finger")}};
+    for (const QString &right : scanRights)
+        scan.insert(right, true);
     const QJsonObject urls{{QStringLiteral("site"), QStringLiteral("https://velmora.example/")},
                            {QStringLiteral("site_name"), QStringLiteral("velmora.example")}};
     UserData::instance()->loadFunctions(QJsonObject{
@@ -264,7 +267,8 @@ QByteArray compareOutputSeries(const QList<double> &areas)
         pictures += "<" + key + "><common>" + item("Finger", 2)
                     + item("Area", QByteArray::number(areas.at(i))) + "</common><sectors>"
                     + item("Area0", 1) + item("Name0", "Heart") + item("NameW0", "Heart")
-                    + "</sectors></" + key + ">";
+                    + item("AreaStat0", 1) + item("NameStat0", i + 1) + item("AreaStat1", 1)
+                    + item("NameStat1", i + 2) + "</sectors></" + key + ">";
     }
     return VdfTestFiles::experiment("<fingerlist><fingers>" + pictures + "</fingers></fingerlist>");
 }
@@ -388,6 +392,8 @@ private slots:
     void oneFingerBoxes();
     void oneFingerZonesAndTitle();
     void oneFingerPictureAndExport();
+    void oneFingerExportRegions_data();
+    void oneFingerExportRegions();
     void fullScanPictures();
     void stressTestAndEnvironmentOutputs();
     void fullScanExport();
@@ -1053,7 +1059,7 @@ void TestCompareWindow::oneFingerZonesAndTitle()
 
 void TestCompareWindow::oneFingerPictureAndExport()
 {
-    compareOutputRights();
+    compareOutputRights({"one_finger_not_finger"});
     QTemporaryDir dir;
     CompareWindow page;
     compareOutputLoadSeries(page, {{1, 2, 3}, {2, 3, 4}});
@@ -1084,8 +1090,9 @@ void TestCompareWindow::oneFingerPictureAndExport()
     const QJsonArray rows = TestSupport::runPython(compareOutputWorkbook, table).array();
     QVERIFY2(rows.size() > 2, qPrintable(QString::number(rows.size())));
     const QString text = QString::fromUtf8(QJsonDocument(rows).toJson());
-    QVERIFY2(text.contains(QStringLiteral("Fingers and sectors"))
-                     && text.contains(QStringLiteral("Whole image")),
+    // Pictures, not fingers: the statistic sectors of the pictures.
+    QVERIFY2(text.contains(QStringLiteral("Whole image"))
+                     && text.contains(QStringLiteral("Sector 1")),
              qPrintable(text));
 
     // Series without pictures: only "Whole image", and nothing to export.
@@ -1093,6 +1100,48 @@ void TestCompareWindow::oneFingerPictureAndExport()
     compareOutputLoadSeries(page, {{}});
     QCOMPARE(page.form()->OfStatSectorCombo->count(), 1);
     QVERIFY(compareOutputNoDialog([&] { page.form()->actionParametersExport_to_CSV->trigger(); }));
+}
+
+void TestCompareWindow::oneFingerExportRegions_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QStringList>("regions");
+    // The statistic sectors of the first document's first picture, not the
+    // sector chooser's entries.
+    QTest::newRow("statistic sectors")
+            << true << QStringList{"Whole image", "Sector 1", "Sector 2"};
+    QTest::newRow("without the right, no region choice") << false << QStringList();
+}
+
+void TestCompareWindow::oneFingerExportRegions()
+{
+    QFETCH(bool, right);
+    QFETCH(QStringList, regions);
+    compareOutputRights(right ? QStringList{"one_finger_not_finger"} : QStringList());
+    QTemporaryDir dir;
+    CompareWindow page;
+    compareOutputLoadSeries(page, {{1, 2, 3}, {2, 3, 4}});
+    const QString table = dir.filePath(QStringLiteral("series.csv"));
+    QStringList offered;
+    bool asked = false;
+    QPointer<QTimer> regionDialog
+            = whenModalShown<ExportFingerParamsDialog>([&](ExportFingerParamsDialog *dialog) {
+                  asked = true;
+                  auto *list = dialog->findChild<QListWidget *>(QStringLiteral("SectorsList"));
+                  for (int row = 0; row < list->count(); ++row)
+                      offered << list->item(row)->text();
+                  answerFileDialog(table);
+                  dialog->accept();
+              });
+    if (!right)
+        answerFileDialog(table);
+    page.form()->actionParametersExport_to_CSV->trigger();
+    delete regionDialog.data();
+    QCOMPARE(asked, right);
+    QCOMPARE(offered, regions);
+    QFile written(table);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("Whole image"));
 }
 
 void TestCompareWindow::fullScanPictures()

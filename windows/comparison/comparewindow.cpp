@@ -1304,9 +1304,16 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
         // Series without pictures have no table rows.
         if (!hasFingerPictures())
             return;
+        // The regions offered are the statistic sectors of the first
+        // document's first picture; without the right to them, none (and the
+        // region choice is left out).
         QStringList sectors;
-        for (int i = 1; i < ui->OfStatSectorCombo->count(); ++i)
-            sectors << ui->OfStatSectorCombo->itemText(i);
+        if (UserData::instance()->checkPermission(QStringLiteral("scan"),
+                                                  QStringLiteral("one_finger_not_finger"))) {
+            const FingerParams *fingers = documents.first()->fingerParams(false);
+            if (fingers && !fingers->fingerList().isEmpty())
+                sectors = fingers->fingerList().first()->statSectorNames();
+        }
         OfWindow::exportParameters(
                 this, exportFileName(tr("Compare parameters"), QStringLiteral("csv"), QString()),
                 documents, sectors);
