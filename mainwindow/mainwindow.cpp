@@ -11,6 +11,7 @@
 #include "app/imagehelpers.h"
 #include "app/productinfo.h"
 #include "app/thememanager.h"
+#include "app/themeproxystyle.h"
 #include "app/windowhelpers.h"
 #include "calibration/tunedevicedialog.h"
 #include "cards/cardlistjsontable.h"
@@ -63,10 +64,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 #include <memory>
 
@@ -93,6 +96,25 @@ void mainWindowOpenAccountUrl(const QString &option)
         && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
         QDesktopServices::openUrl(url);
 }
+
+// The main tool bar's style: the program's style (the theme manager's Fusion
+// base) with an overflow button wide enough to see and to hit; Fusion's is 12
+// pixels, of which the tool buttons' padding leaves a sliver for its arrow.
+class MainToolBarStyle : public ThemeProxyStyle
+{
+public:
+    MainToolBarStyle()
+        : ThemeProxyStyle(QStringLiteral("Fusion"))
+    {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        if (metric == PM_ToolBarExtensionExtent)
+            return 24;
+        return ThemeProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 } // namespace
 
@@ -139,6 +161,9 @@ MainWindow::MainWindow(QWidget *parent)
         button->setPopupMode(QToolButton::InstantPopup);
 
     ui->toolBar->setIconSize(toolbarIconSize());
+    auto *toolBarStyle = new MainToolBarStyle;
+    toolBarStyle->setParent(ui->toolBar);
+    ui->toolBar->setStyle(toolBarStyle);
 
     const bool canEdit
             = user->checkPermission(QStringLiteral("database"), QStringLiteral("can_edit"));
@@ -262,7 +287,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->actionTracker->setVisible(
             user->checkPermission(QStringLiteral("addons"), QStringLiteral("tracker")));
 
-    restoreGeometry(AppConfig::instance()->value(geometryKey).toByteArray());
+    const bool geometryRestored
+            = restoreGeometry(AppConfig::instance()->value(geometryKey).toByteArray());
 
     cardList->cardsModel->refreshData();
     cardList->labelsModel->refreshData();
@@ -311,6 +337,34 @@ MainWindow::MainWindow(QWidget *parent)
     feedReader = new FeedReader(this);
     connect(feedReader, &FeedReader::newItemsChanged, this, &MainWindow::feedNewItemsChanged);
     feedWindow = new FeedWindow(feedReader, this);
+
+    if (!geometryRestored)
+        widenForToolBar();
+}
+
+void MainWindow::widenForToolBar()
+{
+    // the tool bar's buttons take their size from the style sheet
+    ui->toolBar->ensurePolished();
+    const int wanted = ui->toolBar->sizeHint().width();
+    if (wanted <= width())
+        return;
+    // not shown yet, the window has no screen of its own: the one it will open on
+    QScreen *screen = windowHandle() ? windowHandle()->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const int width = qMin(wanted, available.width() - frame.width());
+    if (width <= this->width())
+        return;
+    resize(width, height());
+    move(available.left() + (available.width() - width - frame.width()) / 2,
+         available.top() + qMax(0, (available.height() - height() - frame.height()) / 2));
 }
 
 MainWindow::~MainWindow()

@@ -138,6 +138,9 @@ private:
     void returnToListPage();
     CompareListWindow *currentComparePanel() const;
     QSize toolbarIconSize() const;
+    // Without a stored layout: as wide as the whole tool bar, as far as the
+    // screen allows, and centred.
+    void widenForToolBar();
 
     CardListWidget *cardList = nullptr;
     Ui::MainWindow *ui;

@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-  # tool chain
-  build-essential cmake ninja-build pkg-config ccache clang-format mold
+  # tool chain; clang: the updater's sources are checked to compile with it too
+  build-essential cmake ninja-build pkg-config ccache clang-format mold clang
   # Qt 5.15
   qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools
   libqt5svg5-dev libqt5serialport5-dev libqt5websockets5-dev
@@ -32,9 +32,17 @@ packages=(
   dbus python3-dbusmock
 )
 
+# One query for the whole list (one per package took seconds on every start);
+# a package that dpkg does not know is left out of its answer.
+declare -A present=()
+while IFS=$'\t' read -r name status; do
+  if [ "$status" = "install ok installed" ]; then
+    present["$name"]=1
+  fi
+done < <(dpkg-query -W -f='${Package}\t${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if [ -z "${present[$p]:-}" ]; then
     missing+=("$p")
   fi
 done

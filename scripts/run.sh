@@ -22,11 +22,15 @@ if [ "${1:-}" = "--own-data" ]; then
 fi
 
 bash "$top/scripts/install-deps.sh"
+# The program with what it starts and loads from its own folder: the updater
+# Skerrow (with the build tree's key for patch signatures) and the Bluetooth
+# bridge Vorn.
+targets=(Velmora-Ostrela Skerrow Vorn)
 if [ "$own_data" -eq 1 ]; then
-  bash "$top/scripts/build.sh" --target Velmora-Ostrela
+  bash "$top/scripts/build.sh" --target "${targets[@]}"
   exec "$build/bin/Velmora-Ostrela" "$@"
 fi
-bash "$top/scripts/build.sh" --target Velmora-Ostrela velmora-localservice
+bash "$top/scripts/build.sh" --target "${targets[@]}" velmora-localservice
 
 demo="$build/demo"
 service_data="$demo/service"

@@ -20,14 +20,19 @@ class XDisplay
 {
 public:
     // Starts the server; display() is empty when it could not be started.
-    XDisplay()
+    // screen: the size of its screen as Xvfb takes it ("1920x1080x24"), or
+    // empty for Xvfb's own.
+    explicit XDisplay(const QString &screen = QString())
     {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             return;
         m_server.setProgram(xvfb);
-        m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp")};
+        if (!screen.isEmpty())
+            arguments << QStringLiteral("-screen") << QStringLiteral("0") << screen;
+        m_server.setArguments(arguments);
         m_server.start();
         if (!m_server.waitForStarted(10000))
             return;

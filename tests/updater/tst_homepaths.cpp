@@ -40,13 +40,22 @@ private slots:
         QTest::newRow("absolute") << "/a" << false;
         QTest::newRow("absolute backslash") << "\\a" << false;
         QTest::newRow("drive") << "C:a" << false;
+        QTest::newRow("zero byte") << QString("a") + QChar(0) + "b" << false;
+        QTest::newRow("zero byte alone") << QString(QChar(0)) << false;
+        QTest::newRow("line feed") << "a\nb" << false;
+        QTest::newRow("escape") << QString("a") + QChar(0x1b) + "b" << false;
+        QTest::newRow("delete") << QString("a") + QChar(0x7f) << false;
+        QTest::newRow("not ASCII") << QString::fromUtf8("caf\xc3\xa9/\xe6\x97\xa5") << true;
     }
 
     void entryNames()
     {
         QFETCH(QString, name);
         QFETCH(bool, valid);
-        QCOMPARE(HomePaths::isValidEntryName(name.toStdString()), valid);
+        const QByteArray bytes = name.toUtf8();
+        QCOMPARE(HomePaths::isValidEntryName(
+                         std::string(bytes.constData(), std::size_t(bytes.size()))),
+                 valid);
     }
 
     void resolve_data()
@@ -67,6 +76,10 @@ private slots:
         QTest::newRow("home itself") << "sub/.." << false << "";
         QTest::newRow("leaving") << "../home/a" << false << "";
         QTest::newRow("absolute") << "/etc/passwd" << false << "";
+        // every system call would see only "sub/" of these
+        QTest::newRow("zero byte") << QString("sub/") + QChar(0) << false << "";
+        QTest::newRow("zero byte after a file") << QString("sub/a") + QChar(0) + "b" << false << "";
+        QTest::newRow("tab") << "sub/a\tb" << false << "";
     }
 
     void resolve()
@@ -75,8 +88,10 @@ private slots:
         QFETCH(bool, followLast);
         QFETCH(QString, resolved);
         const std::string canonical = HomePaths::canonicalFolder(home());
+        const QByteArray bytes = name.toUtf8();
         try {
-            const std::string path = HomePaths::resolve(home(), name.toStdString(), followLast);
+            const std::string path = HomePaths::resolve(
+                    home(), std::string(bytes.constData(), std::size_t(bytes.size())), followLast);
             QCOMPARE(QString::fromStdString(path), QString::fromStdString(canonical) + resolved);
         } catch (const Poco::PathSyntaxException &) {
             QVERIFY2(resolved.isEmpty(), "refused a path inside");

@@ -175,6 +175,62 @@ private slots:
         QCOMPARE(UpdaterTest::snapshot(copy), UpdaterTest::snapshot(cur()));
     }
 
+    // A release that turns a file into a folder, or a folder into a file: the
+    // patch of the two applies to the previous release; when one of its entries
+    // cannot be put in place, the installation stays as it was.
+    void typeChangesRoundTrip_data()
+    {
+        QTest::addColumn<bool>("fileToFolder");
+        QTest::addColumn<bool>("blocked"); // an entry that cannot be put in place
+        QTest::newRow("file becomes folder") << true << false;
+        QTest::newRow("folder becomes file") << false << false;
+        QTest::newRow("file becomes folder, blocked") << true << true;
+        QTest::newRow("folder becomes file, blocked") << false << true;
+    }
+
+    void typeChangesRoundTrip()
+    {
+        QFETCH(bool, fileToFolder);
+        QFETCH(bool, blocked);
+        const QString before = fileToFolder ? prev() : cur();
+        const QString after = fileToFolder ? cur() : prev();
+        creationFile(before + "/a", "a file");
+        creationFile(after + "/a/x.txt", "in the folder");
+        creationFile(after + "/a/deep/y.txt", "deeper");
+        creationFile(prev() + "/keep.txt", "kept");
+        creationFile(cur() + "/keep.txt", "kept");
+        if (blocked)
+            creationFile(cur() + "/late/z.txt", "new");
+        const UpdaterTest::ProgramRun made
+                = skerrow({"-cC", "-p" + prev(), "-d" + cur(), "-o" + out(),
+                           "-k" + m_keys.path() + "/private.pem"});
+        QCOMPARE(made.err, QString());
+        QCOMPARE(made.code, 0);
+
+        const QString copy = root() + "/copy";
+        QVERIFY(UpdaterTest::runTool("cp", {"-a", prev(), copy}));
+        if (blocked) {
+            // the installation has a link where the new release puts a folder
+            QVERIFY(QDir().mkpath(root() + "/outside"));
+            QVERIFY(QFile::link(root() + "/outside", copy + "/late"));
+        }
+        const QMap<QString, QByteArray> installed = UpdaterTest::snapshot(copy);
+        const UpdaterTest::ProgramRun applied = skerrow({"-cF", "-f" + out(), "-h" + copy});
+        if (!blocked) {
+            QCOMPARE(applied.err, QString());
+            QCOMPARE(applied.code, 0);
+            QCOMPARE(UpdaterTest::snapshot(copy), UpdaterTest::snapshot(cur()));
+            return;
+        }
+        QCOMPARE(applied.code, 255); // -1
+        QVERIFY2(applied.err.startsWith("Bad path syntax: Path outside of home directory: late/\n"),
+                 qPrintable(applied.err));
+        QVERIFY(applied.out.contains(
+                "The patch was not applied; the installation is unchanged.\n"));
+        QCOMPARE(UpdaterTest::snapshot(copy), installed);
+        QVERIFY(QDir(root() + "/outside").isEmpty());
+    }
+
     void equalReleasesGiveNothing()
     {
         creationFile(prev() + "/a.txt", "a");

@@ -2,6 +2,7 @@
 
 #include <QProcessEnvironment>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,21 +36,32 @@ private:
     QString logPath() const { return root() + "/home/.local/share/trevlo/Skerrow/app.log"; }
     QString log() const { return QString::fromUtf8(TestSupport::fileBytes(logPath())); }
 
-    CliRun run(const QStringList &arguments)
+    // unset: variables taken out of the environment; prefix: a program that
+    // starts the updater (with its arguments before the updater's path)
+    CliRun run(const QStringList &arguments, const QStringList &unset = QStringList(),
+               const QStringList &prefix = QStringList())
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", root() + "/home");
         environment.remove("XDG_DATA_HOME");
+        for (const QString &name : unset)
+            environment.remove(name);
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(root());
-        process.start(exe(), arguments);
+        if (prefix.isEmpty())
+            process.start(exe(), arguments);
+        else
+            process.start(prefix.first(), prefix.mid(1) + QStringList{exe()} + arguments);
         CliRun result;
         if (!process.waitForStarted() || !process.waitForFinished(120000))
             return result;
         result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -200;
-        result.out = QString::fromUtf8(process.readAllStandardOutput());
-        result.err = QString::fromUtf8(process.readAllStandardError());
+        // whole: a zero byte in an echoed line does not end the text
+        const QByteArray out = process.readAllStandardOutput();
+        const QByteArray err = process.readAllStandardError();
+        result.out = QString::fromUtf8(out.constData(), out.size());
+        result.err = QString::fromUtf8(err.constData(), err.size());
         return result;
     }
 
@@ -71,6 +83,51 @@ private:
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                             | QFileDevice::ExeOwner);
         return path;
+    }
+
+    // The usage text of the updater named Skerrow, each line ended by a newline.
+    static QString usageText()
+    {
+        return "Skerrow version 1.0.0.0\n"
+               "\n"
+               "usage: Skerrow -c<command> <command params>\n"
+               "\n"
+               "\n"
+               "   -cC -p<prev version directory (optional)> -d<current version directory> "
+               "-o<output archive file name>\n"
+               "       Create patch update based on previous (optional) and current release.\n"
+               "\n"
+               "       Example:\n"
+               "       Skerrow -cC -pcompile/Release1100 -dcompile/Release1200 "
+               "-omyprog_1.2.0.0.zip\n"
+               "\n"
+               "\n"
+               "   -cU -u\"<url with version template[version]>\" -v<version X.X.X.X>\n"
+               "       Make update from url. Download update files and make updates.\n"
+               "\n"
+               "       Example:\n"
+               "       Skerrow -cU "
+               "-u\"http://www.example.com/update/"
+               "?product=myprog&platform=win&version=[version]\" -v1.0.0.0\n"
+               "\n"
+               "       Optional parameters:\n"
+               "        -w<processid> Wait process with processid to close.\n"
+               "        -h<home directory> Target home directory.\n"
+               "\n"
+               "\n"
+               "   -cF -f<file> Make update from local file.\n"
+               "\n"
+               "       Example:\n"
+               "       Skerrow -cF -fDownloads/myprog_1.2.0.0.zip\n"
+               "\n"
+               "       Optional parameters:\n"
+               "        -h<home directory> Target home directory.\n"
+               "\n"
+               "\n"
+               "  Common optional parameters:\n"
+               "   -l Force console output (not use gui).\n"
+               "   -a Restart program with admin rights.\n"
+               "   -r\"<program full path>\" Run program after update.\n";
     }
 
 private slots:
@@ -101,34 +158,114 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("usage"); // the usage text follows the message
         const QString invalid
                 = "Error: invalid command or arguments. Type: \"Skerrow\" to get help.";
-        QTest::newRow("-l alone") << QStringList{"-l"} << invalid;
-        QTest::newRow("lower-case u") << QStringList{"-l", "-cu"} << invalid;
-        QTest::newRow("capital C is no c") << QStringList{"-l", "-CU"} << invalid;
+        QTest::newRow("-l alone") << QStringList{"-l"} << invalid << true;
+        QTest::newRow("lower-case u") << QStringList{"-l", "-cu"} << invalid << true;
+        QTest::newRow("capital C is no c") << QStringList{"-l", "-CU"} << invalid << true;
         QTest::newRow("slash prefix")
-                << QStringList{"-l", "/cF"} << "Error: missing patch file name.";
-        QTest::newRow("no url") << QStringList{"-l", "-cU"} << "Error: missing url.";
-        QTest::newRow("no version")
-                << QStringList{"-l", "-cU", "-uhttp://x/"} << "Error: missing version string.";
+                << QStringList{"-l", "/cF"} << "Error: missing patch file name." << false;
+        QTest::newRow("no url") << QStringList{"-l", "-cU"} << "Error: missing url." << false;
+        QTest::newRow("no version") << QStringList{"-l", "-cU", "-uhttp://x/"}
+                                    << "Error: missing version string." << false;
         QTest::newRow("wrong version") << QStringList{"-l", "-cU", "-uhttp://x/", "-v1.2.3"}
-                                       << "Error: wrong version string.";
-        QTest::newRow("no current folder")
-                << QStringList{"-l", "-cC", "-p"} << "Error: missing current version directory.";
+                                       << "Error: wrong version string." << false;
+        QTest::newRow("no current folder") << QStringList{"-l", "-cC", "-p"}
+                                           << "Error: missing current version directory." << false;
         QTest::newRow("no archive name")
-                << QStringList{"-l", "-cC", "-dx"} << "Error: missing arhive file name.";
+                << QStringList{"-l", "-cC", "-dx"} << "Error: missing arhive file name." << false;
     }
 
     void refusedOptions()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
+        QFETCH(bool, usage);
         const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
         const CliRun result = run(arguments);
         QCOMPARE(result.code, 1);
-        QCOMPARE(result.err, message + '\n');
+        if (usage)
+            QCOMPARE(result.err, message + "\n\n" + usageText() + '\n');
+        else
+            QCOMPARE(result.err, message + '\n');
         QVERIFY(log().contains(":\tError: " + message + '\n'));
         QCOMPARE(UpdaterTest::snapshot(inst()), before);
+    }
+
+    // On a console without a display (no -l) the usage and the refusals reach
+    // standard error, and the exit code tells that nothing was done.
+    void usageWithoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("first");
+        const QString invalid
+                = "Error: invalid command or arguments. Type: \"Skerrow\" to get help.\n\n";
+        QTest::newRow("no option") << QStringList() << QString();
+        QTest::newRow("--help") << QStringList{"--help"} << invalid;
+        QTest::newRow("unknown option") << QStringList{"-x"} << invalid;
+        QTest::newRow("unknown command") << QStringList{"-cQ"} << invalid;
+    }
+
+    void usageWithoutDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, first);
+        const CliRun result = run(arguments, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+        QCOMPARE(result.code, 1);
+        QCOMPARE(result.err, first + usageText() + '\n');
+        QCOMPARE(result.out, QString());
+    }
+
+    void missingOptionWithoutDisplay()
+    {
+        const CliRun result = run({"-cF"}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+        QCOMPARE(result.code, 1);
+        QCOMPARE(result.err, QString("Error: missing patch file name.\n"));
+    }
+
+    // Started from a terminal where a display is at hand, a refused command
+    // line is told on the terminal: a message box would hold the terminal.
+    void usageOnATerminal()
+    {
+        // the updater on a pseudo-terminal; a run that is still going after 30 s
+        // is ended and reported as 99
+        const char *script = R"(
+import os, pty, select, sys
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[1], sys.argv[1:])
+out = b''
+while True:
+    ready, _, _ = select.select([fd], [], [], 30)
+    if not ready:
+        os.kill(pid, 9)
+        os.waitpid(pid, 0)
+        sys.stdout.buffer.write(out)
+        sys.exit(99)
+    try:
+        data = os.read(fd, 4096)
+    except OSError:
+        break
+    if not data:
+        break
+    out += data
+_, status = os.waitpid(pid, 0)
+sys.stdout.buffer.write(out)
+sys.exit(os.waitstatus_to_exitcode(status))
+)";
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", root() + "/home");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(root());
+        process.start(TestSupport::python, {"-c", QString::fromUtf8(script), exe(), "--help"});
+        QVERIFY(process.waitForFinished(60000));
+        const QString terminal = QString::fromUtf8(process.readAllStandardOutput());
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(terminal.contains("usage: Skerrow -c<command> <command params>\r\n"),
+                 qPrintable(terminal));
     }
 
     void logLinesAndWaitForEndedProcess()
@@ -298,7 +435,7 @@ private slots:
         QVERIFY(!log().contains("Start program: " + root()));
     }
 
-    void entryFailuresFailThePatch_data()
+    void entryFailuresLeaveTheInstallation_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("error");
@@ -308,24 +445,50 @@ private slots:
         QTest::newRow("inner /../") << "a/../../x" << illegal.arg("a/../../x");
         QTest::newRow("backslashes") << "..\\x" << illegal.arg("..\\x");
         QTest::newRow("absolute") << "/tmp/x" << illegal.arg("/tmp/x");
+        // a zero byte would end the name at "keep": the entry would replace keep.txt
+        const QString zero = QStringLiteral("keep") + QChar(0) + QStringLiteral(".txt");
+        QTest::newRow("zero byte") << zero << illegal.arg(zero);
+        const QString escape = QStringLiteral("a") + QChar(0x1b) + QStringLiteral("b");
+        QTest::newRow("control character") << escape << illegal.arg(escape);
+        // found when the entries are put in place, after others are
         QTest::newRow("through a link") << "out/x"
                                         << "Bad path syntax: Path outside of home directory: out/x";
     }
 
-    void entryFailuresFailThePatch()
+    // One bad entry and nothing of the patch is applied: not the entries before
+    // or after it, not the removals at the head of its script.
+    void entryFailuresLeaveTheInstallation()
     {
         QFETCH(QString, name);
         QFETCH(QString, error);
         QVERIFY(QDir().mkpath(root() + "/outside"));
         QVERIFY(QFile::link(root() + "/outside", inst() + "/out"));
-        const QString file = patch(
-                {{"first.txt", "1", 0100644}, {name, "evil", 0100644}, {"last.txt", "2", 0100644}});
+        TestSupport::writeFile(inst() + "/old.txt", "old");
+        // Python's zipfile ends a name at a zero byte: the archive is written
+        // with a stand-in of the same length, which is then put right
+        const QString marker = QString(name).replace(QChar(0), QLatin1Char('#'));
+        const QString file = root() + "/patch.zip";
+        QVERIFY(UpdaterTest::writeZip(file,
+                                      {{"keep.txt", "replaced", 0100644},
+                                       {"first.txt", "1", 0100644},
+                                       {marker, "evil", 0100644},
+                                       {"last.txt", "2", 0100644},
+                                       {"__app_upd_actions.txt", "rm===old.txt\nmkd===made\n"}}));
+        if (marker != name) {
+            QByteArray bytes = TestSupport::fileBytes(file);
+            QCOMPARE(bytes.count(marker.toUtf8()), 2); // local header, central directory
+            bytes.replace(marker.toUtf8(), name.toUtf8());
+            TestSupport::writeFile(file, bytes);
+        }
+        QVERIFY(UpdaterTest::signFile(file, m_keys.path() + "/private.pem"));
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
         const CliRun result = run({"-l", "-cF", "-f" + file, "-r" + restartProgram()});
         QCOMPARE(result.code, 255); // -1
         QVERIFY2(result.err.startsWith(error + '\n'), qPrintable(result.err));
-        QVERIFY(result.out.contains("End pathing."));
-        QCOMPARE(TestSupport::fileBytes(inst() + "/first.txt"), QByteArray("1"));
-        QCOMPARE(TestSupport::fileBytes(inst() + "/last.txt"), QByteArray("2"));
+        QVERIFY(result.out.contains("The patch was not applied; the installation is unchanged.\n"));
+        QVERIFY(!result.out.contains("Start executing commands..."));
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("installed"));
         QVERIFY(QDir(root() + "/outside").isEmpty());
         QVERIFY(!QFile::exists(root() + "/x"));
         QVERIFY(!log().contains("Start program: " + root()));
@@ -355,6 +518,28 @@ private slots:
         QTest::newRow("cp from link") << "cp===out/f===copy" << outside + "out/f";
         QTest::newRow("mv into link") << "mv===keep.txt===out/g" << outside + "out/g";
         QTest::newRow("mkd through link") << "mkd===out/d" << outside + "out/d";
+        // a zero byte ends the path for every system call: these would name the
+        // installation folder itself
+        const QChar zero(0);
+        const QString invalid = "Invalid argument: Invalid command ";
+        for (const QString &line : {"rm===" + QString(zero), "chmod===" + QString(zero) + "===000",
+                                    "cp===" + QString(zero) + "===c", "mkd===sub/" + QString(zero),
+                                    "sh===" + QString(zero) + "===x"})
+            QTest::newRow(qPrintable("zero byte: " + QString(line).replace(zero, "\\0")))
+                    << line << invalid + line;
+        const QString tab = "mv===keep.txt===a\tb";
+        QTest::newRow("tab in a path") << tab << invalid + tab;
+        const QString escape = "mkf===a" + QString(QChar(0x1b)) + "[2J";
+        QTest::newRow("escape in a path") << escape << invalid + escape;
+        QTest::newRow("cp into itself")
+                << "cp===sub===sub/c"
+                << "Invalid argument: Destination lies inside the source: cp===sub===sub/c";
+        QTest::newRow("cp into itself through a link")
+                << "cp===sub===insub/c"
+                << "Invalid argument: Destination lies inside the source: cp===sub===insub/c";
+        QTest::newRow("cp onto itself") << "cp===keep.txt===keep.txt"
+                                        << "Invalid argument: Destination lies inside the source: "
+                                           "cp===keep.txt===keep.txt";
     }
 
     void actionLinesStayInside()
@@ -364,6 +549,9 @@ private slots:
         QVERIFY(QDir().mkpath(root() + "/outside"));
         TestSupport::writeFile(root() + "/outside/f", "outside");
         QVERIFY(QFile::link(root() + "/outside", inst() + "/out"));
+        QVERIFY(QDir().mkpath(inst() + "/sub"));
+        TestSupport::writeFile(inst() + "/sub/inner.txt", "inner");
+        QVERIFY(QFile::link(inst() + "/sub", inst() + "/insub"));
         const QMap<QString, QByteArray> outsideBefore = UpdaterTest::snapshot(root() + "/outside");
         const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
         const QString file = patch({{"__app_upd_actions.txt",
@@ -451,19 +639,64 @@ private slots:
         QVERIFY(!QFile::exists(inst() + "/Skerrow.oldversion"));
     }
 
+    // Root writes into read-only folders: run as root (as CI is), the updater
+    // runs as nobody on folders that nobody owns.
+    // A patch that replaces the updater and then fails puts the running
+    // updater back under its own name.
+    void failedSelfReplacementIsTakenBack()
+    {
+        QVERIFY(QDir().mkpath(root() + "/outside"));
+        QVERIFY(QFile::link(root() + "/outside", inst() + "/out"));
+        const QByteArray original = TestSupport::fileBytes(exe());
+        const QString file = patch({{"Skerrow", original + "v2", 0100755},
+                                    {"keep.txt", "replaced", 0100644},
+                                    {"out/x", "evil", 0100644}});
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        const CliRun result = run({"-l", "-cF", "-f" + file});
+        QCOMPARE(result.code, 255); // -1
+        QVERIFY(!result.out.contains("Need restart updater."));
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+        QCOMPARE(TestSupport::fileBytes(exe()), original);
+        QVERIFY(!QFile::exists(exe() + ".oldversion"));
+        // the updater still runs
+        QCOMPARE(run({"-l", "-cX"}).code, 1);
+    }
+
     void readOnlyHomeFolder()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes into read-only folders");
+        QStringList asUser;
+        uid_t user = ::geteuid();
+        if (user == 0) {
+            const passwd *nobody = ::getpwnam("nobody");
+            QVERIFY2(nobody, "no user nobody");
+            QVERIFY2(QFileInfo::exists("/usr/bin/setpriv"), "setpriv (util-linux) is missing");
+            user = nobody->pw_uid;
+            asUser = QStringList{"/usr/bin/setpriv", "--reuid=" + QString::number(nobody->pw_uid),
+                                 "--regid=" + QString::number(nobody->pw_gid), "--clear-groups",
+                                 "--"};
+        }
         QVERIFY(QDir().mkpath(root() + "/locked"));
+        const QString file = patch({{"a.txt", "a", 0100644}});
+        if (!asUser.isEmpty()) {
+            QVERIFY(::chown(QFile::encodeName(root()).constData(), user, gid_t(-1)) == 0);
+            QDirIterator it(root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), user, gid_t(-1)) == 0);
+        }
         QVERIFY(QFile::setPermissions(root() + "/locked",
                                       QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const QString file = patch({{"a.txt", "a", 0100644}});
-        const CliRun result = run({"-l", "-cF", "-f" + file, "-h" + root() + "/locked"});
+        const CliRun result
+                = run({"-l", "-cF", "-f" + file, "-h" + root() + "/locked"}, QStringList(), asUser);
         QFile::setPermissions(root() + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                           | QFileDevice::ExeOwner);
         QCOMPARE(result.code, 255);
-        QVERIFY(result.err.endsWith("Error check access to destination folder.\n"));
+        QVERIFY2(result.err.endsWith("Error check access to destination folder.\n"),
+                 qPrintable(result.err));
+        QVERIFY(log().contains(":\tError: Check access to destination directory failed "));
+        // the log was written by the user the case ran as
+        QCOMPARE(QFileInfo(logPath()).ownerId(), uint(user));
+        QVERIFY(QDir(root() + "/locked").isEmpty());
     }
 
     void homeFolderOption()

@@ -205,6 +205,33 @@ private slots:
         QTRY_VERIFY(QFile::exists(root() + "/restarted"));
     }
 
+    // The list comes over plain HTTP and may be reordered: a version at or
+    // below the newest one applied in the run is skipped, so that the
+    // installation never goes back.
+    void newestVersionWinsInAReorderedList()
+    {
+        servePatch("/p/seven.zip", "1.0.0.7",
+                   zip({{"f.txt", "seven", 0100644}, {"seven.txt", "7", 0100644}}));
+        servePatch("/p/six.zip", "1.0.0.6",
+                   zip({{"f.txt", "six", 0100644}, {"six.txt", "6", 0100644}}));
+        servePatch("/p/eight.zip", "1.0.0.8", zip({{"eight.txt", "8", 0100644}}));
+        m_server->set("/list", "1\n1.0.0.7=" + url("/p/seven.zip").toUtf8()
+                                       + "\n1.0.0.6=" + url("/p/six.zip").toUtf8()
+                                       + "\n1.0.0.7=" + url("/p/seven.zip").toUtf8()
+                                       + "\n1.0.0.8=" + url("/p/eight.zip").toUtf8() + "\n");
+        const UpdaterTest::ProgramRun result = update("1.0.0.5");
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.code, 0);
+        QCOMPARE(m_server->requests,
+                 QStringList({"/list?v=1.0.0.5", "/p/seven.zip", "/p/seven.zip.1.0.0.7.sig",
+                              "/p/eight.zip", "/p/eight.zip.1.0.0.8.sig"}));
+        QVERIFY(log().contains(":\tSkip old version: 1.0.0.6\n"));
+        QCOMPARE(log().count(":\tSkip old version: 1.0.0.7\n"), 1);
+        QCOMPARE(TestSupport::fileBytes(inst() + "/f.txt"), QByteArray("seven"));
+        QVERIFY(!QFile::exists(inst() + "/six.txt"));
+        QVERIFY(QFile::exists(inst() + "/eight.txt"));
+    }
+
     void refusedPatchesLeaveTheInstallation_data()
     {
         QTest::addColumn<QString>("damage");

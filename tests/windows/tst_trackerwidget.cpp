@@ -28,6 +28,7 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -92,6 +93,7 @@ private slots:
     void zoneBandsAndValueRange_data();
     void zoneBandsAndValueRange();
     void emptyCardClearsBirthdayAndFetchesNothing();
+    void firstRangeHoldsTheScans();
     void hoverToolTip();
     void errorLinksOpenOnlyWebAddresses();
     void autoscaleStoredOnDestruction();
@@ -119,16 +121,29 @@ void TestTrackerWidget::init()
     AppConfig::instance()->setValue(QStringLiteral("tracker/autoscale"), false);
     m_service = new CloudStandIn(this);
     QVERIFY(m_service->startSignedIn());
-    m_service->addMethod(QStringLiteral("exp_getExpList"), [this](const CloudStandIn::RpcCall &) {
-        QJsonArray list;
-        for (const TrackerTestExp &exp : m_exps)
-            list.append(QJsonObject{{"id", exp.id},
-                                    {"exptype", 2},
-                                    {"dt", qint64(exp.dt.toSecsSinceEpoch())},
-                                    {"length", 90},
-                                    {"comments", exp.comments}});
-        return CloudStandIn::Answer(QJsonObject{{"errorcode", 0}, {"explist", list}});
-    });
+    m_service->addMethod(
+            QStringLiteral("exp_getExpList"), [this](const CloudStandIn::RpcCall &call) {
+                // sorted by start and cut to "limit" as the service does; the
+                // page's own range queries have no date filter
+                QList<TrackerTestExp> exps = m_exps;
+                const QString order = call.params.value("orderfield").toString();
+                if (order.startsWith("dt|"))
+                    std::sort(exps.begin(), exps.end(),
+                              [&order](const TrackerTestExp &a, const TrackerTestExp &b) {
+                                  return order == "dt|1" ? a.dt > b.dt : a.dt < b.dt;
+                              });
+                const int limit = call.params.value("limit").toInt();
+                if (limit > 0)
+                    exps = exps.mid(0, limit);
+                QJsonArray list;
+                for (const TrackerTestExp &exp : exps)
+                    list.append(QJsonObject{{"id", exp.id},
+                                            {"exptype", 2},
+                                            {"dt", qint64(exp.dt.toSecsSinceEpoch())},
+                                            {"length", 90},
+                                            {"comments", exp.comments}});
+                return CloudStandIn::Answer(QJsonObject{{"errorcode", 0}, {"explist", list}});
+            });
     m_service->addMethod(QStringLiteral("exp_getParams"), [this](const CloudStandIn::RpcCall &) {
         QJsonObject values;
         for (const TrackerTestExp &exp : m_exps)
@@ -384,6 +399,82 @@ void TestTrackerWidget::emptyCardClearsBirthdayAndFetchesNothing()
     QVERIFY(loading.isEmpty());
     QVERIFY(page.cycleCurve(1)->points().isEmpty());
     QVERIFY(page.errorText()->isHidden());
+}
+
+// Until a day is picked on the page, a card opens on the range of its scans,
+// here all months before today; a picked day is kept for the next card.
+void TestTrackerWidget::firstRangeHoldsTheScans()
+{
+    m_exps = {{1, QDateTime(QDate(2023, 12, 20), QTime(9, 30)),
+               QJsonObject{{trackerTestEnergy, 61.0}}, QString()},
+              {2, QDateTime(QDate(2023, 11, 2), QTime(16, 0)),
+               QJsonObject{{trackerTestEnergy, 48.0}}, QString()},
+              {3, QDateTime(QDate(2023, 11, 2), QTime(18, 0)),
+               QJsonObject{{trackerTestEnergy, 50.0}}, QString()}};
+    TrackerWidget page(nullptr, trackerFixedToday);
+    auto card = QSharedPointer<CardItem>::create();
+    card->setId(41);
+    card->setBirthday(QDate(1979, 6, 1));
+    page.setCard(card);
+    QVERIFY(QTest::qWaitFor(
+            [&page]() {
+                return page.propertyModel()->cardId() == 41 && !page.propertyModel()->loading();
+            },
+            15000));
+    QVERIFY(page.errorText()->isHidden());
+    QCOMPARE(page.propertyModel()->dateBegin(), QDate(2023, 11, 2));
+    QCOMPARE(page.propertyModel()->dateEnd(), QDate(2023, 12, 20));
+    QCOMPARE(page.beginDateButton()->text(),
+             QLocale::system().toString(QDate(2023, 11, 2), QLocale::ShortFormat));
+    QCOMPARE(page.endDateButton()->text(),
+             QLocale::system().toString(QDate(2023, 12, 20), QLocale::ShortFormat));
+    // one column per day: the first day's two scans, the last day's one
+    const QVector<int> sizes = trackerColumnSizes(page);
+    QCOMPARE(sizes.size(), 49);
+    QCOMPARE(sizes.first(), 2);
+    QCOMPARE(sizes.last(), 1);
+    QCOMPARE(page.cycleCurve(0)->points().size(), 49);
+    // the range was asked for first and last scan of the card, without a date filter
+    QStringList orders;
+    for (const CloudStandIn::RpcCall &call : m_service->calls()) {
+        if (call.method == "exp_getExpList"
+            && call.params.value("ymdfilter").toString().isEmpty()) {
+            QCOMPARE(call.params.value("cardid").toInt(), 41);
+            QCOMPARE(call.params.value("limit").toInt(), 1);
+            orders << call.params.value("orderfield").toString();
+        }
+    }
+    QCOMPARE(orders, (QStringList{"dt|0", "dt|1"}));
+
+    // a card without scans keeps the range
+    m_exps.clear();
+    auto empty = QSharedPointer<CardItem>::create();
+    empty->setId(42);
+    page.setCard(empty);
+    QVERIFY(QTest::qWaitFor(
+            [&page]() {
+                return page.propertyModel()->cardId() == 42 && !page.propertyModel()->loading();
+            },
+            15000));
+    QCOMPARE(page.propertyModel()->dateBegin(), QDate(2023, 11, 2));
+    QCOMPARE(page.propertyModel()->count(), 0);
+
+    // a day picked on the page stays for the next card
+    page.endDatePopup()->dateWidget()->setDate(QDate(2023, 11, 30));
+    page.endDatePopup()->on_ApplyButton_clicked();
+    QVERIFY(QTest::qWaitFor([&page]() { return !page.propertyModel()->loading(); }, 15000));
+    m_exps = {{5, QDateTime(QDate(2022, 5, 1), QTime(9, 0)), QJsonObject{{trackerTestEnergy, 40.0}},
+               QString()}};
+    const int calls = m_service->calls().size();
+    auto third = QSharedPointer<CardItem>::create();
+    third->setId(43);
+    page.setCard(third);
+    QVERIFY(page.propertyModel()->loading());
+    QVERIFY(QTest::qWaitFor([&page]() { return !page.propertyModel()->loading(); }, 15000));
+    QCOMPARE(page.propertyModel()->dateBegin(), QDate(2023, 11, 2));
+    QCOMPARE(page.propertyModel()->dateEnd(), QDate(2023, 11, 30));
+    QCOMPARE(m_service->calls().value(calls).params.value("ymdfilter").toString().left(21),
+             QStringLiteral("2023|11|02|2023|11|30"));
 }
 
 void TestTrackerWidget::hoverToolTip()

@@ -171,9 +171,11 @@ bool diffReleaseTrees(const std::string &previousFolder, const std::string &curr
         for (const auto &[key, entry] : current) {
             if (entry.kind != ReleaseEntry::Folder || previous.count(key))
                 continue;
+            // a lambda captures a variable, not a structured binding
+            const std::string &folder = key;
             const bool created = std::any_of(diff.changedFiles.begin(), diff.changedFiles.end(),
-                                             [&key](const std::string &file) {
-                                                 return file.compare(0, key.size(), key) == 0;
+                                             [&folder](const std::string &file) {
+                                                 return file.compare(0, folder.size(), folder) == 0;
                                              });
             if (!created)
                 diff.newFolders.push_back(key);

@@ -20,6 +20,7 @@
 #include <Poco/Zip/ZipLocalFileHeader.h>
 #include <Poco/Zip/ZipStream.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -90,28 +91,41 @@ void skipEntryData(std::istream &zipStream, const Poco::Zip::ZipLocalFileHeader 
     throw Poco::FileException(what, std::strerror(errno));
 }
 
-// Writes a new file beside the target and renames it over the target: the
-// target never holds a half-written file, and a link in its place is replaced
-// instead of followed.
-class SiblingFile
+// A new file written under a temporary name and then renamed over its target:
+// the target never holds a half-written file, and a link in its place is
+// replaced instead of followed. The temporary name is a sibling of the target,
+// or one in the folder the caller names.
+class NewFile
 {
 public:
-    explicit SiblingFile(const std::string &target)
+    // pathTemplate ends in "XXXXXX"; target names the file in failures.
+    NewFile(std::string pathTemplate, const std::string &target)
+        : m_path(std::move(pathTemplate))
     {
-        const std::size_t slash = target.rfind('/');
-        m_path = target.substr(0, slash + 1) + '.' + target.substr(slash + 1) + ".skerrow-XXXXXX";
         m_fd = ::mkstemp(&m_path[0]);
-        if (m_fd < 0)
+        if (m_fd < 0) {
+            const int error = errno;
+            m_path.clear();
             throw Poco::CreateFileException("Failed to create output stream " + target,
-                                            std::strerror(errno));
+                                            std::strerror(error));
+        }
     }
-    ~SiblingFile()
+    ~NewFile()
     {
         if (m_fd >= 0)
             ::close(m_fd);
-        if (!m_path.empty() && !m_committed)
+        if (!m_path.empty() && !m_kept)
             ::unlink(m_path.c_str());
     }
+    NewFile(const NewFile &) = delete;
+    NewFile &operator=(const NewFile &) = delete;
+
+    static std::string siblingTemplate(const std::string &target)
+    {
+        const std::size_t slash = target.rfind('/');
+        return target.substr(0, slash + 1) + '.' + target.substr(slash + 1) + ".skerrow-XXXXXX";
+    }
+
     void write(const char *data, std::size_t size)
     {
         while (size > 0) {
@@ -136,17 +150,154 @@ public:
         m_fd = -1;
     }
     const std::string &path() const { return m_path; }
+    // Renames the file over the target.
     void commit(const std::string &target)
     {
         if (::rename(m_path.c_str(), target.c_str()) != 0)
             throwErrno("Cannot replace " + target);
-        m_committed = true;
+        m_kept = true;
     }
+    // Leaves the file where it is for the caller.
+    void keep() { m_kept = true; }
 
 private:
     std::string m_path;
     int m_fd = -1;
-    bool m_committed = false;
+    bool m_kept = false;
+};
+
+std::vector<std::string> listFolder(const std::string &path)
+{
+    DIR *folder = ::opendir(path.c_str());
+    if (!folder)
+        throwErrno("Cannot open " + path);
+    std::vector<std::string> names;
+    while (const dirent *entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(folder);
+    return names;
+}
+
+// Removes a file, a link (not what it points to) or a folder with its content.
+void removeTree(const std::string &path)
+{
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT)
+            return;
+        throwErrno("Cannot remove " + path);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        for (const std::string &name : listFolder(path))
+            removeTree(path + '/' + name);
+        if (::rmdir(path.c_str()) != 0)
+            throwErrno("Cannot remove " + path);
+    } else if (::unlink(path.c_str()) != 0) {
+        throwErrno("Cannot remove " + path);
+    }
+}
+
+// The patch's own folder inside the installation. The extracted entries wait
+// there until every one of them is good; what the patch replaces or removes
+// on its way in is moved there, so that a patch that cannot be put in place
+// puts the installation back as it was. The folder goes when the patch is in
+// place or has been taken back.
+class PatchWork
+{
+public:
+    explicit PatchWork(const std::string &home)
+    {
+        m_folder = home + ".skerrow-patch-XXXXXX";
+        if (!::mkdtemp(&m_folder[0])) {
+            const int error = errno;
+            m_folder.clear();
+            throw Poco::CreateFileException("Failed to create/open directory: " + home,
+                                            std::strerror(error));
+        }
+        m_folder += '/';
+    }
+    // Left without finish(), as when a failure escapes, the patch is taken back.
+    ~PatchWork()
+    {
+        if (!m_steps.empty())
+            takeBack();
+        removeFolder();
+    }
+    PatchWork(const PatchWork &) = delete;
+    PatchWork &operator=(const PatchWork &) = delete;
+
+    const std::string &folder() const { return m_folder; }
+
+    // Moves what stands at path into the work folder; taken back, it returns.
+    // False when path lies on another file system than the work folder.
+    bool moveAside(const std::string &path)
+    {
+        const std::string saved = m_folder + "old-" + std::to_string(m_steps.size());
+        if (::rename(path.c_str(), saved.c_str()) != 0) {
+            if (errno == EXDEV)
+                return false;
+            throwErrno("Cannot move aside " + path);
+        }
+        m_steps.push_back({path, saved});
+        return true;
+    }
+    // path was renamed to saved by the caller; taken back, it returns.
+    void renamed(const std::string &path, const std::string &saved)
+    {
+        m_steps.push_back({path, saved});
+    }
+    // path was made by the patch; taken back, it goes.
+    void created(const std::string &path) { m_steps.push_back({path, std::string()}); }
+
+    // Undoes every step, the last first; a step that fails is logged and the
+    // others are still undone.
+    void takeBack()
+    {
+        for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) {
+            try {
+                if (step->saved.empty()) {
+                    removeTree(step->path);
+                } else if (::rename(step->saved.c_str(), step->path.c_str()) != 0) {
+                    throwErrno("Cannot restore " + step->path);
+                }
+            } catch (const Poco::Exception &e) {
+                Routes::error(Routes::displayText(e));
+            }
+        }
+        m_steps.clear();
+        removeFolder();
+    }
+    // The patch is in place: what was moved aside goes with the folder.
+    void finish()
+    {
+        m_steps.clear();
+        removeFolder();
+    }
+
+private:
+    struct Step
+    {
+        std::string path;
+        std::string saved; // empty: the patch made the path
+    };
+
+    void removeFolder()
+    {
+        if (m_folder.empty())
+            return;
+        try {
+            removeTree(m_folder.substr(0, m_folder.size() - 1));
+        } catch (const Poco::Exception &e) {
+            Routes::log(Routes::displayText(e));
+        }
+        m_folder.clear();
+    }
+
+    std::string m_folder;
+    std::vector<Step> m_steps;
 };
 
 unsigned targetMode(const std::string &target, const std::map<std::string, unsigned> &modes,
@@ -172,7 +323,7 @@ void copyFileContent(const std::string &source, const std::string &destination)
         throwErrno("Cannot open " + source);
     }
     try {
-        SiblingFile out(destination);
+        NewFile out(NewFile::siblingTemplate(destination), destination);
         char buffer[chunkSize];
         for (;;) {
             const ssize_t got = ::read(in, buffer, sizeof buffer);
@@ -205,6 +356,8 @@ void copyTree(const std::string &source, const std::string &destination)
         copyFileContent(source, destination);
         return;
     }
+    // listed before the destination is made, so that it is never copied itself
+    const std::vector<std::string> names = listFolder(source);
     struct stat existing;
     if (::lstat(destination.c_str(), &existing) != 0) {
         if (::mkdir(destination.c_str(), info.st_mode & 0777) != 0)
@@ -212,16 +365,6 @@ void copyTree(const std::string &source, const std::string &destination)
     } else if (!S_ISDIR(existing.st_mode)) {
         throw Poco::FileExistsException(destination);
     }
-    DIR *folder = ::opendir(source.c_str());
-    if (!folder)
-        throwErrno("Cannot open " + source);
-    std::vector<std::string> names;
-    while (const dirent *entry = ::readdir(folder)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(folder);
     for (const std::string &name : names)
         copyTree(source + '/' + name, destination + '/' + name);
 }
@@ -298,6 +441,121 @@ std::map<std::string, unsigned> centralDirectoryModes(const std::string &archive
     return modes;
 }
 
+// A zero byte ends a text for every system call, so a line holding one would
+// act on less than it says; a path with any control character is no path of
+// a release. Either makes the line an invalid command.
+void checkFields(const std::string &line, const std::vector<std::string> &fields)
+{
+    if (line.find('\0') != std::string::npos)
+        throw Poco::InvalidArgumentException("Invalid command " + line);
+    if (fields[0] == "sh")
+        return;
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        if (HomePaths::hasControlCharacter(fields[i]))
+            throw Poco::InvalidArgumentException("Invalid command " + line);
+    }
+}
+
+// The removals at the head of the action script: its "rm" lines before the
+// first line that does anything else (comments, empty lines and "symlink"
+// lines, which change nothing, do not end the head). They run before the
+// entries are put in place, so that a release that turns a file into a folder,
+// or a folder into a file, has the old one out of the way.
+std::vector<bool> leadingRemovals(const std::vector<std::string> &lines)
+{
+    std::vector<bool> early(lines.size(), false);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string &line = lines[i];
+        if (line.empty() || line[0] == ';')
+            continue;
+        const std::vector<std::string> fields = splitAt(line, "===");
+        if (fields.size() == 2 && fields[0] == "rm") {
+            early[i] = true;
+            continue;
+        }
+        if (fields.size() == 3 && fields[0] == "symlink")
+            continue;
+        break;
+    }
+    return early;
+}
+
+// An "rm" line of the head: what it names is moved aside, so that it comes
+// back when the patch cannot be put in place.
+void removeAside(const std::string &line, const std::string &home, PatchWork &work)
+{
+    Routes::info(line);
+    const std::vector<std::string> fields = splitAt(line, "===");
+    checkFields(line, fields);
+    const std::string path = HomePaths::resolve(home, fields[1], false);
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0)
+        throw Poco::FileNotFoundException(path);
+    // another file system mounted inside the installation: removed for good
+    if (!work.moveAside(path))
+        Poco::File(path).remove(true);
+}
+
+// Resolves the entry's name below the home folder, creating the folders on the
+// way; every folder it makes is noted for taking back.
+std::string resolveEntry(const std::string &home, const std::string &name, bool followLast,
+                         PatchWork &work)
+{
+    std::vector<std::string> made;
+    try {
+        const std::string path = HomePaths::resolve(home, name, followLast, true, &made);
+        for (const std::string &folder : made)
+            work.created(folder);
+        return path;
+    } catch (...) {
+        for (const std::string &folder : made)
+            work.created(folder);
+        throw;
+    }
+}
+
+// Puts one extracted entry in its place; what stood there is moved aside.
+// Returns true when it replaced the running updater.
+bool placeEntry(const MyZipDecompress::Entry &entry, const std::string &home,
+                const std::string &ownExecutable, const std::map<std::string, unsigned> &modes,
+                PatchWork &work)
+{
+    if (entry.folder) {
+        const std::string folder = resolveEntry(home, entry.name, true, work);
+        struct stat info;
+        if (::lstat(folder.c_str(), &info) != 0) {
+            if (::mkdir(folder.c_str(), 0755) != 0)
+                throwErrno("Failed to create/open directory: " + folder);
+            work.created(folder);
+        }
+        if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            throw Poco::CreateFileException("Failed to create/open directory: " + folder);
+        return false;
+    }
+    const std::string target = resolveEntry(home, entry.name, false, work);
+    struct stat info;
+    const bool exists = ::lstat(target.c_str(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode))
+        throw Poco::CreateFileException("Failed to create output stream " + target);
+    if (::chmod(entry.staged.c_str(), targetMode(target, modes, entry.name)) != 0)
+        throwErrno("Cannot write " + entry.staged);
+    bool self = false;
+    if (target == ownExecutable) {
+        Routes::log("Overwrite myself: " + target);
+        const std::string oldVersion = renameRunningExecutable(ownExecutable);
+        if (::rename(ownExecutable.c_str(), oldVersion.c_str()) != 0)
+            throwErrno("Cannot rename " + ownExecutable);
+        work.renamed(ownExecutable, oldVersion);
+        self = true;
+    } else if (exists && !work.moveAside(target)) {
+        throw Poco::FileException("Cannot move aside " + target, "another file system");
+    }
+    if (::rename(entry.staged.c_str(), target.c_str()) != 0)
+        throwErrno("Cannot replace " + target);
+    work.created(target);
+    return self;
+}
+
 } // namespace
 
 void verifySignedData(const std::string &data, const std::string &signature,
@@ -343,13 +601,9 @@ bool MyZipCounter::handleZipEntry(std::istream &zipStream, const Poco::Zip::ZipL
     return true;
 }
 
-MyZipDecompress::MyZipDecompress(std::istream &in, const std::string &homeFolder,
-                                 const std::string &ownExecutable,
-                                 std::map<std::string, unsigned> unixModes)
-    : m_in(in)
+MyZipDecompress::MyZipDecompress(const std::string &workFolder, const std::string &homeFolder)
+    : m_work(workFolder)
     , m_home(homeFolder)
-    , m_ownExecutable(ownExecutable)
-    , m_unixModes(std::move(unixModes))
 {}
 
 bool MyZipDecompress::handleZipEntry(std::istream &zipStream,
@@ -362,7 +616,7 @@ bool MyZipDecompress::handleZipEntry(std::istream &zipStream,
             throw Poco::Zip::ZipException("Illegal entry name " + name
                                           + " containing parent directory reference");
         if (isFolderEntry(hdr))
-            extractFolder(name);
+            m_entries.push_back({name, true, std::string()});
         else if (name == actionScriptName)
             readActions(zipStream, hdr);
         else
@@ -376,16 +630,6 @@ bool MyZipDecompress::handleZipEntry(std::istream &zipStream,
     }
     skipEntryData(zipStream, hdr);
     return true;
-}
-
-void MyZipDecompress::extractFolder(const std::string &name)
-{
-    const std::string folder = HomePaths::resolve(m_home, name, true, true);
-    struct stat info;
-    if (::lstat(folder.c_str(), &info) != 0 && ::mkdir(folder.c_str(), 0755) != 0)
-        throwErrno("Failed to create/open directory: " + folder);
-    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        throw Poco::CreateFileException("Failed to create/open directory: " + folder);
 }
 
 void MyZipDecompress::readActions(std::istream &zipStream, const Poco::Zip::ZipLocalFileHeader &hdr)
@@ -403,12 +647,11 @@ void MyZipDecompress::readActions(std::istream &zipStream, const Poco::Zip::ZipL
 void MyZipDecompress::extractFile(std::istream &zipStream, const Poco::Zip::ZipLocalFileHeader &hdr)
 {
     const std::string &name = hdr.getFileName();
-    const std::string target = HomePaths::resolve(m_home, name, false, true);
-    struct stat info;
-    if (::lstat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        throw Poco::CreateFileException("Failed to create output stream " + target);
+    // the place it is meant for, as the failures name it; resolved when it is put there
+    std::string target = m_home + name;
+    std::replace(target.begin() + std::ptrdiff_t(m_home.size()), target.end(), '\\', '/');
 
-    SiblingFile out(target);
+    NewFile out(m_work + "new-XXXXXX", target);
     Poco::Zip::ZipInputStream data(zipStream, hdr, false);
     Poco::Checksum crc(Poco::Checksum::TYPE_CRC32);
     std::uint64_t written = 0;
@@ -425,17 +668,11 @@ void MyZipDecompress::extractFile(std::istream &zipStream, const Poco::Zip::ZipL
         throw Poco::Zip::ZipException("CRC mismatch. Corrupt file: " + target);
     if (!hdr.searchCRCAndSizesAfterData() && hdr.getUncompressedSize() != written)
         throw Poco::Zip::ZipException("Filesizes do not match. Corrupt file: " + target);
-    out.finish(targetMode(target, m_unixModes, name));
+    out.finish(0600);
     Poco::File(out.path()).setLastModified(hdr.lastModifiedAt().timestamp());
+    out.keep();
+    m_entries.push_back({name, false, out.path()});
 
-    if (target == m_ownExecutable) {
-        Routes::log("Overwrite myself: " + target);
-        const std::string oldVersion = renameRunningExecutable(m_ownExecutable);
-        if (::rename(m_ownExecutable.c_str(), oldVersion.c_str()) != 0)
-            throwErrno("Cannot rename " + m_ownExecutable);
-        m_selfUpdate = true;
-    }
-    out.commit(target);
     std::uint64_t size = hdr.getUncompressedSize();
     std::uint64_t compressed = hdr.getCompressedSize();
     if (hdr.searchCRCAndSizesAfterData()) {
@@ -456,6 +693,7 @@ void executeActionLine(const std::string &line, const std::string &homeFolder)
     Routes::info(line);
     const std::vector<std::string> fields = splitAt(line, "===");
     const std::string &command = fields[0];
+    checkFields(line, fields);
     if (fields.size() == 3) {
         if (command == "sh") {
             Poco::Pipe outPipe;
@@ -471,8 +709,13 @@ void executeActionLine(const std::string &line, const std::string &homeFolder)
             return;
         }
         if (command == "cp") {
-            copyTree(HomePaths::resolve(homeFolder, fields[1], true),
-                     HomePaths::resolve(homeFolder, fields[2], false));
+            const std::string source = HomePaths::resolve(homeFolder, fields[1], true);
+            const std::string destination = HomePaths::resolve(homeFolder, fields[2], false);
+            // a folder copied into itself would be copied again at every level
+            if (destination == source
+                || destination.compare(0, source.size() + 1, source + '/') == 0)
+                throw Poco::InvalidArgumentException("Destination lies inside the source", line);
+            copyTree(source, destination);
             return;
         }
         if (command == "mv") {
@@ -581,18 +824,54 @@ bool applyVerifiedPatch(const std::string &archive, const std::string &homeFolde
         if (!homeDir.isDirectory())
             throw Poco::CreateFileException("Failed to create/open directory: " + home);
 
+        // Every entry is extracted into the work folder first; the installation
+        // changes only when all of them are good, and the changes are taken
+        // back when one cannot be put in place.
+        PatchWork work(home);
         in.clear();
         in.seekg(0);
-        MyZipDecompress decompress(in, home, ownExecutable, unixModes);
-        Poco::Zip::ZipArchive extracted(in, decompress);
+        MyZipDecompress decompress(work.folder(), home);
+        {
+            Poco::Zip::ZipArchive extracted(in, decompress);
+        }
+        if (decompress.failed()) {
+            Routes::info("The patch was not applied; the installation is unchanged.");
+            return false;
+        }
+        const std::vector<std::string> &lines = decompress.actionLines();
+        const std::vector<bool> early = leadingRemovals(lines);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!early[i])
+                continue;
+            try {
+                removeAside(lines[i], home, work);
+            } catch (const Poco::Exception &e) {
+                Routes::error(Routes::displayText(e));
+            }
+        }
+        bool replacedSelf = false;
+        try {
+            for (const MyZipDecompress::Entry &entry : decompress.entries()) {
+                if (placeEntry(entry, home, ownExecutable, unixModes, work))
+                    replacedSelf = true;
+            }
+        } catch (const Poco::Exception &e) {
+            Routes::error(Routes::displayText(e));
+            work.takeBack();
+            Routes::info("The patch was not applied; the installation is unchanged.");
+            return false;
+        }
+        work.finish();
         Routes::info("End extracting patch archive.");
 
         Routes::phase("Executing commands");
         Routes::info("Start executing commands...");
-        Routes::setTotal(static_cast<int>(decompress.actionLines().size()));
-        for (const std::string &line : decompress.actionLines()) {
+        Routes::setTotal(static_cast<int>(std::count(early.begin(), early.end(), false)));
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (early[i])
+                continue;
             try {
-                executeActionLine(line, home);
+                executeActionLine(lines[i], home);
                 Routes::step(1);
             } catch (const Poco::Exception &e) {
                 Routes::error(Routes::displayText(e));
@@ -602,11 +881,11 @@ bool applyVerifiedPatch(const std::string &archive, const std::string &homeFolde
         }
         Routes::info("End executing commands.");
         Routes::info("End pathing.");
-        if (decompress.selfUpdate()) {
+        if (replacedSelf) {
             selfUpdate = true;
             Routes::info("Need restart updater.");
         }
-        return !decompress.failed();
+        return true;
     } catch (const Poco::Exception &e) {
         Routes::error(Routes::displayText(e));
     } catch (const std::exception &e) {

@@ -21,6 +21,11 @@ void verifySignedData(const std::string &data, const std::string &signature,
                       const std::string &signatureName, const std::string &publicKeyFile);
 
 // Extracts the archive's bytes, already checked, and runs the action script.
+// The entries are put in place only when every one of them could be
+// extracted, after the removals at the head of the script; when one cannot be
+// put in place, the installation is put back as it was and the patch fails.
+// The script's other lines run afterwards; a failing line is reported and the
+// patch goes on.
 bool applyVerifiedPatch(const std::string &archive, const std::string &homeFolder,
                         const std::string &ownExecutable, bool &selfUpdate);
 
@@ -47,30 +52,36 @@ private:
     int m_count = 0;
 };
 
-// Extracts the entries below the home folder; keeps the action lines.
+// Extracts every entry of an archive into the work folder, where it waits
+// until all entries are good; keeps the action lines.
 class MyZipDecompress : public Poco::Zip::ParseCallback
 {
 public:
-    // unixModes: the file modes the central directory records, by entry name
-    MyZipDecompress(std::istream &in, const std::string &homeFolder,
-                    const std::string &ownExecutable, std::map<std::string, unsigned> unixModes);
+    struct Entry
+    {
+        std::string name;    // as the archive names it
+        bool folder = false; // a folder to create
+        std::string staged;  // the extracted file in the work folder
+        std::uint64_t size = 0;
+    };
+
+    // workFolder and homeFolder end with a separator.
+    MyZipDecompress(const std::string &workFolder, const std::string &homeFolder);
 
     bool handleZipEntry(std::istream &zipStream, const Poco::Zip::ZipLocalFileHeader &hdr) override;
 
-    bool selfUpdate() const { return m_selfUpdate; }
+    // true when an entry could not be extracted (each failure has been reported)
     bool failed() const { return m_failed; }
+    const std::vector<Entry> &entries() const { return m_entries; }
     const std::vector<std::string> &actionLines() const { return m_actionLines; }
 
 private:
-    void extractFolder(const std::string &name);
     void readActions(std::istream &zipStream, const Poco::Zip::ZipLocalFileHeader &hdr);
     void extractFile(std::istream &zipStream, const Poco::Zip::ZipLocalFileHeader &hdr);
 
-    std::istream &m_in;
+    std::string m_work;
     std::string m_home;
-    std::string m_ownExecutable;
-    std::map<std::string, unsigned> m_unixModes;
-    bool m_selfUpdate = false;
     bool m_failed = false;
+    std::vector<Entry> m_entries;
     std::vector<std::string> m_actionLines;
 };

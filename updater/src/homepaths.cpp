@@ -58,6 +58,16 @@ bool insideOrHome(const std::string &home, const std::string &path)
 
 namespace HomePaths {
 
+bool hasControlCharacter(const std::string &text)
+{
+    for (const char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f)
+            return true;
+    }
+    return false;
+}
+
 std::string canonicalFolder(const std::string &folder)
 {
     std::string path = realPath(folder);
@@ -67,8 +77,10 @@ std::string canonicalFolder(const std::string &folder)
 }
 
 std::string resolve(const std::string &home, const std::string &name, bool followLast,
-                    bool createParents)
+                    bool createParents, std::vector<std::string> *created)
 {
+    if (hasControlCharacter(name))
+        throw Poco::PathSyntaxException("Control character in path", name);
     if (isAbsoluteName(name))
         throw Poco::PathSyntaxException("Path outside of home directory", name);
     const std::string root = canonicalFolder(home);
@@ -89,8 +101,12 @@ std::string resolve(const std::string &home, const std::string &name, bool follo
         struct stat info;
         if (::lstat(candidate.c_str(), &info) != 0) {
             if (createParents && !last) {
-                if (::mkdir(candidate.c_str(), 0755) != 0 && errno != EEXIST)
+                if (::mkdir(candidate.c_str(), 0755) == 0) {
+                    if (created)
+                        created->push_back(candidate);
+                } else if (errno != EEXIST) {
                     throw Poco::CreateFileException(candidate, std::strerror(errno));
+                }
                 if (::lstat(candidate.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
                     throw Poco::CreateFileException(candidate);
             }
@@ -113,7 +129,7 @@ std::string resolve(const std::string &home, const std::string &name, bool follo
 
 bool isValidEntryName(const std::string &name)
 {
-    if (name.empty() || isAbsoluteName(name))
+    if (name.empty() || isAbsoluteName(name) || hasControlCharacter(name))
         return false;
     if (name == ".." || name.compare(0, 3, "../") == 0 || name.compare(0, 3, "..\\") == 0
         || name.find("/..") != std::string::npos || name.find("\\..") != std::string::npos)

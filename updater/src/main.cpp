@@ -9,6 +9,8 @@
 
 #include <Poco/Crypto/Crypto.h>
 
+#include <unistd.h>
+
 int main(int argc, char **argv)
 {
     Poco::Crypto::initializeCrypto();
@@ -22,6 +24,7 @@ int main(int argc, char **argv)
     platform.waiter = &waiter;
     platform.elevation = &elevation;
     platform.starter = &starter;
+    platform.stderrIsTerminal = [] { return ::isatty(STDERR_FILENO) == 1; };
     platform.makeUI = [](bool console, const std::string &caption) -> std::unique_ptr<UpdateUI> {
         if (console)
             return std::make_unique<UpdateUIConsole>();

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -238,13 +239,45 @@ std::unique_ptr<UpdateUI> makeUI(SkerrowPlatform &platform, bool console, const 
     return platform.makeUI(console, caption);
 }
 
+// Where the refusals of a command line go: the progress interface's message
+// (a message box, or standard error on the console), or standard error when
+// the updater was started from a terminal, where a message box would hold the
+// terminal until someone closes it.
+class Refusals
+{
+public:
+    Refusals(UpdateUI &ui, bool toTerminal)
+        : m_ui(ui)
+        , m_toTerminal(toTerminal)
+    {}
+
+    void message(const std::string &text)
+    {
+        if (m_toTerminal)
+            std::cerr << text << '\n' << std::flush;
+        else
+            m_ui.message(text);
+    }
+    // The fatal route: the message and an error line in the log.
+    void fatal(const std::string &text)
+    {
+        message(text);
+        UpdateLog::instance().errorLine(text);
+    }
+
+private:
+    UpdateUI &m_ui;
+    bool m_toTerminal;
+};
+
 // Runs the main sequence from step 6 on with the progress interface.
-int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name)
+int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, bool toTerminal)
 {
     CommandLine &commandLine = CommandLine::instance();
+    Refusals refusals(ui, toTerminal);
     if (commandLine.empty()) {
         Routes::log("Call help.");
-        ui.message(usageText(name));
+        refusals.message(usageText(name));
         return 1;
     }
     removeOldVersions(platform.ownExecutable);
@@ -256,16 +289,16 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name)
                       : platform.publicKeyFile;
     if (mode == "C") {
         if (!commandLine.hasOption('d')) {
-            Routes::fatal("Error: missing current version directory.");
+            refusals.fatal("Error: missing current version directory.");
             return 1;
         }
         if (!commandLine.hasOption('o')) {
-            Routes::fatal("Error: missing arhive file name.");
+            refusals.fatal("Error: missing arhive file name.");
             return 1;
         }
         Version target;
         if (commandLine.hasOption('v') && !target.parse(commandLine.option('v'))) {
-            Routes::fatal("Error: wrong version string.");
+            refusals.fatal("Error: wrong version string.");
             return 1;
         }
         CreateUpdateRunnable runnable(commandLine.option('p'), commandLine.option('d'),
@@ -276,31 +309,31 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name)
     }
     if (mode == "F" || mode == "U") {
         if (mode == "F" && !commandLine.hasOption('f')) {
-            Routes::fatal("Error: missing patch file name.");
+            refusals.fatal("Error: missing patch file name.");
             return 1;
         }
         Version version;
         if (mode == "U") {
             if (!commandLine.hasOption('u')) {
-                Routes::fatal("Error: missing url.");
+                refusals.fatal("Error: missing url.");
                 return 1;
             }
             if (!commandLine.hasOption('v')) {
-                Routes::fatal("Error: missing version string.");
+                refusals.fatal("Error: missing version string.");
                 return 1;
             }
             if (!version.parse(commandLine.option('v'))) {
-                Routes::fatal("Error: wrong version string.");
+                refusals.fatal("Error: wrong version string.");
                 return 1;
             }
         }
         const std::string home = homeFolder(platform);
         if (home.empty()) {
-            ui.message("Error in extract path.");
+            refusals.message("Error in extract path.");
             return 255;
         }
         if (!checkWriteAccess(home)) {
-            ui.message("Error check access to destination folder.");
+            refusals.message("Error check access to destination folder.");
             return 255;
         }
         if (mode == "F") {
@@ -323,7 +356,11 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name)
         }
         return code;
     }
-    Routes::fatal("Error: invalid command or arguments. Type: \"" + name + "\" to get help.");
+    // the usage follows, so that --help or a mistyped option shows what is meant
+    const std::string invalid
+            = "Error: invalid command or arguments. Type: \"" + name + "\" to get help.";
+    refusals.message(invalid + "\n\n" + usageText(name));
+    UpdateLog::instance().errorLine(invalid);
     return 1;
 }
 
@@ -387,13 +424,26 @@ int skerrowMain(const std::vector<std::string> &arguments, SkerrowPlatform &plat
             }
         }
         if (waited) {
-            ui = makeUI(platform, commandLine.hasOption('l'), name);
-            if (!ui->init()) {
+            bool console = commandLine.hasOption('l');
+            ui = makeUI(platform, console, name);
+            bool ready = ui->init();
+            if (!ready && !console) {
+                // no display to show the dialog on: the console still gets
+                // the progress and the messages
+                console = true;
+                ui = makeUI(platform, console, name);
+                ready = ui->init();
+                if (ready)
+                    log.line("No display: console output.");
+            }
+            if (!ready) {
                 log.line("Can't init update ui.");
                 code = 255;
             } else {
                 UpdateUI::setCurrent(ui.get());
-                code = runWithUI(platform, *ui, name);
+                code = runWithUI(platform, *ui, name,
+                                 !console && platform.stderrIsTerminal
+                                         && platform.stderrIsTerminal());
             }
         }
     }

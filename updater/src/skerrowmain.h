@@ -27,6 +27,9 @@ struct SkerrowPlatform
     // The public key that patch signatures are checked with; empty: the file
     // publicKeyFileName beside the updater.
     std::string publicKeyFile;
+    // Whether standard error is a terminal (the refusals of a command line go
+    // there instead of a message box); empty: never.
+    std::function<bool()> stderrIsTerminal;
 };
 
 inline const char *const publicKeyFileName = "skerrow-update.pem";

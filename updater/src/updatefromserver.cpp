@@ -209,6 +209,7 @@ bool updateFromServer(const std::string &addressTemplate, Version &current,
     Routes::phase("Updating");
     Routes::info("Start updating.");
     const Version installed = current;
+    Version newest = installed;
     try {
         const std::string address
                 = Poco::replace(addressTemplate, std::string("[version]"), installed.text());
@@ -241,7 +242,9 @@ bool updateFromServer(const std::string &addressTemplate, Version &current,
             Version version; // each record read into a fresh value
             if (!version.parse(line.substr(0, equals)))
                 throw Poco::RuntimeException("bad update version" + line);
-            if (version.compare(installed) <= 0) {
+            // a list out of order never takes the installation back: each
+            // record must be newer than the newest version reached so far
+            if (version.compare(newest) <= 0) {
                 Routes::log("Skip old version: " + version.text());
                 continue;
             }
@@ -249,6 +252,7 @@ bool updateFromServer(const std::string &addressTemplate, Version &current,
             if (!applyServerPatch(version, patchAddress, homeFolder, ownExecutable, publicKeyFile,
                                   selfUpdate))
                 return false;
+            newest = version;
             if (selfUpdate) {
                 current = version;
                 break;

@@ -5,6 +5,8 @@
 #include "app/texthelpers.h"
 #include "cards/datecombowidget.h"
 #include "cards/datefilterpopup.h"
+#include "cloud/contentsource.h"
+#include "cloud/contentsourcemanager.h"
 #include "cloud/experimentproperty.h"
 #include "cloud/experimentpropertyitem.h"
 #include "cloud/experimentpropertymodel.h"
@@ -31,6 +33,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLocale>
 #include <QToolButton>
@@ -47,6 +50,8 @@ const QString trackerAutoscaleKey = QStringLiteral("tracker/autoscale");
 const QString trackerEnergyPath = QStringLiteral("//*/params/common/Energy");
 const QString trackerStressPath = QStringLiteral("//*/params/common/Stress");
 const double trackerTwoPi = 6.283185307179586;
+// The experiment types the tracker shows, as its model asks for them.
+const int trackerTypeFilter = 2402;
 
 QPlotPointsArray *makeTrackerCycle(const QString &name, const QColor &color)
 {
@@ -184,6 +189,11 @@ TrackerWidget::TrackerWidget(QWidget *parent, const Clock &today)
     connect(model, &ExperimentPropertyModel::isErrorChanged, this, &TrackerWidget::errorChanged);
     connect(model, &ExperimentPropertyModel::dateBeginChanged, this, &TrackerWidget::dateChanged);
     connect(model, &ExperimentPropertyModel::dateEndChanged, this, &TrackerWidget::dateChanged);
+    connect(model, &ExperimentPropertyModel::dateBeginChanged, this, &TrackerWidget::rangeChanged);
+    connect(model, &ExperimentPropertyModel::dateEndChanged, this, &TrackerWidget::rangeChanged);
+
+    spanSource = ContentSourceManager::instance()->createSource(this);
+    connect(spanSource, &ContentSource::ready, this, &TrackerWidget::readScanSpan);
 
     connect(birthdayCombo, &DateComboWidget::dateChanged, this, &TrackerWidget::refreshPlot);
     connect(parameterCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -206,7 +216,9 @@ TrackerWidget::TrackerWidget(QWidget *parent, const Clock &today)
             [this](int Y, int M, int D) { model->setDateEnd(QDate(Y, M, D)); });
 
     const QDate day = today ? today() : QDate::currentDate();
+    settingRange = true;
     model->setDateRange(day, day);
+    settingRange = false;
     dateChanged();
 }
 
@@ -233,7 +245,86 @@ void TrackerWidget::setCard(const QSharedPointer<CardItem> &card)
 {
     // Without a card the page shows no birthday and fetches nothing.
     birthdayCombo->setDate(card ? card->birthday() : QDate());
-    model->setCardId(card ? card->id() : -1);
+    const int id = card ? card->id() : -1;
+    if (id == -1 || rangeChosen) {
+        spanCard = -1;
+        model->setCardId(id);
+        return;
+    }
+    if (id == model->cardId() || id == spanCard)
+        return;
+    // The card's values are fetched once the range holds its scans.
+    spanCard = id;
+    model->setCardId(-1);
+    if (askedCard == -1)
+        askScanSpan(false);
+}
+
+void TrackerWidget::rangeChanged()
+{
+    if (!settingRange)
+        rangeChosen = true;
+}
+
+void TrackerWidget::askScanSpan(bool last)
+{
+    askedCard = spanCard;
+    askedLast = last;
+    spanSource->sendRequest(QStringLiteral("exp_getExpList"),
+                            QJsonObject{
+                                    {QStringLiteral("frompos"), 0},
+                                    {QStringLiteral("limit"), 1},
+                                    {QStringLiteral("typefilter"), trackerTypeFilter},
+                                    {QStringLiteral("ymdfilter"), QString()},
+                                    {QStringLiteral("orderfield"),
+                                     last ? QStringLiteral("dt|1") : QStringLiteral("dt|0")},
+                                    {QStringLiteral("labelfilter"), QString()},
+                                    {QStringLiteral("cardid"), askedCard},
+                            });
+}
+
+void TrackerWidget::readScanSpan(const QJsonRpcMessage &response)
+{
+    const int card = askedCard;
+    askedCard = -1;
+    if (card != spanCard) {
+        // another card was chosen meanwhile
+        if (spanCard != -1)
+            askScanSpan(false);
+        return;
+    }
+    const QJsonObject result = response.type() == QJsonRpcMessage::Response
+                                       ? response.result().toObject()
+                                       : QJsonObject();
+    const bool answered = response.type() == QJsonRpcMessage::Response
+                          && result.value(QLatin1String("errorcode")).toInt() == 0;
+    // the earliest and the latest of what came, whatever the order the service kept
+    QDate first;
+    QDate last;
+    for (const QJsonValue &entry : result.value(QLatin1String("explist")).toArray()) {
+        const qint64 dt = entry.toObject().value(QLatin1String("dt")).toVariant().toLongLong();
+        const QDate day = QDateTime::fromSecsSinceEpoch(dt).date();
+        if (!day.isValid())
+            continue;
+        if (!first.isValid() || day < first)
+            first = day;
+        if (!last.isValid() || day > last)
+            last = day;
+    }
+    if (answered && first.isValid() && !rangeChosen) {
+        if (!askedLast) {
+            spanFirst = first;
+            askScanSpan(true);
+            return;
+        }
+        settingRange = true;
+        model->setDateRange(qMin(spanFirst, first), qMax(spanFirst, last));
+        settingRange = false;
+    }
+    // without scans, or without an answer, the range stays; the fetch tells
+    // of a failing service
+    spanCard = -1;
+    model->setCardId(card);
 }
 
 void TrackerWidget::collectValues(const QDateTime &from, const QDateTime &to, const QString &path,

@@ -12,6 +12,8 @@
 #include <functional>
 
 class CardItem;
+class ContentSource;
+class QJsonRpcMessage;
 class DateComboWidget;
 class DatefilterPopup;
 class ExperimentPropertyModel;
@@ -44,6 +46,10 @@ public:
     ~TrackerWidget() override;
 
     // The card's birthday and experiments; an empty pointer means no card.
+    // Until a day is picked on the page, the range opens on the card's scans:
+    // from the day of its first to the day of its last (the range stays as it
+    // is for a card without scans); a day picked on the page is kept for
+    // every card.
     void setCard(const QSharedPointer<CardItem> &card);
 
     // Appends the values of path of the model's experiments made in [from, to).
@@ -76,6 +82,10 @@ public slots:
 private:
     void addColumn(const QDateTime &from, const QDateTime &to, const QString &path, double &dataMin,
                    double &dataMax);
+    // Asks for the first (or, with last, the latest) scan of spanCard.
+    void askScanSpan(bool last);
+    void readScanSpan(const QJsonRpcMessage &response);
+    void rangeChanged();
     void addCyclePoints(const QDate &birthday, const QDate &day, double amp);
 
     QPlotWidget *plot = nullptr;
@@ -95,4 +105,13 @@ private:
     ExperimentPropertyModel *model = nullptr;
     InformationLabel *errorLabel = nullptr;
     OverlayWidget *overlay = nullptr;
+
+    // The first range: opened on the card's scans until a day is picked.
+    ContentSource *spanSource = nullptr;
+    bool rangeChosen = false;  // a range not set by the page itself
+    bool settingRange = false; // the page sets the range
+    int spanCard = -1;         // the card whose scans the range waits for; -1: none
+    int askedCard = -1;        // the card of the query under way; -1: none
+    bool askedLast = false;    // that query asks for the latest scan
+    QDate spanFirst;           // the day of the card's first scan
 };
