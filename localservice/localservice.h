@@ -119,10 +119,19 @@ private:
         int refusal = 1;
     };
     using Method = std::function<Reply(const QString &login, const QJsonObject &params)>;
+    using Member = Reply (LocalService::*)(const QString &login, const QJsonObject &params);
 
-    Account checkLoginData(const QString &loginData) const;
     bool createSchema(QString *error);
+
+    // The dispatch: every family of methods registers its own (one source
+    // file per family).
     void registerMethods();
+    void addMethod(const char *name, Member member);
+    void registerAccountMethods();
+    void registerCardMethods();
+    void registerExperimentMethods();
+    void registerCalibrationMethods();
+    void registerShareMethods();
 
     // SQL helpers: the statement with its values bound in order.
     bool exec(const QString &sql, const QVariantList &values = {},
@@ -132,7 +141,11 @@ private:
     bool ownsCard(const QString &login, int cardid) const;
     bool ownsExperiment(const QString &login, int expid) const;
 
+    // Accounts and login (localserviceaccounts.cpp).
+    Account checkLoginData(const QString &loginData) const;
     Reply userInfo(const QString &login, const QJsonObject &params);
+
+    // Cards and labels (localservicecards.cpp).
     Reply cardsList(const QString &login, const QJsonObject &params);
     Reply cardGet(const QString &login, const QJsonObject &params);
     Reply cardAdd(const QString &login, const QJsonObject &params);
@@ -143,6 +156,8 @@ private:
     Reply labelAdd(const QString &login, const QJsonObject &params);
     Reply labelEdit(const QString &login, const QJsonObject &params);
     Reply labelDelete(const QString &login, const QJsonObject &params);
+
+    // Experiments and scans (localserviceexperiments.cpp).
     enum class ListKind { OfCard, Last, Received };
     Reply experimentList(const QString &login, const QJsonObject &params, ListKind kind);
     Reply experimentEdit(const QString &login, const QJsonObject &params);
@@ -157,17 +172,20 @@ private:
     Reply experimentCalc(const QString &login, const QJsonObject &params);
     Reply experimentComments(const QString &login, const QJsonObject &params);
     Reply experimentUpload(const QString &login, const QJsonObject &params);
+    // Calculates an open experiment from its stored pictures: 0, or 5 when
+    // its pictures cannot be calculated.
+    int calculate(int expid, QString *error = nullptr);
+
+    // Calibrations and devices (localservicecalibrations.cpp).
     Reply calibrationSet(const QString &login, const QJsonObject &params);
     Reply calibrationParams(const QString &login, const QJsonObject &params);
     Reply deviceAdd(const QString &login, const QJsonObject &params);
     Reply deviceInfo(const QString &login, const QJsonObject &params);
-    Reply sharePut(const QString &login, const QJsonObject &params);
-
-    // Calculates an open experiment from its stored pictures: 0, or 5 when
-    // its pictures cannot be calculated.
-    int calculate(int expid, QString *error = nullptr);
     ExperimentBuilder::Calibration calibrationOf(const QString &chipid) const;
     void countScan(const QString &chipid, qint64 now);
+
+    // Shares and downloads (localserviceshares.cpp).
+    Reply sharePut(const QString &login, const QJsonObject &params);
 
     QString m_connection;
     QString m_folder;
