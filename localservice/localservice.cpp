@@ -1,12 +1,16 @@
 #include "localservice/localservice.h"
 
+#include "app/jsonhelpers.h"
 #include "localservice/serviceparams.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QUuid>
 
 using namespace ServiceParams;
@@ -24,6 +28,39 @@ LocalService::Reply LocalService::Reply::error(int code, const QString &message)
     return reply;
 }
 
+namespace {
+
+const QString databaseFileName = QStringLiteral("service.sqlite");
+// How long a writer waits for another one; writes take milliseconds (the
+// analyses run before their transactions).
+const QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+// 2: calibrations by account and chip id, uploads marked with their key.
+const int schemaVersion = 2;
+
+// Committed transactions survive a crash of the process in write-ahead mode
+// with NORMAL synchronisation, and the database stays whole after a power
+// loss; only a commit does not wait for the disk any more.
+bool configureConnection(QSqlDatabase &database, QString *error)
+{
+    QSqlQuery query(database);
+    if (query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
+        return true;
+    if (error)
+        *error = query.lastError().text();
+    return false;
+}
+
+QByteArray rpcErrorBody(int code, const QString &message, const QJsonValue &id)
+{
+    return jsonBytes(QJsonObject{
+            {QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+            {QStringLiteral("error"),
+             QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}}},
+            {QStringLiteral("id"), id}});
+}
+
+} // namespace
+
 LocalService::LocalService(QObject *parent)
     : QObject(parent)
     , m_connection(QStringLiteral("localservice-") + QUuid::createUuid().toString(QUuid::Id128))
@@ -40,37 +77,136 @@ LocalService::~LocalService()
 bool LocalService::open(const QString &folder, QString *error)
 {
     close();
-    if (!QDir().mkpath(folder)) {
+    const auto failed = [this, error](const QString &text) {
         if (error)
-            *error = QStringLiteral("cannot make the folder %1").arg(folder);
+            *error = text;
+        close();
         return false;
-    }
+    };
+    if (!QDir().mkpath(folder))
+        return failed(QStringLiteral("cannot make the folder %1").arg(folder));
     m_folder = QDir(folder).absolutePath();
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    database.setDatabaseName(QDir(m_folder).filePath(QStringLiteral("service.sqlite")));
-    if (!database.open()) {
-        if (error)
-            *error = database.lastError().text();
-        return false;
+    if (!QFileInfo(m_folder).isWritable())
+        return failed(QStringLiteral("the data folder %1 is read-only").arg(m_folder));
+    m_openingThread = QThread::currentThread();
+    QString problem;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        database.setDatabaseName(QDir(m_folder).filePath(databaseFileName));
+        database.setConnectOptions(connectOptions);
+        if (!database.open())
+            problem = database.lastError().text();
+        if (problem.isEmpty()) {
+            // Write-ahead mode: readers never wait for the writer, and a
+            // commit appends to the log instead of rewriting the database.
+            QSqlQuery mode(database);
+            if (!mode.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !mode.next()
+                || mode.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+                problem = mode.lastError().text().isEmpty()
+                                  ? QStringLiteral("the database cannot keep a write-ahead log")
+                                  : mode.lastError().text();
+        }
+        if (problem.isEmpty())
+            configureConnection(database, &problem);
     }
-    return createSchema(error);
+    if (!problem.isEmpty())
+        return failed(
+                QStringLiteral("the database in %1 cannot be written: %2").arg(m_folder, problem));
+    m_open = true;
+    if (!createSchema(&problem))
+        return failed(
+                QStringLiteral("the database in %1 cannot be written: %2").arg(m_folder, problem));
+    m_removedScans = removeInterruptedScans();
+    if (m_removedScans < 0)
+        return failed(QStringLiteral("the database in %1 cannot be written").arg(m_folder));
+    return true;
 }
 
 bool LocalService::isOpen() const
 {
-    return QSqlDatabase::contains(m_connection) && QSqlDatabase::database(m_connection).isOpen();
+    return m_open;
 }
 
 void LocalService::close()
 {
-    if (!QSqlDatabase::contains(m_connection))
-        return;
+    m_open = false;
+    m_removedScans = 0;
+    QStringList names;
     {
-        QSqlDatabase database = QSqlDatabase::database(m_connection, false);
+        QMutexLocker locker(&m_threadsLock);
+        names = m_threadConnections;
+        m_threadConnections.clear();
+    }
+    names << m_connection;
+    for (const QString &name : qAsConst(names)) {
+        if (!QSqlDatabase::contains(name))
+            continue;
+        {
+            QSqlDatabase database = QSqlDatabase::database(name, false);
+            if (database.isOpen())
+                database.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    m_openingThread = nullptr;
+}
+
+QSqlDatabase LocalService::database() const
+{
+    if (!m_openingThread || QThread::currentThread() == m_openingThread)
+        return QSqlDatabase::database(m_connection, false);
+    const QString name
+            = m_connection + QStringLiteral("@%1").arg(quintptr(QThread::currentThread()), 0, 16);
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name, false);
+    QSqlDatabase database = QSqlDatabase::cloneDatabase(m_connection, name);
+    if (database.open())
+        configureConnection(database, nullptr);
+    QMutexLocker locker(&m_threadsLock);
+    m_threadConnections << name;
+    return database;
+}
+
+void LocalService::closeThreadConnection()
+{
+    if (!m_openingThread || QThread::currentThread() == m_openingThread)
+        return;
+    const QString name
+            = m_connection + QStringLiteral("@%1").arg(quintptr(QThread::currentThread()), 0, 16);
+    {
+        QMutexLocker locker(&m_threadsLock);
+        if (!m_threadConnections.removeOne(name))
+            return;
+    }
+    {
+        QSqlDatabase database = QSqlDatabase::database(name, false);
         if (database.isOpen())
             database.close();
     }
-    QSqlDatabase::removeDatabase(m_connection);
+    QSqlDatabase::removeDatabase(name);
+}
+
+LocalService::WriteTransaction::WriteTransaction(const LocalService *service)
+    : m_service(service)
+{
+    m_open = service->exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+LocalService::WriteTransaction::~WriteTransaction()
+{
+    if (m_open)
+        m_service->exec(QStringLiteral("ROLLBACK"));
+}
+
+bool LocalService::WriteTransaction::commit()
+{
+    if (!m_open)
+        return false;
+    m_open = false;
+    if (m_service->exec(QStringLiteral("COMMIT")))
+        return true;
+    m_service->exec(QStringLiteral("ROLLBACK"));
+    return false;
 }
 
 bool LocalService::createSchema(QString *error)
@@ -85,30 +221,113 @@ bool LocalService::createSchema(QString *error)
             "CREATE TABLE IF NOT EXISTS cards(id INTEGER PRIMARY KEY AUTOINCREMENT,"
             " login TEXT NOT NULL, name TEXT DEFAULT '', sex INTEGER DEFAULT 0,"
             " birthday TEXT DEFAULT '', comments TEXT DEFAULT '', label INTEGER DEFAULT 0)",
+            // uploadkey: the digest of an uploaded scan, by which its retry
+            // is known (empty for scans made picture by picture).
             "CREATE TABLE IF NOT EXISTS experiments(id INTEGER PRIMARY KEY AUTOINCREMENT,"
             " login TEXT NOT NULL, cardid INTEGER DEFAULT -1, exptype INTEGER DEFAULT -1,"
             " dt INTEGER DEFAULT 0, length INTEGER DEFAULT 0, comments TEXT DEFAULT '',"
             " expdata TEXT DEFAULT '', label INTEGER DEFAULT 0, chipid TEXT DEFAULT '',"
             " calculated INTEGER DEFAULT 0, document BLOB, stress REAL DEFAULT 0,"
             " energy REAL DEFAULT 0, fromlogin TEXT DEFAULT '', rname TEXT DEFAULT '',"
-            " rsex INTEGER DEFAULT 0, rbirthday TEXT DEFAULT '')",
+            " rsex INTEGER DEFAULT 0, rbirthday TEXT DEFAULT '', uploadkey TEXT DEFAULT '')",
             "CREATE TABLE IF NOT EXISTS pictures(id INTEGER PRIMARY KEY AUTOINCREMENT,"
             " expid INTEGER NOT NULL, num INTEGER NOT NULL, finger INTEGER NOT NULL,"
             " png BLOB, cx INTEGER DEFAULT 0, cy INTEGER DEFAULT 0, ellipse TEXT DEFAULT '')",
             "CREATE TABLE IF NOT EXISTS shares(id INTEGER PRIMARY KEY AUTOINCREMENT,"
             " login TEXT NOT NULL, title TEXT DEFAULT '', image TEXT DEFAULT '',"
             " emailaddress TEXT DEFAULT '', type TEXT DEFAULT '', created INTEGER DEFAULT 0)",
-            "CREATE TABLE IF NOT EXISTS calibrations(chipid TEXT PRIMARY KEY, login TEXT,"
+            // A calibration belongs to the account that set it: another
+            // account's calibration of the same chip never reaches it.
+            "CREATE TABLE IF NOT EXISTS calibrations(login TEXT NOT NULL, chipid TEXT NOT NULL,"
             " calvalue REAL, multiplier REAL, devicetype TEXT, testobjectarea REAL,"
-            " dt INTEGER DEFAULT 0)",
+            " dt INTEGER DEFAULT 0, PRIMARY KEY(login, chipid))",
             "CREATE TABLE IF NOT EXISTS devices(chipid TEXT PRIMARY KEY, serial TEXT DEFAULT '',"
             " type TEXT DEFAULT '', firststart INTEGER DEFAULT 0, laststart INTEGER DEFAULT 0,"
             " lastcalibration INTEGER DEFAULT 0, expcount INTEGER DEFAULT 0,"
             " scancount INTEGER DEFAULT 0)",
+            "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT)",
     };
+    WriteTransaction transaction(this);
+    if (!transaction.isOpen()) {
+        if (error)
+            *error = database().lastError().text();
+        return false;
+    }
     for (const char *statement : statements) {
-        QSqlQuery query(QSqlDatabase::database(m_connection));
+        QSqlQuery query(database());
         if (!query.exec(QLatin1String(statement))) {
+            if (error)
+                *error = query.lastError().text();
+            return false;
+        }
+    }
+    if (!upgradeSchema(error))
+        return false;
+    static const char *const indexes[] = {
+            "CREATE UNIQUE INDEX IF NOT EXISTS experiments_upload ON experiments(login, uploadkey)"
+            " WHERE uploadkey <> ''",
+            "CREATE INDEX IF NOT EXISTS experiments_login ON experiments(login, calculated)",
+            "CREATE INDEX IF NOT EXISTS pictures_experiment ON pictures(expid, num)",
+    };
+    for (const char *statement : indexes) {
+        QSqlQuery query(database());
+        if (!query.exec(QLatin1String(statement))) {
+            if (error)
+                *error = query.lastError().text();
+            return false;
+        }
+    }
+    // Written at every start, so that a database that cannot be written
+    // (a read-only file, a full disk) is found now and not by the first call.
+    if (!exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES('opened', ?)"),
+              {QDateTime::currentDateTimeUtc().toString(Qt::ISODate)})
+        || !transaction.commit()) {
+        if (error)
+            *error = database().lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool LocalService::upgradeSchema(QString *error)
+{
+    const int version = scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    if (version >= schemaVersion)
+        return true;
+    QStringList steps;
+    // Calibrations were kept by chip id alone, so that any account replaced
+    // the calibration that another account's analyses used.
+    if (scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'calibrations'"))
+                .toString()
+                .contains(QLatin1String("chipid TEXT PRIMARY KEY")))
+        steps << QStringLiteral("CREATE TABLE calibrations_byaccount(login TEXT NOT NULL,"
+                                " chipid TEXT NOT NULL, calvalue REAL, multiplier REAL,"
+                                " devicetype TEXT, testobjectarea REAL, dt INTEGER DEFAULT 0,"
+                                " PRIMARY KEY(login, chipid))")
+              << QStringLiteral("INSERT INTO calibrations_byaccount SELECT login, chipid,"
+                                " calvalue, multiplier, devicetype, testobjectarea, dt"
+                                " FROM calibrations WHERE login IS NOT NULL AND login <> ''")
+              << QStringLiteral("DROP TABLE calibrations")
+              << QStringLiteral("ALTER TABLE calibrations_byaccount RENAME TO calibrations");
+    bool hasUploadKey = false;
+    for (const QVariantMap &column : rows(QStringLiteral("PRAGMA table_info(experiments)")))
+        hasUploadKey
+                = hasUploadKey
+                  || column.value(QStringLiteral("name")).toString() == QLatin1String("uploadkey");
+    if (!hasUploadKey)
+        steps << QStringLiteral("ALTER TABLE experiments ADD COLUMN uploadkey TEXT DEFAULT ''");
+    // Label references stored unchecked: a card or an experiment carried
+    // another account's label, or a label of the other kind.
+    steps << QStringLiteral("UPDATE cards SET label = 0 WHERE label <> 0 AND NOT EXISTS"
+                            " (SELECT 1 FROM labels l WHERE l.id = cards.label"
+                            " AND l.login = cards.login AND l.isexp = 0)")
+          << QStringLiteral("UPDATE experiments SET label = 0 WHERE label <> 0 AND NOT EXISTS"
+                            " (SELECT 1 FROM labels l WHERE l.id = experiments.label"
+                            " AND l.login = experiments.login AND l.isexp = 1)")
+          << QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion);
+    for (const QString &step : qAsConst(steps)) {
+        QSqlQuery query(database());
+        if (!query.exec(step)) {
             if (error)
                 *error = query.lastError().text();
             return false;
@@ -117,24 +336,48 @@ bool LocalService::createSchema(QString *error)
     return true;
 }
 
-bool LocalService::exec(const QString &sql, const QVariantList &values, QVariant *lastId) const
+int LocalService::removeInterruptedScans()
 {
-    QSqlQuery query(QSqlDatabase::database(m_connection));
-    if (!query.prepare(sql))
+    // An experiment that is still open at start was being scanned or
+    // uploaded when the service ended: nobody can finish it any more.
+    WriteTransaction transaction(this);
+    const int count
+            = scalar(QStringLiteral("SELECT COUNT(*) FROM experiments WHERE calculated = 0"))
+                      .toInt();
+    if (!transaction.isOpen()
+        || !exec(QStringLiteral("DELETE FROM pictures WHERE expid NOT IN"
+                                " (SELECT id FROM experiments WHERE calculated = 1)"))
+        || !exec(QStringLiteral("DELETE FROM experiments WHERE calculated = 0"))
+        || !transaction.commit())
+        return -1;
+    return count;
+}
+
+bool LocalService::exec(const QString &sql, const QVariantList &values, QVariant *lastId,
+                        int *changed) const
+{
+    QSqlQuery query(database());
+    if (!query.prepare(sql)) {
+        qWarning("local service: %s", qPrintable(query.lastError().text()));
         return false;
+    }
     for (const QVariant &value : values)
         query.addBindValue(value);
-    if (!query.exec())
+    if (!query.exec()) {
+        qWarning("local service: %s", qPrintable(query.lastError().text()));
         return false;
+    }
     if (lastId)
         *lastId = query.lastInsertId();
+    if (changed)
+        *changed = query.numRowsAffected();
     return true;
 }
 
 QList<QVariantMap> LocalService::rows(const QString &sql, const QVariantList &values) const
 {
     QList<QVariantMap> result;
-    QSqlQuery query(QSqlDatabase::database(m_connection));
+    QSqlQuery query(database());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         return result;
@@ -154,7 +397,7 @@ QList<QVariantMap> LocalService::rows(const QString &sql, const QVariantList &va
 
 QVariant LocalService::scalar(const QString &sql, const QVariantList &values) const
 {
-    QSqlQuery query(QSqlDatabase::database(m_connection));
+    QSqlQuery query(database());
     if (!query.prepare(sql))
         return QVariant();
     for (const QVariant &value : values)
@@ -180,6 +423,16 @@ bool LocalService::ownsExperiment(const QString &login, int expid) const
            == 1;
 }
 
+bool LocalService::labelAllowed(const QString &login, int label, bool forExperiments) const
+{
+    return label == 0
+           || scalar(QStringLiteral("SELECT COUNT(*) FROM labels WHERE id = ? AND login = ? AND "
+                                    "isexp = ?"),
+                     {label, login, forExperiments ? 1 : 0})
+                              .toInt()
+                      == 1;
+}
+
 // ---- dispatch ---------------------------------------------------------------
 
 QStringList LocalService::methodNames()
@@ -190,12 +443,14 @@ QStringList LocalService::methodNames()
     return names;
 }
 
-void LocalService::addMethod(const char *name, Member member)
+void LocalService::addMethod(const char *name, Member member, Work work)
 {
     m_methods.insert(QLatin1String(name),
                      [this, member](const QString &login, const QJsonObject &params) {
                          return (this->*member)(login, params);
                      });
+    if (work == Work::Analysis)
+        m_analyses.insert(QLatin1String(name));
 }
 
 void LocalService::registerMethods()
@@ -227,34 +482,59 @@ LocalService::Reply LocalService::call(const QString &method, const QJsonObject 
     return found.value()(account.login, plain);
 }
 
-QByteArray LocalService::handleRpcBody(const QByteArray &body)
+LocalService::RpcRequest LocalService::readRpcBody(const QByteArray &body)
 {
-    const auto errorBody = [](int code, const QString &message, const QJsonValue &id) {
-        return jsonBytes(QJsonObject{
-                {QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
-                {QStringLiteral("error"),
-                 QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}}},
-                {QStringLiteral("id"), id}});
-    };
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
-    if (!document.isObject())
-        return errorBody(-32700, QStringLiteral("Parse error"), QJsonValue());
+    RpcRequest request;
+    // Qt's parser is given no text in which a key comes twice (it leaks the
+    // earlier value of such a key, and the service runs for days).
+    QString problem;
+    if (!jsonTextParsesSafely(body, &problem)) {
+        request.refusal = rpcErrorBody(-32700, QStringLiteral("Parse error: %1").arg(problem),
+                                       QJsonValue());
+        return request;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject()) {
+        // Valid JSON, but no request object; batches are not served.
+        request.refusal
+                = rpcErrorBody(-32600,
+                               document.isArray() ? QStringLiteral("Invalid Request: batches are"
+                                                                   " not served")
+                                                  : QStringLiteral("Invalid Request"),
+                               QJsonValue());
+        return request;
+    }
     const QJsonObject message = document.object();
     const QJsonValue id = message.value(QStringLiteral("id"));
     if (!message.value(QStringLiteral("method")).isString()
         || (message.contains(QStringLiteral("params"))
-            && !message.value(QStringLiteral("params")).isObject()))
-        return errorBody(-32600, QStringLiteral("Invalid Request"),
-                         id.isUndefined() ? QJsonValue() : id);
-    const QJsonObject params = message.value(QStringLiteral("params")).toObject();
-    const Reply reply = call(message.value(QStringLiteral("method")).toString(), params,
-                             params.value(QStringLiteral("logindata")).toString());
-    if (id.isUndefined())
+            && !message.value(QStringLiteral("params")).isObject())) {
+        request.refusal = rpcErrorBody(-32600, QStringLiteral("Invalid Request"),
+                                       id.isUndefined() ? QJsonValue() : id);
+        return request;
+    }
+    request.method = message.value(QStringLiteral("method")).toString();
+    request.params = message.value(QStringLiteral("params")).toObject();
+    request.id = id;
+    return request;
+}
+
+QByteArray LocalService::answerRpc(const RpcRequest &request)
+{
+    if (!request.refusal.isEmpty())
+        return request.refusal;
+    const Reply reply = call(request.method, request.params,
+                             request.params.value(QStringLiteral("logindata")).toString());
+    if (request.id.isUndefined())
         return QByteArray();
     if (reply.isError)
-        return errorBody(reply.errorCode, reply.errorMessage, id);
+        return rpcErrorBody(reply.errorCode, reply.errorMessage, request.id);
     return jsonBytes(QJsonObject{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
                                  {QStringLiteral("result"), reply.result},
-                                 {QStringLiteral("id"), id}});
+                                 {QStringLiteral("id"), request.id}});
+}
+
+QByteArray LocalService::handleRpcBody(const QByteArray &body)
+{
+    return answerRpc(readRpcBody(body));
 }

@@ -24,17 +24,24 @@ LocalService::Reply LocalService::calibrationSet(const QString &login, const QJs
         reply.result = codeCannotDo;
         return reply;
     }
+    // The calibration is the account's own: it replaces only what this
+    // account set for the chip.
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const bool ok = exec(
-            QStringLiteral(
-                    "INSERT OR REPLACE INTO calibrations(chipid, login, calvalue,"
-                    " multiplier, devicetype, testobjectarea, dt) VALUES(?, ?, ?, ?, ?, ?, ?)"),
-            {chipid, login, numberParam(params, "calvalue", 130.0),
-             numberParam(params, "multiplier", -1.0), textParam(params, "devicetype"),
-             numberParam(params, "testobjectarea", 11070.0), now});
-    exec(QStringLiteral("INSERT OR IGNORE INTO devices(chipid, firststart) VALUES(?, ?)"),
-         {chipid, now});
-    exec(QStringLiteral("UPDATE devices SET lastcalibration = ? WHERE chipid = ?"), {now, chipid});
+    WriteTransaction transaction(this);
+    const bool ok
+            = transaction.isOpen()
+              && exec(QStringLiteral("INSERT OR REPLACE INTO calibrations(login, chipid, calvalue,"
+                                     " multiplier, devicetype, testobjectarea, dt)"
+                                     " VALUES(?, ?, ?, ?, ?, ?, ?)"),
+                      {login, chipid, numberParam(params, "calvalue", 130.0),
+                       numberParam(params, "multiplier", -1.0), textParam(params, "devicetype"),
+                       numberParam(params, "testobjectarea", 11070.0), now})
+              && exec(QStringLiteral("INSERT OR IGNORE INTO devices(chipid, firststart)"
+                                     " VALUES(?, ?)"),
+                      {chipid, now})
+              && exec(QStringLiteral("UPDATE devices SET lastcalibration = ? WHERE chipid = ?"),
+                      {now, chipid})
+              && transaction.commit();
     reply.result = ok ? codeOk : codeCannotDo;
     return reply;
 }
@@ -62,6 +69,8 @@ LocalService::Reply LocalService::deviceAdd(const QString &, const QJsonObject &
         reply.result = 2;
         return reply;
     }
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    WriteTransaction transaction(this);
     if (scalar(QStringLiteral("SELECT COUNT(*) FROM devices WHERE chipid = ? AND type <> ''"),
                {chipid})
                 .toInt()
@@ -69,13 +78,15 @@ LocalService::Reply LocalService::deviceAdd(const QString &, const QJsonObject &
         reply.result = 1;
         return reply;
     }
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    exec(QStringLiteral("INSERT OR IGNORE INTO devices(chipid, firststart) VALUES(?, ?)"),
-         {chipid, now});
-    reply.result = exec(QStringLiteral("UPDATE devices SET serial = ?, type = ? WHERE chipid = ?"),
-                        {textParam(params, "serial"), textParam(params, "type"), chipid})
-                           ? codeOk
-                           : codeCannotDo;
+    const bool ok
+            = transaction.isOpen()
+              && exec(QStringLiteral("INSERT OR IGNORE INTO devices(chipid, firststart)"
+                                     " VALUES(?, ?)"),
+                      {chipid, now})
+              && exec(QStringLiteral("UPDATE devices SET serial = ?, type = ? WHERE chipid = ?"),
+                      {textParam(params, "serial"), textParam(params, "type"), chipid})
+              && transaction.commit();
+    reply.result = ok ? codeOk : codeCannotDo;
     return reply;
 }
 
@@ -100,13 +111,14 @@ LocalService::Reply LocalService::deviceInfo(const QString &, const QJsonObject 
     return reply;
 }
 
-ExperimentBuilder::Calibration LocalService::calibrationOf(const QString &chipid) const
+ExperimentBuilder::Calibration LocalService::calibrationOf(const QString &login,
+                                                           const QString &chipid) const
 {
     ExperimentBuilder::Calibration calibration;
     const QList<QVariantMap> found
             = rows(QStringLiteral("SELECT calvalue, multiplier, devicetype, testobjectarea"
-                                  " FROM calibrations WHERE chipid = ?"),
-                   {chipid});
+                                  " FROM calibrations WHERE login = ? AND chipid = ?"),
+                   {login, chipid});
     if (found.isEmpty())
         return calibration;
     const QVariantMap &row = found.first();
@@ -117,13 +129,20 @@ ExperimentBuilder::Calibration LocalService::calibrationOf(const QString &chipid
     return calibration;
 }
 
-void LocalService::countScan(const QString &chipid, qint64 now)
+bool LocalService::countScan(const QString &chipid, qint64 now)
 {
     if (chipid.isEmpty())
-        return;
-    exec(QStringLiteral("INSERT OR IGNORE INTO devices(chipid, firststart) VALUES(?, ?)"),
-         {chipid, now});
-    exec(QStringLiteral("UPDATE devices SET laststart = ?, scancount = scancount + 1"
-                        " WHERE chipid = ?"),
-         {now, chipid});
+        return true;
+    return exec(QStringLiteral("INSERT OR IGNORE INTO devices(chipid, firststart) VALUES(?, ?)"),
+                {chipid, now})
+           && exec(QStringLiteral("UPDATE devices SET laststart = ?, scancount = scancount + 1"
+                                  " WHERE chipid = ?"),
+                   {now, chipid});
+}
+
+bool LocalService::countExperiment(const QString &chipid)
+{
+    return chipid.isEmpty()
+           || exec(QStringLiteral("UPDATE devices SET expcount = expcount + 1 WHERE chipid = ?"),
+                   {chipid});
 }

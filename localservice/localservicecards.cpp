@@ -123,11 +123,8 @@ LocalService::Reply LocalService::cardAdd(const QString &login, const QJsonObjec
     const QJsonObject fields = params.value(QStringLiteral("fieldsarray")).toObject();
     Reply reply;
     const int label = intParam(fields, "label");
-    if (label != 0
-        && scalar(QStringLiteral("SELECT COUNT(*) FROM labels WHERE id = ? AND login = ?"),
-                  {label, login})
-                           .toInt()
-                   != 1) {
+    // A card carries one of the account's card labels, or none.
+    if (!labelAllowed(login, label, false)) {
         reply.result = codeDenied;
         return reply;
     }
@@ -142,15 +139,18 @@ LocalService::Reply LocalService::cardEdit(const QString &login, const QJsonObje
     const QJsonObject fields = params.value(QStringLiteral("fieldsarray")).toObject();
     const int id = intParam(fields, "id", -1);
     Reply reply;
-    if (!ownsCard(login, id)) {
+    if (!ownsCard(login, id)
+        || (fields.contains(QLatin1String("label"))
+            && !labelAllowed(login, intParam(fields, "label"), false))) {
         reply.result = codeDenied;
         return reply;
     }
-    // Only the members sent change.
+    // Only the members sent change, all of them or none.
     static const char *const columns[] = {"name", "sex", "birthday", "comments", "label"};
-    bool ok = true;
+    WriteTransaction transaction(this);
+    bool ok = transaction.isOpen();
     for (const char *column : columns) {
-        if (!fields.contains(QLatin1String(column)))
+        if (!ok || !fields.contains(QLatin1String(column)))
             continue;
         QVariant value;
         const QString name = QLatin1String(column);
@@ -161,11 +161,10 @@ LocalService::Reply LocalService::cardEdit(const QString &login, const QJsonObje
         else
             value = textParam(fields, column);
         // The column name comes from the fixed table above, never from the call.
-        ok = ok
-             && exec(QStringLiteral("UPDATE cards SET %1 = ? WHERE id = ? AND login = ?").arg(name),
-                     {value, id, login});
+        ok = exec(QStringLiteral("UPDATE cards SET %1 = ? WHERE id = ? AND login = ?").arg(name),
+                  {value, id, login});
     }
-    reply.result = ok ? codeOk : codeCannotDo;
+    reply.result = ok && transaction.commit() ? codeOk : codeCannotDo;
     return reply;
 }
 
@@ -177,15 +176,19 @@ LocalService::Reply LocalService::cardDelete(const QString &login, const QJsonOb
         reply.result = codeDenied;
         return reply;
     }
-    exec(QStringLiteral("DELETE FROM pictures WHERE expid IN"
-                        " (SELECT id FROM experiments WHERE cardid = ? AND login = ?)"),
-         {id, login});
-    exec(QStringLiteral(
-                 "DELETE FROM experiments WHERE cardid = ? AND login = ? AND fromlogin = ''"),
-         {id, login});
-    reply.result = exec(QStringLiteral("DELETE FROM cards WHERE id = ? AND login = ?"), {id, login})
-                           ? codeOk
-                           : codeCannotDo;
+    WriteTransaction transaction(this);
+    const bool ok
+            = transaction.isOpen()
+              && exec(QStringLiteral("DELETE FROM pictures WHERE expid IN"
+                                     " (SELECT id FROM experiments WHERE cardid = ? AND login = ?"
+                                     " AND fromlogin = '')"),
+                      {id, login})
+              && exec(QStringLiteral("DELETE FROM experiments WHERE cardid = ? AND login = ?"
+                                     " AND fromlogin = ''"),
+                      {id, login})
+              && exec(QStringLiteral("DELETE FROM cards WHERE id = ? AND login = ?"), {id, login})
+              && transaction.commit();
+    reply.result = ok ? codeOk : codeCannotDo;
     return reply;
 }
 
@@ -290,20 +293,23 @@ LocalService::Reply LocalService::labelDelete(const QString &login, const QJsonO
 {
     const int id = intParam(params, "id", -1);
     Reply reply;
-    const QList<QVariantMap> found = rows(
-            QStringLiteral("SELECT isexp FROM labels WHERE id = ? AND login = ?"), {id, login});
-    if (found.isEmpty()) {
+    if (scalar(QStringLiteral("SELECT COUNT(*) FROM labels WHERE id = ? AND login = ?"),
+               {id, login})
+                .toInt()
+        != 1) {
         reply.result = codeDenied;
         return reply;
     }
-    // Cards and experiments that carried the label carry none now.
-    if (found.first().value(QStringLiteral("isexp")).toInt() != 0)
-        exec(QStringLiteral("UPDATE experiments SET label = 0 WHERE label = ? AND login = ?"),
-             {id, login});
-    else
-        exec(QStringLiteral("UPDATE cards SET label = 0 WHERE label = ? AND login = ?"),
-             {id, login});
-    reply.result
-            = exec(QStringLiteral("DELETE FROM labels WHERE id = ?"), {id}) ? codeOk : codeCannotDo;
+    // Whatever carried the label carries none now: the account's cards or
+    // experiments, and any reference that an earlier version let another
+    // account store.
+    WriteTransaction transaction(this);
+    const bool ok
+            = transaction.isOpen()
+              && exec(QStringLiteral("UPDATE cards SET label = 0 WHERE label = ?"), {id})
+              && exec(QStringLiteral("UPDATE experiments SET label = 0 WHERE label = ?"), {id})
+              && exec(QStringLiteral("DELETE FROM labels WHERE id = ?"), {id})
+              && transaction.commit();
+    reply.result = ok ? codeOk : codeCannotDo;
     return reply;
 }

@@ -5,6 +5,7 @@
 #include "document/vdfnode.h"
 #include "localservice/serviceparams.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -142,10 +143,10 @@ void LocalService::registerExperimentMethods()
     addMethod("exp_startExperiment", &LocalService::experimentStart);
     addMethod("exp_postNewFinger", &LocalService::fingerPost);
     addMethod("exp_removeFinger", &LocalService::fingerRemove);
-    addMethod("exp_recalcFingers", &LocalService::fingersRecalc);
-    addMethod("exp_calcExp", &LocalService::experimentCalc);
+    addMethod("exp_recalcFingers", &LocalService::fingersRecalc, Work::Analysis);
+    addMethod("exp_calcExp", &LocalService::experimentCalc, Work::Analysis);
     addMethod("exp_updateExpComments", &LocalService::experimentComments);
-    addMethod("exp_uploadExperiment", &LocalService::experimentUpload);
+    addMethod("exp_uploadExperiment", &LocalService::experimentUpload, Work::Analysis);
 }
 
 // ---- experiment lists and edits --------------------------------------------
@@ -275,24 +276,27 @@ LocalService::Reply LocalService::experimentEditFields(const QString &login,
     const QJsonObject fields = params.value(QStringLiteral("fields")).toObject();
     const int id = intParam(fields, "id", -1);
     Reply reply;
-    if (!ownsExperiment(login, id)) {
+    // An experiment carries one of the account's experiment labels, or none.
+    if (!ownsExperiment(login, id)
+        || (fields.contains(QLatin1String("label"))
+            && !labelAllowed(login, intParam(fields, "label"), true))) {
         reply.result = codeDenied;
         return reply;
     }
-    bool ok = true;
+    WriteTransaction transaction(this);
+    bool ok = transaction.isOpen();
     for (const char *column : {"comments", "expdata", "label"}) {
         const QString name = QLatin1String(column);
-        if (!fields.contains(name))
+        if (!ok || !fields.contains(name))
             continue;
         const QVariant value = name == QLatin1String("label") ? QVariant(intParam(fields, column))
                                                               : QVariant(textParam(fields, column));
         // The column name comes from the fixed list above, never from the call.
-        ok = ok
-             && exec(QStringLiteral("UPDATE experiments SET %1 = ? WHERE id = ? AND login = ?")
-                             .arg(name),
-                     {value, id, login});
+        ok = exec(QStringLiteral("UPDATE experiments SET %1 = ? WHERE id = ? AND login = ?")
+                          .arg(name),
+                  {value, id, login});
     }
-    reply.result = ok ? codeOk : codeCannotDo;
+    reply.result = ok && transaction.commit() ? codeOk : codeCannotDo;
     return reply;
 }
 
@@ -304,11 +308,13 @@ LocalService::Reply LocalService::experimentDelete(const QString &login, const Q
         reply.result = codeDenied;
         return reply;
     }
-    exec(QStringLiteral("DELETE FROM pictures WHERE expid = ?"), {id});
-    reply.result = exec(QStringLiteral("DELETE FROM experiments WHERE id = ? AND login = ?"),
-                        {id, login})
-                           ? codeOk
-                           : codeCannotDo;
+    WriteTransaction transaction(this);
+    const bool ok = transaction.isOpen()
+                    && exec(QStringLiteral("DELETE FROM pictures WHERE expid = ?"), {id})
+                    && exec(QStringLiteral("DELETE FROM experiments WHERE id = ? AND login = ?"),
+                            {id, login})
+                    && transaction.commit();
+    reply.result = ok ? codeOk : codeCannotDo;
     return reply;
 }
 
@@ -406,24 +412,32 @@ LocalService::Reply LocalService::fingerPost(const QString &login, const QJsonOb
     }
     const QByteArray png = QByteArray::fromBase64(textParam(params, "exppic").toLatin1());
     QImage picture;
+    QJsonObject refused = codeObject(codeCannotDo);
+    refused.insert(QStringLiteral("outputstr"), QString());
     if (finger < 0 || finger > 9 || png.isEmpty() || !picture.loadFromData(png, "PNG")) {
-        QJsonObject result = codeObject(codeCannotDo);
-        result.insert(QStringLiteral("outputstr"), QString());
-        reply.result = result;
+        reply.result = refused;
         return reply;
     }
     const QString fixed = ellipseOfExtraData(textParam(params, "adddata"));
     const QString output = fixed.isEmpty() ? ExperimentBuilder::fittedEllipse(png, finger)
                                            : QStringLiteral("Ellipse|") + fixed;
-    const int num = scalar(QStringLiteral("SELECT COALESCE(MAX(num) + 1, 0) FROM pictures"
-                                          " WHERE expid = ?"),
-                           {expid})
-                            .toInt();
-    exec(QStringLiteral("INSERT INTO pictures(expid, num, finger, png, cx, cy, ellipse)"
-                        " VALUES(?, ?, ?, ?, ?, ?, ?)"),
-         {expid, num, finger, png, intParam(params, "expcx"), intParam(params, "expcy"), fixed});
-    const QString chipid = textParam(params, "chipid");
-    countScan(chipid, QDateTime::currentSecsSinceEpoch());
+    // The picture is accepted only once it is stored, with the device's count.
+    WriteTransaction transaction(this);
+    const QVariant num = scalar(QStringLiteral("SELECT COALESCE(MAX(num) + 1, 0) FROM pictures"
+                                               " WHERE expid = ?"),
+                                {expid});
+    const bool stored
+            = transaction.isOpen() && num.isValid()
+              && exec(QStringLiteral("INSERT INTO pictures(expid, num, finger, png, cx, cy,"
+                                     " ellipse) VALUES(?, ?, ?, ?, ?, ?, ?)"),
+                      {expid, num.toInt(), finger, png, intParam(params, "expcx"),
+                       intParam(params, "expcy"), fixed})
+              && countScan(textParam(params, "chipid"), QDateTime::currentSecsSinceEpoch())
+              && transaction.commit();
+    if (!stored) {
+        reply.result = refused;
+        return reply;
+    }
     QJsonObject result = codeObject(codeOk);
     result.insert(QStringLiteral("outputstr"), output);
     reply.result = result;
@@ -438,18 +452,11 @@ LocalService::Reply LocalService::fingerRemove(const QString &login, const QJson
         reply.result = codeDenied;
         return reply;
     }
-    const int num = intParam(params, "num", -1);
-    const bool present = scalar(QStringLiteral("SELECT COUNT(*) FROM pictures WHERE expid = ?"
-                                               " AND num = ?"),
-                                {expid, num})
-                                 .toInt()
-                         > 0;
-    if (!present) {
-        reply.result = codeCannotDo;
-        return reply;
-    }
-    exec(QStringLiteral("DELETE FROM pictures WHERE expid = ? AND num = ?"), {expid, num});
-    reply.result = codeOk;
+    int removed = 0;
+    const bool done = exec(QStringLiteral("DELETE FROM pictures WHERE expid = ? AND num = ?"),
+                           {expid, intParam(params, "num", -1)}, nullptr, &removed);
+    // A picture that is not there cannot be removed.
+    reply.result = done && removed > 0 ? codeOk : codeCannotDo;
     return reply;
 }
 
@@ -466,24 +473,43 @@ LocalService::Reply LocalService::fingersRecalc(const QString &login, const QJso
     const QString ellipse = text.isEmpty()
                                     ? QString()
                                     : ellipseOfExtraData(QStringLiteral("ellipse{%1}").arg(text));
-    if (!text.isEmpty() && ellipse.isEmpty()) {
+    if ((!text.isEmpty() && ellipse.isEmpty())
+        || !exec(QStringLiteral("UPDATE pictures SET ellipse = ? WHERE expid = ? AND finger = ?"),
+                 {ellipse, expid, intParam(params, "fingernum", -1)})) {
         reply.result = codeCannotDo;
         return reply;
     }
-    exec(QStringLiteral("UPDATE pictures SET ellipse = ? WHERE expid = ? AND finger = ?"),
-         {ellipse, expid, intParam(params, "fingernum", -1)});
     // A calculated experiment is calculated again with it.
-    if (scalar(QStringLiteral("SELECT calculated FROM experiments WHERE id = ?"), {expid}).toInt()
-        == 1)
-        calculate(expid);
-    reply.result = codeOk;
+    reply.result
+            = scalar(QStringLiteral("SELECT calculated FROM experiments WHERE id = ?"), {expid})
+                                      .toInt()
+                              == 1
+                      ? calculate(expid)
+                      : codeOk;
     return reply;
+}
+
+QByteArray LocalService::analyse(const QString &login, int type,
+                                 const QVector<ExperimentBuilder::Picture> &pictures,
+                                 const ExperimentBuilder::Subject &subject, const QString &chipid,
+                                 ExperimentBuilder::Summary *summary, QString *error) const
+{
+    const ExperimentBuilder::Calibration calibration = calibrationOf(login, chipid);
+    if (type == ExperimentTypes::FULL_SCAN)
+        return ExperimentBuilder::buildFullScan(pictures, subject, calibration, error, summary);
+    if (type == ExperimentTypes::STRESSTEST_SCAN)
+        return ExperimentBuilder::buildStressTest(pictures, subject, calibration, error, summary);
+    if (type == ExperimentTypes::ONEFINGER_SCAN)
+        return ExperimentBuilder::buildOneFinger(pictures, subject, calibration, error);
+    if (error)
+        *error = QStringLiteral("experiments of type %1 are not calculated here").arg(type);
+    return QByteArray();
 }
 
 int LocalService::calculate(int expid, QString *error)
 {
     const QList<QVariantMap> found = rows(
-            QStringLiteral("SELECT e.exptype, e.dt, e.comments, e.chipid, c.name, c.sex,"
+            QStringLiteral("SELECT e.login, e.exptype, e.dt, e.comments, e.chipid, c.name, c.sex,"
                            " c.birthday FROM experiments e LEFT JOIN cards c ON c.id = e.cardid"
                            " WHERE e.id = ?"),
             {expid});
@@ -511,36 +537,32 @@ int LocalService::calculate(int expid, QString *error)
     subject.comments = experiment.value(QStringLiteral("comments")).toString();
     const QString chipid = experiment.value(QStringLiteral("chipid")).toString();
 
+    // The analysis runs before the transaction, so that the database is
+    // locked for the writes only.
     ExperimentBuilder::Summary summary;
-    QByteArray document;
-    const int type = experiment.value(QStringLiteral("exptype")).toInt();
-    if (type == ExperimentTypes::FULL_SCAN)
-        document = ExperimentBuilder::buildFullScan(pictures, subject, calibrationOf(chipid), error,
-                                                    &summary);
-    else if (type == ExperimentTypes::STRESSTEST_SCAN)
-        document = ExperimentBuilder::buildStressTest(pictures, subject, calibrationOf(chipid),
-                                                      error, &summary);
-    else if (type == ExperimentTypes::ONEFINGER_SCAN)
-        document = ExperimentBuilder::buildOneFinger(pictures, subject, calibrationOf(chipid),
-                                                     error);
-    else if (error)
-        *error = QStringLiteral("experiments of type %1 are not calculated here").arg(type);
+    const QByteArray document = analyse(experiment.value(QStringLiteral("login")).toString(),
+                                        experiment.value(QStringLiteral("exptype")).toInt(),
+                                        pictures, subject, chipid, &summary, error);
     if (document.isEmpty())
         return codeCannotDo;
     const qint64 started = experiment.value(QStringLiteral("dt")).toLongLong();
     const qint64 length = qBound<qint64>(0, QDateTime::currentSecsSinceEpoch() - started, 86400);
-    const bool firstTime
-            = scalar(QStringLiteral("SELECT calculated FROM experiments WHERE id = ?"), {expid})
-                      .toInt()
-              == 0;
-    exec(QStringLiteral("UPDATE experiments SET calculated = 1, document = ?, stress = ?,"
-                        " energy = ?, length = CASE WHEN length > 0 THEN length ELSE ? END"
-                        " WHERE id = ?"),
-         {document, summary.stress, summary.energy, length, expid});
-    if (firstTime && !chipid.isEmpty())
-        exec(QStringLiteral("UPDATE devices SET expcount = expcount + 1 WHERE chipid = ?"),
-             {chipid});
-    return codeOk;
+    WriteTransaction transaction(this);
+    const QVariant calculated
+            = scalar(QStringLiteral("SELECT calculated FROM experiments WHERE id = ?"), {expid});
+    int changed = 0;
+    const bool stored
+            = transaction.isOpen() && calculated.isValid()
+              && exec(QStringLiteral("UPDATE experiments SET calculated = 1, document = ?,"
+                                     " stress = ?, energy = ?,"
+                                     " length = CASE WHEN length > 0 THEN length ELSE ? END"
+                                     " WHERE id = ?"),
+                      {document, summary.stress, summary.energy, length, expid}, nullptr, &changed)
+              && changed == 1 && (calculated.toInt() == 1 || countExperiment(chipid))
+              && transaction.commit();
+    if (!stored && error && error->isEmpty())
+        *error = QStringLiteral("the result could not be stored");
+    return stored ? codeOk : codeCannotDo;
 }
 
 LocalService::Reply LocalService::experimentCalc(const QString &login, const QJsonObject &params)
@@ -567,10 +589,56 @@ LocalService::Reply LocalService::experimentComments(const QString &login,
     return reply;
 }
 
+int LocalService::insertCalculated(const StoredExperiment &experiment,
+                                   const QVector<ExperimentBuilder::Picture> &pictures)
+{
+    const qint64 length
+            = experiment.length > 0
+                      ? experiment.length
+                      : qBound<qint64>(0, QDateTime::currentSecsSinceEpoch() - experiment.created,
+                                       86400);
+    QVariant id;
+    if (!exec(QStringLiteral("INSERT INTO experiments(login, cardid, exptype, dt, length,"
+                             " comments, chipid, calculated, document, stress, energy, uploadkey)"
+                             " VALUES(?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?)"),
+              {experiment.login, experiment.cardid, experiment.type, experiment.created, length,
+               experiment.comments, experiment.chipid, experiment.document,
+               experiment.summary.stress, experiment.summary.energy, experiment.uploadKey},
+              &id))
+        return -1;
+    const int expid = id.toInt();
+    for (int i = 0; i < pictures.size(); ++i)
+        if (!exec(QStringLiteral("INSERT INTO pictures(expid, num, finger, png, ellipse)"
+                                 " VALUES(?, ?, ?, ?, ?)"),
+                  {expid, i, pictures.at(i).finger, pictures.at(i).png, pictures.at(i).ellipse}))
+            return -1;
+    return countExperiment(experiment.chipid) ? expid : -1;
+}
+
+namespace {
+
+// What identifies an upload: the same scan sent again (its answer was lost
+// on the way) has the same key, whatever else happened in between.
+QString uploadKeyOf(const QString &login, const QJsonObject &params)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString &part :
+         {login, textParam(params, "chipid"), QString::number(intParam(params, "created")),
+          QString::number(intParam(params, "exptype", -1)),
+          QString::number(intParam(params, "cardid", -1))}) {
+        hash.addData(part.toUtf8());
+        hash.addData("\0", 1);
+    }
+    hash.addData(textParam(params, "expdata").toUtf8());
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+} // namespace
+
 LocalService::Reply LocalService::experimentUpload(const QString &login, const QJsonObject &params)
 {
     Reply reply;
-    const QJsonObject subject = params.value(QStringLiteral("fieldsarray")).toObject();
+    const QJsonObject fields = params.value(QStringLiteral("fieldsarray")).toObject();
     int card = intParam(params, "cardid", -1);
     if (card >= 0 && !ownsCard(login, card)) {
         reply.result = codeDenied;
@@ -581,13 +649,13 @@ LocalService::Reply LocalService::experimentUpload(const QString &login, const Q
     for (const QString &entry :
          textParam(params, "expdata")
                  .split(QStringLiteral("!expdatasplitter!"), Qt::SkipEmptyParts)) {
-        const QStringList fields = entry.split(QStringLiteral("!expdatasplitter_int!"));
-        if (fields.size() < 4)
+        const QStringList parts = entry.split(QStringLiteral("!expdatasplitter_int!"));
+        if (parts.size() < 4)
             continue;
         ExperimentBuilder::Picture picture;
-        picture.finger = fields.at(0).toInt();
-        picture.png = QByteArray::fromBase64(fields.at(3).toLatin1());
-        picture.ellipse = ellipseOfExtraData(fields.value(4));
+        picture.finger = parts.at(0).toInt();
+        picture.png = QByteArray::fromBase64(parts.at(3).toLatin1());
+        picture.ellipse = ellipseOfExtraData(parts.value(4));
         pictures.append(picture);
     }
     const int type = intParam(params, "exptype", -1);
@@ -597,39 +665,74 @@ LocalService::Reply LocalService::experimentUpload(const QString &login, const Q
         reply.result = codeCannotDo;
         return reply;
     }
-    if (card < 0) {
-        // No card given: the card of that name, or a new one.
-        const QString name = textParam(subject, "name");
-        const QVariant existing = scalar(
-                QStringLiteral("SELECT id FROM cards WHERE login = ? AND name = ? ORDER BY id"),
-                {login, name});
-        card = existing.isValid() ? existing.toInt()
-                                  : addCard(login, name, intParam(subject, "sex"),
-                                            textParam(subject, "birthday"));
+    const QString key = uploadKeyOf(login, params);
+    const QString keyedSql
+            = QStringLiteral("SELECT COUNT(*) FROM experiments WHERE login = ? AND uploadkey = ?");
+    if (scalar(keyedSql, {login, key}).toInt() > 0) {
+        // Stored already: the client sends it again because our answer was lost.
+        reply.result = codeOk;
+        return reply;
     }
-    qint64 created = intParam(params, "created");
-    if (created <= 0)
-        created = QDateTime::currentSecsSinceEpoch();
-    QVariant id;
-    if (!exec(QStringLiteral("INSERT INTO experiments(login, cardid, exptype, dt, length, comments,"
-                             " chipid) VALUES(?, ?, ?, ?, ?, ?, ?)"),
-              {login, card, type, created, intParam(params, "explength"),
-               textParam(params, "comments"), textParam(params, "chipid")},
-              &id)) {
+
+    // The subject is the card's: the one given, the card of that name, or a
+    // new card from the uploaded fields.
+    const QString name = textParam(fields, "name");
+    const QString cardSql = card >= 0 ? QStringLiteral("SELECT id, name, sex, birthday FROM cards"
+                                                       " WHERE id = ? AND login = ?")
+                                      : QStringLiteral("SELECT id, name, sex, birthday FROM cards"
+                                                       " WHERE name = ? AND login = ? ORDER BY id");
+    const QList<QVariantMap> cards
+            = rows(cardSql, {card >= 0 ? QVariant(card) : QVariant(name), login});
+    ExperimentBuilder::Subject subject;
+    subject.name = name;
+    subject.sex = intParam(fields, "sex");
+    QString birthday = birthdayText(textParam(fields, "birthday"));
+    if (!cards.isEmpty()) {
+        subject.name = cards.first().value(QStringLiteral("name")).toString();
+        subject.sex = cards.first().value(QStringLiteral("sex")).toInt();
+        birthday = cards.first().value(QStringLiteral("birthday")).toString();
+    }
+    subject.birthday = QDate::fromString(birthday, QStringLiteral("yyyy-MM-dd"));
+    StoredExperiment experiment;
+    experiment.login = login;
+    experiment.type = type;
+    experiment.created = intParam(params, "created");
+    if (experiment.created <= 0)
+        experiment.created = QDateTime::currentSecsSinceEpoch();
+    experiment.length = intParam(params, "explength");
+    experiment.comments = textParam(params, "comments");
+    experiment.chipid = textParam(params, "chipid");
+    experiment.uploadKey = key;
+    subject.created = QDateTime::fromSecsSinceEpoch(experiment.created, Qt::UTC);
+    subject.comments = experiment.comments;
+    // The analysis runs before the transaction, which then stores the card,
+    // the experiment with its result and its pictures at once, or nothing.
+    experiment.document = analyse(login, type, pictures, subject, experiment.chipid,
+                                  &experiment.summary, nullptr);
+    if (experiment.document.isEmpty()) {
         reply.result = codeCannotDo;
         return reply;
     }
-    const int expid = id.toInt();
-    for (int i = 0; i < pictures.size(); ++i)
-        exec(QStringLiteral("INSERT INTO pictures(expid, num, finger, png, ellipse)"
-                            " VALUES(?, ?, ?, ?, ?)"),
-             {expid, i, pictures.at(i).finger, pictures.at(i).png, pictures.at(i).ellipse});
-    const int code = calculate(expid);
-    if (code != codeOk) {
-        exec(QStringLiteral("DELETE FROM pictures WHERE expid = ?"), {expid});
-        exec(QStringLiteral("DELETE FROM experiments WHERE id = ?"), {expid});
+    WriteTransaction transaction(this);
+    if (!transaction.isOpen()) {
+        reply.result = codeCannotDo;
+        return reply;
     }
-    reply.result = code;
+    if (scalar(keyedSql, {login, key}).toInt() > 0) {
+        // The same upload, sent twice at once, was stored by the other call.
+        reply.result = codeOk;
+        return reply;
+    }
+    if (card < 0) {
+        const QVariant existing = scalar(
+                QStringLiteral("SELECT id FROM cards WHERE login = ? AND name = ? ORDER BY id"),
+                {login, name});
+        card = existing.isValid() ? existing.toInt() : addCard(login, name, subject.sex, birthday);
+    }
+    experiment.cardid = card;
+    reply.result = card >= 0 && insertCalculated(experiment, pictures) > 0 && transaction.commit()
+                           ? codeOk
+                           : codeCannotDo;
     return reply;
 }
 
@@ -638,25 +741,38 @@ int LocalService::addFullScan(const QString &login, int cardid,
                               const QDateTime &created, const QString &comments,
                               const QString &chipid, QString *error)
 {
-    QVariant id;
-    if (!exec(QStringLiteral("INSERT INTO experiments(login, cardid, exptype, dt, comments, chipid)"
-                             " VALUES(?, ?, ?, ?, ?, ?)"),
-              {login, cardid, int(ExperimentTypes::FULL_SCAN), created.toSecsSinceEpoch(), comments,
-               chipid},
-              &id))
+    const QList<QVariantMap> cards
+            = rows(QStringLiteral("SELECT name, sex, birthday FROM cards WHERE id = ?"), {cardid});
+    ExperimentBuilder::Subject subject;
+    if (!cards.isEmpty()) {
+        subject.name = cards.first().value(QStringLiteral("name")).toString();
+        subject.sex = cards.first().value(QStringLiteral("sex")).toInt();
+        subject.birthday
+                = QDate::fromString(cards.first().value(QStringLiteral("birthday")).toString(),
+                                    QStringLiteral("yyyy-MM-dd"));
+    }
+    StoredExperiment experiment;
+    experiment.login = login;
+    experiment.cardid = cardid;
+    experiment.type = ExperimentTypes::FULL_SCAN;
+    experiment.created = created.toSecsSinceEpoch();
+    // A scan of the demonstration takes about two minutes.
+    experiment.length = 120;
+    experiment.comments = comments;
+    experiment.chipid = chipid;
+    subject.created = QDateTime::fromSecsSinceEpoch(experiment.created, Qt::UTC);
+    subject.comments = comments;
+    experiment.document = analyse(login, experiment.type, pictures, subject, chipid,
+                                  &experiment.summary, error);
+    if (experiment.document.isEmpty())
         return -1;
-    const int expid = id.toInt();
-    for (int i = 0; i < pictures.size(); ++i)
-        exec(QStringLiteral("INSERT INTO pictures(expid, num, finger, png, ellipse)"
-                            " VALUES(?, ?, ?, ?, ?)"),
-             {expid, i, pictures.at(i).finger, pictures.at(i).png, pictures.at(i).ellipse});
-    if (calculate(expid, error) != codeOk) {
-        exec(QStringLiteral("DELETE FROM pictures WHERE expid = ?"), {expid});
-        exec(QStringLiteral("DELETE FROM experiments WHERE id = ?"), {expid});
+    WriteTransaction transaction(this);
+    const int expid = transaction.isOpen() ? insertCalculated(experiment, pictures) : -1;
+    if (expid < 0 || !transaction.commit()) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("the scan could not be stored");
         return -1;
     }
-    // A scan of the demonstration takes about two minutes.
-    exec(QStringLiteral("UPDATE experiments SET length = 120 WHERE id = ?"), {expid});
     return expid;
 }
 

@@ -85,13 +85,20 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // A file-size limit makes writes fail (answered as such) instead of
+    // ending the service.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     LocalService service;
     service.setLoginDataKey(key);
     QString error;
     if (!service.open(positional.first(), &error)) {
-        err << "The service's database could not be opened: " << error << '\n';
+        err << "The service cannot keep its data: " << error << '\n';
         return 1;
     }
+    if (service.removedScans() > 0)
+        out << "Removed " << service.removedScans()
+            << " scan(s) that an earlier run left unfinished.\n";
     ServiceHttpServer server(&service);
     if (!server.listen(quint16(port))) {
         err << "Cannot listen on 127.0.0.1:" << port << ": " << server.errorString() << '\n';
