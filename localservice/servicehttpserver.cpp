@@ -75,7 +75,9 @@ bool isToken(const QByteArray &text)
 
 struct ServiceHttpServer::Connection
 {
-    enum class State { Waiting, Header, Body, Answering, Closing };
+    // Waiting: between requests; Room: a body that waits until the bodies
+    // held leave room for it.
+    enum class State { Waiting, Header, Room, Body, Answering, Closing };
 
     quint64 id = 0;
     QTcpSocket *socket = nullptr;
@@ -265,6 +267,8 @@ void ServiceHttpServer::enterWaiting(Connection *c)
 void ServiceHttpServer::release(Connection *c)
 {
     m_buffered -= c->reserved;
+    if (c->reserved > 0)
+        roomMade();
     c->reserved = 0;
     c->body = QByteArray();
 }
@@ -321,6 +325,7 @@ void ServiceHttpServer::process(Connection *c)
             dispatch(c);
             return;
         }
+        case Connection::State::Room:
         case Connection::State::Answering:
         case Connection::State::Closing:
             return;
@@ -403,10 +408,23 @@ void ServiceHttpServer::startBody(Connection *c)
         refuse(c, 413, "too large");
         return;
     }
-    if (m_buffered + c->contentLength > m_limits.maxBufferedBodies) {
-        write(c, Answer{503, "text/plain", "busy"}, true, "Retry-After: 1\r\n");
+    if (c->contentLength > m_limits.maxBufferedBodies) {
+        refuse(c, 413, "too large");
         return;
     }
+    if (m_buffered + c->contentLength > m_limits.maxBufferedBodies) {
+        // The client waits (TCP holds its body back) until answers of
+        // others leave room, in the order the bodies came.
+        c->state = Connection::State::Room;
+        c->timer.start(m_limits.bodyTimeoutMs);
+        m_waitingForRoom.push_back(c->id);
+        return;
+    }
+    admit(c);
+}
+
+void ServiceHttpServer::admit(Connection *c)
+{
     c->reserved = c->contentLength;
     m_buffered += c->reserved;
     // The body is read once, straight into its buffer.
@@ -416,6 +434,33 @@ void ServiceHttpServer::startBody(Connection *c)
     c->timer.start(m_limits.bodyTimeoutMs);
     if (c->expectContinue && c->contentLength > 0)
         c->socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+}
+
+void ServiceHttpServer::roomMade()
+{
+    if (m_waitingForRoom.empty() || m_admitQueued)
+        return;
+    // On the next turn: the room is made deep inside the handling of
+    // another connection.
+    m_admitQueued = true;
+    QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_admitQueued = false;
+                while (!m_waitingForRoom.empty()) {
+                    Connection *c = find(m_waitingForRoom.front());
+                    if (!c || c->gone || c->state != Connection::State::Room) {
+                        m_waitingForRoom.pop_front();
+                        continue;
+                    }
+                    if (m_buffered + c->contentLength > m_limits.maxBufferedBodies)
+                        return;
+                    m_waitingForRoom.pop_front();
+                    admit(c);
+                    process(c);
+                }
+            },
+            Qt::QueuedConnection);
 }
 
 void ServiceHttpServer::dispatch(Connection *c)
@@ -477,6 +522,8 @@ void ServiceHttpServer::deliver(quint64 id, qint64 reserved, const Answer &answe
 void ServiceHttpServer::finish(quint64 id, qint64 reserved, const Answer &answer)
 {
     m_buffered -= reserved;
+    if (reserved > 0)
+        roomMade();
     Connection *c = find(id);
     if (!c || c->gone || c->state != Connection::State::Answering)
         return;
@@ -529,6 +576,9 @@ void ServiceHttpServer::timedOut(quint64 id)
     case Connection::State::Header:
     case Connection::State::Body:
         refuse(c, 408, "request timed out");
+        return;
+    case Connection::State::Room:
+        write(c, Answer{503, "text/plain", "busy"}, true, "Retry-After: 1\r\n");
         return;
     case Connection::State::Answering:
         return;

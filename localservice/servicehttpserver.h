@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -24,8 +25,9 @@ class WorkerPool;
 // What a client can hold is bounded: connections that send nothing, or send
 // their header or body too slowly, are closed after the time-outs below; the
 // connections are capped (the one idle longest makes room for a new one);
-// bodies are held up to a total for all connections together and read once,
-// straight into their buffer. A request that breaks these rules or HTTP's
+// bodies are held up to a total for all connections together (a body that
+// does not fit waits, held back by TCP, until answers make room) and read
+// once, straight into their buffer. A request that breaks these rules or HTTP's
 // framing gets its status (400, 408, 411, 413, 431, 503) and the connection
 // is closed.
 class ServiceHttpServer : public QObject
@@ -45,8 +47,9 @@ public:
         int maxHeaderLine = 8 * 1024;
         int maxHeaderSize = 64 * 1024;
         qint64 maxBodySize = 64 * 1024 * 1024;
-        // All bodies held at once: being received, or with their call.
-        qint64 maxBufferedBodies = 256 * 1024 * 1024;
+        // All bodies held at once: being received, or with their call. A
+        // body that does not fit waits at most bodyTimeoutMs for room.
+        qint64 maxBufferedBodies = 128 * 1024 * 1024;
         int requestThreads = 4;
         // 0: half the processor cores, at least two.
         int analysisThreads = 0;
@@ -83,6 +86,8 @@ private:
     void process(Connection *connection);
     bool readHeaderLine(Connection *connection, const QByteArray &line);
     void startBody(Connection *connection);
+    void admit(Connection *connection);
+    void roomMade();
     void dispatch(Connection *connection);
     void timedOut(quint64 id);
     // Runs on a request thread.
@@ -103,6 +108,8 @@ private:
     std::map<quint64, std::unique_ptr<Connection>> m_connections;
     quint64 m_nextId = 1;
     qint64 m_buffered = 0;
+    std::deque<quint64> m_waitingForRoom;
+    bool m_admitQueued = false;
     std::unique_ptr<WorkerPool> m_requests;
     std::unique_ptr<WorkerPool> m_analyses;
 };

@@ -124,6 +124,7 @@ private slots:
     void slowClientsAreCutOff_data();
     void slowClientsAreCutOff();
     void connectionsAreCapped();
+    void bufferedBodiesHaveATotal_data();
     void bufferedBodiesHaveATotal();
     void largeBodyArrivesWhole();
     void quickCallsDoNotWaitForAnAnalysis();
@@ -297,35 +298,57 @@ void TestLocalServiceHttp::connectionsAreCapped()
     QCOMPARE(m_server->connectionCount(), 2);
 }
 
+void TestLocalServiceHttp::bufferedBodiesHaveATotal_data()
+{
+    QTest::addColumn<bool>("firstEnds");
+    QTest::newRow("room made by an answer") << true;
+    QTest::newRow("no room in time") << false;
+}
+
 void TestLocalServiceHttp::bufferedBodiesHaveATotal()
 {
+    QFETCH(bool, firstEnds);
     ServiceHttpServer::Limits limits;
     limits.maxBufferedBodies = 1000 * 1000;
+    limits.bodyTimeoutMs = firstEnds ? 30000 : 300;
     serve(limits);
     QJsonObject padded{{"limit", 5}, {"padding", QString(700 * 1000, 'p')}};
     const QByteArray request = httpPost(rpc("cards_getCards", padded));
-    // One body of 700 kB is being received: a second one does not fit beside it.
+    // One body of 700 kB is being received: a second one does not fit beside
+    // it and waits.
     HttpProbe first(m_server->port());
     first.send(request.left(request.size() / 2));
     QTRY_VERIFY(m_server->bufferedBodyBytes() > 700 * 1000);
     HttpProbe second(m_server->port());
     second.send(request);
-    QCOMPARE(second.answer(), 503);
-    QVERIFY(second.closedByServer());
-    // Once the first one is answered there is room again.
+    QTRY_COMPARE(m_server->idleConnectionCount(), 0);
+    QVERIFY(m_server->bufferedBodyBytes() < qint64(request.size()));
+    QVERIFY(second.received().isEmpty());
+    if (!firstEnds) {
+        // The first body keeps coming, slowly: the second one finds no room
+        // in time and is told to come again.
+        int at = request.size() / 2;
+        QTimer dripper;
+        QObject::connect(&dripper, &QTimer::timeout, [&] { first.send(request.mid(at++, 1)); });
+        dripper.start(20);
+        QCOMPARE(second.answer(), 503);
+        QVERIFY(second.closedByServer());
+        dripper.stop();
+        return;
+    }
+    // Once the first one is answered, the second one is taken in.
     first.send(request.mid(request.size() / 2));
     QCOMPARE(first.answer(), 200);
-    QCOMPARE(QJsonDocument::fromJson(first.body())
-                     .object()
-                     .value("result")
-                     .toObject()
-                     .value("errorcode")
-                     .toInt(-1),
-             0);
+    QCOMPARE(second.answer(), 200);
+    for (const QByteArray &body : {first.body(), second.body()})
+        QCOMPARE(QJsonDocument::fromJson(body)
+                         .object()
+                         .value("result")
+                         .toObject()
+                         .value("errorcode")
+                         .toInt(-1),
+                 0);
     QTRY_COMPARE(m_server->bufferedBodyBytes(), qint64(0));
-    HttpProbe third(m_server->port());
-    third.send(request);
-    QCOMPARE(third.answer(), 200);
 }
 
 void TestLocalServiceHttp::largeBodyArrivesWhole()
