@@ -53,8 +53,20 @@ public:
     ~BenchConnection() { drop(); }
 
     // The status of the answer, its body in body; 0 when the exchange failed.
-    int exchange(const QByteArray &request, QByteArray *body)
+    // A paced request goes out in pieces of 64 kB, one a millisecond, as
+    // from a client that is slower than the service.
+    int exchange(const QByteArray &request, QByteArray *body, bool paced = false)
     {
+        if (paced) {
+            if (m_fd < 0 && !connectNow())
+                return 0;
+            for (int at = 0; at < request.size(); at += 64 * 1024) {
+                if (!sendAll(request.mid(at, 64 * 1024)))
+                    return 0;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return readAnswer(body);
+        }
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (m_fd < 0 && !connectNow())
                 return 0;
@@ -346,10 +358,21 @@ int main(int argc, char *argv[])
     std::this_thread::sleep_for(std::chrono::milliseconds(qint64(seconds * 1000)));
     stop = true;
     const double elapsed = double(run.elapsed()) / 1000.0;
-    // Calls still running end when the service is stopped.
-    service.terminate();
     for (std::thread &thread : threads)
         thread.join();
+
+    // One request of 63 MB on its own, paced: how long it takes to be taken
+    // in and answered (a quick call with a long parameter), beside the time
+    // its pieces take to be sent.
+    const QByteArray large = rpcRequest(
+            QStringLiteral("cards_getCard"),
+            {{"id", cardid}, {"padding", QString(63 * 1024 * 1024, QLatin1Char('p'))}}, loginData);
+    BenchConnection single(port);
+    QElapsedTimer timer;
+    timer.start();
+    const int largeStatus = single.exchange(large, &body, true);
+    const double largeSeconds = double(timer.elapsed()) / 1000.0;
+    service.terminate();
     service.waitForFinished(10000);
 
     long answered = 0;
@@ -365,5 +388,9 @@ int main(int argc, char *argv[])
     for (const auto &entry : samples.failures)
         if (!samples.millis.count(entry.first))
             std::printf("%-22s %8d %9s %9s %8d\n", entry.first.c_str(), 0, "-", "-", entry.second);
+    std::printf("a request of %.0f MB in pieces of 64 kB a millisecond (%.2f s to send):"
+                " status %d in %.2f s\n",
+                double(large.size()) / 1e6, double(large.size() / (64 * 1024)) / 1000.0,
+                largeStatus, largeSeconds);
     return 0;
 }
