@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include <grp.h>
 #include <linux/capability.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -48,9 +49,15 @@ protected:
         }
         if (m_withoutOverride) {
             // Taken out of the bounding set, the capabilities are gone after
-            // the exec, whatever the user.
+            // the exec, whatever the user. Where that is not allowed, root
+            // becomes an ordinary user.
             for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
                 prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
+            if (geteuid() == 0 && prctl(PR_CAPBSET_READ, CAP_DAC_OVERRIDE, 0, 0, 0) != 0) {
+                setgroups(0, nullptr);
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(125);
+            }
         }
     }
 

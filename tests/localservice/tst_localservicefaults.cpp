@@ -149,6 +149,12 @@ void TestLocalServiceFaults::readOnlyFolderEndsTheStart()
                                       QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     QVERIFY(QFile::setPermissions(folder, readOnly));
 
+    // Where root has to become an ordinary user for it, that user reaches
+    // the folder (passing through the folders above it, not reading them).
+    for (QString above = QFileInfo(folder).absolutePath(); above.startsWith(QDir::tempPath());
+         above = QFileInfo(above).absolutePath())
+        QVERIFY(QFile::setPermissions(above, QFile::permissions(above) | QFile::ExeGroup
+                                                     | QFile::ExeOther));
     // The folder is read-only for the service's process, also when the
     // tests run as root: first shown with a process of the same kind.
     LocalServiceFixture::LimitedProcess probe;
