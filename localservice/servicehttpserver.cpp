@@ -230,6 +230,7 @@ bool ServiceHttpServer::closeIdlest()
     for (const auto &entry : m_connections) {
         Connection *c = entry.second.get();
         if (c->state == Connection::State::Waiting && !c->gone && c->socket->bytesToWrite() == 0
+            && c->socket->bytesAvailable() == 0
             && (!idlest || c->idleSince.elapsed() > idlest->idleSince.elapsed()))
             idlest = c;
     }
