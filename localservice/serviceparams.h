@@ -8,7 +8,7 @@
 
 // What the method families of the local service share: its result codes, the
 // readers of call parameters (which take a number sent as text and text sent
-// as a number, as the program's callers mix them) and the pieces of SQL text
+// as a number, as the program's callers mix them) and the fragments of SQL text
 // that list calls build from their filters. Every value from outside reaches
 // SQL as a bound parameter; only fixed column names go into the text.
 namespace ServiceParams {

@@ -53,7 +53,7 @@ public:
     ~BenchConnection() { drop(); }
 
     // The status of the answer, its body in body; 0 when the exchange failed.
-    // A paced request goes out in pieces of 64 kB, one a millisecond, as
+    // A paced request goes out in chunks of 64 kB, one a millisecond, as
     // from a client that is slower than the service.
     int exchange(const QByteArray &request, QByteArray *body, bool paced = false)
     {
@@ -363,7 +363,7 @@ int main(int argc, char *argv[])
 
     // One request of 63 MB on its own, paced: how long it takes to be taken
     // in and answered (a quick call with a long parameter), beside the time
-    // its pieces take to be sent.
+    // its chunks take to be sent.
     const QByteArray large = rpcRequest(
             QStringLiteral("cards_getCard"),
             {{"id", cardid}, {"padding", QString(63 * 1024 * 1024, QLatin1Char('p'))}}, loginData);
@@ -388,7 +388,7 @@ int main(int argc, char *argv[])
     for (const auto &entry : samples.failures)
         if (!samples.millis.count(entry.first))
             std::printf("%-22s %8d %9s %9s %8d\n", entry.first.c_str(), 0, "-", "-", entry.second);
-    std::printf("a request of %.0f MB in pieces of 64 kB a millisecond (%.2f s to send):"
+    std::printf("a request of %.0f MB in chunks of 64 kB a millisecond (%.2f s to send):"
                 " status %d in %.2f s\n",
                 double(large.size()) / 1e6, double(large.size() / (64 * 1024)) / 1000.0,
                 largeStatus, largeSeconds);

@@ -60,7 +60,7 @@ public:
 
 private:
     // Runs the event loop until done, waking for every event (QTest's waits
-    // poll with pauses, far too slow for megabytes in small pieces).
+    // poll with pauses, far too slow for megabytes in small chunks).
     static bool waitUntil(const std::function<bool()> &done, int timeout)
     {
         QElapsedTimer clock;
@@ -186,7 +186,7 @@ void TestLocalServiceHttp::refusals_data()
     QTest::addColumn<int>("status");
     const QByteArray get = "GET /gb/get_news_rss.html HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     const QByteArray post = "POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-    QTest::newRow("header line over the limit, in one piece")
+    QTest::newRow("header line over the limit, in one write")
             << get + "X-Long: " + QByteArray(9000, 'a') + "\r\n\r\n"
             << 431;
     QTest::newRow("header over the limit")
@@ -354,7 +354,7 @@ void TestLocalServiceHttp::bufferedBodiesHaveATotal()
 void TestLocalServiceHttp::largeBodyArrivesWhole()
 {
     serve(ServiceHttpServer::Limits());
-    // 24 MB of comments in many small pieces, read into one body.
+    // 24 MB of comments in many small chunks, read into one body.
     const QString comments = QString(24 * 1024 * 1024, 'c');
     const QByteArray request = httpPost(
             rpc("cards_addCard",
