@@ -48,9 +48,11 @@ bool LocalService::seedDemoData(int experimentCount)
         return false;
 
     const int family = addLabel(login, false, QStringLiteral("Family"), int(0xff2e7d32));
-    addLabel(login, false, QStringLiteral("Sport"), int(0xff1565c0));
+    const int sport = addLabel(login, false, QStringLiteral("Sport"), int(0xff1565c0));
     const int morning = addLabel(login, true, QStringLiteral("Morning"), int(0xffef6c00));
-    addLabel(login, true, QStringLiteral("Evening"), int(0xff6a1b9a));
+    const int evening = addLabel(login, true, QStringLiteral("Evening"), int(0xff6a1b9a));
+    if (family < 0 || sport < 0 || morning < 0 || evening < 0)
+        return false;
 
     const int anna = addCard(login, QStringLiteral("Anna Berg"), 1, QStringLiteral("1985-04-12"),
                              QStringLiteral("Demonstration card"), family);
@@ -77,17 +79,16 @@ bool LocalService::seedDemoData(int experimentCount)
             return false;
         if (firstScan < 0)
             firstScan = expid;
-        if (i == 0)
-            exec(QStringLiteral("UPDATE experiments SET label = ? WHERE id = ?"), {morning, expid});
+        if (i == 0
+            && !exec(QStringLiteral("UPDATE experiments SET label = ? WHERE id = ?"),
+                     {morning, expid}))
+            return false;
     }
     // One experiment that another user sent to the demo account.
-    if (firstScan > 0)
-        exec(QStringLiteral(
-                     "INSERT INTO experiments(login, cardid, exptype, dt, length, comments,"
-                     " calculated, document, stress, energy, fromlogin, rname, rsex, rbirthday)"
-                     " SELECT login, -1, exptype, dt, length, 'Sent by a colleague', 1, document,"
-                     " stress, energy, 'colleague', 'Lena Ost', 1, '1990-06-15'"
-                     " FROM experiments WHERE id = ?"),
-             {firstScan});
-    return true;
+    const QString sent = QStringLiteral(
+            "INSERT INTO experiments(login, cardid, exptype, dt, length, comments, calculated,"
+            " document, stress, energy, fromlogin, rname, rsex, rbirthday)"
+            " SELECT login, -1, exptype, dt, length, 'Sent by a colleague', 1, document, stress,"
+            " energy, 'colleague', 'Lena Ost', 1, '1990-06-15' FROM experiments WHERE id = ?");
+    return firstScan < 0 || exec(sent, {firstScan});
 }

@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,7 @@
 
 #include <functional>
 
-class QSqlQuery;
+class QThread;
 
 // The local stand-in of the cloud service: the remote methods and downloads
 // that the program uses, over an SQLite database in a folder of its own.
@@ -24,9 +26,16 @@ class QSqlQuery;
 // to a known login, its password digest and the edition word; any other call
 // is refused with the code 1 (or 2 when the login is known and the digest is
 // not), as the real service answers. Every value from outside reaches SQL
-// only as a bound parameter.
+// only as a bound parameter. Every write is checked: a call whose data could
+// not be stored answers the code 5 ("cannot do") and leaves nothing half
+// stored; what belongs together is written in one transaction.
 //
-// Used on one thread (the one that opened it).
+// The calls may come from several threads at once: each thread that calls
+// gets a database connection of its own (the database is in write-ahead
+// mode, so readers never wait for a writer), and a thread other than the one
+// that opened the service calls closeThreadConnection() before it ends.
+// open(), close() and the setters belong to the opening thread, before and
+// after the calls.
 class LocalService : public QObject
 {
     Q_OBJECT
@@ -59,11 +68,18 @@ public:
     explicit LocalService(QObject *parent = nullptr);
     ~LocalService() override;
 
-    // Opens (or creates) the database "service.sqlite" in folder. False, with
-    // error set, when that fails.
+    // Opens (or creates) the database "service.sqlite" in folder, brings an
+    // older database up to date and removes what interrupted scans left (open
+    // experiments that were never calculated, with their pictures). False,
+    // with error set, when that fails, also when the folder or the database
+    // cannot be written (a read-only folder, a full disk).
     bool open(const QString &folder, QString *error = nullptr);
     bool isOpen() const;
     void close();
+    // The interrupted scans that the last open() removed.
+    int removedScans() const { return m_removedScans; }
+    // Closes the database connection of the calling thread (not the opening one).
+    void closeThreadConnection();
 
     void setLoginDataKey(quint64 key) { m_key = key; }
     quint64 loginDataKey() const { return m_key; }
@@ -79,9 +95,25 @@ public:
 
     // One JSON-RPC call: params without "logindata", loginData as sent.
     Reply call(const QString &method, const QJsonObject &params, const QString &loginData);
-    // A whole JSON-RPC request body in, the reply body out (empty for a
-    // notification).
+
+    // A JSON-RPC request body, read: the call, or the reply body that refuses
+    // it (not JSON, a key twice in an object, a batch, no method).
+    struct RpcRequest
+    {
+        QString method;
+        QJsonObject params;
+        QJsonValue id;
+        QByteArray refusal;
+    };
+    static RpcRequest readRpcBody(const QByteArray &body);
+    // The reply body of a read request (empty for a notification).
+    QByteArray answerRpc(const RpcRequest &request);
+    // A whole JSON-RPC request body in, the reply body out: both steps above.
     QByteArray handleRpcBody(const QByteArray &body);
+    // Whether the method runs an analysis (hundreds of milliseconds), so that
+    // the HTTP front runs it apart from the quick calls.
+    bool runsAnalysis(const QString &method) const { return m_analyses.contains(method); }
+
     // A GET of a download address: "/svc/expget.php", "/svc/expreport.php",
     // "/accounts/ajax.php", "/gb/get_news_rss.html" and "/share/<id>".
     Download download(const QString &path, const QUrlQuery &query);
@@ -119,20 +151,58 @@ private:
         int refusal = 1;
     };
     using Method = std::function<Reply(const QString &login, const QJsonObject &params)>;
+    using Member = Reply (LocalService::*)(const QString &login, const QJsonObject &params);
+    enum class Work { Quick, Analysis };
 
-    Account checkLoginData(const QString &loginData) const;
+    // A write transaction on the calling thread's connection. It begins with
+    // the write lock taken (BEGIN IMMEDIATE), so that it never meets a busy
+    // database halfway, and rolls back unless committed.
+    class WriteTransaction
+    {
+    public:
+        explicit WriteTransaction(const LocalService *service);
+        ~WriteTransaction();
+        bool isOpen() const { return m_open; }
+        bool commit();
+
+    private:
+        const LocalService *m_service;
+        bool m_open = false;
+    };
+
+    // The calling thread's connection, opened on first use.
+    QSqlDatabase database() const;
     bool createSchema(QString *error);
-    void registerMethods();
+    bool upgradeSchema(QString *error);
+    int removeInterruptedScans();
 
-    // SQL helpers: the statement with its values bound in order.
-    bool exec(const QString &sql, const QVariantList &values = {},
-              QVariant *lastId = nullptr) const;
+    // The dispatch: every family of methods registers its own (one source
+    // file per family).
+    void registerMethods();
+    void addMethod(const char *name, Member member, Work work = Work::Quick);
+    void registerAccountMethods();
+    void registerCardMethods();
+    void registerExperimentMethods();
+    void registerCalibrationMethods();
+    void registerShareMethods();
+
+    // SQL helpers: the statement with its values bound in order. exec()
+    // gives the id of an inserted row and the number of rows changed.
+    bool exec(const QString &sql, const QVariantList &values = {}, QVariant *lastId = nullptr,
+              int *changed = nullptr) const;
     QList<QVariantMap> rows(const QString &sql, const QVariantList &values = {}) const;
     QVariant scalar(const QString &sql, const QVariantList &values = {}) const;
     bool ownsCard(const QString &login, int cardid) const;
     bool ownsExperiment(const QString &login, int expid) const;
+    // A label that a card (or an experiment) of the account may carry: 0, or
+    // a label of the account of that kind.
+    bool labelAllowed(const QString &login, int label, bool forExperiments) const;
 
+    // Accounts and login (localserviceaccounts.cpp).
+    Account checkLoginData(const QString &loginData) const;
     Reply userInfo(const QString &login, const QJsonObject &params);
+
+    // Cards and labels (localservicecards.cpp).
     Reply cardsList(const QString &login, const QJsonObject &params);
     Reply cardGet(const QString &login, const QJsonObject &params);
     Reply cardAdd(const QString &login, const QJsonObject &params);
@@ -143,6 +213,8 @@ private:
     Reply labelAdd(const QString &login, const QJsonObject &params);
     Reply labelEdit(const QString &login, const QJsonObject &params);
     Reply labelDelete(const QString &login, const QJsonObject &params);
+
+    // Experiments and scans (localserviceexperiments.cpp).
     enum class ListKind { OfCard, Last, Received };
     Reply experimentList(const QString &login, const QJsonObject &params, ListKind kind);
     Reply experimentEdit(const QString &login, const QJsonObject &params);
@@ -157,22 +229,59 @@ private:
     Reply experimentCalc(const QString &login, const QJsonObject &params);
     Reply experimentComments(const QString &login, const QJsonObject &params);
     Reply experimentUpload(const QString &login, const QJsonObject &params);
+    // Calculates an experiment from its stored pictures: 0, or 5 when its
+    // pictures cannot be calculated or the result cannot be stored.
+    int calculate(int expid, QString *error = nullptr);
+    // The document of the pictures, analysed with the calibration that the
+    // account last set for the chip; empty, with error set, when they cannot
+    // be calculated.
+    QByteArray analyse(const QString &login, int type,
+                       const QVector<ExperimentBuilder::Picture> &pictures,
+                       const ExperimentBuilder::Subject &subject, const QString &chipid,
+                       ExperimentBuilder::Summary *summary, QString *error) const;
+    // Inserts an experiment calculated already, with its pictures and the
+    // device's count, in the caller's write transaction; its id, or -1.
+    // uploadKey (empty for scans made picture by picture) marks an upload.
+    struct StoredExperiment
+    {
+        QString login;
+        int cardid = -1;
+        int type = 0;
+        qint64 created = 0;
+        qint64 length = 0;
+        QString comments;
+        QString chipid;
+        QString uploadKey;
+        QByteArray document;
+        ExperimentBuilder::Summary summary;
+    };
+    int insertCalculated(const StoredExperiment &experiment,
+                         const QVector<ExperimentBuilder::Picture> &pictures);
+
+    // Calibrations and devices (localservicecalibrations.cpp).
     Reply calibrationSet(const QString &login, const QJsonObject &params);
     Reply calibrationParams(const QString &login, const QJsonObject &params);
     Reply deviceAdd(const QString &login, const QJsonObject &params);
     Reply deviceInfo(const QString &login, const QJsonObject &params);
+    ExperimentBuilder::Calibration calibrationOf(const QString &login, const QString &chipid) const;
+    // The device's counters of started scans and of calculated experiments;
+    // false when they could not be written.
+    bool countScan(const QString &chipid, qint64 now);
+    bool countExperiment(const QString &chipid);
+
+    // Shares and downloads (localserviceshares.cpp).
     Reply sharePut(const QString &login, const QJsonObject &params);
 
-    // Calculates an open experiment from its stored pictures: 0, or 5 when
-    // its pictures cannot be calculated.
-    int calculate(int expid, QString *error = nullptr);
-    ExperimentBuilder::Calibration calibrationOf(const QString &chipid) const;
-    void countScan(const QString &chipid, qint64 now);
-
     QString m_connection;
+    QThread *m_openingThread = nullptr;
+    mutable QMutex m_threadsLock;
+    mutable QStringList m_threadConnections;
+    int m_removedScans = 0;
+    bool m_open = false;
     QString m_folder;
     quint64 m_key = 0;
     QString m_deviceToken;
     QString m_baseUrl;
     QHash<QString, Method> m_methods;
+    QSet<QString> m_analyses;
 };

@@ -14,6 +14,8 @@
 
 #include <csignal>
 
+#include <sys/resource.h>
+
 namespace {
 
 void quitOnSignal(int)
@@ -85,14 +87,28 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // A file-size limit makes writes fail (answered as such) instead of
+    // ending the service.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     LocalService service;
     service.setLoginDataKey(key);
     QString error;
     if (!service.open(positional.first(), &error)) {
-        err << "The service's database could not be opened: " << error << '\n';
+        err << "The service cannot keep its data: " << error << '\n';
         return 1;
     }
-    ServiceHttpServer server(&service);
+    if (service.removedScans() > 0)
+        out << "Removed " << service.removedScans()
+            << " scan(s) that an earlier run left unfinished.\n";
+    // Room for the database files of every thread and the listening socket
+    // beside the connections, under the process's limit of open files.
+    ServiceHttpServer::Limits limits;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
+        limits.maxConnections = int(qBound<rlim_t>(8, files.rlim_cur > 72 ? files.rlim_cur - 64 : 8,
+                                                   rlim_t(limits.maxConnections)));
+    ServiceHttpServer server(&service, limits);
     if (!server.listen(quint16(port))) {
         err << "Cannot listen on 127.0.0.1:" << port << ": " << server.errorString() << '\n';
         return 1;

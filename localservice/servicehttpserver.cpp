@@ -1,17 +1,24 @@
 #include "localservice/servicehttpserver.h"
 
 #include "localservice/localservice.h"
+#include "localservice/workerpool.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
 namespace {
 
-const int maxHeaderSize = 64 * 1024;
-const int maxBodySize = 64 * 1024 * 1024;
+// What the socket buffers ahead of what the server has taken: the header
+// lines are read from it, and a client that sends while its answer is being
+// made is held back by TCP.
+const qint64 socketReadBuffer = 64 * 1024;
 
 QByteArray statusText(int status)
 {
@@ -28,26 +35,104 @@ QByteArray statusText(int status)
         return "Not Found";
     case 405:
         return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
     case 411:
         return "Length Required";
     case 413:
         return "Payload Too Large";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 503:
+        return "Service Unavailable";
     default:
         return "Status";
     }
 }
 
+// A header value of digits only that fits in 64 bits; -1 otherwise.
+qint64 contentLengthOf(const QByteArray &value)
+{
+    if (value.isEmpty() || value.size() > 18)
+        return -1;
+    for (const char c : value)
+        if (c < '0' || c > '9')
+            return -1;
+    return value.toLongLong();
+}
+
+bool isToken(const QByteArray &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const char c : text)
+        if (c <= ' ' || c >= 127 || QByteArray("()<>@,;:\\\"/[]?={}").contains(c))
+            return false;
+    return true;
+}
+
 } // namespace
 
+struct ServiceHttpServer::Connection
+{
+    // Waiting: between requests; Room: a body that waits until the bodies
+    // held leave room for it.
+    enum class State { Waiting, Header, Room, Body, Answering, Closing };
+
+    quint64 id = 0;
+    QTcpSocket *socket = nullptr;
+    State state = State::Waiting;
+    QTimer timer;
+    QElapsedTimer idleSince;
+    bool gone = false;
+
+    // The request being read.
+    bool requestLineRead = false;
+    int headerSize = 0;
+    QByteArray method;
+    QByteArray target;
+    bool close = false;
+    qint64 contentLength = -1;
+    bool transferEncoding = false;
+    bool expectContinue = false;
+    QByteArray body;
+    qint64 received = 0;
+    // Counted in the total of buffered bodies while the body is read.
+    qint64 reserved = 0;
+};
+
 ServiceHttpServer::ServiceHttpServer(LocalService *service, QObject *parent)
+    : ServiceHttpServer(service, Limits(), parent)
+{}
+
+ServiceHttpServer::ServiceHttpServer(LocalService *service, const Limits &limits, QObject *parent)
     : QObject(parent)
     , m_service(service)
+    , m_limits(limits)
     , m_server(new QTcpServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &ServiceHttpServer::accept);
+    // Each worker thread has a database connection of its own, closed as
+    // the thread ends.
+    const auto threadEnd = [service] { service->closeThreadConnection(); };
+    const int analyses = m_limits.analysisThreads > 0 ? m_limits.analysisThreads
+                                                      : qMax(2, QThread::idealThreadCount() / 2);
+    m_requests = std::make_unique<WorkerPool>(qMax(1, m_limits.requestThreads), threadEnd);
+    m_analyses = std::make_unique<WorkerPool>(analyses, threadEnd);
 }
 
-ServiceHttpServer::~ServiceHttpServer() = default;
+ServiceHttpServer::~ServiceHttpServer()
+{
+    // The calls that run end first; their answers are dropped.
+    m_requests->stop();
+    m_analyses->stop();
+    for (auto &entry : m_connections) {
+        entry.second->socket->disconnect(this);
+        entry.second->socket->abort();
+        entry.second->socket->deleteLater();
+    }
+    m_connections.clear();
+}
 
 bool ServiceHttpServer::listen(quint16 port)
 {
@@ -67,99 +152,436 @@ QString ServiceHttpServer::errorString() const
 void ServiceHttpServer::accept()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-        m_buffers.insert(socket, QByteArray());
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            m_buffers.remove(socket);
-            socket->deleteLater();
+        if (int(m_connections.size()) >= m_limits.maxConnections && !closeIdlest()) {
+            // Every connection is busy: this one is told so and closed.
+            const QByteArray text = "too many connections";
+            socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\n"
+                          "Retry-After: 1\r\nContent-Length: "
+                          + QByteArray::number(text.size()) + "\r\nConnection: close\r\n\r\n"
+                          + text);
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            socket->disconnectFromHost();
+            continue;
+        }
+        auto connection = std::make_unique<Connection>();
+        Connection *c = connection.get();
+        c->id = m_nextId++;
+        c->socket = socket;
+        socket->setReadBufferSize(socketReadBuffer);
+        c->timer.setSingleShot(true);
+        const quint64 id = c->id;
+        connect(&c->timer, &QTimer::timeout, this, [this, id] { timedOut(id); });
+        connect(socket, &QTcpSocket::readyRead, this, [this, id] {
+            if (Connection *found = find(id))
+                process(found);
         });
+        // A client that reads its answer slowly keeps its connection while
+        // the answer moves.
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, id] {
+            Connection *found = find(id);
+            if (found && found->state == Connection::State::Waiting)
+                found->timer.start(m_limits.idleTimeoutMs);
+        });
+        connect(socket, &QTcpSocket::disconnected, this, [this, id] {
+            // Removed on the next turn: the connection may be in use further
+            // up the stack.
+            if (Connection *found = find(id)) {
+                found->gone = true;
+                QMetaObject::invokeMethod(
+                        this, [this, id] { remove(id); }, Qt::QueuedConnection);
+            }
+        });
+        m_connections.emplace(id, std::move(connection));
+        enterWaiting(c);
+        if (socket->bytesAvailable() > 0)
+            process(c);
     }
 }
 
-void ServiceHttpServer::read(QTcpSocket *socket)
+int ServiceHttpServer::idleConnectionCount() const
 {
-    if (!m_buffers.contains(socket))
+    int count = 0;
+    for (const auto &entry : m_connections)
+        count += entry.second->state == Connection::State::Waiting && !entry.second->gone ? 1 : 0;
+    return count;
+}
+
+ServiceHttpServer::Connection *ServiceHttpServer::find(quint64 id) const
+{
+    const auto found = m_connections.find(id);
+    return found == m_connections.end() ? nullptr : found->second.get();
+}
+
+void ServiceHttpServer::remove(quint64 id)
+{
+    const auto found = m_connections.find(id);
+    if (found == m_connections.end())
         return;
-    QByteArray &buffer = m_buffers[socket];
-    buffer.append(socket->readAll());
-    while (true) {
-        const int headerEnd = buffer.indexOf("\r\n\r\n");
-        if (headerEnd < 0) {
-            if (buffer.size() > maxHeaderSize) {
-                buffer.clear();
-                answer(socket, 400, "text/plain", "header too long", true);
-            }
-            return;
-        }
-        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
-        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-        const QByteArray method = requestLine.value(0);
-        const QByteArray target = requestLine.value(1);
-        int length = 0;
-        bool close = false;
-        bool chunked = false;
-        for (int i = 1; i < lines.size(); ++i) {
-            const QByteArray line = lines.at(i).trimmed();
-            const int colon = line.indexOf(':');
-            if (colon <= 0)
-                continue;
-            const QByteArray name = line.left(colon).trimmed().toLower();
-            const QByteArray value = line.mid(colon + 1).trimmed();
-            if (name == "content-length")
-                length = value.toInt();
-            else if (name == "connection")
-                close = value.toLower() == "close";
-            else if (name == "transfer-encoding")
-                chunked = value.toLower().contains("chunked");
-        }
-        if (chunked) {
-            buffer.clear();
-            answer(socket, 411, "text/plain", "length required", true);
-            return;
-        }
-        if (length < 0 || length > maxBodySize) {
-            buffer.clear();
-            answer(socket, 413, "text/plain", "too large", true);
-            return;
-        }
-        if (buffer.size() < headerEnd + 4 + length)
-            return;
-        const QByteArray body = buffer.mid(headerEnd + 4, length);
-        buffer.remove(0, headerEnd + 4 + length);
+    Connection *c = found->second.get();
+    release(c);
+    c->socket->disconnect(this);
+    c->socket->deleteLater();
+    m_connections.erase(found);
+}
 
-        const QUrl url(QString::fromLatin1(target));
-        const QString path = url.path();
-        if (path == QLatin1String("/svc/rpc.php")) {
-            if (method != "POST") {
-                answer(socket, 405, "text/plain", "POST only", close);
-            } else {
-                const QByteArray reply = m_service->handleRpcBody(body);
-                if (reply.isEmpty())
-                    answer(socket, 204, QByteArray(), QByteArray(), close);
-                else
-                    answer(socket, 200, "application/json", reply, close);
+bool ServiceHttpServer::closeIdlest()
+{
+    Connection *idlest = nullptr;
+    for (const auto &entry : m_connections) {
+        Connection *c = entry.second.get();
+        if (c->state == Connection::State::Waiting && !c->gone && c->socket->bytesToWrite() == 0
+            && c->socket->bytesAvailable() == 0
+            && (!idlest || c->idleSince.elapsed() > idlest->idleSince.elapsed()))
+            idlest = c;
+    }
+    if (!idlest)
+        return false;
+    const quint64 id = idlest->id;
+    idlest->socket->disconnect(this);
+    idlest->socket->disconnectFromHost();
+    QTcpSocket *socket = idlest->socket;
+    if (socket->state() == QAbstractSocket::UnconnectedState)
+        socket->deleteLater();
+    else
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    m_connections.erase(id);
+    return true;
+}
+
+void ServiceHttpServer::enterWaiting(Connection *c)
+{
+    c->state = Connection::State::Waiting;
+    c->requestLineRead = false;
+    c->headerSize = 0;
+    c->method.clear();
+    c->target.clear();
+    c->close = false;
+    c->contentLength = -1;
+    c->transferEncoding = false;
+    c->expectContinue = false;
+    c->body = QByteArray();
+    c->received = 0;
+    c->idleSince.start();
+    c->timer.start(m_limits.idleTimeoutMs);
+}
+
+void ServiceHttpServer::release(Connection *c)
+{
+    m_buffered -= c->reserved;
+    if (c->reserved > 0)
+        roomMade();
+    c->reserved = 0;
+    c->body = QByteArray();
+}
+
+void ServiceHttpServer::process(Connection *c)
+{
+    while (!c->gone) {
+        QTcpSocket *socket = c->socket;
+        switch (c->state) {
+        case Connection::State::Waiting:
+            if (socket->bytesAvailable() == 0)
+                return;
+            // The header's time runs from the request's first byte: a client
+            // that sends it a byte at a time gets no more time for it.
+            c->state = Connection::State::Header;
+            c->timer.start(m_limits.headerTimeoutMs);
+            break;
+        case Connection::State::Header: {
+            // Header lines are taken whole; a line longer than the limit is
+            // refused however it arrives.
+            while (c->state == Connection::State::Header && socket->canReadLine()) {
+                const QByteArray line = socket->readLine(m_limits.maxHeaderLine + 3);
+                if (!line.endsWith('\n') || line.size() > m_limits.maxHeaderLine + 2) {
+                    refuse(c, 431, "header line too long");
+                    return;
+                }
+                c->headerSize += line.size();
+                if (c->headerSize > m_limits.maxHeaderSize) {
+                    refuse(c, 431, "header too long");
+                    return;
+                }
+                if (!readHeaderLine(c, line))
+                    return;
             }
-        } else if (method != "GET") {
-            answer(socket, 405, "text/plain", "GET only", close);
-        } else {
-            const LocalService::Download download = m_service->download(path, QUrlQuery(url));
-            answer(socket, download.status, download.contentType, download.body, close);
-        }
-        if (close || !m_buffers.contains(socket))
+            if (c->state != Connection::State::Header)
+                break;
+            if (socket->bytesAvailable() > m_limits.maxHeaderLine + 2)
+                refuse(c, 431, "header line too long");
             return;
+        }
+        case Connection::State::Body: {
+            const qint64 wanted = c->contentLength - c->received;
+            const qint64 got = wanted > 0 ? socket->read(c->body.data() + c->received, wanted) : 0;
+            if (got < 0) {
+                refuse(c, 400, "unreadable body");
+                return;
+            }
+            if (got > 0) {
+                c->received += got;
+                c->timer.start(m_limits.bodyTimeoutMs);
+            }
+            if (c->received < c->contentLength)
+                return;
+            dispatch(c);
+            return;
+        }
+        case Connection::State::Room:
+        case Connection::State::Answering:
+        case Connection::State::Closing:
+            return;
+        }
     }
 }
 
-void ServiceHttpServer::answer(QTcpSocket *socket, int status, const QByteArray &contentType,
-                               const QByteArray &body, bool close)
+bool ServiceHttpServer::readHeaderLine(Connection *c, const QByteArray &raw)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + statusText(status) + "\r\n";
-    if (!contentType.isEmpty())
-        head += "Content-Type: " + contentType + "\r\n";
-    if (status != 204)
-        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    QByteArray line = raw;
+    line.chop(line.endsWith("\r\n") ? 2 : 1);
+    if (!c->requestLineRead) {
+        // Empty lines before a request are allowed.
+        if (line.isEmpty())
+            return true;
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() != 3 || !isToken(parts.at(0)) || !parts.at(1).startsWith('/')
+            || (parts.at(2) != "HTTP/1.1" && parts.at(2) != "HTTP/1.0")) {
+            refuse(c, 400, "bad request line");
+            return false;
+        }
+        c->method = parts.at(0);
+        c->target = parts.at(1);
+        // HTTP/1.0 closes after each answer unless it asks to keep alive.
+        c->close = parts.at(2) == "HTTP/1.0";
+        c->requestLineRead = true;
+        return true;
+    }
+    if (line.isEmpty()) {
+        startBody(c);
+        return true;
+    }
+    const int colon = line.indexOf(':');
+    const QByteArray name = line.left(colon).toLower();
+    if (colon <= 0 || !isToken(name)) {
+        refuse(c, 400, "bad header line");
+        return false;
+    }
+    const QByteArray value = line.mid(colon + 1).trimmed();
+    if (name == "content-length") {
+        // A second length, even an equal one, leaves the framing open to
+        // two readings: refused.
+        if (c->contentLength >= 0) {
+            refuse(c, 400, "two Content-Length headers");
+            return false;
+        }
+        c->contentLength = contentLengthOf(value);
+        if (c->contentLength < 0) {
+            refuse(c, 400, "bad Content-Length");
+            return false;
+        }
+    } else if (name == "transfer-encoding") {
+        c->transferEncoding = true;
+    } else if (name == "connection") {
+        const QByteArray token = value.toLower();
+        if (token.contains("close"))
+            c->close = true;
+        else if (token.contains("keep-alive"))
+            c->close = false;
+    } else if (name == "expect") {
+        c->expectContinue = value.toLower() == "100-continue";
+    }
+    return true;
+}
+
+void ServiceHttpServer::startBody(Connection *c)
+{
+    if (c->transferEncoding) {
+        refuse(c, 411, "length required");
+        return;
+    }
+    if (c->contentLength < 0) {
+        if (c->method == "POST") {
+            refuse(c, 411, "length required");
+            return;
+        }
+        c->contentLength = 0;
+    }
+    if (c->contentLength > m_limits.maxBodySize) {
+        refuse(c, 413, "too large");
+        return;
+    }
+    if (c->contentLength > m_limits.maxBufferedBodies) {
+        refuse(c, 413, "too large");
+        return;
+    }
+    if (m_buffered + c->contentLength > m_limits.maxBufferedBodies) {
+        // The client waits (TCP holds its body back) until answers of
+        // others leave room, in the order the bodies came.
+        c->state = Connection::State::Room;
+        c->timer.start(m_limits.bodyTimeoutMs);
+        m_waitingForRoom.push_back(c->id);
+        return;
+    }
+    admit(c);
+}
+
+void ServiceHttpServer::admit(Connection *c)
+{
+    c->reserved = c->contentLength;
+    m_buffered += c->reserved;
+    // The body is read once, straight into its buffer.
+    c->body.resize(int(c->contentLength));
+    c->received = 0;
+    c->state = Connection::State::Body;
+    c->timer.start(m_limits.bodyTimeoutMs);
+    if (c->expectContinue && c->contentLength > 0)
+        c->socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+}
+
+void ServiceHttpServer::roomMade()
+{
+    if (m_waitingForRoom.empty() || m_admitQueued)
+        return;
+    // On the next turn: the room is made deep inside the handling of
+    // another connection.
+    m_admitQueued = true;
+    QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_admitQueued = false;
+                while (!m_waitingForRoom.empty()) {
+                    Connection *c = find(m_waitingForRoom.front());
+                    if (!c || c->gone || c->state != Connection::State::Room) {
+                        m_waitingForRoom.pop_front();
+                        continue;
+                    }
+                    if (m_buffered + c->contentLength > m_limits.maxBufferedBodies)
+                        return;
+                    m_waitingForRoom.pop_front();
+                    admit(c);
+                    process(c);
+                }
+            },
+            Qt::QueuedConnection);
+}
+
+void ServiceHttpServer::dispatch(Connection *c)
+{
+    c->state = Connection::State::Answering;
+    c->timer.stop();
+    // From here the call holds the body and its share of the total.
+    const quint64 id = c->id;
+    const qint64 reserved = c->reserved;
+    c->reserved = 0;
+    QByteArray body = std::move(c->body);
+    c->body = QByteArray();
+    m_requests->post([this, id, reserved, method = c->method, target = c->target,
+                      body = std::move(body)]() mutable {
+        run(id, reserved, method, target, std::move(body));
+    });
+}
+
+void ServiceHttpServer::run(quint64 id, qint64 reserved, const QByteArray &method,
+                            const QByteArray &target, QByteArray body)
+{
+    const QUrl url(QString::fromLatin1(target));
+    const QString path = url.path();
+    if (path == QLatin1String("/svc/rpc.php")) {
+        if (method != "POST") {
+            deliver(id, reserved, Answer{405, "text/plain", "POST only"});
+            return;
+        }
+        const LocalService::RpcRequest request = LocalService::readRpcBody(body);
+        body = QByteArray();
+        const auto answered = [this, id, reserved](const QByteArray &reply) {
+            deliver(id, reserved,
+                    reply.isEmpty() ? Answer{204, QByteArray(), QByteArray()}
+                                    : Answer{200, "application/json", reply});
+        };
+        if (request.refusal.isEmpty() && m_service->runsAnalysis(request.method)) {
+            m_analyses->post(
+                    [this, request, answered] { answered(m_service->answerRpc(request)); });
+            return;
+        }
+        answered(m_service->answerRpc(request));
+        return;
+    }
+    if (method != "GET") {
+        deliver(id, reserved, Answer{405, "text/plain", "GET only"});
+        return;
+    }
+    const LocalService::Download download = m_service->download(path, QUrlQuery(url));
+    deliver(id, reserved, Answer{download.status, download.contentType, download.body});
+}
+
+void ServiceHttpServer::deliver(quint64 id, qint64 reserved, const Answer &answer)
+{
+    QMetaObject::invokeMethod(
+            this, [this, id, reserved, answer] { finish(id, reserved, answer); },
+            Qt::QueuedConnection);
+}
+
+void ServiceHttpServer::finish(quint64 id, qint64 reserved, const Answer &answer)
+{
+    m_buffered -= reserved;
+    if (reserved > 0)
+        roomMade();
+    Connection *c = find(id);
+    if (!c || c->gone || c->state != Connection::State::Answering)
+        return;
+    write(c, answer, c->close);
+    if (c->state == Connection::State::Waiting)
+        process(c);
+}
+
+void ServiceHttpServer::refuse(Connection *c, int status, const QByteArray &text)
+{
+    write(c, Answer{status, "text/plain", text}, true);
+}
+
+void ServiceHttpServer::write(Connection *c, const Answer &answer, bool close,
+                              const QByteArray &extraHeaders)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' '
+                      + statusText(answer.status) + "\r\n";
+    if (!answer.contentType.isEmpty())
+        head += "Content-Type: " + answer.contentType + "\r\n";
+    if (answer.status != 204)
+        head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    head += extraHeaders;
     head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
-    socket->write(head + body);
-    if (close)
-        socket->disconnectFromHost();
+    c->socket->write(head);
+    if (!answer.body.isEmpty())
+        c->socket->write(answer.body);
+    if (!close) {
+        enterWaiting(c);
+        return;
+    }
+    release(c);
+    c->state = Connection::State::Closing;
+    // The answer still goes out; a client that does not take it is cut off
+    // after the idle time.
+    c->timer.start(m_limits.idleTimeoutMs);
+    c->socket->disconnectFromHost();
+}
+
+void ServiceHttpServer::timedOut(quint64 id)
+{
+    Connection *c = find(id);
+    if (!c || c->gone)
+        return;
+    switch (c->state) {
+    case Connection::State::Waiting:
+    case Connection::State::Closing:
+        c->socket->abort();
+        return;
+    case Connection::State::Header:
+    case Connection::State::Body:
+        refuse(c, 408, "request timed out");
+        return;
+    case Connection::State::Room:
+        write(c, Answer{503, "text/plain", "busy"}, true, "Retry-After: 1\r\n");
+        return;
+    case Connection::State::Answering:
+        return;
+    }
 }

@@ -1,21 +1,62 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QObject>
+
+#include <deque>
+#include <map>
+#include <memory>
 
 class LocalService;
 class QTcpServer;
 class QTcpSocket;
+class WorkerPool;
 
 // The HTTP/1.1 front of the local service: listens on 127.0.0.1 only and
 // hands JSON-RPC posts and downloads to the service. Keep-alive and
 // Content-Length bodies; nothing else of HTTP is needed by the program.
+//
+// The connections live on the thread of the server; the calls run on worker
+// threads: quick calls and downloads on a few request threads, analyses
+// (uploads, calculations) on threads of their own, so that a list call never
+// waits behind an analysis. A connection answers its requests in order and
+// reads the next one once the answer is written.
+//
+// What a client can hold is bounded: connections that send nothing, or send
+// their header or body too slowly, are closed after the time-outs below; the
+// connections are capped (the one idle longest makes room for a new one);
+// bodies are held up to a total for all connections together (a body that
+// does not fit waits, held back by TCP, until answers make room) and read
+// once, straight into their buffer. A request that breaks these rules or HTTP's
+// framing gets its status (400, 408, 411, 413, 431, 503) and the connection
+// is closed.
 class ServiceHttpServer : public QObject
 {
     Q_OBJECT
 public:
+    struct Limits
+    {
+        int maxConnections = 256;
+        // A kept-alive connection without a request; also a client that
+        // does not read its answer.
+        int idleTimeoutMs = 60000;
+        // From the first byte of a request to the end of its header.
+        int headerTimeoutMs = 10000;
+        // A body of which no further byte came for so long.
+        int bodyTimeoutMs = 30000;
+        int maxHeaderLine = 8 * 1024;
+        int maxHeaderSize = 64 * 1024;
+        qint64 maxBodySize = 64 * 1024 * 1024;
+        // All bodies held at once: being received, or with their call. A
+        // body that does not fit waits at most bodyTimeoutMs for room.
+        qint64 maxBufferedBodies = 128 * 1024 * 1024;
+        int requestThreads = 4;
+        // 0: half the processor cores, at least two.
+        int analysisThreads = 0;
+    };
+
     explicit ServiceHttpServer(LocalService *service, QObject *parent = nullptr);
+    ServiceHttpServer(LocalService *service, const Limits &limits, QObject *parent = nullptr);
     ~ServiceHttpServer() override;
 
     // Listens on 127.0.0.1 at port (0: a free one); false when that fails.
@@ -23,13 +64,52 @@ public:
     quint16 port() const;
     QString errorString() const;
 
+    int connectionCount() const { return int(m_connections.size()); }
+    // The connections between two requests (those that may make room).
+    int idleConnectionCount() const;
+    // The body bytes held now (what the total limit counts).
+    qint64 bufferedBodyBytes() const { return m_buffered; }
+
 private:
+    struct Connection;
+    struct Answer
+    {
+        int status = 200;
+        QByteArray contentType;
+        QByteArray body;
+    };
+
     void accept();
-    void read(QTcpSocket *socket);
-    void answer(QTcpSocket *socket, int status, const QByteArray &contentType,
-                const QByteArray &body, bool close);
+    Connection *find(quint64 id) const;
+    void remove(quint64 id);
+    bool closeIdlest();
+    void process(Connection *connection);
+    bool readHeaderLine(Connection *connection, const QByteArray &line);
+    void startBody(Connection *connection);
+    void admit(Connection *connection);
+    void roomMade();
+    void dispatch(Connection *connection);
+    void timedOut(quint64 id);
+    // Runs on a request thread.
+    void run(quint64 id, qint64 reserved, const QByteArray &method, const QByteArray &target,
+             QByteArray body);
+    // From a worker thread to the server's thread.
+    void deliver(quint64 id, qint64 reserved, const Answer &answer);
+    void finish(quint64 id, qint64 reserved, const Answer &answer);
+    void refuse(Connection *connection, int status, const QByteArray &text);
+    void write(Connection *connection, const Answer &answer, bool close,
+               const QByteArray &extraHeaders = QByteArray());
+    void release(Connection *connection);
+    void enterWaiting(Connection *connection);
 
     LocalService *m_service;
+    Limits m_limits;
     QTcpServer *m_server;
-    QHash<QTcpSocket *, QByteArray> m_buffers;
+    std::map<quint64, std::unique_ptr<Connection>> m_connections;
+    quint64 m_nextId = 1;
+    qint64 m_buffered = 0;
+    std::deque<quint64> m_waitingForRoom;
+    bool m_admitQueued = false;
+    std::unique_ptr<WorkerPool> m_requests;
+    std::unique_ptr<WorkerPool> m_analyses;
 };

@@ -6,6 +6,7 @@
 #include "cloud/contentsourcemanager.h"
 #include "cloud/networkmanager.h"
 #include "localservice/localservice.h"
+#include "tests/localservice/serviceprocess.h"
 #include "tests/support/cloudstandin.h"
 
 #include <QFile>
@@ -19,81 +20,8 @@
 
 namespace {
 
-const char processKey[] = "0x0123456789abcdef";
-
-// The service's executable on a data folder, with the program's service
-// settings pointed at it.
-class ServiceProcess
-{
-public:
-    explicit ServiceProcess(const QString &folder)
-        : m_folder(folder)
-    {}
-    ~ServiceProcess() { stop(); }
-
-    bool start()
-    {
-        const QString portFile = m_folder + ".port";
-        QFile::remove(portFile);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral(VELMORA_LOCALSERVICE_EXECUTABLE),
-                        {"--key", processKey, "--port-file", portFile, m_folder});
-        if (!m_process.waitForStarted(10000))
-            return false;
-        if (!QTest::qWaitFor(
-                    [&] {
-                        return QFile(portFile).size() > 0
-                               || m_process.state() == QProcess::NotRunning;
-                    },
-                    60000))
-            return false;
-        m_port = TestSupport::fileBytes(portFile).trimmed().toInt();
-        if (m_port <= 0)
-            return false;
-        // The start-up lines follow the port file.
-        if (!QTest::qWaitFor(
-                    [&] { return m_output.append(m_process.readAll()).contains("Data folder"); },
-                    10000))
-            return false;
-        const QString host = QStringLiteral("http://127.0.0.1:%1").arg(m_port);
-        AppConfig *config = AppConfig::instance();
-        config->setValue("service/host", host);
-        config->setValue("service/host_ru", host);
-        config->setValue("service/newshost", host);
-        config->setValue("service/logindatakey", QString::fromLatin1(processKey));
-        NetworkManager::instance()->setRegion("en");
-        return true;
-    }
-
-    bool stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return true;
-        m_process.terminate();
-        return m_process.waitForFinished(10000);
-    }
-
-    int exitCode() const { return m_process.exitCode(); }
-    int port() const { return m_port; }
-    QByteArray output() const { return m_output; }
-
-private:
-    QString m_folder;
-    QProcess m_process;
-    int m_port = 0;
-    QByteArray m_output;
-};
-
-QJsonValue processCall(const QString &login, const QString &password, const QString &method,
-                       const QJsonObject &params = {})
-{
-    ContentSourceManager::instance()->setLoginPassword(login,
-                                                       LocalService::passwordDigest(password));
-    std::unique_ptr<ContentSource> source(ContentSourceManager::instance()->createSource(nullptr));
-    QJsonValue result(QStringLiteral("failed"));
-    source->callBlocking(method, params, result);
-    return result;
-}
+using LocalServiceFixture::processCall;
+using LocalServiceFixture::ServiceProcess;
 
 QStringList cardNames(const QJsonObject &reply)
 {

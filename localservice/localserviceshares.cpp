@@ -1,0 +1,149 @@
+#include "localservice/localservice.h"
+
+#include "localservice/serviceparams.h"
+
+#include <QUrl>
+
+using namespace ServiceParams;
+
+namespace {
+
+const QString rpcPathText = QStringLiteral("/svc/rpc.php");
+const QString experimentPathText = QStringLiteral("/svc/expget.php");
+const QString reportPathText = QStringLiteral("/svc/expreport.php");
+const QString accountsPathText = QStringLiteral("/accounts/ajax.php");
+const QString newsPathText = QStringLiteral("/gb/get_news_rss.html");
+const QString sharePathText = QStringLiteral("/share/");
+
+} // namespace
+
+// Shared results and the download addresses (documents, report data, the
+// account page, the news feed, share pages).
+void LocalService::registerShareMethods()
+{
+    addMethod("share_put", &LocalService::sharePut);
+}
+
+LocalService::Reply LocalService::sharePut(const QString &login, const QJsonObject &params)
+{
+    Reply reply;
+    QVariant id;
+    if (!exec(QStringLiteral("INSERT INTO shares(login, title, image, emailaddress, type, created)"
+                             " VALUES(?, ?, ?, ?, ?, ?)"),
+              {login, textParam(params, "title"), textParam(params, "image"),
+               textParam(params, "emailaddress"), textParam(params, "type"),
+               QDateTime::currentSecsSinceEpoch()},
+              &id)) {
+        reply.result = codeObject(codeCannotDo);
+        return reply;
+    }
+    QJsonObject result = codeObject(codeOk);
+    result.insert(QStringLiteral("url"), m_baseUrl + sharePathText + QString::number(id.toInt()));
+    reply.result = result;
+    return reply;
+}
+
+// ---- downloads ----------------------------------------------------------------
+
+bool LocalService::servesPath(const QString &path)
+{
+    return path == rpcPathText || path == experimentPathText || path == reportPathText
+           || path == accountsPathText || path == newsPathText || path.startsWith(sharePathText);
+}
+
+LocalService::Download LocalService::download(const QString &path, const QUrlQuery &query)
+{
+    Download answer;
+    if (!isOpen())
+        return answer;
+    if (path == experimentPathText || path == reportPathText) {
+        const QString login = query.queryItemValue(QStringLiteral("login"), QUrl::FullyDecoded);
+        const QString digest = query.queryItemValue(QStringLiteral("pass"), QUrl::FullyDecoded);
+        bool idOk = false;
+        const int expid = query.queryItemValue(QStringLiteral("expid")).toInt(&idOk);
+        if (!credentialsValid(login, digest)) {
+            answer.status = 403;
+            answer.body = "access denied";
+            return answer;
+        }
+        const QByteArray document
+                = idOk && ownsExperiment(login, expid) ? experimentDocument(expid) : QByteArray();
+        if (document.isEmpty()
+            || (path == reportPathText
+                && query.queryItemValue(QStringLiteral("type")) != QLatin1String("tz"))) {
+            answer.body = "no such experiment";
+            return answer;
+        }
+        answer.status = 200;
+        if (path == experimentPathText) {
+            answer.contentType = "application/octet-stream";
+            answer.body = document;
+            return answer;
+        }
+        // Report data: the experiment's header and summary values.
+        const QList<QVariantMap> found = rows(
+                QStringLiteral("SELECT exptype, dt, stress, energy FROM experiments WHERE id = ?"),
+                {expid});
+        const QVariantMap row = found.value(0);
+        answer.contentType = "application/json";
+        answer.body = jsonBytes(QJsonObject{
+                {QStringLiteral("errorcode"), codeOk},
+                {QStringLiteral("expid"), expid},
+                {QStringLiteral("exptype"), row.value(QStringLiteral("exptype")).toInt()},
+                {QStringLiteral("dt"), row.value(QStringLiteral("dt")).toLongLong()},
+                {QStringLiteral("Stress"), row.value(QStringLiteral("stress")).toDouble()},
+                {QStringLiteral("Energy"), row.value(QStringLiteral("energy")).toDouble()}});
+        return answer;
+    }
+    if (path == accountsPathText) {
+        answer.status = 200;
+        answer.contentType = "application/json";
+        answer.body = jsonBytes(QJsonObject{{QStringLiteral("errorcode"), codeOk},
+                                            {QStringLiteral("service"), QStringLiteral("local")}});
+        return answer;
+    }
+    if (path == newsPathText) {
+        answer.status = 200;
+        answer.contentType = "application/rss+xml";
+        answer.body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<rss version=\"2.0\"><channel><title>Local service</title>"
+                      "<link>"
+                      + m_baseUrl.toHtmlEscaped().toUtf8()
+                      + "/</link>"
+                        "<description>News of the local service</description>"
+                        "<item><title>Welcome to the local service</title>"
+                        "<link>"
+                      + m_baseUrl.toHtmlEscaped().toUtf8()
+                      + "/</link>"
+                        "<guid>localservice-welcome-1</guid>"
+                        "<pubDate>Mon, 07 Dec 2026 09:00:00 GMT</pubDate>"
+                        "<description>This service runs on your own computer for trying and "
+                        "testing the program. Its data stay in its own folder.</description>"
+                        "</item></channel></rss>\n";
+        return answer;
+    }
+    if (path.startsWith(sharePathText)) {
+        bool ok = false;
+        const int id = path.mid(sharePathText.size()).toInt(&ok);
+        const QList<QVariantMap> found
+                = ok ? rows(QStringLiteral("SELECT title, image FROM shares WHERE id = ?"), {id})
+                     : QList<QVariantMap>();
+        if (found.isEmpty())
+            return answer;
+        const QString title = found.first().value(QStringLiteral("title")).toString();
+        const QByteArray image = found.first().value(QStringLiteral("image")).toString().toLatin1();
+        // Only a picture that is Base64 text goes into the page.
+        const bool pictureOk
+                = !image.isEmpty() && QByteArray::fromBase64(image).toBase64() == image;
+        answer.status = 200;
+        answer.contentType = "text/html; charset=utf-8";
+        answer.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>"
+                      + title.toHtmlEscaped().toUtf8() + "</title></head><body><h1>"
+                      + title.toHtmlEscaped().toUtf8() + "</h1>"
+                      + (pictureOk ? "<img alt=\"\" src=\"data:image/png;base64," + image + "\">"
+                                   : QByteArray())
+                      + "</body></html>\n";
+        return answer;
+    }
+    return answer;
+}

@@ -1,0 +1,287 @@
+#include "tests/support/testmain.h"
+
+#include "app/debuglogger.h"
+#include "document/experimenttypes.h"
+#include "tests/localservice/localservicefixture.h"
+#include "tests/localservice/serviceprocess.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QUuid>
+
+namespace {
+
+using LocalServiceFixture::processCall;
+using LocalServiceFixture::ServiceProcess;
+using LocalServiceFixture::userLogin;
+using LocalServiceFixture::userPassword;
+
+// The account of the tests in a new data folder, made before the service's
+// executable starts on it; the id of its card.
+int faultsSeedAccount(const QString &folder)
+{
+    LocalService service;
+    if (!service.open(folder) || !service.addAccount(userLogin, userPassword, "Anna", "Berg"))
+        return -1;
+    return service.addCard(userLogin, "Kept Card", 1, "1984-05-06");
+}
+
+// A value from the data folder's database, read while the service is not running.
+QVariant faultsValue(const QString &folder, const QString &sql, const QVariantList &values = {})
+{
+    const QString name = QUuid::createUuid().toString();
+    QVariant result;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
+        database.setDatabaseName(QDir(folder).filePath("service.sqlite"));
+        if (database.open()) {
+            QSqlQuery query(database);
+            query.prepare(sql);
+            for (const QVariant &value : values)
+                query.addBindValue(value);
+            if (query.exec() && query.next())
+                result = query.value(0);
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+QJsonObject faultsUpload(const QString &comments)
+{
+    QString expdata;
+    for (const ExperimentBuilder::Picture &picture : LocalServiceFixture::emulatorPictures())
+        expdata += QString("!expdatasplitter!%1!expdatasplitter_int!185!expdatasplitter_int!142"
+                           "!expdatasplitter_int!%2!expdatasplitter_int!")
+                           .arg(picture.finger)
+                           .arg(QString::fromLatin1(picture.png.toBase64()));
+    return QJsonObject{
+            {"fieldsarray", QJsonObject{{"name", "Uploaded"}, {"sex", 0}, {"birthday", ""}}},
+            {"exptype", ExperimentTypes::FULL_SCAN},
+            {"comments", comments},
+            {"chipid", "EMU"},
+            {"created", 1700000000},
+            {"explength", 80},
+            {"expdata", expdata},
+            {"cardid", -1}};
+}
+
+QJsonObject faultsPicture(int expid, int finger)
+{
+    const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
+    return QJsonObject{{"exptype", ExperimentTypes::FULL_SCAN},
+                       {"expid", expid},
+                       {"expfinger", finger},
+                       {"exppic", QString::fromLatin1(pictures.at(finger).png.toBase64())},
+                       {"expcx", 185},
+                       {"expcy", 142},
+                       {"chipid", "EMU"},
+                       {"adddata", "emulator"}};
+}
+
+int faultsStartScan(int card)
+{
+    return processCall(userLogin, userPassword, "exp_startExperiment",
+                       {{"cardid", card},
+                        {"exptype", ExperimentTypes::FULL_SCAN},
+                        {"comments", ""},
+                        {"chipid", "EMU"}})
+            .toObject()
+            .value("retid")
+            .toInt(-1);
+}
+
+} // namespace
+
+class TestLocalServiceFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void readOnlyFolderEndsTheStart_data();
+    void readOnlyFolderEndsTheStart();
+    void fullDiskAcknowledgesOnlyWhatIsStored();
+    void killDuringAnUploadLeavesNothingHalfStored();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestLocalServiceFaults::initTestCase()
+{
+    AppConfig::instance()->load(TestSupport::testDataDir() + "config.ini");
+    DebugLogger::instance()->init("logs");
+}
+
+void TestLocalServiceFaults::cleanup()
+{
+    ContentSourceManager::destroyInstance();
+}
+
+void TestLocalServiceFaults::readOnlyFolderEndsTheStart_data()
+{
+    QTest::addColumn<bool>("withDatabase");
+    QTest::newRow("empty folder") << false;
+    QTest::newRow("folder with its database") << true;
+}
+
+void TestLocalServiceFaults::readOnlyFolderEndsTheStart()
+{
+    QFETCH(bool, withDatabase);
+    const QString folder = m_dir.filePath(QString("readonly-%1").arg(withDatabase));
+    QVERIFY(QDir().mkpath(folder));
+    if (withDatabase)
+        QVERIFY(faultsSeedAccount(folder) > 0);
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const QString database = QDir(folder).filePath("service.sqlite");
+    if (withDatabase)
+        QVERIFY(QFile::setPermissions(database,
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(folder, readOnly));
+
+    // Where root has to become an ordinary user for it, that user reaches
+    // the folder (passing through the folders above it, not reading them).
+    for (QString above = QFileInfo(folder).absolutePath(); above.startsWith(QDir::tempPath());
+         above = QFileInfo(above).absolutePath())
+        QVERIFY(QFile::setPermissions(above, QFile::permissions(above) | QFile::ExeGroup
+                                                     | QFile::ExeOther));
+    // The folder is read-only for the service's process, also when the
+    // tests run as root: first shown with a process of the same kind.
+    LocalServiceFixture::LimitedProcess probe;
+    probe.setWithoutOverride(true);
+    probe.start("/bin/sh", {"-c", QString("touch '%1/probe' 2>/dev/null").arg(folder)});
+    QVERIFY(probe.waitForFinished(10000));
+    QVERIFY2(probe.exitCode() != 0, "the folder can be written");
+
+    ServiceProcess service(folder, {"--no-demo"});
+    service.process().setWithoutOverride(true);
+    const int code = service.runToEnd();
+    QVERIFY(QFile::setPermissions(folder, readOnly | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner) || !withDatabase);
+    QCOMPARE(code, 1);
+    QVERIFY2(service.output().contains("cannot keep its data"), service.output().constData());
+    QVERIFY2(service.output().contains("read-only") || service.output().contains("written"),
+             service.output().constData());
+    QVERIFY(!service.output().contains("Local service (for trying"));
+}
+
+void TestLocalServiceFaults::fullDiskAcknowledgesOnlyWhatIsStored()
+{
+    const QString folder = m_dir.filePath("full");
+    const int card = faultsSeedAccount(folder);
+    QVERIFY(card > 0);
+    // The files may grow by a few pictures, as on a disk that is nearly full.
+    const qint64 picture = LocalServiceFixture::emulatorPictures().first().png.size();
+    QVERIFY(picture > 0);
+    const qint64 limit
+            = QFileInfo(QDir(folder).filePath("service.sqlite")).size() + 64 * 1024 + 4 * picture;
+    ServiceProcess service(folder, {"--no-demo"});
+    service.process().setFileSizeLimit(limit);
+    QVERIFY(service.start());
+    const int expid = faultsStartScan(card);
+    QVERIFY(expid > 0);
+
+    // Pictures are accepted while they can be stored; the first that cannot
+    // be is refused with 5.
+    int accepted = 0;
+    int refusal = 0;
+    for (int i = 0; i < 100 && refusal == 0; ++i) {
+        const int code = processCall(userLogin, userPassword, "exp_postNewFinger",
+                                     faultsPicture(expid, i % 10))
+                                 .toObject()
+                                 .value("errorcode")
+                                 .toInt(-1);
+        if (code == 0)
+            ++accepted;
+        else
+            refusal = code;
+    }
+    QVERIFY(accepted > 0);
+    QCOMPARE(refusal, 5);
+    // A whole scan cannot be stored either.
+    QCOMPARE(processCall(userLogin, userPassword, "exp_uploadExperiment",
+                         faultsUpload("does not fit"))
+                     .toInt(-1),
+             5);
+    QVERIFY(service.stop());
+
+    // What was acknowledged is there, and nothing else.
+    QCOMPARE(faultsValue(folder, "SELECT COUNT(*) FROM pictures WHERE expid = ?", {expid}).toInt(),
+             accepted);
+    QCOMPARE(faultsValue(folder, "SELECT COUNT(*) FROM experiments WHERE comments = ?",
+                         {"does not fit"})
+                     .toInt(),
+             0);
+}
+
+void TestLocalServiceFaults::killDuringAnUploadLeavesNothingHalfStored()
+{
+    const QString folder = m_dir.filePath("killed");
+    const int card = faultsSeedAccount(folder);
+    QVERIFY(card > 0);
+    const QJsonObject upload = faultsUpload("sent before the kill");
+    {
+        ServiceProcess service(folder, {"--no-demo"});
+        QVERIFY(service.start());
+        // A scan of which three pictures came in.
+        const int expid = faultsStartScan(card);
+        QVERIFY(expid > 0);
+        for (int finger = 0; finger < 3; ++finger)
+            QCOMPARE(processCall(userLogin, userPassword, "exp_postNewFinger",
+                                 faultsPicture(expid, finger))
+                             .toObject()
+                             .value("errorcode")
+                             .toInt(-1),
+                     0);
+        // An upload whose whole body is out when the service is killed.
+        ContentSourceManager::instance()->setLoginPassword(
+                userLogin, LocalService::passwordDigest(userPassword));
+        std::unique_ptr<ContentSource> source(
+                ContentSourceManager::instance()->createSource(nullptr));
+        const QByteArray body = source->buildRequest("exp_uploadExperiment", upload).toJson();
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, quint16(service.port()));
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write("POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                     "Content-Type: application/json\r\nContent-Length: "
+                     + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        while (socket.bytesToWrite() > 0)
+            QVERIFY(socket.waitForBytesWritten(10000));
+        service.kill();
+    }
+    QCOMPARE(faultsValue(folder, "SELECT COUNT(*) FROM experiments WHERE calculated = 0").toInt(),
+             1);
+    {
+        ServiceProcess service(folder, {"--no-demo"});
+        QVERIFY(service.start());
+        // What the interrupted scan left is gone: only it, the upload left
+        // no open experiment.
+        QVERIFY2(service.output().contains("Removed 1 scan(s)"), service.output().constData());
+        // The client, without its answer, sends the upload again, twice:
+        // it is stored once.
+        QCOMPARE(processCall(userLogin, userPassword, "exp_uploadExperiment", upload).toInt(-1), 0);
+        QCOMPARE(processCall(userLogin, userPassword, "exp_uploadExperiment", upload).toInt(-1), 0);
+        const QJsonObject last
+                = processCall(userLogin, userPassword, "exp_getLastExpList", {{"limit", 10}})
+                          .toObject();
+        QCOMPARE(last.value("total").toInt(), 1);
+        QCOMPARE(last.value("explist").toArray().at(0).toObject().value("comments").toString(),
+                 QString("sent before the kill"));
+        QVERIFY(service.stop());
+    }
+    QCOMPARE(faultsValue(folder, "SELECT COUNT(*) FROM experiments").toInt(), 1);
+    QCOMPARE(faultsValue(folder, "SELECT COUNT(*) FROM pictures").toInt(), 10);
+}
+
+VELMORA_TEST_MAIN(TestLocalServiceFaults)
+#include "tst_localservicefaults.moc"

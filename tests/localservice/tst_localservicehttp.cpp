@@ -1,0 +1,408 @@
+#include "tests/support/testmain.h"
+
+#include "app/debuglogger.h"
+#include "cloud/stringcipher.h"
+#include "document/experimenttypes.h"
+#include "localservice/servicehttpserver.h"
+#include "tests/localservice/localservicefixture.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using LocalServiceFixture::userLogin;
+using LocalServiceFixture::userPassword;
+
+const quint64 httpKey = Q_UINT64_C(0x1122334455667788);
+
+// A raw HTTP client on the test's event loop (the server shares the thread).
+class HttpProbe
+{
+public:
+    explicit HttpProbe(quint16 port)
+    {
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        m_connected = m_socket.waitForConnected(5000);
+        QObject::connect(&m_socket, &QTcpSocket::readyRead,
+                         [this] { m_received.append(m_socket.readAll()); });
+    }
+
+    bool connected() const { return m_connected; }
+    QTcpSocket &socket() { return m_socket; }
+    void send(const QByteArray &bytes) { m_socket.write(bytes); }
+
+    // Waits for one whole answer; its status, 0 when none came.
+    int answer(int timeout = 20000)
+    {
+        if (!waitUntil([this] { return parse() || m_socket.state() != QTcpSocket::ConnectedState; },
+                       timeout))
+            return 0;
+        parse();
+        return m_status;
+    }
+    QByteArray body() const { return m_body; }
+    // Every byte that came, answers and all.
+    QByteArray received() const { return m_received; }
+
+    // Waits for the server to close the connection.
+    bool closedByServer(int timeout = 20000)
+    {
+        return waitUntil([this] { return m_socket.state() == QAbstractSocket::UnconnectedState; },
+                         timeout);
+    }
+
+private:
+    // Runs the event loop until done, waking for every event (QTest's waits
+    // poll with pauses, far too slow for megabytes in small chunks).
+    static bool waitUntil(const std::function<bool()> &done, int timeout)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QTimer beat;
+        beat.start(50);
+        while (!done()) {
+            if (clock.elapsed() > timeout)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    }
+
+    bool parse()
+    {
+        const int end = m_received.indexOf("\r\n\r\n");
+        if (end < 0)
+            return false;
+        const QList<QByteArray> lines = m_received.left(end).split('\n');
+        qint64 length = 0;
+        for (const QByteArray &line : lines)
+            if (line.toLower().startsWith("content-length:"))
+                length = line.mid(15).trimmed().toLongLong();
+        if (m_received.size() < end + 4 + length)
+            return false;
+        m_status = lines.value(0).split(' ').value(1).toInt();
+        m_body = m_received.mid(end + 4, int(length));
+        return true;
+    }
+
+    QTcpSocket m_socket;
+    bool m_connected = false;
+    QByteArray m_received;
+    int m_status = 0;
+    QByteArray m_body;
+};
+
+QByteArray httpPost(const QByteArray &body, const QByteArray &extraHeaders = QByteArray())
+{
+    return "POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+           + extraHeaders + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n"
+           + body;
+}
+
+const QByteArray httpNews = "GET /gb/get_news_rss.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+} // namespace
+
+class TestLocalServiceHttp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void refusals_data();
+    void refusals();
+    void slowClientsAreCutOff_data();
+    void slowClientsAreCutOff();
+    void connectionsAreCapped();
+    void bufferedBodiesHaveATotal_data();
+    void bufferedBodiesHaveATotal();
+    void largeBodyArrivesWhole();
+    void quickCallsDoNotWaitForAnAnalysis();
+
+private:
+    // The service with the account, behind a server with these limits.
+    void serve(const ServiceHttpServer::Limits &limits);
+    QByteArray rpc(const QString &method, QJsonObject params) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<LocalService> m_service;
+    std::unique_ptr<ServiceHttpServer> m_server;
+    QString m_loginData;
+};
+
+void TestLocalServiceHttp::initTestCase()
+{
+    DebugLogger::instance()->init("logs");
+    StringCipher cipher(httpKey);
+    cipher.setCompressionMode(StringCipher::Never);
+    m_loginData = cipher.encryptToString(
+            userLogin + "|||" + LocalService::passwordDigest(userPassword) + "|||ostrela");
+}
+
+void TestLocalServiceHttp::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_service = std::make_unique<LocalService>();
+    m_service->setLoginDataKey(httpKey);
+    QVERIFY(m_service->open(m_dir->path()));
+    QVERIFY(m_service->addAccount(userLogin, userPassword, "Anna", "Berg"));
+}
+
+void TestLocalServiceHttp::cleanup()
+{
+    m_server.reset();
+    m_service.reset();
+    m_dir.reset();
+}
+
+void TestLocalServiceHttp::serve(const ServiceHttpServer::Limits &limits)
+{
+    m_server = std::make_unique<ServiceHttpServer>(m_service.get(), limits);
+    QVERIFY(m_server->listen(0));
+}
+
+QByteArray TestLocalServiceHttp::rpc(const QString &method, QJsonObject params) const
+{
+    params.insert("logindata", m_loginData);
+    return QJsonDocument(
+                   QJsonObject{
+                           {"jsonrpc", "2.0"}, {"id", 7}, {"method", method}, {"params", params}})
+            .toJson(QJsonDocument::Compact);
+}
+
+void TestLocalServiceHttp::refusals_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("status");
+    const QByteArray get = "GET /gb/get_news_rss.html HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const QByteArray post = "POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    QTest::newRow("header line over the limit, in one write")
+            << get + "X-Long: " + QByteArray(9000, 'a') + "\r\n\r\n"
+            << 431;
+    QTest::newRow("header over the limit")
+            << get + QByteArray("X-Many: 0123456789\r\n").repeated(4000) + "\r\n"
+            << 431;
+    QTest::newRow("post without Content-Length") << post + "\r\n{}" << 411;
+    QTest::newRow("non-numeric Content-Length") << post + "Content-Length: 2x\r\n\r\n{}" << 400;
+    QTest::newRow("negative Content-Length") << post + "Content-Length: -2\r\n\r\n{}" << 400;
+    QTest::newRow("overflowing Content-Length")
+            << post + "Content-Length: 184467440737095516160\r\n\r\n{}" << 400;
+    QTest::newRow("two equal Content-Length headers")
+            << post + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}" << 400;
+    QTest::newRow("two Content-Length headers")
+            << post + "Content-Length: 2\r\nContent-Length: 60\r\n\r\n{}" << 400;
+    QTest::newRow("body over the limit") << post + "Content-Length: 67108865\r\n\r\n{}" << 413;
+    QTest::newRow("chunked body") << post + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n"
+                                  << 411;
+    QTest::newRow("request line without target") << QByteArray("GET\r\n\r\n") << 400;
+    // The bytes after a length that cannot be read are never taken as the
+    // next request.
+    QTest::newRow("body of a bad length")
+            << post + "Content-Length: many\r\n\r\n" + httpNews << 400;
+}
+
+void TestLocalServiceHttp::refusals()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+    serve(ServiceHttpServer::Limits());
+    HttpProbe probe(m_server->port());
+    QVERIFY(probe.connected());
+    probe.send(request);
+    QCOMPARE(probe.answer(), status);
+    QVERIFY(probe.closedByServer());
+    QCOMPARE(probe.received().count("HTTP/1.1 "), 1);
+    // The service goes on answering.
+    HttpProbe next(m_server->port());
+    next.send(httpNews);
+    QCOMPARE(next.answer(), 200);
+    QVERIFY(next.body().contains("<rss"));
+    QTRY_COMPARE(m_server->bufferedBodyBytes(), qint64(0));
+}
+
+void TestLocalServiceHttp::slowClientsAreCutOff_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<bool>("drip");
+    QTest::addColumn<int>("status");
+    // Sends nothing: closed without an answer.
+    QTest::newRow("idle") << QByteArray() << false << 0;
+    // Sends a byte of its header now and then, for ever.
+    QTest::newRow("header a byte at a time") << QByteArray("GET /gb/") << true << 408;
+    QTest::newRow("body that stops") << httpPost("{\"jsonrpc\":").left(100) << false << 408;
+}
+
+void TestLocalServiceHttp::slowClientsAreCutOff()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(bool, drip);
+    QFETCH(int, status);
+    ServiceHttpServer::Limits limits;
+    limits.idleTimeoutMs = 300;
+    limits.headerTimeoutMs = 300;
+    limits.bodyTimeoutMs = 300;
+    serve(limits);
+    HttpProbe probe(m_server->port());
+    QVERIFY(probe.connected());
+    probe.send(start);
+    QTimer dripper;
+    QObject::connect(&dripper, &QTimer::timeout, [&probe] { probe.send("a"); });
+    if (drip)
+        dripper.start(20);
+    QVERIFY(probe.closedByServer(20000));
+    dripper.stop();
+    if (status != 0)
+        QVERIFY2(probe.received().startsWith("HTTP/1.1 " + QByteArray::number(status)),
+                 probe.received().constData());
+    else
+        QVERIFY(probe.received().isEmpty());
+    QTRY_COMPARE(m_server->connectionCount(), 0);
+    QTRY_COMPARE(m_server->bufferedBodyBytes(), qint64(0));
+}
+
+void TestLocalServiceHttp::connectionsAreCapped()
+{
+    ServiceHttpServer::Limits limits;
+    limits.maxConnections = 2;
+    serve(limits);
+    // Two connections that send nothing: a third one takes the place of the
+    // one idle longest.
+    HttpProbe first(m_server->port());
+    QTRY_COMPARE(m_server->connectionCount(), 1);
+    HttpProbe second(m_server->port());
+    QTRY_COMPARE(m_server->connectionCount(), 2);
+    HttpProbe third(m_server->port());
+    third.send(httpNews);
+    QCOMPARE(third.answer(), 200);
+    QVERIFY(first.closedByServer());
+    QCOMPARE(second.socket().state(), QAbstractSocket::ConnectedState);
+
+    // Two connections in the middle of a request: a third one is told that
+    // the service is busy.
+    second.send("GET /gb/");
+    third.send("GET /gb/");
+    QTRY_COMPARE(m_server->idleConnectionCount(), 0);
+    HttpProbe fourth(m_server->port());
+    QCOMPARE(fourth.answer(), 503);
+    QVERIFY(fourth.closedByServer());
+    QCOMPARE(m_server->connectionCount(), 2);
+}
+
+void TestLocalServiceHttp::bufferedBodiesHaveATotal_data()
+{
+    QTest::addColumn<bool>("firstEnds");
+    QTest::newRow("room made by an answer") << true;
+    QTest::newRow("no room in time") << false;
+}
+
+void TestLocalServiceHttp::bufferedBodiesHaveATotal()
+{
+    QFETCH(bool, firstEnds);
+    ServiceHttpServer::Limits limits;
+    limits.maxBufferedBodies = 1000 * 1000;
+    limits.bodyTimeoutMs = firstEnds ? 30000 : 300;
+    serve(limits);
+    QJsonObject padded{{"limit", 5}, {"padding", QString(700 * 1000, 'p')}};
+    const QByteArray request = httpPost(rpc("cards_getCards", padded));
+    // One body of 700 kB is being received: a second one does not fit beside
+    // it and waits.
+    HttpProbe first(m_server->port());
+    first.send(request.left(request.size() / 2));
+    QTRY_VERIFY(m_server->bufferedBodyBytes() > 700 * 1000);
+    HttpProbe second(m_server->port());
+    second.send(request);
+    QTRY_COMPARE(m_server->idleConnectionCount(), 0);
+    QVERIFY(m_server->bufferedBodyBytes() < qint64(request.size()));
+    QVERIFY(second.received().isEmpty());
+    if (!firstEnds) {
+        // The first body keeps coming, slowly: the second one finds no room
+        // in time and is told to come again.
+        int at = request.size() / 2;
+        QTimer dripper;
+        QObject::connect(&dripper, &QTimer::timeout, [&] { first.send(request.mid(at++, 1)); });
+        dripper.start(20);
+        QCOMPARE(second.answer(), 503);
+        QVERIFY(second.closedByServer());
+        dripper.stop();
+        return;
+    }
+    // Once the first one is answered, the second one is taken in.
+    first.send(request.mid(request.size() / 2));
+    QCOMPARE(first.answer(), 200);
+    QCOMPARE(second.answer(), 200);
+    for (const QByteArray &body : {first.body(), second.body()})
+        QCOMPARE(QJsonDocument::fromJson(body)
+                         .object()
+                         .value("result")
+                         .toObject()
+                         .value("errorcode")
+                         .toInt(-1),
+                 0);
+    QTRY_COMPARE(m_server->bufferedBodyBytes(), qint64(0));
+}
+
+void TestLocalServiceHttp::largeBodyArrivesWhole()
+{
+    serve(ServiceHttpServer::Limits());
+    // 24 MB of comments in many small chunks, read into one body.
+    const QString comments = QString(24 * 1024 * 1024, 'c');
+    const QByteArray request = httpPost(
+            rpc("cards_addCard",
+                {{"fieldsarray", QJsonObject{{"name", "Long"}, {"comments", comments}}}}));
+    HttpProbe probe(m_server->port());
+    for (int at = 0; at < request.size(); at += 32 * 1024)
+        probe.send(request.mid(at, 32 * 1024));
+    QCOMPARE(probe.answer(60000), 200);
+    QCOMPARE(QJsonDocument::fromJson(probe.body()).object().value("result").toInt(-1), 0);
+    const QJsonObject cards = QJsonDocument::fromJson(m_service->handleRpcBody(rpc("cards_getCards",
+                                                                                   {{"limit", 5}})))
+                                      .object()
+                                      .value("result")
+                                      .toObject();
+    QCOMPARE(
+            cards.value("cardslist").toArray().at(0).toObject().value("comments").toString().size(),
+            comments.size());
+}
+
+void TestLocalServiceHttp::quickCallsDoNotWaitForAnAnalysis()
+{
+    serve(ServiceHttpServer::Limits());
+    QString expdata;
+    for (const ExperimentBuilder::Picture &picture : LocalServiceFixture::emulatorPictures())
+        expdata += QString("!expdatasplitter!%1!expdatasplitter_int!185!expdatasplitter_int!142"
+                           "!expdatasplitter_int!%2!expdatasplitter_int!")
+                           .arg(picture.finger)
+                           .arg(QString::fromLatin1(picture.png.toBase64()));
+    HttpProbe uploader(m_server->port());
+    uploader.send(httpPost(
+            rpc("exp_uploadExperiment", {{"fieldsarray", QJsonObject{{"name", "Analysed"}}},
+                                         {"exptype", ExperimentTypes::FULL_SCAN},
+                                         {"chipid", "EMU"},
+                                         {"created", 1700000000},
+                                         {"expdata", expdata},
+                                         {"cardid", -1}})));
+    QTRY_VERIFY(uploader.socket().bytesToWrite() == 0);
+    // While the scan is analysed, list calls and downloads are answered one
+    // after the other.
+    HttpProbe browser(m_server->port());
+    for (int i = 1; i <= 6; ++i) {
+        browser.send(i % 2 ? httpPost(rpc("labels_getLabels", {{"isexp", false}})) : httpNews);
+        QTRY_COMPARE(browser.received().count("HTTP/1.1 200"), i);
+    }
+    QVERIFY2(uploader.received().isEmpty(), "the analysis ended before the quick calls");
+    QCOMPARE(uploader.answer(60000), 200);
+    QCOMPARE(QJsonDocument::fromJson(uploader.body()).object().value("result").toInt(-1), 0);
+}
+
+VELMORA_TEST_MAIN(TestLocalServiceHttp)
+#include "tst_localservicehttp.moc"

@@ -1,0 +1,409 @@
+#include "tests/support/testmain.h"
+
+#include "app/appconfig.h"
+#include "app/debuglogger.h"
+#include "cloud/stringcipher.h"
+#include "document/experimenttypes.h"
+#include "tests/localservice/localservicefixture.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+using LocalServiceFixture::Mounted;
+using LocalServiceFixture::userLogin;
+using LocalServiceFixture::userPassword;
+
+const QString otherLogin = QStringLiteral("bert");
+const QString otherPassword = QStringLiteral("second account");
+
+void storageSignIn(const QString &login, const QString &password)
+{
+    ContentSourceManager::instance()->setLoginPassword(login,
+                                                       LocalService::passwordDigest(password));
+}
+
+QJsonObject storageUpload(const QString &chipid, int created)
+{
+    QString expdata;
+    for (const ExperimentBuilder::Picture &picture : LocalServiceFixture::emulatorPictures())
+        expdata += QString("!expdatasplitter!%1!expdatasplitter_int!185!expdatasplitter_int!142"
+                           "!expdatasplitter_int!%2!expdatasplitter_int!")
+                           .arg(picture.finger)
+                           .arg(QString::fromLatin1(picture.png.toBase64()));
+    return QJsonObject{
+            {"fieldsarray", QJsonObject{{"name", "Calibrated"}, {"sex", 1}, {"birthday", ""}}},
+            {"exptype", ExperimentTypes::FULL_SCAN},
+            {"comments", "uploaded"},
+            {"chipid", chipid},
+            {"created", created},
+            {"explength", 90},
+            {"expdata", expdata},
+            {"cardid", -1}};
+}
+
+// Statements of a database as the service kept it before calibrations
+// belonged to an account and uploads had a key.
+const char *const storageOldSchema[] = {
+        "CREATE TABLE accounts(login TEXT PRIMARY KEY, digest TEXT NOT NULL,"
+        " fname TEXT DEFAULT '', lname TEXT DEFAULT '', sex INTEGER DEFAULT 0,"
+        " birthday TEXT DEFAULT '')",
+        "CREATE TABLE labels(id INTEGER PRIMARY KEY AUTOINCREMENT, login TEXT NOT NULL,"
+        " isexp INTEGER NOT NULL, name TEXT DEFAULT '', color INTEGER DEFAULT 0)",
+        "CREATE TABLE cards(id INTEGER PRIMARY KEY AUTOINCREMENT, login TEXT NOT NULL,"
+        " name TEXT DEFAULT '', sex INTEGER DEFAULT 0, birthday TEXT DEFAULT '',"
+        " comments TEXT DEFAULT '', label INTEGER DEFAULT 0)",
+        "CREATE TABLE experiments(id INTEGER PRIMARY KEY AUTOINCREMENT, login TEXT NOT NULL,"
+        " cardid INTEGER DEFAULT -1, exptype INTEGER DEFAULT -1, dt INTEGER DEFAULT 0,"
+        " length INTEGER DEFAULT 0, comments TEXT DEFAULT '', expdata TEXT DEFAULT '',"
+        " label INTEGER DEFAULT 0, chipid TEXT DEFAULT '', calculated INTEGER DEFAULT 0,"
+        " document BLOB, stress REAL DEFAULT 0, energy REAL DEFAULT 0,"
+        " fromlogin TEXT DEFAULT '', rname TEXT DEFAULT '', rsex INTEGER DEFAULT 0,"
+        " rbirthday TEXT DEFAULT '')",
+        "CREATE TABLE pictures(id INTEGER PRIMARY KEY AUTOINCREMENT, expid INTEGER NOT NULL,"
+        " num INTEGER NOT NULL, finger INTEGER NOT NULL, png BLOB, cx INTEGER DEFAULT 0,"
+        " cy INTEGER DEFAULT 0, ellipse TEXT DEFAULT '')",
+        "CREATE TABLE calibrations(chipid TEXT PRIMARY KEY, login TEXT, calvalue REAL,"
+        " multiplier REAL, devicetype TEXT, testobjectarea REAL, dt INTEGER DEFAULT 0)",
+        "INSERT INTO accounts(login, digest) VALUES('anna', 'x'), ('bert', 'y')",
+        // 1: anna's card label, 2: anna's experiment label.
+        "INSERT INTO labels(id, login, isexp, name) VALUES(1, 'anna', 0, 'Mine'),"
+        " (2, 'anna', 1, 'Morning')",
+        // Kept: 10; another account's label: 11; a label of the other kind: 12.
+        "INSERT INTO cards(id, login, name, label) VALUES(10, 'anna', 'Own', 1),"
+        " (11, 'bert', 'Foreign', 1), (12, 'anna', 'Wrong kind', 2)",
+        // A calculated experiment (20) and a scan that was never finished (21).
+        "INSERT INTO experiments(id, login, cardid, exptype, calculated, document, label)"
+        " VALUES(20, 'anna', 10, 2, 1, '<velmora/>', 2), (21, 'anna', 10, 2, 0, NULL, 0)",
+        "INSERT INTO pictures(expid, num, finger, png) VALUES(20, 0, 0, 'a'), (21, 0, 0, 'b'),"
+        " (21, 1, 1, 'c'), (99, 0, 0, 'orphan')",
+        "INSERT INTO calibrations(chipid, login, calvalue) VALUES('EMU', 'anna', 120)",
+};
+
+QList<QVariantList> storageRows(const QString &file, const QString &sql)
+{
+    const QString name = QUuid::createUuid().toString();
+    QList<QVariantList> result;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
+        database.setDatabaseName(file);
+        if (database.open()) {
+            QSqlQuery query(database);
+            if (query.exec(sql))
+                while (query.next()) {
+                    QVariantList row;
+                    for (int i = 0; i < query.record().count(); ++i)
+                        row << query.value(i);
+                    result << row;
+                }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+// The bytes the process holds from the allocator.
+qint64 storageHeapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks) + qint64(info.hblkhd);
+}
+
+} // namespace
+
+class TestLocalServiceStorage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void calibrationsBelongToTheirAccount();
+    void labelReferencesAreChecked_data();
+    void labelReferencesAreChecked();
+    void retriedUploadIsStoredOnce();
+    void olderDatabaseIsBroughtUpToDate();
+    void requestTextsThatAreRefused_data();
+    void requestTextsThatAreRefused();
+    void duplicatedKeysLeakNothing();
+
+private:
+    double energyOf(int expid);
+
+    std::unique_ptr<Mounted> m_mounted;
+};
+
+void TestLocalServiceStorage::initTestCase()
+{
+    AppConfig::instance()->load(TestSupport::testDataDir() + "config.ini");
+    DebugLogger::instance()->init("logs");
+}
+
+void TestLocalServiceStorage::init()
+{
+    m_mounted = std::make_unique<Mounted>();
+    QVERIFY(m_mounted->start());
+    QVERIFY(m_mounted->service().addAccount(otherLogin, otherPassword, "Bert", "Other"));
+}
+
+void TestLocalServiceStorage::cleanup()
+{
+    m_mounted.reset();
+    ContentSourceManager::destroyInstance();
+}
+
+double TestLocalServiceStorage::energyOf(int expid)
+{
+    return m_mounted
+            ->callObject("exp_getParams", {{"idlist", QString::number(expid)},
+                                           {"params", "//*/params/common/Energy"}})
+            .value("values")
+            .toObject()
+            .value(QString::number(expid))
+            .toObject()
+            .value("//*/params/common/Energy")
+            .toDouble(-1);
+}
+
+void TestLocalServiceStorage::calibrationsBelongToTheirAccount()
+{
+    const auto calibrate = [this](const QString &calvalue, const QString &multiplier) {
+        return m_mounted->callInt("cal_setCalibration", {{"chipid", "EMU"},
+                                                         {"calvalue", calvalue},
+                                                         {"multiplier", multiplier},
+                                                         {"devicetype", "VELMORA"},
+                                                         {"testobjectarea", "11070.00"}});
+    };
+    const auto lastScan = [this] {
+        return m_mounted->callObject("exp_getLastExpList", {{"limit", 1}})
+                .value("explist")
+                .toArray()
+                .at(0)
+                .toObject()
+                .value("id")
+                .toInt(-1);
+    };
+    QCOMPARE(calibrate("130.00", "1.00000"), 0);
+    QCOMPARE(m_mounted->callInt("exp_uploadExperiment", storageUpload("EMU", 1700000000)), 0);
+    const int own = lastScan();
+    const double energy = energyOf(own);
+    QVERIFY(energy > 0);
+
+    // The other account calibrates the same chip quite differently.
+    storageSignIn(otherLogin, otherPassword);
+    QCOMPARE(calibrate("43.33", "3.00000"), 0);
+    QCOMPARE(m_mounted->callInt("exp_uploadExperiment", storageUpload("EMU", 1700000000)), 0);
+    const double otherEnergy = energyOf(lastScan());
+    QVERIFY2(qAbs(otherEnergy - energy) > 1.0, "the calibration changes nothing");
+
+    // The first account's analyses still use its own calibration.
+    storageSignIn(userLogin, userPassword);
+    QCOMPARE(m_mounted->callInt("exp_calcExp", {{"expid", own}}), 0);
+    QCOMPARE(energyOf(own), energy);
+}
+
+void TestLocalServiceStorage::labelReferencesAreChecked_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("code");
+    for (const char *method : {"cards_addCard", "cards_editCard", "exp_editExpFields"}) {
+        const bool forExperiments = QByteArray(method).startsWith("exp");
+        QTest::addRow("%s, no label", method) << method << "none" << 0;
+        QTest::addRow("%s, own label of its kind", method)
+                << method << (forExperiments ? "own experiment" : "own card") << 0;
+        QTest::addRow("%s, own label of the other kind", method)
+                << method << (forExperiments ? "own card" : "own experiment") << 6;
+        QTest::addRow("%s, another account's label", method) << method << "other account" << 6;
+        QTest::addRow("%s, label that does not exist", method) << method << "missing" << 6;
+    }
+}
+
+void TestLocalServiceStorage::labelReferencesAreChecked()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, label);
+    QFETCH(int, code);
+    LocalService &service = m_mounted->service();
+    const QHash<QString, int> labels{
+            {"none", 0},
+            {"own card", service.addLabel(userLogin, false, "Card", 1)},
+            {"own experiment", service.addLabel(userLogin, true, "Exp", 2)},
+            {"other account", service.addLabel(otherLogin, false, "B", 3)},
+            {"missing", 9999}};
+    const int id = labels.value(label);
+    const int card = service.addCard(userLogin, "Labelled", 0, "");
+    const int expid = m_mounted
+                              ->callObject("exp_startExperiment", {{"cardid", card},
+                                                                   {"exptype", 2},
+                                                                   {"comments", ""},
+                                                                   {"chipid", "EMU"}})
+                              .value("retid")
+                              .toInt();
+    QVERIFY(expid > 0);
+    QJsonObject params;
+    if (method == "cards_addCard")
+        params = {{"fieldsarray", QJsonObject{{"name", "New"}, {"label", id}}}};
+    else if (method == "cards_editCard")
+        params = {{"fieldsarray", QJsonObject{{"id", card}, {"name", "Renamed"}, {"label", id}}}};
+    else
+        params = {{"fields", QJsonObject{{"id", expid}, {"comments", "edited"}, {"label", id}}}};
+    QCOMPARE(m_mounted->callInt(method, params), code);
+
+    // A refused edit changes nothing of the record.
+    const QJsonArray cards
+            = m_mounted->callObject("cards_getCards", {{"limit", 10}}).value("cardslist").toArray();
+    QCOMPARE(cards.size(), method == "cards_addCard" && code == 0 ? 2 : 1);
+    for (const QJsonValue &entry : cards) {
+        const QJsonObject record = entry.toObject();
+        const bool edited = method != "exp_editExpFields" && code == 0
+                            && record.value("name").toString() != "Labelled";
+        QCOMPARE(record.value("label").toInt(), edited ? id : 0);
+    }
+    if (method == "exp_editExpFields") {
+        // An open experiment is not listed; its comments show whether the edit was stored.
+        const QList<QVariantList> found = storageRows(
+                QDir(m_mounted->folder()).filePath("service.sqlite"),
+                QString("SELECT label, comments FROM experiments WHERE id = %1").arg(expid));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().at(0).toInt(), code == 0 ? id : 0);
+        QCOMPARE(found.first().at(1).toString(), QString(code == 0 ? "edited" : ""));
+    }
+}
+
+void TestLocalServiceStorage::retriedUploadIsStoredOnce()
+{
+    const QJsonObject upload = storageUpload("EMU", 1700000000);
+    QCOMPARE(m_mounted->callInt("exp_uploadExperiment", upload), 0);
+    // The answer was lost: the client sends the same scan again.
+    QCOMPARE(m_mounted->callInt("exp_uploadExperiment", upload), 0);
+    QCOMPARE(m_mounted->callObject("exp_getLastExpList", {{"limit", 10}}).value("total").toInt(),
+             1);
+    // Another scan of the same card a second later is a scan of its own; so
+    // is the same scan in another account.
+    QCOMPARE(m_mounted->callInt("exp_uploadExperiment", storageUpload("EMU", 1700000001)), 0);
+    QCOMPARE(m_mounted->callObject("exp_getLastExpList", {{"limit", 10}}).value("total").toInt(),
+             2);
+    storageSignIn(otherLogin, otherPassword);
+    QCOMPARE(m_mounted->callInt("exp_uploadExperiment", upload), 0);
+    QCOMPARE(m_mounted->callObject("exp_getLastExpList", {{"limit", 10}}).value("total").toInt(),
+             1);
+}
+
+void TestLocalServiceStorage::olderDatabaseIsBroughtUpToDate()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("service.sqlite");
+    {
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
+            database.setDatabaseName(file);
+            QVERIFY(database.open());
+            for (const char *statement : storageOldSchema) {
+                QSqlQuery query(database);
+                QVERIFY2(query.exec(QLatin1String(statement)), statement);
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    {
+        LocalService service;
+        QString error;
+        QVERIFY2(service.open(dir.path(), &error), qPrintable(error));
+        // The scan that was never finished is gone, with its pictures.
+        QCOMPARE(service.removedScans(), 1);
+    }
+    QCOMPARE(storageRows(file, "SELECT id FROM experiments"), QList<QVariantList>{{20}});
+    QCOMPARE(storageRows(file, "SELECT expid FROM pictures"), QList<QVariantList>{{20}});
+    // References to another account's label, or to a label of the other
+    // kind, are cleared; the others stay.
+    QCOMPARE(storageRows(file, "SELECT id, label FROM cards ORDER BY id"),
+             (QList<QVariantList>{{10, 1}, {11, 0}, {12, 0}}));
+    QCOMPARE(storageRows(file, "SELECT label FROM experiments"), QList<QVariantList>{{2}});
+    // The calibration is kept as the account's own.
+    QCOMPARE(storageRows(file, "SELECT login, chipid, calvalue FROM calibrations"),
+             (QList<QVariantList>{{"anna", "EMU", 120.0}}));
+    QCOMPARE(storageRows(file, "PRAGMA journal_mode"), QList<QVariantList>{{"wal"}});
+    // A second start finds nothing to do.
+    LocalService again;
+    QVERIFY(again.open(dir.path()));
+    QCOMPARE(again.removedScans(), 0);
+}
+
+void TestLocalServiceStorage::requestTextsThatAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("code");
+    const QByteArray call = R"("jsonrpc":"2.0","id":1,"method":"no_method")";
+    QTest::newRow("not JSON") << QByteArray("{\"jsonrpc\":") << -32700;
+    QTest::newRow("key twice") << "{" + call + R"(,"id":2})" << -32700;
+    QTest::newRow("key twice, once escaped") << "{" + call + R"(,"\u0069d":2})" << -32700;
+    QTest::newRow("key twice deep in the parameters")
+            << "{" + call + R"(,"params":{"a":{"b":[{"c":1,"c":[2]}]}}})" << -32700;
+    QTest::newRow("text that is no UTF-8")
+            << "{" + call + ",\"params\":{\"a\":\"\xff\"}}" << -32700;
+    QTest::newRow("nested too deeply") << "{" + call + ",\"params\":{\"a\":" + QByteArray(2000, '[')
+                                                  + QByteArray(2000, ']') + "}}"
+                                       << -32700;
+    QTest::newRow("batch") << "[{" + call + "}]" << -32600;
+    QTest::newRow("empty batch") << QByteArray("[]") << -32600;
+    QTest::newRow("number") << QByteArray("5") << -32600;
+    // The same key in two objects is no duplicate: the call goes through.
+    QTest::newRow("same key in two objects")
+            << "{" + call + R"(,"params":{"a":{"x":1},"b":{"x":1}}})" << -32601;
+}
+
+void TestLocalServiceStorage::requestTextsThatAreRefused()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, code);
+    const QJsonObject reply
+            = QJsonDocument::fromJson(m_mounted->service().handleRpcBody(body)).object();
+    QCOMPARE(reply.value("error").toObject().value("code").toInt(), code);
+}
+
+void TestLocalServiceStorage::duplicatedKeysLeakNothing()
+{
+    // Qt's parser loses the earlier value of a repeated key when it is an
+    // object or an array; the service's requests never reach it with one.
+    QByteArray list = "[";
+    for (int i = 0; i < 400; ++i)
+        list += QByteArray::number(i) + ",";
+    list += "0]";
+    const QByteArray body = R"({"jsonrpc":"2.0","id":1,"method":"user_getInfo","params":{"v":)"
+                            + list + R"(,"v":{"w":)" + list + R"(},"v":0}})";
+    LocalService &service = m_mounted->service();
+    for (int i = 0; i < 20; ++i)
+        service.handleRpcBody(body);
+#if defined(__SANITIZE_ADDRESS__)
+    for (int i = 0; i < 200; ++i)
+        service.handleRpcBody(body);
+    QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
+#else
+    const qint64 before = storageHeapBytes();
+    for (int i = 0; i < 500; ++i)
+        service.handleRpcBody(body);
+    // Lost, each request would leave some 20 kB behind: 10 MB in all.
+    QVERIFY2(storageHeapBytes() - before < 512 * 1024,
+             qPrintable(QString::number(storageHeapBytes() - before)));
+#endif
+}
+
+VELMORA_TEST_MAIN(TestLocalServiceStorage)
+#include "tst_localservicestorage.moc"
