@@ -337,7 +337,11 @@ void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool
             current = width.rawValue();
         else if (width.type() == QTextLength::PercentageLength)
             current = width.rawValue() * 10;
-        const qreal scaled = qMin(current * dpiX / 72.0, limit);
+        // The cells start border, spacing and padding into the table's box:
+        // a table as wide as the text would reach past it by as much.
+        const qreal inset
+                = format.border() + qMax<qreal>(0, format.cellSpacing()) + format.cellPadding();
+        const qreal scaled = qMin(current * dpiX / 72.0, limit - 2 * inset);
         format.setWidth(QTextLength(QTextLength::FixedLength, scaled));
         table->setFormat(format);
     }

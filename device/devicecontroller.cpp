@@ -809,12 +809,19 @@ void DeviceController::postImages(const QByteArray &image, int width, int height
                                   int currentScanId)
 {
     m_currentScanId = currentScanId;
-    setImageSize(QSize(width, height));
-    QByteArrayList images;
-    images.append(image);
-    QMetaObject::invokeMethod(this, "imageReceived", Qt::QueuedConnection,
-                              Q_ARG(QByteArrayList, images), Q_ARG(QDateTime, dt),
-                              Q_ARG(bool, customEllipse), Q_ARG(Ellipse *, ellipse));
+    const QSize size(width, height);
+    setImageSize(size);
+    // The frame is analysed on a later turn of the event loop; a connection
+    // refresh or a device frame in between changes imageSize, so the size
+    // travels with the frame and is set again just before the analysis.
+    const QByteArrayList images{image};
+    QMetaObject::invokeMethod(
+            this,
+            [this, images, size, dt, customEllipse, ellipse] {
+                setImageSize(size);
+                imageReceived(images, dt, customEllipse, ellipse);
+            },
+            Qt::QueuedConnection);
 }
 
 void DeviceController::processImage(const QImage &image, const QDateTime &dt, bool customEllipse,

@@ -145,6 +145,23 @@ void AuraWidget::setShowEnergyValues(bool on)
     update();
 }
 
+void AuraWidget::setProjectionFlag(bool on)
+{
+    m_d->setSectorLinesVisible(on);
+    update();
+}
+
+bool AuraWidget::projectionFlag() const
+{
+    return m_d->sectorLinesVisible();
+}
+
+void AuraWidget::setDataSetColor(int entry, const QColor &colour)
+{
+    m_d->setEntryColour(entry, colour);
+    update();
+}
+
 void AuraWidget::setDataSetVisible(int entry, bool visible)
 {
     m_d->setEntryVisible(entry, visible);

@@ -50,7 +50,13 @@ public:
     void setAuraPalette(int palette);
     void setShowFieldImages(bool on);
     void setShowEnergyValues(bool on);
+    // Whether the sector borders are drawn in the three projections.
+    void setProjectionFlag(bool on);
+    bool projectionFlag() const;
     void setDataSetVisible(int entry, bool visible);
+    // The legend and contour colour of an entry; ignored outside the
+    // entries.
+    void setDataSetColor(int entry, const QColor &colour);
     void showAllDataSets();
     void hideAllDataSets();
     void setLensEnabled(bool on) { m_lensEnabled = on; }

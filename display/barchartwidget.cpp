@@ -63,6 +63,18 @@ void BarChartWidget::setIncludeZero(bool on)
     update();
 }
 
+void BarChartWidget::setShowValues(bool on)
+{
+    m_d->setValuesShown(on);
+    update();
+}
+
+void BarChartWidget::setShowGrid(bool on)
+{
+    m_d->setGridShown(on);
+    update();
+}
+
 void BarChartWidget::setLegendWidget(LegendWidget *legend)
 {
     if (m_legend)

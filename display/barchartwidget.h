@@ -18,7 +18,9 @@ public:
 
     // Removes the bars and clears the legend; does not repaint.
     void clear();
-    // Appends a bar in the next index colour and makes it current.
+    // Appends a bar in the next index colour and makes it current. A value
+    // that is not a number (NaN) keeps the slot and the legend row of an
+    // entry without a value and draws no bar.
     void addBar(const QString &name, double value, const QString &description = QString());
     // Index -1 is the last bar; other indices out of range are ignored.
     void setBarValue(double value, int index = -1);
@@ -26,6 +28,11 @@ public:
     void setPrecision(int precision);
     void setRoundRange(bool on);
     void setIncludeZero(bool on);
+    // The value texts over the bars; on by default.
+    void setShowValues(bool on);
+    // Lines at round values across the chart, labelled at the left; off by
+    // default.
+    void setShowGrid(bool on);
     void setLegendWidget(LegendWidget *legend);
     LegendWidget *legendWidget() const { return m_legend; }
     void refreshLegend();

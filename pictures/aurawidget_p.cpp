@@ -127,6 +127,12 @@ QRect AuraWidgetPrivate::column(int index) const
     return index >= 0 && index < 3 ? m_columns[size_t(index)] : QRect();
 }
 
+void AuraWidgetPrivate::setEntryColour(int entry, const QColor &colour)
+{
+    if (entry >= 0 && entry < m_entries.size())
+        m_entries[entry].colour = colour;
+}
+
 void AuraWidgetPrivate::setEntryVisible(int entry, bool visible)
 {
     if (entry < 0 || entry >= m_entries.size())
@@ -444,6 +450,37 @@ void AuraWidgetPrivate::drawProjection(QPainter *painter, AuraEntry &entry, int 
             painter->drawPixmap(mapped.topLeft(), projection.cachedImage);
         }
     }
+
+    if (current && m_sectorLinesVisible)
+        drawSectorLines(painter, projection);
+}
+
+// One line per sector start across the band in which the pointer selects
+// sectors, over the image.
+void AuraWidgetPrivate::drawSectorLines(QPainter *painter, const AuraProjection &projection) const
+{
+    const double a = projection.halfAxisA;
+    const double b = projection.halfAxisB;
+    if (a < 0.0 || b < 0.0 || projection.sectors.isEmpty())
+        return;
+    const double band = projection.ellipseWidth > 0 ? projection.ellipseWidth : 30.0;
+    painter->save();
+    QPen pen(QColor(211, 17, 69));
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    for (const AuraSectorMark &mark : projection.sectors) {
+        QPoint inner;
+        QPoint outer;
+        auraWedgePoints(a, b, mark.startAngle, inner, outer);
+        const QPointF direction = QPointF(outer - inner);
+        const double length = std::hypot(direction.x(), direction.y());
+        if (!(length > 0.0))
+            continue;
+        const QPointF end = QPointF(inner) + direction * (band / length);
+        painter->drawLine(projection.transform.map(QLineF(QPointF(inner), end)));
+    }
+    painter->restore();
 }
 
 void AuraWidgetPrivate::drawHighlight(QPainter *painter, const AuraProjection &projection,

@@ -97,11 +97,17 @@ public:
     void setImagesVisible(bool visible) { m_imagesVisible = visible; }
     bool valuesVisible() const { return m_valuesVisible; }
     void setValuesVisible(bool visible) { m_valuesVisible = visible; }
+    // The borders of the sectors in the ring around the current entry's
+    // ellipses (off by default).
+    bool sectorLinesVisible() const { return m_sectorLinesVisible; }
+    void setSectorLinesVisible(bool visible) { m_sectorLinesVisible = visible; }
     QSize referenceSize() const { return m_referenceSize; }
     // Left, front and right column of the last paint.
     QRect column(int index) const;
 
     void setEntryVisible(int entry, bool visible);
+    // Ignored outside the entries.
+    void setEntryColour(int entry, const QColor &colour);
     void showAllEntries();
     void hideAllEntries();
 
@@ -126,6 +132,7 @@ private:
                         bool current, bool images, bool several, int displayMode);
     void drawHighlight(QPainter *painter, const AuraProjection &projection,
                        const QRect &column) const;
+    void drawSectorLines(QPainter *painter, const AuraProjection &projection) const;
 
     QVector<AuraEntry> m_entries;
     QSize m_referenceSize{-1, -1};
@@ -134,6 +141,7 @@ private:
     int m_currentEntry = -1;
     bool m_imagesVisible = true;
     bool m_valuesVisible = true;
+    bool m_sectorLinesVisible = false;
     std::array<QRect, 3> m_columns;
     int m_displayMode = 1;
     bool m_paletteSupported = false;

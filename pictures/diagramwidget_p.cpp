@@ -321,7 +321,11 @@ void DiagramWidgetPrivate::drawSectorLabel(QPainter *painter, const QRect &half,
         alignment = Qt::AlignRight | Qt::AlignTop;
     }
     const QString text = metrics.elidedText(name, Qt::ElideRight, rect.right() - rect.left() + 1);
-    painter->drawText(rect, alignment, text);
+    QRect drawn;
+    painter->drawText(rect, alignment, text, &drawn);
+    m_labelRects.append(drawn);
+    if (text != name)
+        ++m_elidedLabels;
 }
 
 void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool left,
@@ -513,6 +517,8 @@ void DiagramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark
         m_cache.fill(Qt::transparent);
         QPainter layer(&m_cache);
         layer.translate(-x1, -y1);
+        m_labelRects.clear();
+        m_elidedLabels = 0;
         adjustScaleForAge(record.age);
         paintHalf(&layer, leftHalf, true, record.leftSectors, m_leftMarks, dark, sideLabels);
         paintHalf(&layer, rightHalf, false, record.rightSectors, m_rightMarks, dark, sideLabels);

@@ -111,6 +111,10 @@ public:
     QPoint rightCenter() const { return m_rightCenter; }
     int radius() const { return m_radius; }
     int hoverSector() const { return m_hoverSector; }
+    // Where the organ labels of the last layout stand, and how many of them
+    // had to be shortened to fit.
+    QVector<QRect> labelRects() const { return m_labelRects; }
+    int elidedLabelCount() const { return m_elidedLabels; }
     bool hoverLeft() const { return m_hoverLeft; }
     bool hoverRight() const { return m_hoverRight; }
 
@@ -137,6 +141,8 @@ private:
                          const QColor &color, int penWidth, bool sideLabels);
     void drawSummaryBox(QPainter *painter, const QPoint &centre, int top, double value) const;
 
+    mutable QVector<QRect> m_labelRects;
+    mutable int m_elidedLabels = 0;
     QPoint m_leftCenter;
     QPoint m_rightCenter;
     int m_radius = 0;

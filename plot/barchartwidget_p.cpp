@@ -8,6 +8,25 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <cmath>
+
+namespace {
+
+// The round step (1, 2 or 5 times a power of ten) at or above the given one.
+double barChartGridStep(double wanted)
+{
+    if (!(wanted > 0.0) || !std::isfinite(wanted))
+        return 1.0;
+    const double power = std::pow(10.0, std::floor(std::log10(wanted)));
+    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (factor * power >= wanted * (1.0 - 1e-9))
+            return factor * power;
+    }
+    return 10.0 * power;
+}
+
+} // namespace
+
 BarChartWidgetPrivate::BarChartWidgetPrivate() = default;
 
 void BarChartWidgetPrivate::addBar(const QString &name, double value, const QString &description)
@@ -67,14 +86,23 @@ void BarChartWidgetPrivate::paint(QPainter *painter, const QRect &rect, const QC
     const int fh = painter->fontMetrics().height();
     painter->drawText(QRect(QPoint(x1, y1), QPoint(x2, y1 + fh - 1)),
                       Qt::AlignHCenter | Qt::AlignVCenter, m_title);
-    const QRect area(QPoint(x1, y1 + 2 * fh), QPoint(x2, y2 - fh / 2));
+    QRect area(QPoint(x1, y1 + 2 * fh), QPoint(x2, y2 - fh / 2));
     painter->setFont(valueFont);
 
     double max = -1000000;
     double min = 1000000;
+    bool anyValue = false;
     for (const BarChartItem &item : qAsConst(m_bars)) {
+        if (std::isnan(item.value))
+            continue;
+        anyValue = true;
         max = qMax(max, item.value);
         min = qMin(min, item.value);
+    }
+    // Entries without values only: an empty scale around zero.
+    if (!anyValue) {
+        max = 0.0;
+        min = 0.0;
     }
     if (m_niceLimits) {
         // The limits widen away from the values: a negative limit is widened
@@ -108,15 +136,50 @@ void BarChartWidgetPrivate::paint(QPainter *painter, const QRect &rect, const QC
         }
     }
 
+    m_gridValues.clear();
+    if (m_gridShown) {
+        // About five lines at round steps; their labels take the room at the
+        // left of the bars.
+        const double step = barChartGridStep(range / 5.0);
+        const int decimals = decimalsNeeded(step, 4);
+        QStringList labels;
+        for (double v = std::ceil((max - range) / step - 1e-9) * step; v <= max + step * 1e-9;
+             v += step) {
+            const double value = std::fabs(v) < step * 1e-9 ? 0.0 : v;
+            m_gridValues.append(value);
+            labels.append(QString::number(value, 'f', decimals));
+        }
+        int labelWidth = 0;
+        for (const QString &label : qAsConst(labels))
+            labelWidth = qMax(labelWidth, painter->fontMetrics().horizontalAdvance(label));
+        if (labelWidth + 4 < area.width() / 2)
+            area.setLeft(area.left() + labelWidth + 4);
+        const int h = area.bottom() - area.top() + 1;
+        const int top = area.top() + qRound(h * max / range);
+        QColor line = textColor;
+        line.setAlpha(70);
+        for (int i = 0; i < m_gridValues.size(); ++i) {
+            const int y = top - qRound(h * m_gridValues.at(i) / range);
+            painter->setPen(QPen(line, 1, Qt::DotLine));
+            painter->drawLine(area.left(), y, area.right(), y);
+            painter->setPen(textColor);
+            painter->drawText(QRect(QPoint(x1, y - fh / 2), QPoint(area.left() - 4, y + fh / 2)),
+                              Qt::AlignRight | Qt::AlignVCenter, labels.at(i));
+        }
+    }
+
     const int h = area.bottom() - area.top() + 1;
     const int zeroY = area.top() + qRound(h * max / range);
-    const int slotW = (x2 - x1 + 1) / m_bars.size();
+    const int left = area.left();
+    const int slotW = (area.right() - left + 1) / m_bars.size();
     const int barW = slotW * 100 / (2 * m_barSpacing + 100);
     const int gapW = m_barSpacing * barW / 100;
 
     for (int i = 0; i < m_bars.size(); ++i) {
         const BarChartItem &item = m_bars.at(i);
-        const int xs = x1 + i * slotW;
+        if (std::isnan(item.value))
+            continue;
+        const int xs = left + i * slotW;
         const QRect barRect = QRect(QPoint(xs + gapW, zeroY - qRound(h * item.value / range)),
                                     QPoint(xs + gapW + barW, zeroY))
                                       .normalized()
@@ -149,6 +212,8 @@ void BarChartWidgetPrivate::paint(QPainter *painter, const QRect &rect, const QC
             font.setWeight(50);
         }
         drawGradientRect(painter, barRect, top, bottom, border);
+        if (!m_valuesShown)
+            continue;
         painter->setFont(font);
         painter->setPen(textColor);
         painter->drawText(textLine, Qt::AlignHCenter | Qt::AlignVCenter,
@@ -156,7 +221,7 @@ void BarChartWidgetPrivate::paint(QPainter *painter, const QRect &rect, const QC
     }
 
     painter->setPen(textColor);
-    painter->drawLine(x1, zeroY, x2, zeroY);
+    painter->drawLine(left, zeroY, x2, zeroY);
     painter->restore();
 }
 

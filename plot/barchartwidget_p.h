@@ -18,7 +18,9 @@ struct BarChartItem
 };
 
 // The painter of the bar chart: a titled row of coloured bars with their
-// values, a zero line and the current bar outlined.
+// values, a zero line and the current bar outlined. A bar whose value is not
+// a number (NaN) stands for an entry without a value: it keeps its slot, its
+// colour and its legend row and draws nothing.
 class BarChartWidgetPrivate
 {
 public:
@@ -42,6 +44,15 @@ public:
     void setNiceLimits(bool on) { m_niceLimits = on; }
     bool zeroBased() const { return m_zeroBased; }
     void setZeroBased(bool on) { m_zeroBased = on; }
+    // The value texts over the bars (on by default).
+    bool valuesShown() const { return m_valuesShown; }
+    void setValuesShown(bool on) { m_valuesShown = on; }
+    // Lines across the bars at round values, labelled at the left (off by
+    // default).
+    bool gridShown() const { return m_gridShown; }
+    void setGridShown(bool on) { m_gridShown = on; }
+    // The values of the grid lines of the last paint, lowest first.
+    QVector<double> gridValues() const { return m_gridValues; }
 
     void paint(QPainter *painter, const QRect &rect, const QColor &textColor);
     QPixmap toPixmap(int width, int height);
@@ -55,4 +66,7 @@ private:
     int m_precision = 0;
     bool m_niceLimits = true;
     bool m_zeroBased = false;
+    bool m_valuesShown = true;
+    bool m_gridShown = false;
+    QVector<double> m_gridValues;
 };

@@ -111,7 +111,9 @@ void OneFingerStatPlot::setExperiments(const QVector<double> &values, const QStr
     if (m_autoFit && lo <= hi)
         oneFingerSetRange(m_yAxis, lo, hi);
     m_xAxis->setLabels(labels);
-    m_yAxis->setPrecision(precision);
+    // The values keep the decimals they need; the tick labels take as many
+    // as tell neighbouring ticks apart.
+    m_yAxis->setPrecision(m_yAxis->distinctLabelPrecision(precision, 4));
     m_yAxis->setValuePrecision(precision);
     m_yAxis->clearZones();
     if (parameter == QLatin1String("areaC"))

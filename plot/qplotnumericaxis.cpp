@@ -1,5 +1,6 @@
 #include "plot/qplotnumericaxis.h"
 
+#include <QSet>
 #include <QtMath>
 
 QPlotNumericAxis::QPlotNumericAxis(const QString &title, double minimum, double maximum,
@@ -25,15 +26,38 @@ int QPlotNumericAxis::tickCount() const
     return qMax(2, m_tickCount);
 }
 
+namespace {
+
+QString numericAxisLabel(double value, int precision, bool plusSign)
+{
+    const QString format = QString::asprintf("%%%s.%dlf", plusSign ? "+" : "", precision);
+    QString text = QString::asprintf(format.toLatin1().constData(), value);
+    if (text.length() > precision + 6)
+        text = QString::asprintf("%1.5g", value);
+    return text;
+}
+
+} // namespace
+
 QString QPlotNumericAxis::label(int i) const
 {
     const int n = tickCount();
     const double value = m_minimum + (m_maximum - m_minimum) * i / (n - 1);
-    const QString format = QString::asprintf("%%%s.%dlf", m_showsPlusSign ? "+" : "", m_precision);
-    QString text = QString::asprintf(format.toLatin1().constData(), value);
-    if (text.length() > m_precision + 6)
-        text = QString::asprintf("%1.5g", value);
-    return text;
+    return numericAxisLabel(value, m_precision, m_showsPlusSign);
+}
+
+int QPlotNumericAxis::distinctLabelPrecision(int least, int most) const
+{
+    const int n = tickCount();
+    for (int precision = least; precision < most; ++precision) {
+        QSet<QString> texts;
+        for (int i = 0; i < n; ++i)
+            texts.insert(numericAxisLabel(m_minimum + (m_maximum - m_minimum) * i / (n - 1),
+                                          precision, m_showsPlusSign));
+        if (texts.size() == n)
+            return precision;
+    }
+    return qMax(least, most);
 }
 
 void QPlotNumericAxis::setRange(double minimum, double maximum)

@@ -18,6 +18,10 @@ public:
     // The stored count, at least 2.
     int tickCount() const override;
     QString label(int i) const override;
+    // The fewest decimals, from least up to most, at which the tick labels
+    // read apart (most when none does): ticks closer than the labels'
+    // precision would repeat one text.
+    int distinctLabelPrecision(int least, int most) const;
 
     double minimum() const { return m_minimum; }
     void setMinimum(double minimum) { m_minimum = minimum; }

@@ -126,24 +126,17 @@ void EnergyCompareReport::fillValues()
                                   .arg(tr("Color"), tr("Name"), tr("HS left"), tr("HS right"));
     QString energyTable
             = energyCompareTableHead + head3.arg(tr("Color"), tr("Name"), tr("Energy diagram"));
-    QString lifestyleTable = energyCompareTableHead
-                             + QStringLiteral("<tr><td align=\"center\"><b>%1</b></td>"
-                                              "<td align=\"center\"><b>%2</b></td>")
-                                       .arg(tr("Color"), tr("Name"));
-    for (int sphere = 0; sphere < LifestyleParams::SphereCount; ++sphere)
-        lifestyleTable += QStringLiteral("<td align=\"center\"><b>%1</b></td>")
-                                  .arg(energyCompareSphereTitle(sphere));
-    lifestyleTable += QStringLiteral("</tr>");
+    // The lifestyle spheres and the enneagram types are too many columns
+    // beside a document's label: their tables take a row per sphere or type
+    // and a column per document, under a key of the documents' colours. Every
+    // row is one line, so that no row is cut by a page break.
+    QString keyTable = energyCompareTableHead
+                       + QStringLiteral("<tr><td><b>%1</b></td><td><b>%2</b></td></tr>")
+                                 .arg(tr("Color"), tr("Name"));
+    QString documentColumns = QStringLiteral("<tr><td>&nbsp;</td>");
+    QVector<QStringList> sphereCells(LifestyleParams::SphereCount);
+    QVector<QStringList> typeCells(EnneagramParams::TypeCount);
     QString doshaText = tr("Deviation") + QStringLiteral("<br>");
-    QString enneagramTable = energyCompareTableHead
-                             + QStringLiteral("<tr><td><b>%1</b></td><td><b>%2</b></td>")
-                                       .arg(tr("Color"), tr("Name"));
-    const EnneagramParams *firstEnneagram = documents.first()->enneagramParams();
-    for (int t = 0; t < EnneagramParams::TypeCount; ++t)
-        enneagramTable += QStringLiteral("<td><b>%1</b></td>")
-                                  .arg(firstEnneagram ? firstEnneagram->title(t).toHtmlEscaped()
-                                                      : QString());
-    enneagramTable += QStringLiteral("</tr>");
     QString auraList;
     QString balanceList;
     QStringList labels;
@@ -194,28 +187,42 @@ void EnergyCompareReport::fillValues()
                                           QString::number(dosha->dev(), 'f', 2));
         }
         doshaText += QStringLiteral("<br />");
+        keyTable += swatch + QStringLiteral("<td>%1</td></tr>").arg(label);
+        documentColumns += QStringLiteral("<td bgcolor=\"%1\">&nbsp;</td>").arg(colour);
         const LifestyleParams *lifestyle = document->lifestyleParams();
-        lifestyleTable += QStringLiteral("<tr><td bgcolor=\"%1\" width=\"50\">&nbsp;</td>"
-                                         "<td valign=\"middle\" align=\"center\">%2</td>")
-                                  .arg(colour, label);
         for (int sphere = 0; sphere < LifestyleParams::SphereCount; ++sphere)
-            lifestyleTable += QStringLiteral("<td valign=\"middle\" align=\"center\">%1%</td>")
-                                      .arg(int(lifestyle ? lifestyle->value(sphere) : 0.0));
-        lifestyleTable += QStringLiteral("</tr>");
+            sphereCells[sphere] << QString::number(int(lifestyle ? lifestyle->value(sphere) : 0.0));
         const EnneagramParams *enneagram = document->enneagramParams();
-        enneagramTable += QStringLiteral("<tr><td bgcolor=\"%1\">&nbsp;</td><td>%2</td>")
-                                  .arg(colour, label);
         for (int t = 0; t < EnneagramParams::TypeCount; ++t)
-            enneagramTable += QStringLiteral("<td>%1%</td>")
-                                      .arg(int(enneagram ? enneagram->value(t) : 0.0));
-        enneagramTable += QStringLiteral("</tr>");
+            typeCells[t] << QString::number(int(enneagram ? enneagram->value(t) : 0.0));
     }
     const QString close = QStringLiteral("</table>");
     chakraTable += close;
     areaTable += close;
     energyTable += close;
-    lifestyleTable += close;
-    enneagramTable += close;
+    keyTable += close;
+    documentColumns += QStringLiteral("</tr>");
+    // A row per sphere or type: its title, then each document's percentage.
+    const auto valuesTable
+            = [&documentColumns](const QStringList &titles, const QVector<QStringList> &cells) {
+                  QString table = energyCompareTableHead + documentColumns;
+                  for (int row = 0; row < titles.size(); ++row) {
+                      table += QStringLiteral("<tr><td><b>%1</b></td>").arg(titles.at(row));
+                      for (const QString &value : cells.at(row))
+                          table += QStringLiteral("<td align=\"center\">%1%</td>").arg(value);
+                      table += QStringLiteral("</tr>");
+                  }
+                  return table + QStringLiteral("</table>");
+              };
+    QStringList sphereTitles;
+    for (int sphere = 0; sphere < LifestyleParams::SphereCount; ++sphere)
+        sphereTitles << energyCompareSphereTitle(sphere).toHtmlEscaped();
+    QStringList typeTitles;
+    const EnneagramParams *firstEnneagram = documents.first()->enneagramParams();
+    for (int t = 0; t < EnneagramParams::TypeCount; ++t)
+        typeTitles << (firstEnneagram ? firstEnneagram->title(t).toHtmlEscaped() : QString());
+    const QString lifestyleTable = keyTable + valuesTable(sphereTitles, sphereCells);
+    const QString enneagramTable = keyTable + valuesTable(typeTitles, typeCells);
 
     setReportValue(QStringLiteral("NAMES"), labels.join(QStringLiteral("<br>")));
     setReportValue(QStringLiteral("AURALIST"), auraList);

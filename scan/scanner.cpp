@@ -437,6 +437,7 @@ bool Scanner::ensureExperimentStarted()
     m_envFirstTime = 0;
     m_envLastTime = 0;
     m_envCount = 0;
+    m_endLabelAdded = false;
     m_imageSet->clear();
     m_uploaded.clear();
     m_startTime = QDateTime::currentDateTime();
@@ -1114,17 +1115,27 @@ void Scanner::calculate()
     setCanScan(false);
     assign(m_canReset, false, &Scanner::canResetChanged);
     bool ok = false;
+    // Whether the scan is kept somewhere: on the server, or in an offline
+    // file. Until then the experiment stays running with its images, so that
+    // the user can try again and nothing closes over them.
+    bool kept = false;
     QString path;
     if (m_offline) {
         ok = saveOffline(path);
+        kept = ok;
     } else if (m_currentMode != ExperimentTypes::ENVIRONMENT_SCAN) {
-        ok = m_rpc->calcExperiment(m_expId);
+        kept = m_rpc->calcExperiment(m_expId);
+        ok = kept;
         if (!m_comments.isEmpty())
             ok = m_rpc->updateExpComments(m_expId, m_comments) && ok;
     } else {
-        if (m_envCount > 1)
+        if (m_envCount > 1 && !m_endLabelAdded) {
             addLabel(scannerTr(QT_TRANSLATE_NOOP("Scanner", "End")));
+            m_endLabelAdded = true;
+        }
         ok = saveOffline(path);
+        // A failed upload leaves the file for the upload page.
+        kept = ok;
         if (ok) {
             DataFile document;
             const int r = document.load(path)
@@ -1135,7 +1146,8 @@ void Scanner::calculate()
                 QFile::remove(path);
         }
     }
-    assign(m_expStarted, false, &Scanner::expStartedChanged);
+    if (kept)
+        assign(m_expStarted, false, &Scanner::expStartedChanged);
     setCanScan(m_device->connected());
     if (!ok)
         assign(m_canReset, true, &Scanner::canResetChanged);

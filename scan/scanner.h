@@ -342,6 +342,9 @@ private:
     qint64 m_envFirstTime = 0;
     qint64 m_envLastTime = 0;
     int m_envCount = 0;
+    // The recording's closing label is written once, also when saving it
+    // is tried again.
+    bool m_endLabelAdded = false;
     int m_frameCounter = 0;
 
     FingerCheckState m_fingerStates[FingerType::Count];

@@ -3,6 +3,7 @@
 #include "app/drawhelpers.h"
 #include "app/sharedcolors.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QScreen>
 #include <QTextCursor>
@@ -528,9 +529,17 @@ void TestDrawHelpers::scaleDocumentTables()
 
     scaleDocumentToResolution(&document, 144, 144, true);
     QCOMPARE(wide->format().width().type(), QTextLength::FixedLength);
-    QCOMPARE(wide->format().width().rawValue(), 750.0); // limited to the page body
+    // Limited to the page body (750) less the border, spacing and padding
+    // by which the cells stand in on either side (1 + 2 + 0 by default).
+    const qreal inset = full.border() + full.cellSpacing() + full.cellPadding();
+    QCOMPARE(wide->format().width().rawValue(), 750.0 - 2 * inset);
     QCOMPARE(narrow->format().width().rawValue(), 200.0);
-    QCOMPARE(variable->format().width().rawValue(), 750.0);
+    QCOMPARE(variable->format().width().rawValue(), 750.0 - 2 * inset);
+    // As laid out, the limited tables end within the body.
+    for (QTextTable *table : {wide, variable}) {
+        const QRectF box = document.documentLayout()->frameBoundingRect(table);
+        QVERIFY2(box.right() <= 800 - 20, qPrintable(QString::number(box.right())));
+    }
 
     // Without the page limit the percentage is read as a share of 1000.
     QTextDocument second;

@@ -556,10 +556,10 @@ void TestCaptureSettingsDialog::withoutDevice()
     AppConfig::instance()->setValue("device/hardware", "Absent");
     AppConfig::instance()->setValue("device/hardwarename", "absent");
     DeviceController *controller = DeviceController::instance();
-    // Its failed first attempt resets the image size, and a test frame posted
-    // before that is analysed empty: wait until test frames come through.
-    QTRY_VERIFY_WITH_TIMEOUT(captureTestPost(0) && controller->image().size() == QSize(370, 285),
-                             15000);
+    // A test frame keeps its size whatever the failed connection attempts
+    // do meanwhile.
+    QVERIFY(captureTestPost(0));
+    QCOMPARE(controller->image().size(), QSize(370, 285));
     QVERIFY(!controller->connected());
     CaptureSettingsDialog dialog;
     QTRY_VERIFY(captureTestFilled(&dialog));

@@ -71,6 +71,7 @@ private slots:
     void processImageTakesAPicture();
     void testImagesContinueTheNoise();
     void postedFrameSizeWhileADeviceIsOpen();
+    void postedFramesKeepTheirSize();
     void picturesAreLoggedExceptInFastSeries();
     void framesRestartTheFan();
     void storedMultiplierScalesTheEnergy();
@@ -363,6 +364,27 @@ void TestImagePipeline::postedFrameSizeWhileADeviceIsOpen()
     QCOMPARE(ready.at(0).at(0).toInt(), 3);
     QCOMPARE(controller->image().size(), QSize(640, 480));
     QCOMPARE(controller->imageSize(), QSize(370, 285));
+}
+
+void TestImagePipeline::postedFramesKeepTheirSize()
+{
+    DeviceController *controller = connectedController();
+    QVERIFY(controller);
+    QList<QSize> analysed;
+    const QMetaObject::Connection connection
+            = connect(controller, &DeviceController::imageReady, this,
+                      [&] { analysed.append(controller->image().size()); });
+    // Two imported pictures of different sizes posted at once, and a
+    // connection refresh that resets the size before either is analysed.
+    controller->postImages(QByteArray(640 * 480, '\0'), 640, 480, QDateTime::currentDateTime(),
+                           false, nullptr, 4);
+    controller->postImages(QByteArray(160 * 120, '\0'), 160, 120, QDateTime::currentDateTime(),
+                           false, nullptr, 4);
+    controller->setImageSize(QSize(-1, -1));
+    QTRY_COMPARE_WITH_TIMEOUT(analysed.size(), 2, 5000);
+    disconnect(connection);
+    QCOMPARE(analysed, (QList<QSize>{QSize(640, 480), QSize(160, 120)}));
+    QCOMPARE(controller->fingerParameters()->picture().size(), QSize(160, 120));
 }
 
 void TestImagePipeline::picturesAreLoggedExceptInFastSeries()

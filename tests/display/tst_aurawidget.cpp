@@ -53,6 +53,7 @@ private slots:
     void sectorValues();
     void legendAndPictures();
     void details();
+    void sectorLines();
 
 private:
     QTemporaryDir m_dir;
@@ -269,6 +270,34 @@ void TestAuraWidget::details()
     details.clear();
     QVERIFY(details.areaLabel()->text().isEmpty());
     QVERIFY(details.headlineLabel()->text().isEmpty());
+}
+
+void TestAuraWidget::sectorLines()
+{
+    auto file = EnergyScanFixture::load(m_dir, QStringLiteral("a9.vdf"), {});
+    AuraWidget widget;
+    QVERIFY(widget.setAuraData(file.get(), QStringLiteral("A"), false));
+    QVERIFY(!widget.projectionFlag());
+    // Pixels of the sector-line red in the picture.
+    const auto redPixels = [&widget] {
+        const QImage image = widget.renderPixmap(900, 400, true, 1.0, false, false, 1).toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 150 && c.green() < 90 && c.blue() < 120 ? 1 : 0;
+            }
+        return count;
+    };
+    const int without = redPixels();
+    widget.setProjectionFlag(true);
+    QVERIFY(widget.projectionFlag());
+    const int with = redPixels();
+    // One line per sector in each of the three projections.
+    QVERIFY2(with > without + 3 * 4 * 5,
+             qPrintable(QStringLiteral("%1 %2").arg(without).arg(with)));
+    widget.setProjectionFlag(false);
+    QCOMPARE(redPixels(), without);
 }
 
 VELMORA_TEST_MAIN(TestAuraWidget)

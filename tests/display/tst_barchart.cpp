@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include <limits>
+
 namespace {
 
 // The rows of the rendered chart that hold the zero line: full-width runs of
@@ -49,6 +51,9 @@ private slots:
     void zeroLine();
     void barHeights();
     void nothingToDraw();
+    void barWithoutValue();
+    void valuesSwitchedOff();
+    void gridLines();
 };
 
 void TestBarChart::bars()
@@ -211,6 +216,99 @@ void TestBarChart::nothingToDraw()
     for (int y = 0; y < shown.height() && !found; ++y)
         found = shown.pixelColor(100, y) == QColor(1, 200, 3);
     QVERIFY(found);
+}
+
+void TestBarChart::barWithoutValue()
+{
+    // The middle entry has no value: its slot stays empty, the others keep
+    // the scale and the colours of their own index.
+    BarChartWidget chart;
+    LegendWidget legend;
+    chart.setLegendWidget(&legend);
+    chart.setRoundRange(false);
+    chart.setIncludeZero(true);
+    chart.addBar(QStringLiteral("a"), 3);
+    chart.addBar(QStringLiteral("b"), std::numeric_limits<double>::quiet_NaN());
+    chart.addBar(QStringLiteral("c"), 6);
+    chart.refreshLegend();
+    QCOMPARE(legend.count(), 3);
+    QCOMPARE(legend.rowColor(2), colorByIndex(2));
+    const QImage image = chart.renderPixmap(300, 400).toImage();
+    const QList<int> rows = barChartZeroRows(image, QColor(0x55, 0x55, 0x55));
+    QCOMPARE(rows.size(), 1);
+    const int zero = rows.first();
+    const int up0 = zero - barChartRun(image, 50, zero, -1);
+    const int up2 = zero - barChartRun(image, 250, zero, -1);
+    QVERIFY2(qAbs(up2 - 2 * up0) <= 2, qPrintable(QStringLiteral("%1 %2").arg(up0).arg(up2)));
+    QVERIFY(up0 > 20);
+    // Nothing stands in the middle slot above the zero line.
+    for (int y = 40; y < zero; ++y)
+        QCOMPARE(image.pixelColor(150, y), QColor(Qt::white));
+    // Only entries without values: an empty chart with its zero line.
+    BarChartWidget none;
+    none.addBar(QStringLiteral("x"), std::numeric_limits<double>::quiet_NaN());
+    QCOMPARE(barChartZeroRows(none.renderPixmap(200, 200).toImage(), QColor(0x55, 0x55, 0x55))
+                     .size(),
+             1);
+}
+
+void TestBarChart::valuesSwitchedOff()
+{
+    BarChartWidget chart;
+    chart.setRoundRange(false);
+    chart.setIncludeZero(true);
+    chart.addBar(QStringLiteral("a"), 4);
+    chart.addBar(QStringLiteral("b"), 8);
+    const QImage with = chart.renderPixmap(300, 400).toImage();
+    chart.setShowValues(false);
+    const QImage without = chart.renderPixmap(300, 400).toImage();
+    // The text line just above the lower bar holds its value, then nothing.
+    const int zero = barChartZeroRows(with, QColor(0x55, 0x55, 0x55)).first();
+    const int top = barChartRun(with, 75, zero, -1);
+    const auto inkAbove = [top](const QImage &image) {
+        int dark = 0;
+        for (int y = top - 16; y < top - 1; ++y)
+            for (int x = 10; x < 140; ++x)
+                dark += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+        return dark;
+    };
+    QVERIFY(inkAbove(with) > 5);
+    QCOMPARE(inkAbove(without), 0);
+    // The bars themselves stay.
+    QCOMPARE(barChartRun(without, 75, zero, -1), top);
+}
+
+void TestBarChart::gridLines()
+{
+    BarChartWidget chart;
+    chart.addBar(QStringLiteral("a"), 3);
+    chart.addBar(QStringLiteral("b"), 7);
+    const QImage plain = chart.renderPixmap(400, 400).toImage();
+    QVERIFY(chart.chartPrivate()->gridValues().isEmpty());
+    chart.setShowGrid(true);
+    const QImage grid = chart.renderPixmap(400, 400).toImage();
+    // 3 and 7 on a scale of 0 to 10: a line every 2.
+    QCOMPARE(chart.chartPrivate()->gridValues(), (QVector<double>{0, 2, 4, 6, 8, 10}));
+    const int zero = barChartZeroRows(plain, QColor(0x55, 0x55, 0x55)).first();
+    // Lines between the bars, where the plain chart is white, at the heights
+    // of the values 4 and 8 (the area is about 30 .. 392).
+    for (const double value : {4.0, 8.0}) {
+        const int y = zero - qRound((zero - 30) * value / 10.0);
+        bool line = false;
+        for (int dy = -3; dy <= 3 && !line; ++dy) {
+            int marks = 0;
+            for (int x = 200; x < 230; ++x)
+                marks += grid.pixelColor(x, y + dy) != QColor(Qt::white) ? 1 : 0;
+            line = marks >= 5 && plain.pixelColor(215, y + dy) == QColor(Qt::white);
+        }
+        QVERIFY2(line, qPrintable(QString::number(value)));
+    }
+    // The labels stand at the left, where the first bar began before.
+    int labelInk = 0;
+    for (int y = 30; y < zero; ++y)
+        for (int x = 0; x < 12; ++x)
+            labelInk += qGray(grid.pixel(x, y)) < 160 ? 1 : 0;
+    QVERIFY(labelInk > 5);
 }
 
 VELMORA_TEST_MAIN(TestBarChart)

@@ -137,11 +137,24 @@ void TestZoneBars::ticksAndZero()
     point.setMax(2);
     point.setPercentMin(0.25);
     point.setPercentMax(0.75);
+    point.setZoneColor(QColor(0, 0, 255));
     flat.addZone(&point, 1.0);
     flat.addValue(QStringLiteral("v"), 2, QString(), QColor());
     flat.recalculate();
     QCOMPARE(flat.barPrivate()->row(0)->position, 0.25);
-    QVERIFY(!flat.grab().isNull());
+    // On screen: the value sits at the zone's start, where a bar has no
+    // length (none is drawn); the only zone's band reaches to three quarters.
+    flat.resize(400, flat.sizeHint().height());
+    const QImage shot = flat.grab().toImage();
+    QVERIFY(flat.barPrivate()->row(0)->rect.isNull());
+    int band = -1;
+    for (int y = 0; y < shot.height() && band < 0; ++y)
+        if (shot.pixelColor(200, y) == QColor(0, 0, 255))
+            band = y;
+    QVERIFY(band > 0);
+    QCOMPARE(shot.pixelColor(5, band), QColor(0, 0, 255));
+    QCOMPARE(shot.pixelColor(297, band), QColor(0, 0, 255));
+    QVERIFY(shot.pixelColor(303, band) != QColor(0, 0, 255));
 }
 
 void TestZoneBars::missingData()

@@ -5,6 +5,8 @@
 #include "plot/qplotpointsarray.h"
 #include "plot/qplotsymbolicaxis.h"
 
+#include <QSet>
+
 namespace {
 
 QVector<double> oneFingerValues(const OneFingerStatPlot &plot)
@@ -105,15 +107,22 @@ void TestOneFingerStatPlot::replaceSeries_data()
     QTest::addColumn<double>("minimum");
     QTest::addColumn<double>("maximum");
     QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("tickPrecision");
     QTest::addColumn<QString>("firstLabel");
 
-    QTest::newRow("single value") << QVector<double>{3.0} << 0 << 2.7 << 3.3 << 0 << "1";
-    QTest::newRow("two decimals") << QVector<double>{1.5, 2.25, 3.0} << 0 << 1.35 << 3.15 << 2
+    // The values keep their own decimals; the ticks take as many as tell
+    // them apart (a step of 0.06 needs two).
+    QTest::newRow("single value") << QVector<double>{3.0} << 0 << 2.7 << 3.3 << 0 << 2 << "1";
+    QTest::newRow("two decimals") << QVector<double>{1.5, 2.25, 3.0} << 0 << 1.35 << 3.15 << 2 << 2
                                   << "1";
-    QTest::newRow("whole numbers") << QVector<double>{2.0, 4.0, 6.0} << 0 << 1.6 << 6.4 << 0 << "1";
-    QTest::newRow("last 50 of 60") << oneFingerRange(1.0, 60.0) << 50 << 6.1 << 64.9 << 0 << "11";
-    QTest::newRow("single zero") << QVector<double>{0.0} << 0 << -1.0 << 1.0 << 0 << "1";
-    QTest::newRow("single negative") << QVector<double>{-3.0} << 0 << -3.3 << -2.7 << 0 << "1";
+    QTest::newRow("whole numbers")
+            << QVector<double>{2.0, 4.0, 6.0} << 0 << 1.6 << 6.4 << 0 << 1 << "1";
+    QTest::newRow("three to five")
+            << QVector<double>{5.0, 4.0, 4.0, 3.0} << 0 << 2.8 << 5.2 << 0 << 1 << "1";
+    QTest::newRow("last 50 of 60")
+            << oneFingerRange(1.0, 60.0) << 50 << 6.1 << 64.9 << 0 << 0 << "11";
+    QTest::newRow("single zero") << QVector<double>{0.0} << 0 << -1.0 << 1.0 << 0 << 1 << "1";
+    QTest::newRow("single negative") << QVector<double>{-3.0} << 0 << -3.3 << -2.7 << 0 << 2 << "1";
 }
 
 void TestOneFingerStatPlot::replaceSeries()
@@ -123,6 +132,7 @@ void TestOneFingerStatPlot::replaceSeries()
     QFETCH(double, minimum);
     QFETCH(double, maximum);
     QFETCH(int, precision);
+    QFETCH(int, tickPrecision);
     QFETCH(QString, firstLabel);
 
     OneFingerStatPlot plot;
@@ -138,8 +148,13 @@ void TestOneFingerStatPlot::replaceSeries()
              qPrintable(QString::number(plot.valueAxis()->minimum())));
     QVERIFY2(qAbs(plot.valueAxis()->maximum() - maximum) < 1e-9,
              qPrintable(QString::number(plot.valueAxis()->maximum())));
-    QCOMPARE(plot.valueAxis()->precision(), precision);
+    QCOMPARE(plot.valueAxis()->precision(), tickPrecision);
     QCOMPARE(plot.valueAxis()->valuePrecision(), precision);
+    // No tick label repeats another.
+    QStringList ticks;
+    for (int i = 0; i < plot.valueAxis()->tickCount(); ++i)
+        ticks << plot.valueAxis()->label(i);
+    QCOMPARE(QSet<QString>(ticks.begin(), ticks.end()).size(), ticks.size());
 }
 
 void TestOneFingerStatPlot::emptySeriesKeepsRange()

@@ -189,9 +189,19 @@ void TestZoneBar::stepsThatCannotAdvance()
     // The first zone whose max reaches 10 is the first one: its end.
     QCOMPARE(f.bar.row(0)->position, 0.5);
     QCOMPARE(flat->scalePosition(10.0), 0.5);
-    // Still paints without trouble.
+    // Drawn so: the value's bar ends half way, over the red zone's band,
+    // which ends where the blue one begins.
     const QImage image = zoneBarPaint(f.bar, 300);
-    QVERIFY(!image.isNull());
+    QVERIFY(qAbs(f.bar.row(0)->rect.right() - 150) <= 1);
+    int bandRow = -1;
+    for (int y = 0; y < image.height() && bandRow < 0; ++y) {
+        if (image.pixelColor(40, y) == QColor(Qt::red)
+            && image.pixelColor(260, y) == QColor(Qt::blue))
+            bandRow = y;
+    }
+    QVERIFY(bandRow > f.bar.row(0)->rect.bottom());
+    QCOMPARE(image.pixelColor(145, bandRow), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(155, bandRow), QColor(Qt::blue));
 }
 
 void TestZoneBar::blankRows()

@@ -459,10 +459,23 @@ void TestCompareReports::compareValues()
     QVERIFY(report.reportValue(QStringLiteral("CHAKRALIST"))
                     .toString()
                     .contains(QStringLiteral("<td>87%</td></tr>")));
-    QVERIFY(report.reportValue(QStringLiteral("ENNEAGRAMLEGEND"))
-                    .toString()
-                    .contains(QStringLiteral("&nbsp;</td><td>") + labels.at(0)
-                              + QStringLiteral("</td><td>70%</td>")));
+    // The enneagram and the lifestyle: a key of the documents' colours, then
+    // a row per type or sphere with a column per document.
+    const QString enneagram = report.reportValue(QStringLiteral("ENNEAGRAMLEGEND")).toString();
+    QVERIFY2(enneagram.contains(QStringLiteral("<tr><td bgcolor=\"%1\" width=\"50\">&nbsp;</td>"
+                                               "<td>%2</td></tr>")
+                                        .arg(colorByIndex(0).name(), labels.at(0))),
+             qPrintable(enneagram));
+    QVERIFY(enneagram.contains(QStringLiteral("<tr><td>&nbsp;</td><td bgcolor=\"%1\">&nbsp;</td>")
+                                       .arg(colorByIndex(0).name())));
+    QVERIFY2(enneagram.contains(QStringLiteral("<tr><td><b>Reformer</b></td><td align=\"center\">"
+                                               "70%</td><td align=\"center\">10%</td>")),
+             qPrintable(enneagram));
+    const QString lifestyle = report.reportValue(QStringLiteral("LIFESTYLELEGEND")).toString();
+    QVERIFY2(lifestyle.contains(QStringLiteral("<tr><td><b>Physical activity</b></td>"
+                                               "<td align=\"center\">72%</td>")),
+             qPrintable(lifestyle));
+    QCOMPARE(lifestyle.count(QStringLiteral("<tr>")), 1 + 4 + 1 + 6);
     const QString area = report.reportValue(QStringLiteral("DIAGRAMLEGEND")).toString();
     QVERIFY(area.startsWith(QStringLiteral("<table border=\"1\" style=\"border-style:solid\" "
                                            "cellspacing=\"-1\" cellpadding=\"3\" width=\"540\">"

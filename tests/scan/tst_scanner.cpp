@@ -75,6 +75,7 @@ private slots:
     void offlineFullScanSendsNothing();
     void calculateSendsComments_data();
     void calculateSendsComments();
+    void refusedCalculationKeepsTheScan();
     void importOfAFolder();
     void importStopsWithoutExperiment();
     void importSkipsAnUnreadableFile();
@@ -523,10 +524,43 @@ void TestScanner::calculateSendsComments()
     QCOMPARE(end.count(), 1);
     QCOMPARE(end.at(0).at(0).toBool(), error);
     QCOMPARE(scanner.canReset(), error);
+    // A calculation the server refused keeps the experiment running with its
+    // pictures; the comments' failure does not undo a done calculation.
+    QCOMPARE(scanner.expStarted(), calcAnswer != 0);
+    QCOMPARE(scanner.imageSet()->indexes().size(), 2);
     const QList<ScanCall> calls = m_service->calls();
     QCOMPARE(scanMethods(calls).mid(3), (QStringList{"exp_calcExp", "exp_updateExpComments"}));
     QCOMPARE(calls.last().params.value("comments").toString(), QString("after lunch"));
     QCOMPARE(calls.last().params.value("expid").toInt(), scannerTestExpId);
+}
+
+void TestScanner::refusedCalculationKeepsTheScan()
+{
+    m_service->addMethod("exp_calcExp", ScanAnswer(3));
+    Scanner scanner;
+    scanner.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    QVERIFY(captureOne(scanner));
+    QTRY_VERIFY(scanner.canScan());
+    QVERIFY(captureOne(scanner));
+    QVERIFY(scanner.canAnalyze());
+    QSignalSpy end(&scanner, &Scanner::endCalculate);
+    scanner.calculate();
+    QCOMPARE(end.at(0).at(0).toBool(), true);
+    // Still running: the page asks before it closes, and the pictures stay.
+    QVERIFY(scanner.expStarted());
+    QCOMPARE(scanner.imageSet()->indexes(), (QList<int>{0, 1}));
+    QVERIFY(scanner.canAnalyze());
+
+    // The next try calculates the same experiment; nothing starts anew.
+    m_service->addMethod("exp_calcExp", ScanAnswer(0));
+    scanner.calculate();
+    QCOMPARE(end.at(1).at(0).toBool(), false);
+    QVERIFY(!scanner.expStarted());
+    const QList<ScanCall> calls = m_service->calls();
+    QCOMPARE(scanCallsOf(calls, "exp_startExperiment").size(), 1);
+    const QList<ScanCall> calcs = scanCallsOf(calls, "exp_calcExp");
+    QCOMPARE(calcs.size(), 2);
+    QCOMPARE(calcs.last().params.value("expid").toInt(), scannerTestExpId);
 }
 
 void TestScanner::importOfAFolder()

@@ -74,6 +74,8 @@ void TestScannerSeries::initTestCase()
 
 void TestScannerSeries::init()
 {
+    // A test that stopped half way may have left a file in the folder's place.
+    QFile::remove(seriesCacheDir().chopped(1));
     QDir(seriesCacheDir()).removeRecursively();
     QVERIFY(QDir().mkpath(seriesCacheDir()));
     ContentSourceManager::instance()->createDownloadSource(
@@ -247,6 +249,8 @@ void TestScannerSeries::failedSaveKeepsTheRecording()
     QVERIFY(end.wait(30000));
     QCOMPARE(end.at(0).at(0).toBool(), true);
     QVERIFY(scanner.canReset());
+    // Nothing is stored yet: the recording goes on being the running one.
+    QVERIFY(scanner.expStarted());
     const QString kept = scanner.environmentData();
     QVERIFY(kept.startsWith("!expdatasplitter!"));
     QVERIFY(kept.contains("lbl;0;Start"));
@@ -261,6 +265,7 @@ void TestScannerSeries::failedSaveKeepsTheRecording()
     QVERIFY(stored.load(seriesCacheDir() + "off_0.vdf"));
     QCOMPARE(stored.offlineDataString(), kept);
     QVERIFY(scanner.environmentData().isEmpty());
+    QVERIFY(!scanner.expStarted());
 }
 
 void TestScannerSeries::seriesWithoutServerExperiment()

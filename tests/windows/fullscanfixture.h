@@ -84,6 +84,9 @@ struct Options
     // Systems of the organ tree (at most 3).
     int systems = 3;
     double organBalance = 12.5;
+    // The sides of the second vertebra (the first has 5 on both).
+    double sacrumLeft = 6;
+    double sacrumRight = 6;
     // Non-empty: an offline document with this image string instead of
     // result sections.
     QByteArray offlineData;
@@ -182,7 +185,8 @@ inline QByteArray fullScanOrgans(const Options &options)
            + fullScanGroup("meridians", meridians)
            + fullScanGroup("vertebras",
                            fullScanEntry(0, "Coccyx", 5, 5, item("Organs0", "0|1"))
-                                   + fullScanEntry(1, "Sacrum", 6, 6, item("Organs1", "1|2")))
+                                   + fullScanEntry(1, "Sacrum", options.sacrumLeft,
+                                                   options.sacrumRight, item("Organs1", "1|2")))
            + fullScanGroup("doshas",
                            fullScanEntry(0, "Vata", 6, 6, item("dev0", "0.5"))
                                    + fullScanEntry(1, "Pitta", 7, 7, item("dev1", "1.25"))

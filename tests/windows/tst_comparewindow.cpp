@@ -5,6 +5,7 @@
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
 #include "app/filehelpers.h"
+#include "app/texthelpers.h"
 #include "app/thememanager.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/items/carditem.h"
@@ -17,6 +18,7 @@
 #include "display/diagramwidget.h"
 #include "display/fingerpanel.h"
 #include "display/legendwidget.h"
+#include "display/lineplotwidget.h"
 #include "display/multiimagepanel.h"
 #include "display/multiplotwidget.h"
 #include "display/qplotwidget.h"
@@ -25,7 +27,10 @@
 #include "document/fingerparams.h"
 #include "document/fingerproperty.h"
 #include "document/fingerpropertylist.h"
+#include "glow/glowsectorlist.h"
 #include "mainwindow/compare.h"
+#include "pictures/ballchart.h"
+#include "pictures/diagramwidget_p.h"
 #include "pictures/doshaswidget.h"
 #include "plot/barchartwidget_p.h"
 #include "plot/lineplotseries.h"
@@ -50,7 +55,9 @@
 #include "windows/detail/monstatwindow.h"
 #include "windows/detail/paramsexportdialog.h"
 #include "windows/detail/viewfingerwindow.h"
+#include "windows/viewer/monwindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
@@ -58,6 +65,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -65,12 +73,18 @@
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -142,6 +156,133 @@ QByteArray compareTestDocument(const QByteArray &name, double energy, double hs,
     return text;
 }
 
+// A full-scan document for the report's layout: a long name, the diagram
+// of a real scan (25 places a hand, named after their finger sectors) and
+// every enneagram type.
+QByteArray compareLayoutDocument(const QByteArray &name, int seed)
+{
+    using VdfTestFiles::item;
+    QByteArray text = compareTestDocument(name, 40.0 + seed, 30.0 + 10 * seed);
+    // (finger, sector from 1) of the places of each hand.
+    static const int right[25][2]
+            = {{4, 6}, {2, 7}, {0, 3}, {0, 4}, {2, 6}, {1, 9}, {1, 8}, {1, 7}, {1, 6},
+               {4, 1}, {2, 4}, {2, 5}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {3, 5}, {3, 7},
+               {2, 2}, {3, 2}, {3, 9}, {3, 1}, {3, 8}, {3, 6}, {4, 3}};
+    static const int left[25][2]
+            = {{9, 6}, {7, 7}, {5, 5}, {5, 4}, {7, 1}, {6, 9}, {6, 1}, {6, 2}, {6, 3},
+               {7, 3}, {9, 5}, {7, 2}, {6, 8}, {6, 7}, {6, 6}, {6, 5}, {8, 4}, {8, 2},
+               {7, 5}, {8, 7}, {8, 9}, {8, 8}, {8, 1}, {8, 3}, {9, 3}};
+    const auto side = [&](const QByteArray &tag, const int(*places)[2], double offset) {
+        QByteArray entries = "<" + tag + ">" + item("count", 25);
+        for (int i = 0; i < 25; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            const GlowSectorList sectors(places[i][0]);
+            const int sector = places[i][1] - 1;
+            const QByteArray organ = sector < int(sectors.size())
+                                             ? QByteArray(sectors.at(size_t(sector)).name)
+                                             : QByteArray("Organ ") + n;
+            const double value = std::sin(i * 0.7 + seed + offset) * 2.0;
+            entries += item("Name" + n, organ) + item("Value" + n, QByteArray::number(value))
+                       + item("ValueI" + n, QByteArray::number(5.0 + value))
+                       + item("Finger" + n, places[i][0]) + item("Sector" + n, sector);
+        }
+        return entries + "</" + tag + ">";
+    };
+    text.replace("</common></diagram>",
+                 "</common>" + side("left", left, 0.0) + side("right", right, 1.3) + "</diagram>");
+    QByteArray types;
+    const char *const keys[] = {"reformer",     "helper",   "archiever", "individualist",
+                                "investigator", "loyalist", "enthusiast"};
+    for (int t = 0; t < 7; ++t)
+        types += item(keys[t], QByteArray::number(10 + (seed * 7 + t * 13) % 80));
+    text.replace("<enneagram><common>" + item("reformer", "10") + item("loyalist", "40"),
+                 "<enneagram><common>" + types);
+    return text;
+}
+
+// What the pages of a laid-out report show.
+struct CompareReportPages
+{
+    // Tables that reach past the text area, by their first cell's text.
+    QStringList widerTables;
+    // Table rows whose top and bottom lie on different pages.
+    QStringList splitRows;
+    // The text of every page, in page order.
+    QStringList pageTexts;
+};
+
+void compareReportTables(QTextFrame *frame, QAbstractTextDocumentLayout *layout, double right,
+                         double pageHeight, CompareReportPages &pages)
+{
+    for (QTextFrame *child : frame->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(child)) {
+            const QRectF box = layout->frameBoundingRect(table);
+            const QString first = table->cellAt(0, 0).firstCursorPosition().block().text()
+                                  + QLatin1Char('|')
+                                  + table->cellAt(0, qMin(1, table->columns() - 1))
+                                            .firstCursorPosition()
+                                            .block()
+                                            .text();
+            if (box.right() > right + 1.0)
+                pages.widerTables
+                        << QStringLiteral("%1 (%2 > %3)").arg(first).arg(box.right()).arg(right);
+            // The lines of a row's cells, not its blocks, move on to the next
+            // page where the page ends.
+            const auto lineY = [layout](const QTextBlock &block, bool last) {
+                const QTextLayout *lines = block.layout();
+                const double top = layout->blockBoundingRect(block).top();
+                if (lines->lineCount() == 0)
+                    return top;
+                const QTextLine line = lines->lineAt(last ? lines->lineCount() - 1 : 0);
+                return top + line.y() + (last ? line.height() : 0.0);
+            };
+            for (int r = 0; r < table->rows(); ++r) {
+                double top = std::numeric_limits<double>::max();
+                double bottom = 0.0;
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextTableCell cell = table->cellAt(r, c);
+                    top = qMin(top, lineY(cell.firstCursorPosition().block(), false));
+                    bottom = qMax(bottom, lineY(cell.lastCursorPosition().block(), true));
+                }
+                if (int(top / pageHeight) != int((bottom - 1.0) / pageHeight))
+                    pages.splitRows << QStringLiteral("%1 (%2 columns) row %3 on page %4")
+                                               .arg(first)
+                                               .arg(table->columns())
+                                               .arg(r)
+                                               .arg(int(top / pageHeight) + 1);
+            }
+        }
+        compareReportTables(child, layout, right, pageHeight, pages);
+    }
+}
+
+CompareReportPages compareReportPages(QTextDocument *document)
+{
+    CompareReportPages pages;
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    layout->documentSize();
+    const double pageHeight = document->pageSize().height();
+    const QTextFrameFormat root = document->rootFrame()->frameFormat();
+    const double right = document->pageSize().width() - root.rightMargin();
+    compareReportTables(document->rootFrame(), layout, right, pageHeight, pages);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QTextLayout *lines = block.layout();
+        // The block's place; its lines carry the moves to later pages.
+        const double top = layout->blockBoundingRect(block).top();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const int page = int((top + line.y() + 1.0) / pageHeight);
+            while (pages.pageTexts.size() <= page)
+                pages.pageTexts << QString();
+            pages.pageTexts[page]
+                    += block.text().mid(line.textStart(), line.textLength()) + QLatin1Char(' ');
+        }
+    }
+    for (QString &text : pages.pageTexts)
+        text = text.simplified();
+    return pages;
+}
+
 // A one-finger series of one picture with the given sectors.
 QByteArray compareTestSeries(const QList<QPair<QByteArray, QByteArray>> &sectors)
 {
@@ -150,13 +291,17 @@ QByteArray compareTestSeries(const QList<QPair<QByteArray, QByteArray>> &sectors
 }
 
 // An environment recording; a null intensity text leaves the intensity out.
-QByteArray compareTestRecording(const QVector<double> &area, const QVector<double> &intensity)
+// The labels stand at their point indexes.
+QByteArray compareTestRecording(const QVector<double> &area, const QVector<double> &intensity,
+                                const QMap<int, QString> &labels = {})
 {
-    const auto text = [](const QVector<double> &values) {
+    const auto text = [&labels](const QVector<double> &values) {
         LinePlotWidgetPrivate plot;
         plot.addSeries(QStringLiteral("a"));
         for (int i = 0; i < values.size(); ++i)
             plot.series(0)->appendValue(values.at(i), 100 + i);
+        for (auto it = labels.constBegin(); it != labels.constEnd(); ++it)
+            plot.series(0)->setLabel(it.value(), it.key());
         return plot.seriesToBase64().toLatin1();
     };
     QByteArray data = VdfTestFiles::item("plots", text(area));
@@ -232,6 +377,16 @@ void compareSaveShot(QWidget *widget, const QString &name)
     const QString dir = qEnvironmentVariable("VELMORA_SHOT_DIR");
     if (!dir.isEmpty())
         widget->grab().toImage().save(QStringLiteral("%1/%2.png").arg(dir, name));
+}
+
+// Whether a picture holds a patch of the colour (a legend mark or a bar).
+bool compareColourShown(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+    return count >= 12;
 }
 
 // The rights of init() with the account's type names.
@@ -371,7 +526,7 @@ private slots:
     void formBeforeLoading();
     void threeFullScansFillEveryView();
     void uncachedEntryIsSkipped();
-    void documentWithoutEnergyFieldHasNoBarsOrPanel();
+    void documentWithoutEnergyField();
     void secondLoadWhileLoadingIsIgnored();
     void savedOrder_data();
     void savedOrder();
@@ -384,6 +539,10 @@ private slots:
     void clicksOpenFingerWindows();
     void stressTestsFillTheAnalysis();
     void environmentRecordings();
+    void environmentViewIsTheMonitoringWindow();
+    void lifestyleChartHasSixSpheres();
+    void compareFieldsShowTheAnalysisEnergy();
+    void graphsAndEnergyFieldDisplay();
     void oneFingerSectorNames();
     void rendersInBothThemes();
 
@@ -399,6 +558,7 @@ private slots:
     void fullScanExport();
     void comparisonReport();
     void comparisonReportCancelled();
+    void comparisonReportPages();
     void parametersReport();
     void statisticsWindow();
     void neurodynamicText();
@@ -549,7 +709,7 @@ void TestCompareWindow::uncachedEntryIsSkipped()
     QVERIFY(!page.form()->actionNeurodynamic->isVisible());
 }
 
-void TestCompareWindow::documentWithoutEnergyFieldHasNoBarsOrPanel()
+void TestCompareWindow::documentWithoutEnergyField()
 {
     compareTestCache(11, compareTestDocument("Anna", 44.4, 44.5));
     compareTestCache(12, compareTestDocument("Bert", 52.0, 63.5, CompareTestFingerNodes));
@@ -563,12 +723,53 @@ void TestCompareWindow::documentWithoutEnergyFieldHasNoBarsOrPanel()
     QCOMPARE(page.dataFiles.size(), 3);
     QCOMPARE(page.auraWidget->viewCount(), 2);
     QCOMPARE(page.compareFields->count(), 2);
+    // Every graph has a bar per document, in the document's colour; the
+    // document without an energy field has one without a value.
+    for (BarChartWidget *chart : {page.leftEnergyChart, page.frontEnergyChart,
+                                  page.rightEnergyChart, page.chakraAlignmentChart}) {
+        QCOMPARE(chart->chartPrivate()->count(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(chart->chartPrivate()->bar(i)->color, colorByIndex(quint32(i)));
+            QCOMPARE(chart->chartPrivate()->bar(i)->name,
+                     page.dataFiles.at(i)->defaultSaveFileName());
+        }
+    }
     for (BarChartWidget *chart :
-         {page.leftEnergyChart, page.frontEnergyChart, page.rightEnergyChart})
-        QCOMPARE(chart->chartPrivate()->count(), 2);
-    QCOMPARE(page.chakraAlignmentChart->chartPrivate()->count(), 3);
-    // The energy field's second entry is the third document.
+         {page.leftEnergyChart, page.frontEnergyChart, page.rightEnergyChart}) {
+        QVERIFY(std::isnan(chart->chartPrivate()->bar(1)->value));
+        QVERIFY(chart->chartPrivate()->bar(2)->value > 0);
+    }
+    // The shared legend names the documents in their colours; its row
+    // selects the same experiment in every graph.
+    QCOMPARE(page.graphsLegend->count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(page.graphsLegend->rowColor(i), colorByIndex(quint32(i)));
+        QCOMPARE(page.graphsLegend->item(i)->text(), page.dataFiles.at(i)->defaultSaveFileName());
+    }
+    page.graphsLegend->setCurrentRow(2);
+    for (BarChartWidget *chart : {page.leftEnergyChart, page.frontEnergyChart,
+                                  page.rightEnergyChart, page.chakraAlignmentChart})
+        QCOMPARE(chart->chartPrivate()->currentIndex(), 2);
+    // The third document's front bar, drawn in its colour where the second
+    // document has nothing.
+    const QImage front = page.frontEnergyChart->renderPixmap(600, 400).toImage();
+    const auto pixelsOfHue = [&front](int fromX, int toX, const QColor &colour) {
+        int count = 0;
+        for (int y = 40; y < 390; ++y)
+            for (int x = fromX; x < toX; ++x) {
+                const QColor pixel = front.pixelColor(x, y);
+                count += pixel.saturation() > 80 && qAbs(pixel.hue() - colour.hue()) < 15 ? 1 : 0;
+            }
+        return count;
+    };
+    QVERIFY(pixelsOfHue(460, 540, colorByIndex(2)) > 500);
+    QCOMPARE(pixelsOfHue(0, 600, colorByIndex(1)), 0);
+    // The energy field's second entry is the third document, in its colour.
     QCOMPARE(page.m_auraDocuments, (QList<DataFile *>{page.dataFiles.at(0), page.dataFiles.at(2)}));
+    QCOMPARE(page.auraWidget->legendWidget()->count(), 2);
+    QCOMPARE(page.auraWidget->legendWidget()->rowColor(0), colorByIndex(0));
+    QCOMPARE(page.auraWidget->legendWidget()->rowColor(1), colorByIndex(2));
+    QCOMPARE(page.auraWidget->aura()->entries().at(1).colour, colorByIndex(2));
     QCOMPARE(page.compareFields->panels().at(1)->topCaption(0),
              page.dataFiles.at(2)->defaultSaveFileName());
 }
@@ -854,6 +1055,140 @@ void TestCompareWindow::environmentRecordings()
     QVERIFY(!page.form()->EnPlotsButton->isChecked());
 }
 
+void TestCompareWindow::environmentViewIsTheMonitoringWindow()
+{
+    compareTestCache(31, compareTestRecording({10, 30, 20}, {5, 7, 9}));
+    compareTestCache(32, compareTestRecording({12, 14}, {9, 8}));
+    compareTestCache(33, compareTestRecording({4, 8, 6, 9}, {1, 3, 2, 4}));
+    for (int id = 31; id <= 33; ++id)
+        compareTestEntry(id, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Room %1").arg(id));
+    Compare::instance()->setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+    CompareWindow page;
+    page.resize(1200, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.loadExperiments(ExperimentTypes::ENVIRONMENT_SCAN);
+    QVERIFY(page.monWindow);
+    QVERIFY(page.form()->EnPlotsPage->isAncestorOf(page.monWindow));
+    QCOMPARE(page.monWindow->plotWidget(), page.envPlots);
+    QVERIFY(page.monWindow->isVisible());
+
+    // The trimmed tool bar: cut, analysis, print and the view commands.
+    QToolBar *bar = page.monWindow->toolBar();
+    QVERIFY(bar->isVisible());
+    QStringList shown;
+    for (QAction *action : bar->actions()) {
+        if (!action->isVisible())
+            continue;
+        shown << (action->isSeparator()                                 ? QStringLiteral("|")
+                  : qobject_cast<MenuButtonAction *>(action) != nullptr ? QStringLiteral("menu")
+                                                                        : action->objectName());
+    }
+    QCOMPARE(shown, (QStringList{"actionCut", "|", "actionAnalysis", "actionPrint", "|",
+                                 "actionZoomIn", "actionZoomOut", "|", "actionZoomInVertical",
+                                 "actionZoomOutVertical", "|", "actionTo_begin", "actionPrevious",
+                                 "actionNext", "actionTo_end", "|", "menu"}));
+    const auto action = [&page](const char *name) {
+        return page.monWindow->findChild<QAction *>(QLatin1String(name));
+    };
+    QVERIFY(action("actionPrint")->isEnabled());
+    QVERIFY(action("actionAnalysis")->isEnabled());
+    auto *printButton = qobject_cast<QToolButton *>(bar->widgetForAction(action("actionPrint")));
+    QVERIFY(printButton && printButton->isVisible());
+    QCOMPARE(printButton->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    for (const char *name : {"actionSave_as_picture", "actionStatistics", "actionCloud",
+                             "actionEdit_labels", "actionUndo", "actionSave_selected"})
+        QVERIFY2(!bar->widgetForAction(action(name))
+                         || !bar->widgetForAction(action(name))->isVisible(),
+                 name);
+
+    // The compared curves are in it: one series per recording, in the
+    // colours of the legend.
+    const LinePlotWidget *area = page.envPlots->entries().first()->plot;
+    QCOMPARE(area->plotPrivate()->seriesCount(), 3);
+    QCOMPARE(area->plotPrivate()->series(2)->count(), 4);
+    QCOMPARE(area->plotPrivate()->series(0)->maxValue(), 30.0);
+    QCOMPARE(page.plotsLegend->count(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(page.plotsLegend->rowColor(i), colorByIndex(quint32(i)));
+    // Its analysis command switches the curves to their blocks.
+    QVERIFY(!page.envPlots->blockView());
+    action("actionAnalysis")->trigger();
+    QVERIFY(page.envPlots->blockView());
+    for (const bool dark : {false, true}) {
+        ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
+                                       QStringLiteral("dark"));
+        ThemeManager::instance()->setAuto(false);
+        ThemeManager::instance()->setDark(dark);
+        QTest::qWait(10);
+        compareSaveShot(&page,
+                        QStringLiteral("compare_%1_env_monitoring")
+                                .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
+    }
+    ThemeManager::instance()->setDark(false);
+}
+
+void TestCompareWindow::lifestyleChartHasSixSpheres()
+{
+    compareTestThreeScans();
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(page.ballChart->rowCount(), 6);
+    QCOMPARE(page.ballChart->chartPrivate()->series().size(), 3);
+    // The picture of the view (and of the report's page) draws a scale line
+    // through each of the six rows, between the frame's top and bottom.
+    const QImage image = page.ballChart->toPixmap(540, 360, 1.0, false, false).toImage();
+    int lines = 0;
+    bool onLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int ink = 0;
+        for (int x = 100; x < 330; ++x)
+            ink += qGray(image.pixel(x, y)) < 220 ? 1 : 0;
+        // A smoothed line covers two pixel rows.
+        lines += ink > 200 && !onLine ? 1 : 0;
+        onLine = ink > 200;
+    }
+    QCOMPARE(lines, 6 + 2);
+    // One ball per experiment and sphere, in the experiment's colour.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(page.ballChart->chartPrivate()->series().at(i).color, colorByIndex(quint32(i)));
+}
+
+void TestCompareWindow::compareFieldsShowTheAnalysisEnergy()
+{
+    compareTestThreeScans();
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    // The front projection's energy is the analysis energy of each document,
+    // in every rendering the buttons choose, as on the front energy graph.
+    const double energies[] = {44.4, 52.0, 38.0};
+    for (int i = 0; i < 3; ++i) {
+        MultiImagePanel *panel = page.compareFields->panels().at(i);
+        const QString text = energyText(energies[i], true, false);
+        QCOMPARE(panel->currentIndex(), 7);
+        for (int image : {1, 4, 7})
+            QCOMPARE(panel->bottomCaption(image), text);
+        QCOMPARE(page.frontEnergyChart->chartPrivate()->bar(i)->value, energies[i]);
+    }
+}
+
+void TestCompareWindow::graphsAndEnergyFieldDisplay()
+{
+    compareTestThreeScans();
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    // The compared energy fields without sector lines; the graphs read on
+    // a grid, without value texts.
+    QVERIFY(!page.auraWidget->projectionFlag());
+    for (BarChartWidget *chart : {page.leftEnergyChart, page.frontEnergyChart,
+                                  page.rightEnergyChart, page.chakraAlignmentChart}) {
+        QVERIFY(!chart->chartPrivate()->valuesShown());
+        QVERIFY(chart->chartPrivate()->gridShown());
+        chart->renderPixmap(500, 500);
+        QVERIFY(chart->chartPrivate()->gridValues().size() >= 3);
+    }
+}
+
 void TestCompareWindow::oneFingerSectorNames()
 {
     // A woman's series with the fewest sectors is the reference; the first
@@ -882,7 +1217,13 @@ void TestCompareWindow::oneFingerSectorNames()
 
 void TestCompareWindow::rendersInBothThemes()
 {
-    compareTestThreeScans();
+    // Three experiments, the second without an energy field.
+    compareTestCache(11, compareTestDocument("Anna", 44.4, 44.5));
+    compareTestCache(12, compareTestDocument("Bert", 52.0, 63.5, CompareTestFingerNodes));
+    compareTestCache(13, compareTestDocument("Cleo", 38.0, 20.0));
+    compareTestEntry(11, ExperimentTypes::FULL_SCAN, QStringLiteral("Anna"), "first");
+    compareTestEntry(12, ExperimentTypes::FULL_SCAN, QStringLiteral("Bert"), "second");
+    compareTestEntry(13, ExperimentTypes::FULL_SCAN, QStringLiteral("Cleo"), "third");
     compareTestCache(31, compareTestRecording({10, 30, 20, 25, 28}, {5, 7, 9, 8, 6}));
     compareTestCache(32, compareTestRecording({12, 14, 16, 15, 11}, {9, 8, 7, 6, 5}));
     compareTestCache(33, compareTestRecording({4, 8, 6, 9, 7}, {1, 3, 2, 4, 3}));
@@ -908,10 +1249,25 @@ void TestCompareWindow::rendersInBothThemes()
         for (QAction *action : page.viewGroup->actions()) {
             action->trigger();
             QTest::qWait(10);
-            QVERIFY(!page.grab().isNull());
-            compareSaveShot(
-                    &page,
-                    QStringLiteral("compare_%1_%2").arg(theme, action->property("key").toString()));
+            const QString key = action->property("key").toString();
+            const QImage shot = page.grab().toImage();
+            // Each view shows the experiments it has in their own colours:
+            // the energy field and its compare panels the two with a field.
+            if (key == QLatin1String("compare")) {
+                QCOMPARE(page.compareFields->panels().size(), 2);
+                for (MultiImagePanel *panel : page.compareFields->panels())
+                    QVERIFY(panel->isVisible() && !panel->pixmap(panel->currentIndex()).isNull());
+            } else if (key == QLatin1String("neurodynamic")) {
+                QVERIFY(page.form()->NeurodynamicsContent->isVisible());
+                QVERIFY(!page.form()->NeurodynamicsContent->toPlainText().isEmpty());
+            } else {
+                for (int i = 0; i < 3; ++i) {
+                    const bool expected = key != QLatin1String("fullscan") || i != 1;
+                    QVERIFY2(compareColourShown(shot, colorByIndex(quint32(i))) == expected,
+                             qPrintable(QStringLiteral("%1 %2 %3").arg(theme, key).arg(i)));
+                }
+            }
+            compareSaveShot(&page, QStringLiteral("compare_%1_%2").arg(theme, key));
         }
         Compare::instance()->setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
         page.loadExperiments(ExperimentTypes::ENVIRONMENT_SCAN);
@@ -1351,6 +1707,72 @@ void TestCompareWindow::comparisonReport()
     delete editor;
 }
 
+void TestCompareWindow::comparisonReportPages()
+{
+    compareOutputRights();
+    const char *const names[]
+            = {"Alexandra Konstantinidou-Papadimitriou", "Maximilian Oberhollenzer",
+               "Cleo Brandstaetter-Lindqvist", "Bartholomew Featherstonehaugh"};
+    for (int i = 0; i < 4; ++i) {
+        compareTestCache(61 + i, compareLayoutDocument(names[i], i));
+        compareTestEntry(61 + i, ExperimentTypes::FULL_SCAN, QString::fromLatin1(names[i]));
+    }
+    Compare::instance()->setExpType(ExperimentTypes::FULL_SCAN);
+    AppConfig::instance()->remove(QStringLiteral("fullreport/tabs"));
+    CompareWindow page;
+    page.resize(1200, 800);
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(page.dataFiles.size(), 4);
+    whenModalShown<FullReportOptionsDialog>(
+            [](FullReportOptionsDialog *dialog) { dialog->accept(); });
+    page.form()->ReportButton->click();
+    const QList<EditDocumentWindow *> editors = compareOutputEditors();
+    QCOMPARE(editors.size(), 1);
+    EditDocumentWindow *editor = editors.first();
+    QTextDocument *document = editor->editor()->document();
+    const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("pages.pdf"));
+        answerFileDialog(pdf);
+        editor->form()->actionSave->trigger();
+        compareOutputRun(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
+                          shots + QStringLiteral("/compare_pages")});
+    }
+    const CompareReportPages pages = compareReportPages(document);
+    QVERIFY(pages.pageTexts.size() > 10);
+    // The diagrams' organ labels are laid out apart and whole.
+    for (DiagramWidget *diagram : {page.diagramS, page.diagramJ}) {
+        const QVector<QRect> labels = diagram->diagram()->labelRects();
+        QVERIFY(labels.size() >= 40);
+        QStringList overlaps;
+        // A line's box includes its leading: boxes that share their edge
+        // rows still keep the letters apart.
+        const auto letters = [&labels](int i) { return labels.at(i).adjusted(0, 1, 0, -1); };
+        for (int a = 0; a < labels.size(); ++a)
+            for (int b = a + 1; b < labels.size(); ++b)
+                if (letters(a).intersects(letters(b)))
+                    overlaps << QStringLiteral("%1 %2").arg(a).arg(b);
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char(','))));
+        QCOMPARE(diagram->diagram()->elidedLabelCount(), 0);
+    }
+    // Every table within the text area, every row whole on one page, and
+    // no page that holds nothing but the disclaimer.
+    const QString disclaimer = QStringLiteral("Velmora is not a medical instrument");
+    QStringList disclaimerPages;
+    for (int i = 0; i < pages.pageTexts.size(); ++i) {
+        const QString text = pages.pageTexts.at(i);
+        if (text.startsWith(disclaimer) && text.size() < 240)
+            disclaimerPages << QStringLiteral("page %1: %2").arg(i + 1).arg(text);
+    }
+    QVERIFY2(pages.widerTables.isEmpty() && pages.splitRows.isEmpty() && disclaimerPages.isEmpty(),
+             qPrintable((pages.widerTables + pages.splitRows + disclaimerPages)
+                                .join(QLatin1Char('\n'))));
+
+    delete editor;
+}
+
 void TestCompareWindow::comparisonReportCancelled()
 {
     compareOutputRights();
@@ -1384,22 +1806,35 @@ void TestCompareWindow::parametersReport()
 void TestCompareWindow::statisticsWindow()
 {
     compareOutputRights();
-    compareTestCache(31, compareTestRecording({10, 30, 20}, {5, 7, 9}));
+    // The recordings carry the labels of their own scans.
+    compareTestCache(
+            31, compareTestRecording({10, 30, 20, 25}, {5, 7, 9, 8},
+                                     {{0, QStringLiteral("Start")}, {2, QStringLiteral("Door")}}));
     compareTestEntry(31, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Room 31"));
     Compare::instance()->setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
     CompareWindow page;
     page.loadExperiments(ExperimentTypes::ENVIRONMENT_SCAN);
+    QCOMPARE(page.envPlots->currentLabelCount(), 2);
     const QString ownTitle = MonStatwindow().windowTitle();
     QString title;
     int plots = -1;
+    int labels = -1;
+    int points = -1;
     whenModalShown<MonStatwindow>([&](MonStatwindow *window) {
         title = window->windowTitle();
         plots = window->plot->entries().size();
+        labels = window->plot->currentLabelCount();
+        points = window->plot->pointCount();
         window->reject();
     });
     page.form()->StatisticsButton->click();
     QCOMPARE(title, ownTitle + QStringLiteral(" - Compare room air [*]"));
     QCOMPARE(plots, page.envPlots->entries().size());
+    // The user starts without labels, on the compared curves; the page
+    // keeps its own.
+    QCOMPARE(points, 4);
+    QCOMPARE(labels, 0);
+    QCOMPARE(page.envPlots->currentLabelCount(), 2);
     QVERIFY(page.findChildren<MonStatwindow *>().isEmpty());
 }
 

@@ -11,6 +11,7 @@
 #include "display/diagramwidget.h"
 #include "display/fingerpanel.h"
 #include "display/fingersgridwidget.h"
+#include "display/hzonesbarwidget.h"
 #include "display/multiimagepanel.h"
 #include "display/sebcontainerwidget.h"
 #include "document/datafile.h"
@@ -25,6 +26,7 @@
 #include "pictures/lifestylewidget.h"
 #include "pictures/radardiagramwidget.h"
 #include "pictures/teethwidget.h"
+#include "plot/hzonesbarwidget_p.h"
 #include "reports/balancewidget.h"
 #include "tests/app/modaldialog.h"
 #include "tests/windows/fullscanfixture.h"
@@ -168,6 +170,8 @@ private slots:
     void pictureClicksAndHover();
     void selections();
     void informationPanels();
+    void vertebraBalance_data();
+    void vertebraBalance();
     void chakraTexts();
 };
 
@@ -486,6 +490,14 @@ void TestEnergyWindow::offlineDocuments()
     QCOMPARE(ui->ScreenTreeWidget->topLevelItemCount(), 0);
     QCOMPARE(window.auraWidget()->viewCount(), 0);
     QVERIFY(window.products2Browser()->toPlainText().isEmpty());
+    // The pictures have no parameter set behind them: a click on one, or on
+    // a sector, opens nothing, least of all the previous client's finger.
+    FingerPanel *panel = window.fingersGrid()->panel(4);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, panel->rect().center());
+    window.fingerPanelClicked(FingerType::Type(3));
+    window.clickedOnAuraSector(FingerType::Type(2), 1);
+    window.onClickOnDiagram(QString(), 1.0, FingerType::Type(0), 2);
+    QVERIFY(energyWindowFingerWindows().isEmpty());
 
     offline.offlineData = "not an image list";
     QVERIFY(document.load(offline));
@@ -884,6 +896,54 @@ void TestEnergyWindow::selections()
     QVERIFY(tooth.contains("<b>Vertebrae:</b> Sacrum</p>"));
     window.toothSelected(5);
     QCOMPARE(ui->TeethLabel->text(), tooth);
+}
+
+void TestEnergyWindow::vertebraBalance_data()
+{
+    // The bar is the sympathetic/parasympathetic scale of -4 to 4 Joules
+    // (x10^-2), the left side negative; it shows the right side's surplus.
+    QTest::addColumn<double>("sacrumLeft");
+    QTest::addColumn<double>("sacrumRight");
+    QTest::addColumn<int>("note");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("zone");
+    QTest::newRow("balanced spine") << 6.0 << 6.0 << 0 << 0.0 << "Optimal";
+    QTest::newRow("balanced vertebra") << 6.0 << 6.0 << 2 << 0.0 << "Optimal";
+    QTest::newRow("right side high") << 6.0 << 8.5 << 2 << 2.5 << "High";
+    QTest::newRow("left side higher") << 7.8 << 6.0 << 2 << -1.8 << "Medium";
+    // The spine: the mean over its two vertebrae.
+    QTest::newRow("spine of one high vertebra") << 6.0 << 8.5 << 0 << 1.25 << "Optimal";
+}
+
+void TestEnergyWindow::vertebraBalance()
+{
+    QFETCH(double, sacrumLeft);
+    QFETCH(double, sacrumRight);
+    QFETCH(int, note);
+    QFETCH(double, value);
+    QFETCH(QString, zone);
+    Options options;
+    options.sacrumLeft = sacrumLeft;
+    options.sacrumRight = sacrumRight;
+    EnergyWindowDocument document(options);
+    EnergyWindow window;
+    window.setDataFile(&document.file);
+    window.clickedOnVertebrasNote(note);
+    HZonesBarWidget *bar = window.vertebrasBars()->bar(SEBContainerWidget::BalanceBar);
+    HZonesBarWidgetPrivate *d = bar->barPrivate();
+    QCOMPARE(d->rowCount(), 1);
+    QVERIFY2(qAbs(d->row(0)->value - value) < 1e-9, qPrintable(QString::number(d->row(0)->value)));
+    QCOMPARE(d->zoneNameForValue(d->row(0)->value), zone);
+    // Drawn where the value lies on the scale: a balanced client in the
+    // middle of the green band, not at the red end.
+    const QPixmap picture = bar->renderPixmap(400, bar->sizeHint().height(), 1.0);
+    QVERIFY(!picture.isNull());
+    const QRect drawn = d->row(0)->rect;
+    const double expected = d->scalePosition(value) * 400;
+    const int end = value >= 0 ? drawn.right() : drawn.left();
+    QVERIFY2(qAbs(end - expected) <= 2, qPrintable(QStringLiteral("%1 %2").arg(end).arg(expected)));
+    if (value == 0.0)
+        QVERIFY2(qAbs(end - 200) <= 2, qPrintable(QString::number(end)));
 }
 
 void TestEnergyWindow::informationPanels()

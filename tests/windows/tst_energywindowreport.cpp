@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "cloud/contentsourcemanager.h"
+#include "cloud/userdata.h"
 #include "display/chakrawidget.h"
 #include "display/diagramwidget.h"
 #include "document/datafile.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QImage>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -95,6 +97,7 @@ private slots:
     void chakraFlags_data();
     void chakraFlags();
     void biorhythmsWithoutBirthday();
+    void accountNamesAreText();
 };
 
 void TestEnergyWindowReport::initTestCase()
@@ -289,6 +292,31 @@ void TestEnergyWindowReport::biorhythmsWithoutBirthday()
     QCOMPARE(energyReportEditors(window).size(), 1);
     EditDocumentWindow *editor = energyReportEditors(window).first();
     QVERIFY(energyReportImage(editor, QStringLiteral("biorhythms.png")).isNull());
+    delete editor;
+}
+
+void TestEnergyWindowReport::accountNamesAreText()
+{
+    // View names of the account that read as markup.
+    QJsonObject view{{QStringLiteral("analysis_name"), QStringLiteral("Stress <i>index</i> & co")},
+                     {QStringLiteral("analysis_header"), QStringLiteral("Scan Analysis")},
+                     {QStringLiteral("vertebras_name"), QStringLiteral("<b>Spine</b>")}};
+    for (const QString &right : FullScanFixture::allRights())
+        view.insert(right, true);
+    UserData::instance()->loadFunctions(QJsonObject{
+            {QStringLiteral("functions"), QJsonObject{{QStringLiteral("view"), view}}}});
+    EnergyReportDocument document;
+    EnergyWindow window;
+    window.setDataFile(&document.file);
+    energyReportAnswerOptions({QStringLiteral("analysis"), QStringLiteral("vertebra")}, true,
+                              nullptr);
+    window.form()->actionConclusions->trigger();
+    QCOMPARE(energyReportEditors(window).size(), 1);
+    EditDocumentWindow *editor = energyReportEditors(window).first();
+    // The names are read as they were written, not as markup.
+    const QString text = editor->editor()->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("Stress <i>index</i> & co")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("<b>Spine</b>")));
     delete editor;
 }
 

@@ -104,7 +104,11 @@ void CompareFieldsWidget::refreshLastValueText(AuraWidget *aura)
 {
     if (m_panels.isEmpty() || !aura)
         return;
-    m_panels.last()->setBottomCaption(1, compareFieldsValueText(aura, aura->selectedIndex(), 1));
+    // The front projection in each of the three renderings: the panel shows
+    // whichever the buttons choose.
+    const QString text = compareFieldsValueText(aura, aura->selectedIndex(), 1);
+    for (int rendering = 0; rendering < 3; ++rendering)
+        m_panels.last()->setBottomCaption(1 + 3 * rendering, text);
 }
 
 void CompareFieldsWidget::alignImageSizes()

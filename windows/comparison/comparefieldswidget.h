@@ -25,8 +25,8 @@ public:
 
     // The aura widget's current entry must be the document's energy field.
     void addExperiment(DataFile *document, AuraWidget *aura);
-    // Renews the front value text of the last panel from the aura widget's
-    // current entry.
+    // Renews the front value texts of the last panel (in every rendering)
+    // from the aura widget's current entry.
     void refreshLastValueText(AuraWidget *aura);
     // One size per projection over all panels; front projection in the
     // contrast palette.

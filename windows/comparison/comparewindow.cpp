@@ -41,6 +41,7 @@
 #include "mainwindow/compare.h"
 #include "pictures/aurawidget_p.h"
 #include "pictures/ballchart.h"
+#include "pictures/diagramwidget_p.h"
 #include "pictures/doshaswidget.h"
 #include "pictures/lifestylewidget.h"
 #include "pictures/radardiagramwidget.h"
@@ -66,6 +67,7 @@
 #include "windows/detail/paramsexportdialog.h"
 #include "windows/detail/viewfingerwindow.h"
 #include "windows/viewer/energywindow.h"
+#include "windows/viewer/monwindow.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -202,11 +204,42 @@ CompareWindow::CompareWindow(QWidget *parent)
     ui->EnFieldToolBar->setIconSize(large ? QSize(24, 24) : QSize(16, 16));
     updateToolbarBorders(ui->EnFieldToolBar, true);
 
-    // Environment curves.
-    envPlots = new MultiPlotWidget;
+    // Environment curves: the monitoring view with the part of its tool bar
+    // that works on compared curves (cut, analysis, print and the view
+    // commands from zoom-in on).
+    monWindow = new MonWindow(nullptr, this, {0, 1});
+    envPlots = monWindow->plotWidget();
+    {
+        const auto monAction = [this](const char *name) {
+            return monWindow->findChild<QAction *>(QLatin1String(name));
+        };
+        QAction *zoomIn = monAction("actionZoomIn");
+        QAction *print = monAction("actionPrint");
+        QAction *analysis = monAction("actionAnalysis");
+        QAction *cut = monAction("actionCut");
+        QToolBar *bar = monWindow->toolBar();
+        const QList<QAction *> actions = bar->actions();
+        for (QAction *action : actions) {
+            if (action == zoomIn)
+                break;
+            action->setVisible(false);
+        }
+        print->setEnabled(true);
+        analysis->setEnabled(true);
+        bar->insertAction(zoomIn, print);
+        if (QToolButton *button = toolButtonOfAction(print))
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        print->setVisible(true);
+        analysis->setVisible(true);
+        bar->insertSeparator(analysis);
+        bar->insertSeparator(zoomIn);
+        cut->setVisible(true);
+        bar->setIconSize(large ? QSize(24, 24) : QSize(16, 16));
+        updateToolbarBorders(bar, true);
+    }
     {
         auto *splitter = new QSplitter(Qt::Horizontal, ui->EnPlotsPage);
-        splitter->addWidget(envPlots);
+        splitter->addWidget(monWindow);
         splitter->addWidget(LegendWidget::createPanel(&plotsLegend));
         splitter->setSizes({1000, 200});
         styleSplitter(splitter);
@@ -247,6 +280,7 @@ CompareWindow::CompareWindow(QWidget *parent)
     const bool sectors = compareRight(QStringLiteral("efield_sectors"));
     auraWidget = AuraWidget::createWithLegend(ui->AuraPage, true, sectors, &auraDetails);
     auraWidget->setHoverSelection(sectors);
+    auraWidget->setProjectionFlag(false);
     auraWidget->setAuraPalette(2);
     connect(auraWidget, &AuraWidget::currentSelectionChanged, this,
             &CompareWindow::currentAuraSelectionChanged);
@@ -358,6 +392,10 @@ CompareWindow::CompareWindow(QWidget *parent)
             auto *chart = new BarChartWidget;
             chart->setTitle(titles[i]);
             chart->setPrecision(2);
+            // Read on the grid: the bars of several experiments leave no
+            // room for value texts.
+            chart->setShowValues(false);
+            chart->setShowGrid(true);
             chart->setFrameShape(QFrame::StyledPanel);
             chart->setFrameShadow(QFrame::Plain);
             chart->setLegendWidget(graphsLegend);
@@ -412,6 +450,7 @@ CompareWindow::CompareWindow(QWidget *parent)
     doshasWidget = DoshasWidget::createWithLegend(ui->DoshasPage, true);
 
     ballChart = BallChart::createWithLegend(ui->LifestylePage, true);
+    ballChart->setRowCount(6);
     ballChart->setValueSuffix(QStringLiteral("%"));
     const double ratio = std::max(1.0, devicePixelRatioF());
     for (int i = 1; i <= 6; ++i) {
@@ -922,21 +961,35 @@ void CompareWindow::loadFullScan()
         const QString label = compareLabel(document);
         const QString comments = document->comments();
         fingersLegend->addRow(colorByIndex(quint32(i)), label, comments);
+        // The views that leave out a document without their data still
+        // show every other one in the colour of its index.
+        const QColor colour = colorByIndex(quint32(i));
         const bool hasField = auraWidget->setAuraData(document, label, false);
-        if (hasField)
+        if (hasField) {
             m_auraDocuments.append(document);
+            auraWidget->setDataSetColor(auraWidget->viewCount() - 1, colour);
+        }
         chakraWidget->setChakraData(document, label, false);
-        if (diagramS->setDiagramData(document, label, false, false))
+        if (diagramS->setDiagramData(document, label, false, false)) {
             m_diagramSDocuments.append(document);
-        if (diagramJ->setDiagramData(document, label, true, false))
+            diagramS->diagram()->setDiagramColor(m_diagramSDocuments.size() - 1, colour);
+        }
+        if (diagramJ->setDiagramData(document, label, true, false)) {
             m_diagramJDocuments.append(document);
-        const int entry = auraWidget->selectedIndex();
-        if (hasField && entry >= 0) {
-            BarChartWidget *charts[3] = {leftEnergyChart, frontEnergyChart, rightEnergyChart};
-            for (int p = 0; p < 3; ++p) {
-                const AuraProjection *projection = auraWidget->projectionData(entry, p);
-                charts[p]->addBar(label, projection ? projection->value : 0.0, comments);
-            }
+            diagramJ->diagram()->setDiagramColor(m_diagramJDocuments.size() - 1, colour);
+        }
+        // Every document has its bar in every graph, so that bar i, legend
+        // row i and colour i name the same experiment; a document without
+        // an energy field has a bar without a value.
+        const int entry = hasField ? auraWidget->selectedIndex() : -1;
+        BarChartWidget *energyCharts[3] = {leftEnergyChart, frontEnergyChart, rightEnergyChart};
+        for (int p = 0; p < 3; ++p) {
+            const AuraProjection *projection
+                    = entry >= 0 ? auraWidget->projectionData(entry, p) : nullptr;
+            energyCharts[p]->addBar(label,
+                                    projection ? projection->value
+                                               : std::numeric_limits<double>::quiet_NaN(),
+                                    comments);
         }
         ChakraParams *chakraParams = document->chakraParams();
         chakraAlignmentChart->addBar(label, chakraParams ? chakraParams->midAlign() : 0.0,
@@ -1356,6 +1409,10 @@ void CompareWindow::on_ReportButton_clicked()
     editor->setHtml(report->content(),
                     QStringLiteral("%1 %2").arg(tr("Compare parameters"), compareOutputTime()));
     editor->show();
+    // A module that fills its page leaves its disclaimer alone on the next
+    // one: the next module starts there instead. The pages are those of the
+    // shown editor.
+    editor->joinLonePages();
     delete dialog;
     delete report;
 }
@@ -1368,6 +1425,8 @@ void CompareWindow::addReportPictures(EnergyCompareReport *report)
     if (report->hasModule(QStringLiteral("efield"))) {
         LegendWidget *legend = auraWidget->legendWidget();
         const int row = legend ? legend->currentRow() : -1;
+        const bool sectorLines = auraWidget->projectionFlag();
+        auraWidget->setProjectionFlag(true);
         auraWidget->hideAllDataSets();
         // One picture per energy field there is, named after its document.
         const int count = std::min(compareFields->count(), int(m_auraDocuments.size()));
@@ -1384,6 +1443,7 @@ void CompareWindow::addReportPictures(EnergyCompareReport *report)
                               compareOutputFlat(auraWidget->renderPixmap(540, 220, true, scale,
                                                                          false, false, 2)));
         }
+        auraWidget->setProjectionFlag(sectorLines);
         auraWidget->showAllDataSets();
         if (legend)
             legend->setCurrentRow(row);
@@ -1399,16 +1459,26 @@ void CompareWindow::addReportPictures(EnergyCompareReport *report)
         if (legend)
             legend->setCurrentRow(row);
     }
+    // The diagrams are laid out at 2.25 times the size they are shown at
+    // (540 x 360): the 25 organ names around each ring keep apart and whole
+    // there, and the picture carries as many pixels as the others.
+    const double diagramLayout = 2.25;
+    const int diagramWidth = qRound(540 * diagramLayout);
+    const int diagramHeight = qRound(360 * diagramLayout);
     if (report->hasModule(QStringLiteral("areadiagram"))) {
         diagramS->setShowParams(false);
-        report->addPixmap(QStringLiteral("diagram.png"),
-                          compareOutputFlat(diagramS->renderPixmap(540, 360, scale, false, false)));
+        report->addPixmap(
+                QStringLiteral("diagram.png"),
+                compareOutputFlat(diagramS->renderPixmap(diagramWidth, diagramHeight,
+                                                         scale / diagramLayout, false, false)));
         diagramS->setShowParams(true);
     }
     if (report->hasModule(QStringLiteral("energydiagram"))) {
         diagramJ->setShowTitle(false);
-        report->addPixmap(QStringLiteral("diagrami.png"),
-                          compareOutputFlat(diagramJ->renderPixmap(540, 360, scale, false, false)));
+        report->addPixmap(
+                QStringLiteral("diagrami.png"),
+                compareOutputFlat(diagramJ->renderPixmap(diagramWidth, diagramHeight,
+                                                         scale / diagramLayout, false, false)));
         diagramJ->setShowTitle(true);
     }
     if (report->hasModule(QStringLiteral("analysis"))) {
@@ -1484,6 +1554,8 @@ void CompareWindow::on_StatisticsButton_clicked()
                          tr("Compare %1")
                                  .arg(compareOutputOption("scan", "environment_name").toLower())));
     window->setSourcePlot(envPlots);
+    // The user starts without labels.
+    window->addIndexLabels();
     window->exec();
     delete window;
 }
@@ -1579,12 +1651,7 @@ void CompareWindow::ofStatComboSelected(int)
     }
     // The tick labels take as many decimals as tell neighbouring ticks
     // apart; the values keep the decimals they need.
-    int tickDecimals = decimals;
-    const double step
-            = (values->maximum() - values->minimum()) / std::max(1, values->tickCount() - 1);
-    if (step > 0 && step < 1)
-        tickDecimals = std::max(tickDecimals, std::min(4, int(std::ceil(-std::log10(step)))));
-    values->setPrecision(tickDecimals);
+    values->setPrecision(values->distinctLabelPrecision(decimals, 4));
     values->setValuePrecision(decimals);
     if (!analysis && key == QLatin1String("areaC"))
         OneFingerStatPlot::applyLevelZones(statPlot, false);

@@ -21,6 +21,7 @@ class BalanceWidget;
 class EnvironmentCloudWidget;
 class LegendWidget;
 class MenuButtonAction;
+class MonWindow;
 class MultiPlotWidget;
 class NeuroReport;
 class OverlayWidget;
@@ -138,6 +139,8 @@ private:
     QList<DataFile *> dataFiles;
     QActionGroup *viewGroup = nullptr;
     MenuButtonAction *parametersMenuAction = nullptr;
+    MonWindow *monWindow = nullptr;
+    // The curves of monWindow.
     MultiPlotWidget *envPlots = nullptr;
     LegendWidget *plotsLegend = nullptr;
     LegendWidget *chartsLegend = nullptr;

@@ -38,6 +38,10 @@ public:
     void addImageResource(const QString &name, const QImage &image);
     void addPixmapResource(const QString &name, const QPixmap &pixmap);
     void setHtml(const QString &html, const QString &title);
+    // A page that would hold nothing but one short paragraph (a section's
+    // closing note) before a section that starts a new page takes the start
+    // of that section instead.
+    void joinLonePages();
 
     // The share button's provider: writes the whole document as a PDF file
     // into the cache folder and gives its title, Base64 content and "pdf".

@@ -291,7 +291,7 @@ void MonStatwindow::setSourcePlot(MultiPlotWidget *source)
     plot->padTo(plot->pointCount() - 1, true);
 }
 
-void MonStatwindow::clearLabels()
+void MonStatwindow::addIndexLabels()
 {
     int n = 0;
     for (const MultiPlotWidget::PlotEntry *entry : plot->entries())

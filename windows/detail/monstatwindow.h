@@ -79,9 +79,11 @@ public:
     // curves only when both have as many plots) and evens out the curves'
     // lengths with points of value 0.
     void setSourcePlot(MultiPlotWidget *source);
-    // Removes every label of every curve; the Calculate action and the
-    // modified flag stay as they are.
-    void clearLabels();
+    // Writes an empty label at every point index of every curve, which
+    // removes every label; the Calculate action and the modified flag stay as
+    // they are.
+    void addIndexLabels();
+    void clearLabels() { addIndexLabels(); }
     // The cells of the last painted result, as the export writes them.
     const HtmlTable &resultTable() const { return m_table; }
 

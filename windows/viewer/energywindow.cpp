@@ -989,7 +989,9 @@ void EnergyWindow::showProductsMessage(const QString &text)
 void EnergyWindow::showFingerDetails(FingerType::Type finger, const QList<int> &sectors)
 {
     FingerParams *params = m_dataFile ? m_dataFile->fingerParams(false) : nullptr;
-    FingerParam *data = params ? params->get(finger) : nullptr;
+    // A set that is not loaded holds the fingers of the document read before
+    // (an offline document has none of its own): they are not this client's.
+    FingerParam *data = params && params->loaded() ? params->get(finger) : nullptr;
     // A finger the document has no data for opens nothing.
     if (!data)
         return;
@@ -1038,7 +1040,7 @@ void EnergyWindow::currentAuraSelectionChanged(FingerType::Type finger, int sect
     if (sector == -1 || !m_dataFile)
         return;
     FingerParams *params = m_dataFile->fingerParams(false);
-    if (const FingerParam *data = params ? params->get(finger) : nullptr)
+    if (const FingerParam *data = params && params->loaded() ? params->get(finger) : nullptr)
         m_auraDetails->showSector(data, sector);
 }
 
@@ -1368,6 +1370,14 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
         return;
     m_vertebras->setSelectedArea(index);
     const QList<System *> vertebras = organs->vertebras();
+    // The balance bar is the sympathetic/parasympathetic scale in Joules
+    // (x10^-2), left side negative: it shows how much the right side's
+    // energy exceeds the left's. The stored balances are percentages (100
+    // less a disbalance) and belong on no such scale. A vertebra without two
+    // sides has no difference.
+    const auto sideDifference = [](const System *vertebra) {
+        return vertebra->isPair() ? vertebra->rightValue() - vertebra->leftValue() : 0.0;
+    };
     QString title;
     double energy = 0.0;
     double balance = 0.0;
@@ -1375,7 +1385,15 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
     if (index == 0) {
         title = ui->actionVertebras->text();
         energy = organs->midEnergyVertebras();
-        balance = organs->midBalanceVertebras();
+        int pairs = 0;
+        for (const System *vertebra : vertebras) {
+            if (vertebra->isPair()) {
+                balance += sideDifference(vertebra);
+                ++pairs;
+            }
+        }
+        if (pairs > 0)
+            balance /= pairs;
         for (const System *vertebra : vertebras) {
             for (Organ *organ : organs->systemOrgans(vertebra)) {
                 if (!list.contains(organ))
@@ -1385,7 +1403,7 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
     } else if (const System *vertebra = vertebras.value(index - 1)) {
         title = vertebra->name();
         energy = vertebra->value();
-        balance = vertebra->balance();
+        balance = sideDifference(vertebra);
         list = organs->organsOfVertebra(index - 1);
     } else {
         return;
@@ -2082,9 +2100,14 @@ void EnergyWindow::on_actionConclusions_triggered()
     const bool chakraDescriptions = report->hasModule(QStringLiteral("chakrasdescr"));
     report->setReportFlag(QStringLiteral("CHAKRASCENTERS"), centers && chakraDescriptions);
     report->setReportFlag(QStringLiteral("CHAKRASNORMAL"), !centers && chakraDescriptions);
-    report->setReportValue(QStringLiteral("CHAKRASHEADER"), ui->actionChakras->text());
-    report->setReportValue(QStringLiteral("ANALYSISHEADER"), ui->actionAnalysis->text());
-    report->setReportValue(QStringLiteral("VERTEBRAENAME"), ui->actionVertebras->text());
+    // The view names come from the account (and the document's organ names
+    // below from the document): text, not markup, in the report's HTML.
+    report->setReportValue(QStringLiteral("CHAKRASHEADER"),
+                           ui->actionChakras->text().toHtmlEscaped());
+    report->setReportValue(QStringLiteral("ANALYSISHEADER"),
+                           ui->actionAnalysis->text().toHtmlEscaped());
+    report->setReportValue(QStringLiteral("VERTEBRAENAME"),
+                           ui->actionVertebras->text().toHtmlEscaped());
     report->addPixmap(QStringLiteral("logo.png"), QPixmap(QStringLiteral(":/images/logo@2x.png")));
 
     const auto chosen
@@ -2145,11 +2168,13 @@ void EnergyWindow::on_actionConclusions_triggered()
     if (chosen("biorhythms") && m_dataFile->birthdayValid()) {
         report->addPixmap(QStringLiteral("biorhythms.png"),
                           energyOutputFullSize(m_biorhythms->plot()->renderPixmap(540, 360, 3.0)));
-        report->setReportValue(QStringLiteral("BRCURDATE"), m_biorhythms->periodText());
+        report->setReportValue(QStringLiteral("BRCURDATE"),
+                               m_biorhythms->periodText().toHtmlEscaped());
     }
     // The chart in the document shows all systems: so does its legend,
     // whichever system the balance page shows.
-    report->setReportValue(QStringLiteral("BALANCELEGEND"), m_balance->legendText(true));
+    report->setReportValue(QStringLiteral("BALANCELEGEND"),
+                           m_balance->legendText(true).toHtmlEscaped());
     if (chosen("yinyang") && ui->YinYangListWidget->count() > 0) {
         for (int i = 0; i < m_meridians->count(); ++i)
             report->addPixmap(QStringLiteral("meridian%1.png").arg(i),
