@@ -121,14 +121,17 @@ QString AppConfig::readableFilePath(const QString &path)
 
     // The file stays as it is; this run reads and writes a copy without the
     // damaged entries.
-    m_mendedCopy = std::make_unique<QTemporaryFile>();
-    if (!m_mendedCopy->open() || m_mendedCopy->write(mended) != mended.size()
-        || !m_mendedCopy->flush())
-        m_mendedCopy->resize(0);
     log->write(QStringLiteral("Settings file %1 cannot be written: %2; settings of this run are "
                               "not kept")
                        .arg(path, out.errorString()));
-    return m_mendedCopy->fileName();
+    m_mendedCopy = std::make_unique<QTemporaryFile>();
+    if (m_mendedCopy->open() && m_mendedCopy->write(mended) == mended.size()
+        && m_mendedCopy->flush())
+        return m_mendedCopy->fileName();
+    // Without a copy, a name below the file itself, which QSettings can
+    // neither read nor create: an empty store.
+    m_mendedCopy.reset();
+    return path + QStringLiteral("/mended.ini");
 }
 
 QVariant AppConfig::readValue(const QString &key, const QVariant &defaultValue) const
