@@ -17,6 +17,7 @@
 
 using Answer = CloudStandIn::Answer;
 using RpcCall = CloudStandIn::RpcCall;
+using ListModelFixture::callsOf;
 
 namespace {
 
