@@ -1,13 +1,20 @@
 #include "app/appconfig.h"
 
 #include "app/debuglogger.h"
+#include "app/settingsfilemender.h"
 #include "app/streamhelpers.h"
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QFile>
 #include <QJsonDocument>
 #include <QMutexLocker>
+#include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryFile>
+
+#include <cstring>
+#include <type_traits>
 
 AppConfig *AppConfig::s_instance = nullptr;
 
@@ -26,6 +33,19 @@ QString settingsStatusText(QSettings::Status status)
     return QString::number(int(status));
 }
 
+// Whether a stored colour names one of QColor's models. The model comes from
+// the file as any byte; it is read from the colour's bytes, as a number,
+// because loading it as a QColor::Spec outside the enumeration's values is
+// undefined behaviour, and so is every copy or use of such a colour.
+bool hasKnownColorModel(const QVariant &value)
+{
+    static_assert(std::is_standard_layout<QColor>::value && sizeof(QColor::Spec) == sizeof(int),
+                  "QColor begins with its model");
+    int model = 0;
+    std::memcpy(&model, value.constData(), sizeof(model));
+    return model >= int(QColor::Invalid) && model <= int(QColor::ExtendedRgb);
+}
+
 } // namespace
 
 AppConfig::AppConfig() = default;
@@ -33,6 +53,7 @@ AppConfig::AppConfig() = default;
 AppConfig::~AppConfig()
 {
     delete m_settings;
+    m_settings = nullptr;
 }
 
 AppConfig *AppConfig::instance()
@@ -68,11 +89,49 @@ void AppConfig::load(const QString &path)
     // A second load replaces the first store; the old one writes its pending
     // changes when it is destroyed. An open group of the old store ends with it.
     delete m_settings;
+    m_settings = nullptr;
     while (m_groupDepth > 0) {
         --m_groupDepth;
         m_lock.unlock();
     }
-    m_settings = new QSettings(path, QSettings::IniFormat);
+    m_mendedCopy.reset();
+    m_settings = new QSettings(readableFilePath(path), QSettings::IniFormat);
+}
+
+QString AppConfig::readableFilePath(const QString &path)
+{
+    QFile file(path);
+    // A missing or unreadable file is an empty store to QSettings.
+    if (!file.open(QIODevice::ReadOnly))
+        return path;
+    const QByteArray data = file.readAll();
+    file.close();
+    QStringList dropped;
+    const QByteArray mended = SettingsFileMender::mended(data, &dropped);
+    if (dropped.isEmpty())
+        return path;
+
+    DebugLogger *log = DebugLogger::instance();
+    for (const QString &key : qAsConst(dropped))
+        log->write(QStringLiteral("Setting %1 of %2 is damaged and cannot be read; removed")
+                           .arg(key, path));
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly) && out.write(mended) == mended.size() && out.commit())
+        return path;
+
+    // The file stays as it is; this run reads and writes a copy without the
+    // damaged entries.
+    log->write(QStringLiteral("Settings file %1 cannot be written: %2; settings of this run are "
+                              "not kept")
+                       .arg(path, out.errorString()));
+    m_mendedCopy = std::make_unique<QTemporaryFile>();
+    if (m_mendedCopy->open() && m_mendedCopy->write(mended) == mended.size()
+        && m_mendedCopy->flush())
+        return m_mendedCopy->fileName();
+    // Without a copy, a name below the file itself, which QSettings can
+    // neither read nor create: an empty store.
+    m_mendedCopy.reset();
+    return path + QStringLiteral("/mended.ini");
 }
 
 QVariant AppConfig::readValue(const QString &key, const QVariant &defaultValue) const
@@ -80,7 +139,13 @@ QVariant AppConfig::readValue(const QString &key, const QVariant &defaultValue) 
     QMutexLocker locker(&m_lock);
     if (!m_settings)
         return QVariant();
-    return m_settings->value(key, defaultValue);
+    const QVariant value = m_settings->value(key, defaultValue);
+    if (value.userType() == QMetaType::QColor && !hasKnownColorModel(value)) {
+        DebugLogger::instance()->write(
+                QStringLiteral("Setting %1 holds a colour of an unknown model").arg(key));
+        return QVariant::fromValue(QColor());
+    }
+    return value;
 }
 
 QVariant AppConfig::value(const QString &key, const QVariant &defaultValue) const
@@ -120,23 +185,11 @@ double AppConfig::doubleValue(const QString &key, double defaultValue) const
 
 QColor AppConfig::colorValue(const QString &key, const QColor &defaultcolor) const
 {
+    // A stored colour of an unknown model comes back from readValue as an
+    // invalid colour.
     const QVariant stored = readValue(key, QVariant(defaultcolor));
-    if (stored.userType() == QMetaType::QColor) {
-        // The colour model byte comes from the file unchecked; it is the
-        // first byte of the colour's stream form.
-        const QColor color = stored.value<QColor>();
-        QByteArray streamed;
-        {
-            QDataStream out(&streamed, QIODevice::WriteOnly);
-            out << color;
-        }
-        const int model = streamed.isEmpty() ? int(QColor::Invalid) : int(qint8(streamed.at(0)));
-        if (model >= QColor::Invalid && model <= QColor::ExtendedRgb)
-            return color;
-        DebugLogger::instance()->write(
-                QStringLiteral("Setting %1 holds a colour of an unknown model").arg(key));
-        return QColor();
-    }
+    if (stored.userType() == QMetaType::QColor)
+        return stored.value<QColor>();
     QVariant converted = stored;
     if (!converted.convert(QMetaType::QColor))
         return QColor();

@@ -13,7 +13,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 class QSettings;
+class QTemporaryFile;
 
 // The program's settings store over "config.ini". Used from the GUI thread
 // and the device thread: every operation holds a recursive lock, and a group
@@ -33,6 +36,9 @@ public:
     // Writes pending changes, logs a failure to write them, and deletes the store.
     static void release();
 
+    // Opens the store over the file. Entries that the INI reader cannot take
+    // safely (damaged data-stream values) are first removed from the file and
+    // logged; when the file cannot be written, the store works on a copy.
     Q_INVOKABLE void load(const QString &path);
 
     Q_INVOKABLE QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
@@ -81,11 +87,14 @@ private:
     AppConfig();
     ~AppConfig() override;
 
+    QString readableFilePath(const QString &path);
     QVariant readValue(const QString &key, const QVariant &defaultValue) const;
     QByteArray encodeImage(const QImage &image, const QByteArray &format, int quality) const;
     QByteArray storedBytes(const QString &key, bool *present) const;
 
     QSettings *m_settings = nullptr;
+    // The copy the store works on when the damaged file cannot be mended.
+    std::unique_ptr<QTemporaryFile> m_mendedCopy;
     mutable QRecursiveMutex m_lock;
     int m_groupDepth = 0;
 

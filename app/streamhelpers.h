@@ -51,3 +51,27 @@ bool readStreamPlainVariant(QDataStream &stream, QVariant &value);
 
 // A QVariantMap of plain data as Qt writes it.
 bool readStreamPlainVariantMap(QDataStream &stream, QVariantMap &map);
+
+// How deep readStreamPlainVariant nests: a value at the top is at depth 0, the
+// elements of a list or map one deeper; nothing below maxStreamVariantDepth.
+constexpr int maxStreamVariantDepth = 8;
+
+// Whether readStreamPlainVariant would take the value as it is: only the plain
+// types it reads, nested no deeper than maxStreamVariantDepth below depth.
+bool isStreamPlainVariant(const QVariant &value, int depth = 0);
+
+// Moves the stream past a QVariantMap of the plain data readStreamPlainVariant
+// takes, however deep it nests (without recursion): for passing over an entry
+// that readStreamPlainVariantMap refused for its depth. False when the stream
+// holds anything else there, or ends.
+bool skipStreamPlainVariantMap(QDataStream &stream);
+
+// Walks a QVariant in the stream without building it, and tells whether Qt's
+// own operator>> can read it with bounded work: invalid values, bools,
+// numbers, characters, texts, byte arrays, dates and times, geometry (points,
+// sizes, rectangles, lines), colours, string lists, and lists and maps of these
+// nested at most maxDepth levels, every count and length within the bytes that
+// remain. The type ids of streams older than Qt 5 are mapped as Qt maps them.
+// Anything else (user types, pictures, polygons, regions, ...) is refused: Qt
+// reserves what their counts say before it reads, or nests without end.
+bool checkStreamSettingsVariant(QDataStream &stream, int maxDepth);

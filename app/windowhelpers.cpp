@@ -1,12 +1,14 @@
 #include "app/windowhelpers.h"
 
 #include "app/appconfig.h"
+#include "app/streamhelpers.h"
 #include "widgets/csvfile.h"
 #include "widgets/excelfile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -215,6 +217,32 @@ void styleSplitter(QSplitter *splitter)
     splitter->setOpaqueResize(true);
     splitter->setChildrenCollapsible(false);
     splitter->setHandleWidth(7);
+}
+
+bool restoreSplitterState(QSplitter *splitter, const QByteArray &state)
+{
+    if (!splitter || state.isEmpty())
+        return false;
+    // QSplitter's form: marker, version, the sizes, children collapsible,
+    // handle width, opaque resize, orientation (and more in later versions).
+    QDataStream stream(state);
+    stream.setVersion(QDataStream::Qt_5_0);
+    qint32 marker = 0;
+    qint32 version = 0;
+    stream >> marker >> version;
+    QList<int> sizes;
+    if (stream.status() != QDataStream::Ok
+        || !readStreamList(stream, sizes, 4, [](QDataStream &s, int &size) { s >> size; }))
+        return false;
+    bool collapsible = false;
+    qint32 handleWidth = 0;
+    bool opaque = false;
+    qint32 orientation = 0;
+    stream >> collapsible >> handleWidth >> opaque >> orientation;
+    if (stream.status() != QDataStream::Ok
+        || (orientation != Qt::Horizontal && orientation != Qt::Vertical))
+        return false;
+    return splitter->restoreState(state);
 }
 
 void removeTabOfWidget(QTabWidget *tabs, QWidget *page)

@@ -56,6 +56,12 @@ bool askQuestion(QWidget *parent, const QString &title, const QString &text);
 void clearLayout(QLayout *layout, bool deleteWidgets);
 void applyLayoutDirection(QWidget *widget);
 void styleSplitter(QSplitter *splitter);
+// QSplitter::restoreState for a state kept in the settings. Qt reads the sizes
+// with a list reader that reserves whatever count the state holds, so a
+// damaged state would end the program: a state whose sizes do not fit its
+// bytes, or that names no orientation, is refused and the splitter keeps its
+// sizes. Whether the state was taken.
+bool restoreSplitterState(QSplitter *splitter, const QByteArray &state);
 void removeTabOfWidget(QTabWidget *tabs, QWidget *page);
 int findComboData(QComboBox *combo, const QVariant &value);
 void setWidgetTextColor(QWidget *widget, const QColor &color);

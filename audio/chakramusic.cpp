@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -24,6 +25,15 @@ constexpr int musicBlockValues = 1024;
 qint64 wholeLoops(qint64 phase, int sampleSize)
 {
     return sampleSize > 0 ? phase - phase % sampleSize : phase;
+}
+
+// A phase length in values, cut towards zero; two of them and a start still
+// add up within 64 bits.
+qint64 phaseValues(double values)
+{
+    if (std::isnan(values))
+        return 0;
+    return qint64(std::clamp(values, -4.0e18, 4.0e18));
 }
 
 short musicValue(float s)
@@ -127,8 +137,8 @@ void ChakraMusic::generate(ChakraMusicWriter *writer, ChakraVoices &voices, doub
         latest = std::max<qint64>(latest, voices[size_t(i)].startOffset);
     }
     // The phases in values of 44100 Hz stereo, less the latest start.
-    const qint64 p = qint64(2.0 * 44100.0 * double(phase1Seconds) - double(latest));
-    const qint64 q = qint64(2.0 * 44100.0 * double(phase2Seconds) - double(latest));
+    const qint64 p = phaseValues(2.0 * 44100.0 * double(phase1Seconds) - double(latest));
+    const qint64 q = phaseValues(2.0 * 44100.0 * double(phase2Seconds) - double(latest));
     std::vector<qint64> alteredLength(static_cast<size_t>(n));
     std::vector<qint64> plainLength(static_cast<size_t>(n));
     qint64 total = 0;
@@ -148,14 +158,17 @@ void ChakraMusic::generate(ChakraMusicWriter *writer, ChakraVoices &voices, doub
         const ChakraSample *plain;
         int start;
         int alteredLength;
+        int plainStart;
         int plainLength;
     };
     std::vector<Voice> mix;
     for (int i = 0; i < n; ++i) {
         const int la = int(std::clamp<qint64>(alteredLength[size_t(i)], -length, length));
         const int lb = int(std::clamp<qint64>(plainLength[size_t(i)], -length, length));
-        mix.push_back({altered[size_t(i)].get(), plain[size_t(i)].get(),
-                       voices[size_t(i)].startOffset, la, lb});
+        const int start = voices[size_t(i)].startOffset;
+        const int plainStart = int(std::clamp<qint64>(qint64(start) + la, INT_MIN, INT_MAX));
+        mix.push_back(
+                {altered[size_t(i)].get(), plain[size_t(i)].get(), start, la, plainStart, lb});
     }
 
     std::vector<short> block;
@@ -165,8 +178,7 @@ void ChakraMusic::generate(ChakraMusicWriter *writer, ChakraVoices &voices, doub
         float s = 0.0f;
         for (const Voice &voice : mix) {
             const float a = voice.altered->valueAt(pos, voice.start, voice.alteredLength);
-            const float b = voice.plain->valueAt(pos, voice.start + voice.alteredLength,
-                                                 voice.plainLength);
+            const float b = voice.plain->valueAt(pos, voice.plainStart, voice.plainLength);
             s = float((double(s) + a) + b);
         }
         if (int(block.size()) == musicBlockValues) {

@@ -4,13 +4,21 @@
 
 #include <SoundTouch.h>
 
+#include <climits>
+#include <cmath>
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 namespace {
 
 // Values read from the sample and received from the pitch shifter at a time.
 constexpr int chakraBlockValues = 6720;
+
+// What the pitch shifter takes: its anti-alias filter handles fewer than 16
+// channels (with 16 it aborts the program), its stretcher at most 192 kHz.
+constexpr int maxChakraChannels = 15;
+constexpr int maxChakraSampleRate = 192000;
 
 } // namespace
 
@@ -21,7 +29,13 @@ ChakraSample::~ChakraSample() = default;
 void ChakraSample::open(const QString &fileName)
 {
     close();
-    reader.reset(new WavInFile(fileName));
+    m_sampleRate = 0;
+    m_channels = 0;
+    std::unique_ptr<WavInFile> opened(new WavInFile(fileName));
+    if (opened->channels() < 1 || opened->channels() > maxChakraChannels || opened->sampleRate() < 1
+        || opened->sampleRate() > maxChakraSampleRate)
+        throw std::runtime_error("Input file uses an unsupported sample rate or channel count.");
+    reader = std::move(opened);
     m_sampleRate = reader->sampleRate();
     m_channels = reader->channels();
 }
@@ -84,13 +98,21 @@ void ChakraSample::process(double semitones, float gain)
 
 float ChakraSample::valueAt(int pos, int start, int length) const
 {
-    const int i = pos - start;
+    const qint64 i = qint64(pos) - start;
     if (i < 0 || i >= length || values.isEmpty())
         return 0.0f;
-    return values.at(i % values.size());
+    return values.at(int(i % values.size()));
 }
 
 int ChakraSample::samplesForSeconds(float seconds) const
 {
-    return int(m_sampleRate * seconds * m_channels);
+    // The product in float as ever, cut towards zero into the range of int.
+    const float product = float(m_sampleRate) * seconds * float(m_channels);
+    if (std::isnan(product))
+        return 0;
+    if (product >= 2147483648.0f)
+        return INT_MAX;
+    if (product <= -2147483648.0f)
+        return INT_MIN;
+    return int(product);
 }

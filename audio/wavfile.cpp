@@ -259,7 +259,11 @@ unsigned int WavInFile::lengthMs() const
 {
     if (m_header.sampleRate <= 0)
         return 0;
-    return static_cast<unsigned int>(double(frameCount()) * 1000.0 / m_header.sampleRate + 0.5);
+    // frames × 1000 / rate + 0.5, cut off, in 64-bit integers: 2^32 - 1 frames
+    // at 1 Hz last longer than 32 bits of milliseconds hold.
+    const uint64_t rate = uint64_t(m_header.sampleRate);
+    const uint64_t ms = (uint64_t(frameCount()) * 2000u + rate) / (2u * rate);
+    return static_cast<unsigned int>(std::min<uint64_t>(ms, UINT32_MAX));
 }
 
 WavOutFile::WavOutFile(const char *fileName, int sampleRate, int bits, int channels)
@@ -300,8 +304,8 @@ WavOutFile::WavOutFile(QByteArray *buffer, int sampleRate, int bits, int channel
 
 WavOutFile::~WavOutFile()
 {
-    m_header.dataLength = uint32_t(dataBytesWritten);
-    m_header.riffLength = uint32_t(dataBytesWritten) + 36;
+    m_header.dataLength = dataBytesWritten;
+    m_header.riffLength = dataBytesWritten + 36;
     try {
         writeHeader();
     } catch (...) {
@@ -323,7 +327,7 @@ void WavOutFile::fillHeader(int sampleRate, int bits, int channels)
     m_header.sampleRate = sampleRate;
     m_header.bitsPerSample = int16_t(bits);
     m_header.blockAlign = int16_t(bits * channels / 8);
-    m_header.byteRate = m_header.blockAlign * sampleRate;
+    m_header.byteRate = int32_t(int64_t(m_header.blockAlign) * sampleRate);
     std::memcpy(m_header.dataTag, "data", 4);
 }
 
@@ -352,7 +356,7 @@ void WavOutFile::writeBytes(const void *data, int size)
     } else {
         outputBuffer->append(static_cast<const char *>(data), size);
     }
-    dataBytesWritten += size;
+    dataBytesWritten += uint32_t(size);
 }
 
 void WavOutFile::write(const char *buffer, int count)

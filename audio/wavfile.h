@@ -109,5 +109,6 @@ private:
     FILE *fptr = nullptr;
     QByteArray *outputBuffer = nullptr;
     WavHeader m_header;
-    int dataBytesWritten = 0;
+    // Counts on past 2^31 bytes as the header's unsigned lengths do.
+    uint32_t dataBytesWritten = 0;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "document/ellipse.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-class Ellipse;
 
 // Where the finger's ellipse lies in a captured frame: placed automatically
 // for each frame (isAuto) or fixed at the stored ellipse, and the radius

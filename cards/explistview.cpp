@@ -62,7 +62,7 @@ ExpListView::ExpListView(ExpListWidgetBase *listWidget, QWidget *mainWindow,
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
     setSizes({listWidth, 1000});
-    restoreState(AppConfig::instance()->value(m_settingsKey).toByteArray());
+    restoreSplitterState(this, AppConfig::instance()->value(m_settingsKey).toByteArray());
     styleSplitter(this);
 }
 

@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,7 +62,8 @@ void ExperimentPropertyModel::loadCache()
     QDataStream stream(&file);
     stream.setVersion(QDataStream::Qt_5_2);
     // Only the plain values the service sends are accepted, with counts bounded
-    // by the file's size; anything else discards the cache.
+    // by the file's size and nesting as deep as the writer writes; an entry
+    // nested deeper is passed over, anything else discards the cache.
     QMap<int, QVariantMap> cache;
     quint32 count = 0;
     // An id, a map count and nothing more per entry at least.
@@ -68,9 +72,19 @@ void ExperimentPropertyModel::loadCache()
         qint32 id = 0;
         QVariantMap values;
         stream >> id;
-        good = stream.status() == QDataStream::Ok && readStreamPlainVariantMap(stream, values);
-        if (good)
+        const qint64 start = file.pos();
+        good = stream.status() == QDataStream::Ok;
+        if (!good)
+            break;
+        if (readStreamPlainVariantMap(stream, values)) {
             cache.insert(id, values);
+            continue;
+        }
+        stream.resetStatus();
+        good = file.seek(start) && skipStreamPlainVariantMap(stream);
+        if (good)
+            LogStream().noquote() << "Value cache" << m_cacheFilePath << "entry" << id
+                                  << "nests too deep; passed over";
     }
     if (good) {
         m_valueCache = cache;
@@ -86,11 +100,25 @@ void ExperimentPropertyModel::saveCache() const
         return;
     QDataStream stream(&file);
     stream.setVersion(QDataStream::Qt_5_2);
+    // Only what the reader takes back: values nested deeper than it reads stay
+    // out of the file (they are asked for again on a later run).
+    QSet<int> refused;
+    for (auto it = m_valueCache.constBegin(); it != m_valueCache.constEnd(); ++it) {
+        const QVariantMap &values = it.value();
+        if (!std::all_of(values.cbegin(), values.cend(),
+                         [](const QVariant &value) { return isStreamPlainVariant(value); })) {
+            refused.insert(it.key());
+            LogStream().noquote() << "Value cache entry" << it.key()
+                                  << "nests too deep; not written";
+        }
+    }
     // Qt 5's container form, greatest key first; written by hand because the build
     // turns off the deprecated container operators that wrote this order.
-    stream << quint32(m_valueCache.size());
+    stream << quint32(m_valueCache.size() - refused.size());
     for (auto it = m_valueCache.constEnd(); it != m_valueCache.constBegin();) {
         --it;
+        if (refused.contains(it.key()))
+            continue;
         stream << qint32(it.key());
         const QVariantMap &values = it.value();
         stream << quint32(values.size());

@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 ImageHistogramWidget::ImageHistogramWidget(QWidget *parent)
     : QFrame(parent)

@@ -51,6 +51,22 @@ QString withoutForbiddenXmlChars(const QString &text)
     return result;
 }
 
+// The text of a value attribute: escaped as HTML, and line feeds, carriage
+// returns and tabs as character references, which the reader turns back;
+// written as they are, attribute-value normalisation would read each as a
+// space.
+QString attributeText(const QString &value)
+{
+    QString text = escapeHtml(withoutForbiddenXmlChars(value), false);
+    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))
+        || text.contains(QLatin1Char('\t'))) {
+        text.replace(QLatin1Char('\n'), QLatin1String("&#10;"));
+        text.replace(QLatin1Char('\r'), QLatin1String("&#13;"));
+        text.replace(QLatin1Char('\t'), QLatin1String("&#9;"));
+    }
+    return text;
+}
+
 // Splits the text at "|" (empty parts kept) and hands each of the first
 // maxCount parts to the function.
 template <typename Function>
@@ -288,8 +304,8 @@ void VDFNode::writeXml(QTextStream &stream, const VDFNode *node, int indent)
         return;
     const QString spaces(indent, QLatin1Char(' '));
     for (auto it = node->m_items.cbegin(); it != node->m_items.cend(); ++it) {
-        stream << spaces << '<' << it.key() << " value=\""
-               << escapeHtml(withoutForbiddenXmlChars(it.value()->toString()), false) << "\"/>\n";
+        stream << spaces << '<' << it.key() << " value=\"" << attributeText(it.value()->toString())
+               << "\"/>\n";
     }
     for (auto it = node->m_children.cbegin(); it != node->m_children.cend(); ++it) {
         stream << spaces << '<' << it.key() << ">\n";

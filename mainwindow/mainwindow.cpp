@@ -224,7 +224,8 @@ MainWindow::MainWindow(QWidget *parent)
     databaseSplitter->addWidget(cardList);
     databaseSplitter->addWidget(expListView);
     databaseSplitter->setSizes({200, 1000});
-    databaseSplitter->restoreState(AppConfig::instance()->value(cardsSplitterKey).toByteArray());
+    restoreSplitterState(databaseSplitter,
+                         AppConfig::instance()->value(cardsSplitterKey).toByteArray());
     styleSplitter(databaseSplitter);
     ui->DatabaseLayout->addWidget(databaseSplitter);
 
@@ -281,7 +282,8 @@ MainWindow::MainWindow(QWidget *parent)
     trackerSplitter->addWidget(trackerCardList);
     trackerSplitter->addWidget(trackerWidget);
     trackerSplitter->setSizes({200, 1000});
-    trackerSplitter->restoreState(AppConfig::instance()->value(trackerSplitterKey).toByteArray());
+    restoreSplitterState(trackerSplitter,
+                         AppConfig::instance()->value(trackerSplitterKey).toByteArray());
     styleSplitter(trackerSplitter);
     ui->TrackerLayout->addWidget(trackerSplitter);
     ui->actionTracker->setVisible(

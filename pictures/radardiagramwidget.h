@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPen>
 #include <QPixmap>
 #include <QPointF>
 #include <QRectF>

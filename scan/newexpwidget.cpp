@@ -37,6 +37,8 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 const char *const promptFingerNames[FingerType::Count] = {

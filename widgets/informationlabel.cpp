@@ -1,5 +1,6 @@
 #include "widgets/informationlabel.h"
 
+#include <QEvent>
 #include <QPainter>
 
 void setLabelTextColor(QWidget *widget, const QColor &color)

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QSettings>
 #include <QThread>
+#include <QTimeZone>
+#include <QUrl>
 
 #include <memory>
 
@@ -40,6 +42,24 @@ private:
         AppConfig *config = AppConfig::instance();
         config->load(m_path);
         return config;
+    }
+
+    // A new store over a file of the data folder that holds the text.
+    AppConfig *storeOverText(const QByteArray &text)
+    {
+        AppConfig::release();
+        m_path = dataDirPath() + QStringLiteral("config_%1.ini").arg(++m_fileNumber);
+        if (!writeFileBytes(m_path, text))
+            return nullptr;
+        AppConfig *config = AppConfig::instance();
+        config->load(m_path);
+        return config;
+    }
+
+    QString removedLine(const QString &key) const
+    {
+        return QStringLiteral("Setting %1 of %2 is damaged and cannot be read; removed")
+                .arg(key, m_path);
     }
 
     QByteArray fileText()
@@ -174,6 +194,185 @@ private slots:
         QCOMPARE(color.isValid(), expected.isValid());
         if (expected.isValid())
             QCOMPARE(color.rgba(), expected.rgba());
+    }
+
+    // Values that Qt's INI reader would decode through its data stream with
+    // reservations as large as a damaged count asks, or nested without end,
+    // as a file holds them (the stream of "@Variant(" carries no null flag).
+    void damagedEntriesAreRemoved_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("list of 2^31-1 values")
+                << QByteArray(R"ini(x=@Variant(\0\0\0\t\x7f\xff\xff\xff))ini");
+        QTest::newRow("string list of 2^31-1 texts")
+                << QByteArray(R"ini(x=@Variant(\0\0\0\v\x7f\xff\xff\xff))ini");
+        // Qt reads these in bounded steps, but their counts are beyond the
+        // value's bytes: damaged all the same.
+        QTest::newRow("map of 2^31-1 entries")
+                << QByteArray(R"ini(x=@Variant(\0\0\0\b\x7f\xff\xff\xff))ini");
+        QTest::newRow("byte array of 2^31-1 bytes")
+                << QByteArray(R"ini(x=@Variant(\0\0\0\f\x7f\xff\xff\xff))ini");
+        QTest::newRow("huge list inside a map") << QByteArray(
+                R"ini(x=@Variant(\0\0\0\b\0\0\0\x1\0\0\0\x2\0k\0\0\0\t\x7f\xff\xff\xff))ini");
+        QTest::newRow("polygon of 2^31-1 points")
+                << QByteArray(R"ini(x=@Variant(\0\0\0G\x7f\xff\xff\xff))ini");
+        QTest::newRow("user type") << QByteArray(
+                R"ini(x=@Variant(\0\0\0\x7f\0\0\0\vQList<int>\0\x7f\xff\xff\xff))ini");
+        QTest::newRow("in a list of values")
+                << QByteArray(R"ini(x=1, @Variant(\0\0\0\t\x7f\xff\xff\xff), 3)ini");
+        QTest::newRow("quoted") << QByteArray(R"ini(x="@Variant(\0\0\0\t\x7f\xff\xff\xff)")ini");
+        QTest::newRow("continued on the next line")
+                << QByteArray("x=@Variant(\\0\\0\\0\\t\\\n\\x7f\\xff\\xff\\xff)");
+        QTest::newRow("escaped letters")
+                << QByteArray(R"ini(x=@\x56\x61riant(\0\0\0\t\x7f\xff\xff\xff))ini");
+        // A zone name is a file name below the zone folder to Qt.
+        QTest::newRow("date in a zone named by a path") << QByteArray(
+                R"ini(x=@DateTime(\0\0\0\x10\0\0\0\0\0\0\x25\x89\x60\0\0\0\0\x3\0\0\0\b\0.\0.\0/\0x))ini");
+        QByteArray deep = "x=@Variant(";
+        for (int i = 0; i < 200000; ++i)
+            deep += R"ini(\0\0\0\t\0\0\0\x1)ini";
+        deep += R"ini(\0\0\0\x2\0\0\0\x1))ini";
+        QTest::newRow("lists nested 200000 deep") << deep;
+    }
+    void damagedEntriesAreRemoved()
+    {
+        QFETCH(QByteArray, line);
+        const QByteArray rest = "after=2\n\n[view]\nsize=@Size(3 4)\n";
+        AppConfig *config = storeOverText("before=1\n" + line + "\n" + rest);
+        QVERIFY(config);
+
+        // The file loses that line and nothing else.
+        QCOMPARE(fileText(), "before=1\n" + rest);
+        QVERIFY(!config->contains("x"));
+        QCOMPARE(config->intValue("x", 7), 7);
+        QStringList keys = config->childKeys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"after", "before"}));
+        QCOMPARE(config->value("view/size").toSize(), QSize(3, 4));
+        QVERIFY(TestSupport::logText().contains(removedLine("x")));
+
+        // Writing reads every section of the file.
+        config->setValue("view/new", 5);
+        AppConfig::release();
+        QVERIFY(fileText().contains("new=5"));
+        QVERIFY(!fileText().contains("x="));
+    }
+
+    // Everything else of a file stays byte for byte: byte-order mark, line
+    // ends, comments, quoted line breaks, UTF-8 text.
+    void mendedFileKeepsTheRest()
+    {
+        const QByteArray head = "\xEF\xBB\xBF"
+                                "; kept comment\r\n"
+                                "[card]\r\n"
+                                "name=\"J\xC3\xBCrgen\r\nM\xC3\xBCller\"\r\n";
+        const QByteArray tail = "[other]\r\n"
+                                "list=a, @@b , \"c,d\"\r\n";
+        AppConfig *config = storeOverText(
+                head
+                + R"ini(bad=@Variant(\0\0\0\t\x7f\xff\xff\xff) ; a comment after it)ini"
+                  "\r\n"
+                + tail);
+        QVERIFY(config);
+        QCOMPARE(fileText(), head + "; a comment after it\r\n" + tail);
+        QCOMPARE(config->stringValue("card/name"),
+                 QString::fromUtf8("J\xC3\xBCrgen\r\nM\xC3\xBCller"));
+        QCOMPARE(config->value("other/list").toStringList(), (QStringList{"a", "@b", "c,d"}));
+        QVERIFY(!config->contains("card/bad"));
+        QVERIFY(TestSupport::logText().contains(removedLine("bad")));
+    }
+
+    // What the store writes reads back as Qt's own reader reads it, and the
+    // file is left as it is.
+    void everyStoredFormStays()
+    {
+        const QVariantMap nested{{"a", QVariantList{1, "two", QVariantMap{{"b", 2.5}}}},
+                                 {"c", QStringList{"x", "y"}}};
+        const QList<QPair<QString, QVariant>> values{
+                {"colour", QColor(1, 2, 3, 4)},
+                {"hsv", QColor::fromHsv(120, 50, 60)},
+                {"invalidcolour", QColor()},
+                {"bytes", QByteArray("\0\xff\x7f)(,\"\\", 9)},
+                {"map", nested},
+                {"hash", QVariantHash{{"k", 1}, {"l", QVariantList{}}}},
+                {"one", QVariantList{42}},
+                {"three", QVariantList{1, QColor(Qt::red), QVariantMap{{"m", true}}}},
+                {"texts", QStringList{"a, b", " c ", "@d", ""}},
+                {"local", QDateTime(QDate(2024, 3, 1), QTime(12, 30))},
+                {"utc", QDateTime(QDate(2024, 3, 1), QTime(12, 30), Qt::UTC)},
+                {"offset", QDateTime(QDate(2024, 3, 1), QTime(12, 30), Qt::OffsetFromUTC, 7200)},
+                {"zone", QDateTime(QDate(2024, 3, 1), QTime(12, 30), QTimeZone("Europe/Berlin"))},
+                {"utczone", QDateTime(QDate(2024, 3, 1), QTime(12, 30), QTimeZone(19800))},
+                {"date", QDate(2024, 3, 1)},
+                {"time", QTime(1, 2, 3, 4)},
+                {"size", QSize(3, 4)},
+                {"sizef", QSizeF(1.5, 2)},
+                {"rect", QRect(1, 2, 3, 4)},
+                {"rectf", QRectF(0.5, 1, 2, 3.25)},
+                {"point", QPoint(-5, 9)},
+                {"pointf", QPointF(0.5, -1)},
+                {"line", QLine(1, 2, 3, 4)},
+                {"linef", QLineF(0.5, 1, 2, 3)},
+                {"url", QUrl("https://example.org/a?b=c")},
+                {"locale", QLocale(QLocale::German, QLocale::Austria)},
+                {"char", QChar(0x20AC)},
+                {"at", "@Variant(not a stream)"},
+                {"escapes",
+                 QString::fromUtf8("tab\tline\nquote\"back\\ \x01 \xC3\xA9\xE2\x82\xAC")},
+                {"big", qlonglong(1) << 40},
+                {"nothing", QVariant()}};
+        AppConfig *config = freshStore();
+        for (const auto &entry : values)
+            config->setValue("forms/" + entry.first, entry.second);
+        AppConfig::release();
+        const QByteArray written = fileText();
+        QVERIFY(written.contains("colour=@Variant("));
+
+        config = AppConfig::instance();
+        config->load(m_path);
+        QCOMPARE(fileText(), written);
+        QSettings plain(m_path, QSettings::IniFormat);
+        for (const auto &entry : values) {
+            const QString key = "forms/" + entry.first;
+            QVERIFY2(config->contains(key), qPrintable(key));
+            QCOMPARE(config->value(key), plain.value(key));
+        }
+        QCOMPARE(config->value("forms/map").toMap(), nested);
+        QCOMPARE(config->colorValue("forms/colour"), QColor(1, 2, 3, 4));
+        QCOMPARE(config->value("forms/zone").toDateTime(), values.at(12).second.toDateTime());
+    }
+
+    // A colour whose model byte names no model, as the file holds it: the
+    // model is looked at before anything copies the colour.
+    void colourOfAnUnknownModelInTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::newRow("7") << QByteArray(R"ini(\a)ini");
+        QTest::newRow("127") << QByteArray(R"ini(\x7f)ini");
+        QTest::newRow("-3") << QByteArray(R"ini(\xfd)ini");
+        QTest::newRow("-128") << QByteArray(R"ini(\x80)ini");
+    }
+    void colourOfAnUnknownModelInTheFile()
+    {
+        QFETCH(QByteArray, model);
+        AppConfig *config = storeOverText(
+                "[theme]\n"
+                R"ini(color=@Variant(\0\0\0\x43)ini"
+                + model
+                + R"ini(\xff\xff\x1\x1\x2\x2\x3\x3\0\0))ini"
+                  "\n"
+                  R"ini(good=@Variant(\0\0\0\x43\x1\xff\xff\x1\x1\x2\x2\x3\x3\0\0))ini"
+                  "\n");
+        QVERIFY(config);
+        QVERIFY(config->contains("theme/color"));
+        QVERIFY(!config->colorValue("theme/color", Qt::blue).isValid());
+        const QVariant stored = config->value("theme/color");
+        QCOMPARE(stored.userType(), int(QMetaType::QColor));
+        QVERIFY(!stored.value<QColor>().isValid());
+        QCOMPARE(config->stringValue("theme/color"), QColor().name());
+        QVERIFY(TestSupport::logText().contains(
+                "Setting theme/color holds a colour of an unknown model"));
+        QCOMPARE(config->colorValue("theme/good"), QColor(1, 2, 3));
     }
 
     void pointThatDoesNotConvert()

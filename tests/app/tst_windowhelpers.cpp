@@ -97,6 +97,8 @@ private slots:
     void clearLayoutDeletingWidgets();
     void applyLayoutDirection();
     void smallWidgetHelpers();
+    void restoreSplitterState_data();
+    void restoreSplitterState();
     void drawWidgetFrame();
     void fonts();
 
@@ -414,6 +416,52 @@ void TestWindowHelpers::applyLayoutDirection()
     QCoreApplication::removeTranslator(&translator);
     ::applyLayoutDirection(&widget);
     QCOMPARE(widget.layoutDirection(), Qt::LeftToRight);
+}
+
+void TestWindowHelpers::restoreSplitterState_data()
+{
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<bool>("taken");
+    // Marker, version, the sizes, collapsible, handle width, opaque resize,
+    // orientation, opaque resize set.
+    QTest::newRow("state the splitter saved")
+            << QByteArray::fromHex("000000ff00000001 00000002 0000012c 000001f4"
+                                   "01 00000007 01 00000001 01")
+            << true;
+    QTest::newRow("2^31-1 sizes") << QByteArray::fromHex("000000ff00000001 7fffffff") << false;
+    QTest::newRow("2^31-1 sizes and a few bytes")
+            << QByteArray::fromHex("000000ff00000001 7fffffff 0000012c 000001f4 01 00000007 01"
+                                   "00000001 01")
+            << false;
+    QTest::newRow("cut after the sizes")
+            << QByteArray::fromHex("000000ff00000001 00000002 0000012c 000001f4") << false;
+    QTest::newRow("no orientation")
+            << QByteArray::fromHex("000000ff00000001 00000002 0000012c 000001f4"
+                                   "01 00000007 01 00000007 01")
+            << false;
+    QTest::newRow("other marker") << QByteArray::fromHex(
+            "000000fe00000001 00000002 0000012c 000001f4"
+            "01 00000007 01 00000001 01")
+                                  << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestWindowHelpers::restoreSplitterState()
+{
+    QFETCH(QByteArray, state);
+    QFETCH(bool, taken);
+    QSplitter splitter;
+    splitter.addWidget(new QLabel(QStringLiteral("a")));
+    splitter.addWidget(new QLabel(QStringLiteral("b")));
+    splitter.resize(807, 200);
+    splitter.setSizes({100, 700});
+    const QList<int> before = splitter.sizes();
+    QCOMPARE(::restoreSplitterState(&splitter, state), taken);
+    if (taken)
+        QCOMPARE(splitter.sizes(), (QList<int>{300, 500}));
+    else
+        QCOMPARE(splitter.sizes(), before);
+    QCOMPARE(splitter.orientation(), Qt::Horizontal);
 }
 
 void TestWindowHelpers::smallWidgetHelpers()

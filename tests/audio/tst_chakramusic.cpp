@@ -3,6 +3,7 @@
 #include "app/debuglogger.h"
 #include "audio/chakramusic.h"
 #include "audio/chakramusicwriter.h"
+#include "audio/chakrasample.h"
 #include "audio/wavfile.h"
 #include "tests/app/modaldialog.h"
 
@@ -11,7 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <climits>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -52,6 +55,16 @@ QString constantWav(const QTemporaryDir &dir, const QString &name, short value, 
     const QString path = dir.filePath(name);
     WavOutFile out(path.toLocal8Bit().constData(), 44100, 16, 2);
     const std::vector<short> values(static_cast<size_t>(frames) * 2, value);
+    out.writeRaw(values.data(), int(values.size()));
+    return path;
+}
+
+// A 16-bit file of the given form holding frames frames of one value.
+QString formWav(const QTemporaryDir &dir, const QString &name, int rate, int channels, int frames)
+{
+    const QString path = dir.filePath(name);
+    WavOutFile out(path.toLocal8Bit().constData(), rate, 16, channels);
+    const std::vector<short> values(static_cast<size_t>(frames * qMax(channels, 1)), short(1000));
     out.writeRaw(values.data(), int(values.size()));
     return path;
 }
@@ -146,6 +159,10 @@ private slots:
     void unopenableTarget_data();
     void unopenableTarget();
     void missingSampleFailsTheRendering();
+    void sampleForms_data();
+    void sampleForms();
+    void startOfAFastSample();
+    void unsupportedSampleFailsTheRendering();
     void fullDisk_data();
     void fullDisk();
     void mp3Output();
@@ -366,6 +383,77 @@ void TestChakraMusic::missingSampleFailsTheRendering()
     QCOMPARE(shown, QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(missing));
     QCOMPARE(percents(progress), QList<int>{0});
     // The file that was started keeps a valid, empty WAV header.
+    QCOMPARE(TestSupport::fileBytes(target).size(), 44);
+}
+
+void TestChakraMusic::sampleForms_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<bool>("taken");
+    // The pitch shifter handles 1 to 15 channels at up to 192 kHz.
+    QTest::newRow("stereo at 44100 Hz") << 44100 << 2 << true;
+    QTest::newRow("mono at 1 Hz") << 1 << 1 << true;
+    QTest::newRow("15 channels at 192 kHz") << 192000 << 15 << true;
+    QTest::newRow("16 channels") << 44100 << 16 << false;
+    QTest::newRow("no channels") << 44100 << 0 << false;
+    QTest::newRow("-1 channels") << 44100 << -1 << false;
+    QTest::newRow("192001 Hz") << 192001 << 2 << false;
+    QTest::newRow("2^31-1 Hz") << 2147483647 << 2 << false;
+    QTest::newRow("0 Hz") << 0 << 2 << false;
+}
+
+void TestChakraMusic::sampleForms()
+{
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(bool, taken);
+    const QString path = formWav(*m_dir, QStringLiteral("form.wav"), rate, channels, 4000);
+    ChakraSample sample;
+    sample.load(path, 5.0, 1.0f);
+    if (taken) {
+        QCOMPARE(sample.errorText(), QString());
+        QCOMPARE(sample.channels(), channels);
+        QCOMPARE(sample.sampleRate(), rate);
+        QVERIFY(sample.size() > 0);
+        QCOMPARE(sample.size() % channels, 0);
+    } else {
+        QCOMPARE(sample.errorText(),
+                 QStringLiteral("Input file uses an unsupported sample rate or channel count."));
+        QCOMPARE(sample.size(), 0);
+        QCOMPARE(sample.samplesForSeconds(10.0f), 0);
+    }
+}
+
+void TestChakraMusic::startOfAFastSample()
+{
+    const QString path = formWav(*m_dir, QStringLiteral("fast.wav"), 192000, 15, 10);
+    ChakraSample sample;
+    sample.open(path);
+    QCOMPARE(sample.samplesForSeconds(10.0f), 28800000);
+    QCOMPARE(sample.samplesForSeconds(0.5f), 1440000);
+    // Beyond the range of int: the nearest end of it.
+    QCOMPARE(sample.samplesForSeconds(1.0e6f), INT_MAX);
+    QCOMPARE(sample.samplesForSeconds(-1.0e6f), INT_MIN);
+    QCOMPARE(sample.samplesForSeconds(std::numeric_limits<float>::infinity()), INT_MAX);
+    QCOMPARE(sample.samplesForSeconds(std::numeric_limits<float>::quiet_NaN()), 0);
+}
+
+void TestChakraMusic::unsupportedSampleFailsTheRendering()
+{
+    ChakraVoices voices = realVoices();
+    voices[2].fileName = formWav(*m_dir, QStringLiteral("sixteen.wav"), 44100, 16, 4000);
+    ChakraMusic music;
+    QSignalSpy progress(&music, &ChakraMusic::progress);
+    QString shown;
+    whenModalShown<QMessageBox>([&](QMessageBox *box) {
+        shown = box->text();
+        box->accept();
+    });
+    const QString target = m_dir->filePath(QStringLiteral("music.wav"));
+    QVERIFY(!music.save(voices, 5.0, 0.1, 240.0f, 360.0f, target, false));
+    QCOMPARE(shown, QStringLiteral("Input file uses an unsupported sample rate or channel count."));
+    QCOMPARE(percents(progress), QList<int>{0});
     QCOMPARE(TestSupport::fileBytes(target).size(), 44);
 }
 

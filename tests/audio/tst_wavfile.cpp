@@ -86,6 +86,8 @@ private slots:
     void floatValues();
     void seekToStartReadsAgain();
     void lengths();
+    void lengthsOfHugeHeaders_data();
+    void lengthsOfHugeHeaders();
     void writerLengths();
     void writerTargets();
     void failures_data();
@@ -234,6 +236,48 @@ void TestWavFile::lengths()
     QCOMPARE(in.dataSize(), 48u);
     QCOMPARE(in.frameCount(), 12u);
     QCOMPARE(in.lengthMs(), 2u);
+}
+
+void TestWavFile::lengthsOfHugeHeaders_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<quint32>("rate");
+    QTest::addColumn<quint32>("dataLength");
+    QTest::addColumn<uint>("frames");
+    QTest::addColumn<uint>("ms");
+    // 2^32 - 1 seconds do not fit 32 bits of milliseconds.
+    QTest::newRow("2^32-1 bytes at 1 Hz")
+            << 8 << 1 << 1u << 0xFFFFFFFFu << 0xFFFFFFFFu << 0xFFFFFFFFu;
+    QTest::newRow("2^32-1 bytes at 1000 Hz")
+            << 8 << 1 << 1000u << 0xFFFFFFFFu << 0xFFFFFFFFu << 0xFFFFFFFFu;
+    QTest::newRow("2^32-1 bytes at 1001 Hz")
+            << 8 << 1 << 1001u << 0xFFFFFFFFu << 0xFFFFFFFFu << 4290676618u;
+    QTest::newRow("2^32-1 bytes stereo at 44100 Hz")
+            << 16 << 2 << 44100u << 0xFFFFFFFFu << 1073741823u << 24347887u;
+    QTest::newRow("one frame at 2^31-1 Hz") << 16 << 1 << 0x7FFFFFFFu << 2u << 1u << 0u;
+    QTest::newRow("rate below zero") << 16 << 1 << 0x80000000u << 2u << 1u << 0u;
+}
+
+void TestWavFile::lengthsOfHugeHeaders()
+{
+    QFETCH(int, bits);
+    QFETCH(int, channels);
+    QFETCH(quint32, rate);
+    QFETCH(quint32, dataLength);
+    QFETCH(uint, frames);
+    QFETCH(uint, ms);
+    // The header alone: the lengths come from it, not from the bytes that follow.
+    const int align = bits * channels / 8;
+    const QByteArray format = le16(1) + le16(quint16(channels)) + le32(rate)
+                              + le32(rate * quint32(align)) + le16(quint16(align))
+                              + le16(quint16(bits));
+    const QString path = writeWav(*m_dir, QStringLiteral("huge.wav"),
+                                  riff(chunk("fmt ", format) + "data" + le32(dataLength)));
+    WavInFile in(path);
+    QCOMPARE(in.dataSize(), dataLength);
+    QCOMPARE(in.frameCount(), frames);
+    QCOMPARE(in.lengthMs(), ms);
 }
 
 void TestWavFile::writerLengths()

@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
+#include "app/filehelpers.h"
 #include "app/thememanager.h"
 #include "app/windowhelpers.h"
 #include "calibration/capturesettingsdialog.h"

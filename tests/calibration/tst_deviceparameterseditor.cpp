@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
+#include "app/filehelpers.h"
 #include "app/thememanager.h"
 #include "calibration/deviceparameterseditor.h"
 #include "device/devicecontroller.h"

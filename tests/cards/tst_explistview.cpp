@@ -102,6 +102,7 @@ private slots:
     void compareFollowsTheSelection();
     void comparePanelOverTheViewer();
     void splitterStateIsKept();
+    void damagedSplitterStateIsIgnored();
     void rendersInBothThemes();
 
 private:
@@ -387,6 +388,20 @@ void TestExpListView::splitterStateIsKept()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(view.sizes(), sizes);
+}
+
+void TestExpListView::damagedSplitterStateIsIgnored()
+{
+    // A splitter state whose size list claims 2^31-1 entries.
+    AppConfig::instance()->setValue(QStringLiteral("test/lastSplitter"),
+                                    QByteArray::fromHex("000000ff000000017fffffff"));
+    auto *page = new ExpLastWidget;
+    ExpListView view(page, nullptr, QStringLiteral("test/lastSplitter"), 320, nullptr);
+    view.resize(1000, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.sizes().value(0), 320);
+    QCOMPARE(view.orientation(), Qt::Horizontal);
 }
 
 void TestExpListView::rendersInBothThemes()

@@ -5,6 +5,7 @@
 #include "cards/editcardlabeldialog.h"
 #include "cards/jsontableview.h"
 #include "cloud/items/labeljsonmodel.h"
+#include "widgets/informationlabel.h"
 #include "widgets/rcolorpicker.h"
 
 #include <QDialogButtonBox>

@@ -33,7 +33,8 @@ inline void removeAll()
 // Writes an offline document named name, modified `age` minutes ago; the
 // absolute path.
 inline QString write(const QString &name, ExperimentTypes::Type type, const QString &client,
-                     int age, const QString &chipId = QStringLiteral("chip-1"))
+                     int age, const QString &chipId = QStringLiteral("chip-1"),
+                     const QString &comments = QString())
 {
     const QString path = QDir(cacheDir()).absoluteFilePath(name);
     DataFile document;
@@ -42,6 +43,7 @@ inline QString write(const QString &name, ExperimentTypes::Type type, const QStr
     document.setExpType(type);
     document.setUserName(client);
     document.setChipId(chipId);
+    document.setComments(comments);
     document.setCreated(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
     document.setOfflineDataString(QStringLiteral("data of ") + name);
     if (!document.saveFile())

@@ -17,6 +17,7 @@
 
 using Answer = CloudStandIn::Answer;
 using RpcCall = CloudStandIn::RpcCall;
+using ListModelFixture::callsOf;
 
 namespace {
 
@@ -35,13 +36,30 @@ QJsonObject listEntry(int id, int dt)
 
 using TestSupport::logText;
 
-
 QList<int> rowIds(const ExperimentPropertyModel &model)
 {
     QList<int> ids;
     for (int row = 0; row < model.count(); ++row)
         ids << model.get(row)->id();
     return ids;
+}
+
+// A value nested in levels one-element lists around the number 1, as JSON
+// and as the model keeps it.
+QJsonValue nestedJson(int levels)
+{
+    QJsonValue value(1);
+    for (int i = 0; i < levels; ++i)
+        value = QJsonArray{value};
+    return value;
+}
+
+QVariant nestedVariant(int levels)
+{
+    QVariant value(1.0);
+    for (int i = 0; i < levels; ++i)
+        value = QVariantList{value};
+    return value;
 }
 
 QByteArray fileBytes(const QString &path)
@@ -79,6 +97,8 @@ private slots:
     void damagedCacheFileStartsEmpty();
     void hostileCacheValuesDiscardTheCache_data();
     void hostileCacheValuesDiscardTheCache();
+    void tooDeepValuesStayOutOfTheCache();
+    void tooDeepEntryOfAnOldFileIsPassedOver();
     void listPropertyOfTrackedParameters();
 
 private:
@@ -667,6 +687,63 @@ void TestExperimentPropertyModel::hostileCacheValuesDiscardTheCache()
     QCOMPARE(model->count(), 0);
     delete model;
     QCOMPARE(fileBytes(m_cachePath), QByteArray(4, '\0'));
+}
+
+void TestExperimentPropertyModel::tooDeepValuesStayOutOfTheCache()
+{
+    // Eight levels of lists are as deep as the cache reads; nine are not.
+    m_serverValues.insert(11, QJsonObject{{energyPath, 3.5}, {stressPath, nestedJson(8)}});
+    m_serverValues.insert(12, QJsonObject{{energyPath, 4.25}, {stressPath, nestedJson(9)}});
+    ExperimentPropertyModel *model = makeModel();
+    model->setCardId(7);
+    QVERIFY(waitLoaded(model));
+    QCOMPARE(rowIds(*model), QList<int>({11, 12}));
+    QCOMPARE(model->get(1)->expValues().value(stressPath), nestedVariant(9));
+    delete model;
+    QVERIFY(logText().contains("Value cache entry 12 nests too deep; not written"));
+
+    // The next start keeps the cache and asks only for what is not in it.
+    m_service->clearRecords();
+    model = makeModel();
+    model->setCardId(7);
+    QVERIFY(waitLoaded(model));
+    const QList<RpcCall> fetches = callsOf(*m_service, "exp_getParams");
+    QCOMPARE(fetches.size(), 1);
+    QCOMPARE(fetches.at(0).params.value("idlist").toString(), QStringLiteral("12,13"));
+    QCOMPARE(rowIds(*model), QList<int>({11, 12}));
+    QCOMPARE(model->get(0)->expValues().value(stressPath), nestedVariant(8));
+    delete model;
+}
+
+void TestExperimentPropertyModel::tooDeepEntryOfAnOldFileIsPassedOver()
+{
+    // A file whose middle entry nests twelve levels deep, as a writer without
+    // the limit left it.
+    {
+        QFile file(m_cachePath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QDataStream stream(&file);
+        stream.setVersion(QDataStream::Qt_5_2);
+        stream << quint32(3);
+        for (const int id : {13, 12, 11}) {
+            stream << qint32(id) << quint32(2) << stressPath
+                   << (id == 12 ? nestedVariant(12) : QVariant(double(id))) << energyPath
+                   << QVariant(id + 0.5);
+        }
+    }
+    m_serverValues.clear();
+    m_serverValues.insert(12, QJsonObject{{energyPath, 4.25}, {stressPath, 2}});
+    ExperimentPropertyModel *model = makeModel();
+    model->setCardId(7);
+    QVERIFY(waitLoaded(model));
+    const QList<RpcCall> fetches = callsOf(*m_service, "exp_getParams");
+    QCOMPARE(fetches.size(), 1);
+    QCOMPARE(fetches.at(0).params.value("idlist").toString(), QStringLiteral("12"));
+    QCOMPARE(rowIds(*model), QList<int>({11, 12, 13}));
+    QCOMPARE(model->get(0)->expValues(), QVariantMap({{energyPath, 11.5}, {stressPath, 11.0}}));
+    QCOMPARE(model->get(2)->expValues(), QVariantMap({{energyPath, 13.5}, {stressPath, 13.0}}));
+    QVERIFY(logText().contains("entry 12 nests too deep; passed over"));
+    delete model;
 }
 
 void TestExperimentPropertyModel::listPropertyOfTrackedParameters()

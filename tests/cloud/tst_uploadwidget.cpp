@@ -44,6 +44,7 @@ private slots:
     void formAndInitialState();
     void withoutWaitingFilesARunEndsAtOnce();
     void acceptedUploadsDeleteTheirFiles();
+    void multiLineCommentsAreUploadedAsWritten();
     void wrongDataMarksTheRowAndGoesOn();
     void refusalEndsTheRun_data();
     void refusalEndsTheRun();
@@ -143,6 +144,22 @@ void TestUploadWidget::acceptedUploadsDeleteTheirFiles()
     QCOMPARE(progressBar(page)->value(), 3);
     QVERIFY(!page.isUploading());
     QVERIFY(!uploadButton(page)->isEnabled());
+}
+
+void TestUploadWidget::multiLineCommentsAreUploadedAsWritten()
+{
+    // As the comment boxes of the scan page and the properties dialog give
+    // them, and a text pasted from elsewhere.
+    const QString comments
+            = QStringLiteral("Slept 4 hours.\n\nCoffee:\t3 cups\r\nBefore the shift");
+    OfflineFiles::write("off_1.vdf", ExperimentTypes::FULL_SCAN, "Anna", 30, "c1", comments);
+    UploadWidget page;
+    QSignalSpy ended(&page, &UploadWidget::endUploading);
+    uploadButton(page)->click();
+    QVERIFY(ended.wait(15000));
+    const QList<RpcCall> calls = callsOf(*m_service, QStringLiteral("exp_uploadExperiment"));
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.at(0).params.value("comments").toString(), comments);
 }
 
 void TestUploadWidget::wrongDataMarksTheRowAndGoesOn()

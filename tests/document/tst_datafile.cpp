@@ -88,6 +88,7 @@ private slots:
     void brokenFileIsLogged();
     void saveAndLoadRoundTrip();
     void offlineInfoSurvivesSave();
+    void multiLineCommentsSurviveTheFile();
     void savedWithoutSectionsIsUnknown();
     void saveFailures();
     void defaultSaveFileName();
@@ -429,7 +430,7 @@ void TestDataFile::saveAndLoadRoundTrip()
     QCOMPARE(loaded.userName(), QStringLiteral("Ann"));
     QCOMPARE(loaded.userSex(), 2);
     QCOMPARE(loaded.userBirthday(), QDate(1980, 12, 1));
-    QCOMPARE(loaded.comments(), QStringLiteral("<p>line one line two</p>"));
+    QCOMPARE(loaded.comments(), QStringLiteral("<p>line one\nline two</p>"));
     QCOMPARE(loaded.created(), file.created());
     QCOMPARE(loaded.modified(), file.modified());
     QVERIFY(loaded.isOffline());
@@ -464,6 +465,34 @@ void TestDataFile::offlineInfoSurvivesSave()
              QStringLiteral("0"));
     QCOMPARE(again.expType(), ExperimentTypes::STRESSTEST_SCAN);
     QCOMPARE(again.chipId(), QStringLiteral("9"));
+}
+
+void TestDataFile::multiLineCommentsSurviveTheFile()
+{
+    // A comment as the scan page's and the properties dialog's text boxes
+    // give it, in an experiment and in an offline scan.
+    const QString comments
+            = QStringLiteral("Slept 4 hours.\n\nCoffee:\t3 cups\r\nBefore the shift");
+    for (const bool offline : {false, true}) {
+        const QString path = m_dir->filePath(offline ? QStringLiteral("off_1.vdf")
+                                                     : QStringLiteral("exp.vdf"));
+        DataFile document;
+        document.setFileName(path);
+        document.setComments(comments);
+        document.setExpType(ExperimentTypes::FULL_SCAN);
+        if (offline) {
+            document.setIsOffline(true);
+            document.setOfflineDataString(QStringLiteral("line one\nline two"));
+        }
+        QVERIFY(document.saveFile());
+
+        DataFile loaded;
+        QVERIFY(loaded.load(path));
+        QCOMPARE(loaded.comments(), comments);
+        QCOMPARE(loaded.isOffline(), offline);
+        if (offline)
+            QCOMPARE(loaded.offlineDataString(), QStringLiteral("line one\nline two"));
+    }
 }
 
 void TestDataFile::savedWithoutSectionsIsUnknown()

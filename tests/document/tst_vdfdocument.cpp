@@ -47,6 +47,7 @@ private slots:
 
     void exactTextForm();
     void roundTripOfValues();
+    void lineBreaksAndTabsAsReferences();
     void forbiddenCharactersAreDropped();
     void saveReplacesOnlyWhenComplete();
 
@@ -381,8 +382,7 @@ void TestVdfDocument::roundTripOfValues()
     const VDFNode *node = loaded.findNode(QStringLiteral("velmora"));
     QVERIFY(node);
     QCOMPARE(node->getString(QStringLiteral("special")), QStringLiteral("<&\"'>"));
-    // Attribute-value normalisation turns line breaks and tabs into spaces.
-    QCOMPARE(node->getString(QStringLiteral("lines")), QStringLiteral("one two three four"));
+    QCOMPARE(node->getString(QStringLiteral("lines")), QStringLiteral("one\ntwo\tthree\rfour"));
     QCOMPARE(kindOf(node->item(QStringLiteral("zeros"))), IntKind);
     QCOMPARE(node->getString(QStringLiteral("zeros")), QStringLiteral("7"));
     QCOMPARE(kindOf(node->item(QStringLiteral("chipid"))), StringKind);
@@ -393,6 +393,37 @@ void TestVdfDocument::roundTripOfValues()
     QCOMPARE(node->getDouble(QStringLiteral("double")), 0.3333333333);
     QCOMPARE(loaded.getString(QStringLiteral("velmora/a/b"), QStringLiteral("c")),
              QStringLiteral("deep"));
+}
+
+void TestVdfDocument::lineBreaksAndTabsAsReferences()
+{
+    VDFDocument document;
+    document.findOrCreateNode(QStringLiteral("velmora"))
+            ->setString(QStringLiteral("comments"),
+                        QStringLiteral("Slept 4 hours.\n\nCoffee:\t3 cups\r\n & more"));
+    const QString path = m_dir->filePath(QStringLiteral("lines.vdf"));
+    QVERIFY(document.save(path));
+    QCOMPARE(VdfTestFiles::read(path),
+             QByteArray("<velmora>\n"
+                        "    <comments value=\"Slept 4 hours.&#10;&#10;Coffee:&#9;3 cups&#13;&#10; "
+                        "&amp; more\"/>\n"
+                        "</velmora>\n"));
+    VDFDocument loaded;
+    QVERIFY(loaded.load(path));
+    QCOMPARE(loaded.getString(QStringLiteral("velmora"), QStringLiteral("comments")),
+             QStringLiteral("Slept 4 hours.\n\nCoffee:\t3 cups\r\n & more"));
+
+    // Files written before keep reading as they did: a line break in the
+    // attribute is a space, a reference the character.
+    const QString old = m_dir->filePath(QStringLiteral("old.vdf"));
+    TestSupport::writeFile(old, "<velmora>\n    <comments value=\"one\ntwo\ttab\r\nend\"/>\n"
+                                "    <refs value=\"a&#10;b&#x9;c\"/>\n</velmora>\n");
+    VDFDocument older;
+    QVERIFY(older.load(old));
+    QCOMPARE(older.getString(QStringLiteral("velmora"), QStringLiteral("comments")),
+             QStringLiteral("one two tab end"));
+    QCOMPARE(older.getString(QStringLiteral("velmora"), QStringLiteral("refs")),
+             QStringLiteral("a\nb\tc"));
 }
 
 void TestVdfDocument::forbiddenCharactersAreDropped()

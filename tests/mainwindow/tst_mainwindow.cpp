@@ -128,6 +128,7 @@ private slots:
     void settingsSourceGoneWhileOpen();
     // Last: quitting the application's loop ends services that listen for it.
     void closeStoresTheLayout();
+    void damagedLayoutStatesAreIgnored();
 
 private:
     void signIn(const QStringList &removedRights = {});
@@ -451,6 +452,25 @@ void TestMainWindow::closeStoresTheLayout()
     QVERIFY(!AppConfig::instance()->value("main/geometry").toByteArray().isEmpty());
     QVERIFY(!AppConfig::instance()->value("main/cardsSplitter").toByteArray().isEmpty());
     QVERIFY(!AppConfig::instance()->value("main/trackerSplitter").toByteArray().isEmpty());
+}
+
+void TestMainWindow::damagedLayoutStatesAreIgnored()
+{
+    // Splitter states whose size lists claim 2^31-1 entries, a cut geometry.
+    const QByteArray damaged = QByteArray::fromHex("000000ff000000017fffffff");
+    AppConfig *config = AppConfig::instance();
+    for (const char *key : {"main/cardsSplitter", "main/trackerSplitter", "main/expListSplitter"})
+        config->setValue(QLatin1String(key), damaged);
+    config->setValue("main/geometry", QByteArray::fromHex("01d9d0cb0003"));
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(window.cards()->cardsModel->rowCount() == 1, 10000);
+    }
+    for (const char *key : {"main/cardsSplitter", "main/trackerSplitter", "main/expListSplitter"})
+        config->remove(QLatin1String(key));
+    config->remove("main/geometry");
 }
 
 void TestMainWindow::closeRefusedWhileScanning()

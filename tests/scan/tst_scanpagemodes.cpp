@@ -22,6 +22,7 @@
 #include "tests/scan/scanstandin.h"
 #include "tests/support/cloudstandin.h"
 #include "ui_newexpwidget.h"
+#include "widgets/overlaywidget.h"
 
 #include <QComboBox>
 #include <QInputDialog>

@@ -24,6 +24,8 @@
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTemporaryDir>

@@ -7,6 +7,7 @@
 #include "tests/app/modaldialog.h"
 #include "tests/windows/fullscanfixture.h"
 #include "tests/windows/monwindowfixture.h"
+#include "ui_energywindow.h"
 #include "ui_viewexpwidget.h"
 #include "windows/viewer/energywindow.h"
 #include "windows/viewer/monwindow.h"
