@@ -54,6 +54,8 @@ private slots:
     void switchingInstallsOneTranslator();
     void ignoredSelections();
     void rightToLeft();
+    void toolkitTextsFollowTheLanguage_data();
+    void toolkitTextsFollowTheLanguage();
     void languageItemNotifiesChangesOnly();
 };
 
@@ -259,6 +261,38 @@ void TestAppLanguages::rightToLeft()
 
     engine.setCurrentLangIndex(5);
     QVERIFY(!engine.rtl());
+}
+
+void TestAppLanguages::toolkitTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("undo");
+    // The file dialog's and the text fields' own texts, from the system's
+    // catalogues of the toolkit.
+    QTest::newRow("German") << 5 << QStringLiteral("Suchen in:") << QStringLiteral("&Rückgängig");
+    QTest::newRow("Arabic") << 1 << QStringLiteral("اعثر في:") << QStringLiteral("&تراجع");
+    QTest::newRow("Chinese") << 3 << QStringLiteral("查找范围：") << QStringLiteral("撤消(&U)");
+    QTest::newRow("Japanese") << 11 << QStringLiteral("アドレス:")
+                              << QStringLiteral("元に戻す(&U)");
+}
+
+void TestAppLanguages::toolkitTextsFollowTheLanguage()
+{
+    QFETCH(int, index);
+    QFETCH(QString, lookIn);
+    QFETCH(QString, undo);
+    storeLanguage(QStringLiteral("en"));
+    Engine engine;
+    engine.setCurrentLangIndex(index);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), undo);
+    // The program's own translations still win where both carry a text.
+    QCOMPARE(QCoreApplication::translate("Language", "Langname"), engine.currentLanguage());
+
+    engine.setCurrentLangIndex(0);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
 }
 
 void TestAppLanguages::languageItemNotifiesChangesOnly()
