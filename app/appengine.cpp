@@ -48,6 +48,25 @@ QString toolkitCatalogueCode(const QString &code)
     return names.value(code, code);
 }
 
+// The locale of a language of the program: dates, numbers and names of days
+// in texts that follow the default locale. English keeps the system's
+// formats where the system speaks English.
+QLocale localeOfLanguage(const QString &code)
+{
+    static const QHash<QString, QString> names{
+            {QStringLiteral("cn"), QStringLiteral("zh_CN")},
+            {QStringLiteral("tw"), QStringLiteral("zh_TW")},
+            {QStringLiteral("jp"), QStringLiteral("ja_JP")},
+            {QStringLiteral("se"), QStringLiteral("sv_SE")},
+            {QStringLiteral("sr"), QStringLiteral("sr_Latn_RS")},
+            {QStringLiteral("bs"), QStringLiteral("bs_Latn_BA")}};
+    if (code == QLatin1String("en")) {
+        const QLocale system = QLocale::system();
+        return system.language() == QLocale::English ? system : QLocale(QStringLiteral("en_US"));
+    }
+    return QLocale(names.value(code, code));
+}
+
 // Source texts that only translation files carry: each file names its own
 // language, and right-to-left languages say so (Qt reads the second one
 // itself to turn the layout around).
@@ -256,6 +275,7 @@ void AppEngine::setCurrentLangIndex(int value)
 
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
                                     m_languageItems.at(value)->locale());
+    QLocale::setDefault(localeOfLanguage(m_languageItems.at(value)->locale()));
 
     // Each process-wide list whose texts come from the translations is told
     // to rebuild its items at this point, in the fixed order, before the

@@ -9,6 +9,7 @@
 #include "tests/app/testengine.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QSettings>
 #include <QTranslator>
@@ -56,6 +57,8 @@ private slots:
     void rightToLeft();
     void toolkitTextsFollowTheLanguage_data();
     void toolkitTextsFollowTheLanguage();
+    void defaultLocaleFollowsTheLanguage_data();
+    void defaultLocaleFollowsTheLanguage();
     void languageItemNotifiesChangesOnly();
 };
 
@@ -293,6 +296,33 @@ void TestAppLanguages::toolkitTextsFollowTheLanguage()
     engine.setCurrentLangIndex(0);
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+}
+
+void TestAppLanguages::defaultLocaleFollowsTheLanguage_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("longDate");
+    QTest::newRow("German") << 5 << QStringLiteral("Donnerstag, 19. November 2026");
+    QTest::newRow("Russian") << 16 << QStringLiteral("четверг, 19 ноября 2026 г.");
+    QTest::newRow("Serbian in Latin letters")
+            << 19 << QStringLiteral("četvrtak, 19. novembar 2026.");
+    QTest::newRow("Japanese") << 11 << QStringLiteral("2026年11月19日木曜日");
+}
+
+void TestAppLanguages::defaultLocaleFollowsTheLanguage()
+{
+    QFETCH(int, index);
+    QFETCH(QString, longDate);
+    storeLanguage(QStringLiteral("en"));
+    Engine engine;
+    engine.setCurrentLangIndex(index);
+    // Texts that follow the default locale (the comparison report's dates,
+    // sizes of files) are in the chosen language, whatever the system's is.
+    QCOMPARE(QLocale().toString(QDate(2026, 11, 19), QLocale::LongFormat), longDate);
+    engine.setCurrentLangIndex(0);
+    QCOMPARE(QLocale().language(), QLocale::system().language() == QLocale::English
+                                           ? QLocale::system().language()
+                                           : QLocale::English);
 }
 
 void TestAppLanguages::languageItemNotifiesChangesOnly()
