@@ -24,6 +24,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QHash>
+#include <QLibraryInfo>
 #include <QNetworkProxyFactory>
 #include <QPixmapCache>
 #include <QStorageInfo>
@@ -33,6 +35,37 @@
 namespace {
 
 const char *const languageFolder = ":/lang";
+
+// The name of the toolkit's catalogue for a language code of the program,
+// where the two differ.
+QString toolkitCatalogueCode(const QString &code)
+{
+    static const QHash<QString, QString> names{{QStringLiteral("cn"), QStringLiteral("zh_CN")},
+                                               {QStringLiteral("tw"), QStringLiteral("zh_TW")},
+                                               {QStringLiteral("jp"), QStringLiteral("ja")},
+                                               {QStringLiteral("se"), QStringLiteral("sv")},
+                                               {QStringLiteral("pt"), QStringLiteral("pt_BR")}};
+    return names.value(code, code);
+}
+
+// The locale of a language of the program: dates, numbers and names of days
+// in texts that follow the default locale. English keeps the system's
+// formats where the system speaks English.
+QLocale localeOfLanguage(const QString &code)
+{
+    static const QHash<QString, QString> names{
+            {QStringLiteral("cn"), QStringLiteral("zh_CN")},
+            {QStringLiteral("tw"), QStringLiteral("zh_TW")},
+            {QStringLiteral("jp"), QStringLiteral("ja_JP")},
+            {QStringLiteral("se"), QStringLiteral("sv_SE")},
+            {QStringLiteral("sr"), QStringLiteral("sr_Latn_RS")},
+            {QStringLiteral("bs"), QStringLiteral("bs_Latn_BA")}};
+    if (code == QLatin1String("en")) {
+        const QLocale system = QLocale::system();
+        return system.language() == QLocale::English ? system : QLocale(QStringLiteral("en_US"));
+    }
+    return QLocale(names.value(code, code));
+}
 
 // Source texts that only translation files carry: each file names its own
 // language, and right-to-left languages say so (Qt reads the second one
@@ -223,11 +256,26 @@ void AppEngine::setCurrentLangIndex(int value)
 
     for (QTranslator *translator : qAsConst(m_translators))
         QCoreApplication::removeTranslator(translator);
-    if (value > 0)
+    delete m_toolkitTranslator;
+    m_toolkitTranslator = nullptr;
+    if (value > 0) {
+        // The toolkit's catalogue goes in first, so that the program's own
+        // translations of the toolkit's texts win where both have one.
+        auto *toolkit = new QTranslator(this);
+        const QString code = toolkitCatalogueCode(m_languageItems.at(value)->locale());
+        if (toolkit->load(QStringLiteral("qtbase_") + code,
+                          QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+            m_toolkitTranslator = toolkit;
+            QCoreApplication::installTranslator(toolkit);
+        } else {
+            delete toolkit;
+        }
         QCoreApplication::installTranslator(m_translators.at(value - 1));
+    }
 
     AppConfig::instance()->setValue(QStringLiteral("lang/sellang"),
                                     m_languageItems.at(value)->locale());
+    QLocale::setDefault(localeOfLanguage(m_languageItems.at(value)->locale()));
 
     // Each process-wide list whose texts come from the translations is told
     // to rebuild its items at this point, in the fixed order, before the

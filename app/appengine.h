@@ -103,6 +103,9 @@ private:
     void measureDiskSpace();
 
     QList<QTranslator *> m_translators;
+    // The toolkit's own texts (file dialogs, context menus) in the selected
+    // language, where the system carries a catalogue for it.
+    QTranslator *m_toolkitTranslator = nullptr;
     int m_currentLangIndex = 0;
     QList<LanguageItem *> m_languageItems;
     bool m_debug = false;

@@ -22,6 +22,8 @@ packages=(
   fonts-dejavu-core unzip libbenchmark-dev python3-openpyxl poppler-utils
   # the Chinese, Japanese and Korean texts of the program and its reports
   fonts-wqy-microhei
+  # the toolkit's own texts (file dialogs, context menus) in the chosen language
+  qttranslations5-l10n
   # tests: the chakra music is measured with ffprobe and sox
   ffmpeg sox
   # tests: the updater's signing keys; Xvfb for the tests that start a display

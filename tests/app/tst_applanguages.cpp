@@ -9,6 +9,7 @@
 #include "tests/app/testengine.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QSettings>
 #include <QTranslator>
@@ -54,6 +55,10 @@ private slots:
     void switchingInstallsOneTranslator();
     void ignoredSelections();
     void rightToLeft();
+    void toolkitTextsFollowTheLanguage_data();
+    void toolkitTextsFollowTheLanguage();
+    void defaultLocaleFollowsTheLanguage_data();
+    void defaultLocaleFollowsTheLanguage();
     void languageItemNotifiesChangesOnly();
 };
 
@@ -259,6 +264,65 @@ void TestAppLanguages::rightToLeft()
 
     engine.setCurrentLangIndex(5);
     QVERIFY(!engine.rtl());
+}
+
+void TestAppLanguages::toolkitTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("undo");
+    // The file dialog's and the text fields' own texts, from the system's
+    // catalogues of the toolkit.
+    QTest::newRow("German") << 5 << QStringLiteral("Suchen in:") << QStringLiteral("&Rückgängig");
+    QTest::newRow("Arabic") << 1 << QStringLiteral("اعثر في:") << QStringLiteral("&تراجع");
+    QTest::newRow("Chinese") << 3 << QStringLiteral("查找范围：") << QStringLiteral("撤消(&U)");
+    QTest::newRow("Japanese") << 11 << QStringLiteral("アドレス:")
+                              << QStringLiteral("元に戻す(&U)");
+}
+
+void TestAppLanguages::toolkitTextsFollowTheLanguage()
+{
+    QFETCH(int, index);
+    QFETCH(QString, lookIn);
+    QFETCH(QString, undo);
+    storeLanguage(QStringLiteral("en"));
+    Engine engine;
+    engine.setCurrentLangIndex(index);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), undo);
+    // The program's own translations still win where both carry a text.
+    QCOMPARE(QCoreApplication::translate("Language", "Langname"), engine.currentLanguage());
+
+    engine.setCurrentLangIndex(0);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+}
+
+void TestAppLanguages::defaultLocaleFollowsTheLanguage_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("longDate");
+    QTest::newRow("German") << 5 << QStringLiteral("Donnerstag, 19. November 2026");
+    QTest::newRow("Russian") << 16 << QStringLiteral("четверг, 19 ноября 2026 г.");
+    QTest::newRow("Serbian in Latin letters")
+            << 19 << QStringLiteral("četvrtak, 19. novembar 2026.");
+    QTest::newRow("Japanese") << 11 << QStringLiteral("2026年11月19日木曜日");
+}
+
+void TestAppLanguages::defaultLocaleFollowsTheLanguage()
+{
+    QFETCH(int, index);
+    QFETCH(QString, longDate);
+    storeLanguage(QStringLiteral("en"));
+    Engine engine;
+    engine.setCurrentLangIndex(index);
+    // Texts that follow the default locale (the comparison report's dates,
+    // sizes of files) are in the chosen language, whatever the system's is.
+    QCOMPARE(QLocale().toString(QDate(2026, 11, 19), QLocale::LongFormat), longDate);
+    engine.setCurrentLangIndex(0);
+    QCOMPARE(QLocale().language(), QLocale::system().language() == QLocale::English
+                                           ? QLocale::system().language()
+                                           : QLocale::English);
 }
 
 void TestAppLanguages::languageItemNotifiesChangesOnly()
