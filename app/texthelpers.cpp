@@ -78,6 +78,12 @@ QString monthName(int index)
     return QCoreApplication::translate("MonthNames", names[index]);
 }
 
+QString joinedNames(const QStringList &names)
+{
+    //: Between two names of a list, as in "Right thumb, Left index"; spaces count.
+    return names.join(QCoreApplication::translate("common", ", "));
+}
+
 QString escapeHtml(const QString &text, bool full)
 {
     QString result = text;

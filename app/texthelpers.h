@@ -23,6 +23,10 @@ QString utcOffsetText();
 // empty for any other index.
 QString monthName(int index);
 
+// The names joined into a list with the language's separator (", " in
+// English, "، " in Arabic, "、" in Chinese and Japanese).
+QString joinedNames(const QStringList &names);
+
 // Escapes & " ' < > as HTML entities (the ampersand first). With full, line
 // feeds also become "<br />\n", spaces "&nbsp;" and tabs four "&nbsp;".
 QString escapeHtml(const QString &text, bool full = false);

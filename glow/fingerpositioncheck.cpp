@@ -1,5 +1,6 @@
 #include "glow/fingerpositioncheck.h"
 
+#include "app/texthelpers.h"
 #include "glow/glowmath.h"
 #include "scan/fingertype.h"
 
@@ -13,13 +14,13 @@ constexpr double BlueLineMax = 5.235987755982989;  // 5*pi/3, 300 degrees
 constexpr double SizeTolerance = 15.0;             // percent of symmetric disbalance
 constexpr double SizeFactor = 1.02;                // thumb not smaller, little not bigger
 
-// The translated names of the flagged records' fingers, joined with ", ".
-QString joinedNames(const FingerCheckRecord *records, const QVector<int> &flagged)
+// The translated names of the flagged records' fingers, as a list.
+QString flaggedNames(const FingerCheckRecord *records, const QVector<int> &flagged)
 {
     QStringList names;
     for (int index : flagged)
         names << FingerType::name(records[index].finger);
-    return names.join(QStringLiteral(", "));
+    return joinedNames(names);
 }
 
 double sizeDisbalance(double a, double b)
@@ -60,10 +61,11 @@ bool checkBlueLine(const FingerCheckRecord *records, bool stressTest, QVector<in
         flagged.clear();
         return true;
     }
+    //: %1 is a list of finger names, such as "Right thumb, Left index".
     message = QCoreApplication::translate(
                       "fingercheck",
                       "Please check the vertical position of the blue line of %1 finger(s).")
-                      .arg(joinedNames(records, flagged));
+                      .arg(flaggedNames(records, flagged));
     return false;
 }
 
@@ -77,11 +79,12 @@ bool checkGlowCut(const FingerCheckRecord *records, bool stressTest, QVector<int
     }
     if (flagged.isEmpty())
         return true;
+    //: %1 is a list of finger names, such as "Right thumb, Left index".
     message = QCoreApplication::translate(
                       "fingercheck",
                       "Part of the finger glow is cut! Please move the %1 finger(s) closer to the "
                       "center of the image frame.")
-                      .arg(joinedNames(records, flagged));
+                      .arg(flaggedNames(records, flagged));
     return false;
 }
 
@@ -129,6 +132,7 @@ bool checkFingerPositions(const FingerCheckRecord *records, int count, QVector<i
             flagged << k << k + 5;
     }
     if (flagged.size() > 1) {
+        //: %1 and %2 are finger names, such as "Right thumb" and "Left thumb".
         message = QCoreApplication::translate(
                           "fingercheck",
                           "Please verify that %1 and %2 fingers are pressed with equal force and "
@@ -153,6 +157,7 @@ bool checkFingerPositions(const FingerCheckRecord *records, int count, QVector<i
         }
     }
     if (!flagged.isEmpty()) {
+        //: %1 is the hand: "left", "right" or "left and right", as translated here.
         message = QCoreApplication::translate("fingercheck",
                                               "Please check the pressure and correct positioning "
                                               "of the %1 fingers on the "
@@ -181,6 +186,7 @@ bool checkFingerPositions(const FingerCheckRecord *records, int count, QVector<i
         }
     }
     if (!flagged.isEmpty()) {
+        //: %1 is the hand: "left", "right" or "left and right", as translated here.
         message = QCoreApplication::translate("fingercheck",
                                               "Please check the pressure and correct positioning "
                                               "of the %1 fore, middle "
@@ -204,6 +210,7 @@ bool checkFingerPositions(const FingerCheckRecord *records, int count, QVector<i
     }
     if (flagged.isEmpty())
         return true;
+    //: %1 is the hand: "left", "right" or "left and right", as translated here.
     message = QCoreApplication::translate(
                       "fingercheck",
                       "Please check the pressure and correct positioning of the %1 fingers on the "

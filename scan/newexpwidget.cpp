@@ -759,7 +759,7 @@ void NewExpWidget::waitSeconds()
 {
     if (m_scanner->currentMode() != ExperimentTypes::ENVIRONMENT_SCAN) {
         if (QLabel *label = modeWaitLabel())
-            label->setText(tr("Please wait %1 seconds...").arg(m_scanner->waitSeconds()));
+            label->setText(tr("Please wait %n seconds...", nullptr, m_scanner->waitSeconds()));
         return;
     }
     const int seconds = m_scanner->waitSeconds();

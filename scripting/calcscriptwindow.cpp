@@ -609,7 +609,7 @@ void CalcScriptWindow::evaluateScript(const QString &text)
     const bool stopped = watchdog.finish();
     engine.setInterrupted(false);
     if (stopped) {
-        log(tr("The script was stopped after running for %1 seconds.").arg(limit));
+        log(tr("The script was stopped after running for %n seconds.", nullptr, limit));
     } else if (result.isError()) {
         log(tr("Uncaught exception at line %1: %2")
                     .arg(result.property(QStringLiteral("lineNumber")).toInt())

@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+298"/>
+        <location filename="../../app/appengine.cpp" line="+346"/>
         <source>DD</source>
         <translation>اليوم</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+300"/>
+        <location filename="../../display/aurawidget.cpp" line="+317"/>
         <source>Energy View Details</source>
         <translation>تفاصيل عرض الطاقة</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
         <source>Left</source>
         <translation>يسار</translation>
     </message>
@@ -653,10 +653,17 @@ Do you want to save your changes?</source>
         <source>Save script</source>
         <translation>حفظ البرنامج النصي</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+18"/>
-        <source>The script was stopped after running for %1 seconds.</source>
-        <translation>تم إيقاف البرنامج النصي بعد تشغيله لمدة %1 ثانية.</translation>
+        <source>The script was stopped after running for %n seconds.</source>
+        <translation>
+            <numerusform>تم إيقاف البرنامج النصي بعد تشغيله لمدة %n ثانية.</numerusform>
+            <numerusform>تم إيقاف البرنامج النصي بعد تشغيله لمدة ثانية واحدة.</numerusform>
+            <numerusform>تم إيقاف البرنامج النصي بعد تشغيله لمدة ثانيتين.</numerusform>
+            <numerusform>تم إيقاف البرنامج النصي بعد تشغيله لمدة %n ثوانٍ.</numerusform>
+            <numerusform>تم إيقاف البرنامج النصي بعد تشغيله لمدة %n ثانية.</numerusform>
+            <numerusform>تم إيقاف البرنامج النصي بعد تشغيله لمدة %n ثانية.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1886,7 +1893,7 @@ Do you want to save your changes?</source>
         <translation>محو الكل</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
+        <location filename="../../mainwindow/comparelistwindow.cpp" line="+152"/>
         <source>Question</source>
         <translation>سؤال</translation>
     </message>
@@ -1926,7 +1933,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1173"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -1946,7 +1953,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-747"/>
         <source>Statistics</source>
         <translation>الإحصاءات</translation>
     </message>
@@ -2008,7 +2015,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+148"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+149"/>
         <source>Chakras</source>
         <translation>الشاكرات</translation>
     </message>
@@ -2027,7 +2034,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+716"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+730"/>
         <source>Graphs</source>
         <translation>الرسوم البيانية</translation>
     </message>
@@ -2073,23 +2080,23 @@ Do you want to save your changes?</source>
         <translation>الإنياغرام</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1103"/>
         <source>Parameters</source>
         <translation>المعاملات</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+98"/>
         <source>Colored view</source>
         <translation>عرض ملون</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source>Nervous centers</source>
         <translation>المراكز العصبية</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-183"/>
         <source>Left energy</source>
         <translation>الطاقة اليسرى</translation>
     </message>
@@ -2105,7 +2112,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+181"/>
+        <location line="+186"/>
         <source>Chakras alignment</source>
         <translation>محاذاة الشاكرات</translation>
     </message>
@@ -2140,7 +2147,7 @@ Do you want to save your changes?</source>
         <translation>جارٍ التحميل... (%1/%2)</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+340"/>
         <source>Whole image</source>
         <translation>الصورة كاملة</translation>
     </message>
@@ -2172,13 +2179,13 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+19"/>
-        <location line="+160"/>
+        <location line="+26"/>
+        <location line="+177"/>
         <source>Compare %1</source>
         <translation>مقارنة %1</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-305"/>
         <source>Compare %1 Statistics</source>
         <translation>إحصاءات مقارنة %1</translation>
     </message>
@@ -2205,9 +2212,9 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+19"/>
+        <location line="+26"/>
         <location line="+39"/>
-        <location line="+116"/>
+        <location line="+133"/>
         <source>Compare parameters</source>
         <translation>مقارنة المعاملات</translation>
     </message>
@@ -3112,7 +3119,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
         <source>Left</source>
         <translation>يسار</translation>
     </message>
@@ -3401,7 +3408,7 @@ Do you want to save your changes?</source>
         <translation>إعداد الصفحة</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+442"/>
         <source>Print Document</source>
         <translation>طباعة المستند</translation>
     </message>
@@ -3562,22 +3569,20 @@ Do you want to save your changes?</source>
         <location filename="../../reports/energycomparereport.cpp" line="+122"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Color</source>
         <translation>اللون</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <source>Alignment</source>
         <translation>المحاذاة</translation>
     </message>
@@ -3597,12 +3602,12 @@ Do you want to save your changes?</source>
         <translation>مخطط الطاقة</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Deviation</source>
         <translation>الانحراف</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+91"/>
         <source>Lifestyle</source>
         <translation>نمط الحياة</translation>
     </message>
@@ -3743,7 +3748,7 @@ Do you want to save your changes?</source>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1098"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1116"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3782,13 +3787,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="-2748"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-694"/>
         <source>Energy</source>
         <translation>الطاقة</translation>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1197"/>
         <source>Save all pictures</source>
         <translation>حفظ جميع الصور</translation>
     </message>
@@ -3796,7 +3801,7 @@ Do you want to save your changes?</source>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-744"/>
         <source>Chakras</source>
         <translation>الشاكرات</translation>
     </message>
@@ -3987,7 +3992,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+594"/>
         <source>Save as PDF</source>
         <translation>حفظ بصيغة PDF</translation>
     </message>
@@ -4036,7 +4041,7 @@ Do you want to save your changes?</source>
         <translation>المنتجات</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1946"/>
         <source>Hover over to see description</source>
         <translation>مرِّر المؤشر لرؤية الوصف</translation>
     </message>
@@ -4066,23 +4071,23 @@ Do you want to save your changes?</source>
         <translation>فشل التنزيل: %1</translation>
     </message>
     <message>
-        <location line="+375"/>
+        <location line="+377"/>
         <source>Tooth</source>
         <translation>السن</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Organs</source>
         <translation>الأعضاء</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-58"/>
         <source>Meridians</source>
         <translation>خطوط الطاقة</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+85"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
         <translation>يمكنك هنا رؤية التوزيع الفعلي للقطاعات لكل إصبع بالنقر على أي إصبع، فتظهر نافذة منبثقة.&lt;br&gt;&lt;br&gt;انقر زر لوحة الألوان (في الزاوية العلوية اليسرى من النافذة المنبثقة) لرؤية الصورة الخام بتدرج الرمادي.&lt;br&gt;يستخدم هذا الوضع 256 درجة، لذا فهو أغنى بالمعلومات في التحليل البصري من الوضع الملون الذي لا يضم سوى 10 درجات.</translation>
     </message>
@@ -4633,7 +4638,7 @@ Do you want to save your changes?</source>
         <translation>تعذّر فتح ملف التصدير للكتابة.</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+150"/>
         <source>(Conclusions)</source>
         <translation>(الاستنتاجات)</translation>
     </message>
@@ -5150,7 +5155,7 @@ Do you want to save your changes?</source>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
+        <location filename="../../cloud/experimentpropertymodel.cpp" line="+362"/>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>خطأ في الاتصال بالخادم. الرجاء التحقق من الاتصال بالإنترنت.</translation>
     </message>
@@ -5815,7 +5820,7 @@ PNG (*.png)</translation>
         <translation>الخنصر الأيسر</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+43"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>إصبع الإبهام الأيمن</translation>
@@ -5886,7 +5891,7 @@ PNG (*.png)</translation>
 <context>
     <name>FullReportOptionsDialog</name>
     <message>
-        <location filename="../../reports/energycomparereport.cpp" line="-134"/>
+        <location filename="../../reports/energycomparereport.cpp" line="-141"/>
         <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>المراكز العصبية</translation>
@@ -6193,7 +6198,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location filename="../../app/appengine.cpp" line="-302"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>العربية</translation>
@@ -6758,7 +6763,7 @@ PNG (*.png)</translation>
         <translation>الأخبار</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
         <source>Open File...</source>
         <translation>فتح ملف...</translation>
     </message>
@@ -8191,10 +8196,17 @@ Do you want to save your changes?</source>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>اكتمل المسح. الرجاء النقر على &lt;b&gt;تحليل&lt;/b&gt; للإرسال.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+37"/>
-        <source>Please wait %1 seconds...</source>
-        <translation>الرجاء الانتظار %1 ثانية...</translation>
+        <source>Please wait %n seconds...</source>
+        <translation>
+            <numerusform>الرجاء الانتظار %n ثانية...</numerusform>
+            <numerusform>الرجاء الانتظار ثانية واحدة...</numerusform>
+            <numerusform>الرجاء الانتظار ثانيتين...</numerusform>
+            <numerusform>الرجاء الانتظار %n ثوانٍ...</numerusform>
+            <numerusform>الرجاء الانتظار %n ثانية...</numerusform>
+            <numerusform>الرجاء الانتظار %n ثانية...</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+93"/>
@@ -9627,8 +9639,8 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+227"/>
-        <location filename="../../app/windowhelpers.cpp" line="+204"/>
+        <location line="+242"/>
+        <location filename="../../app/windowhelpers.cpp" line="+206"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>RTL</translation>
     </message>
@@ -9693,7 +9705,7 @@ Free space %2 (%3)</source>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-208"/>
+        <location filename="../../app/appengine.cpp" line="-223"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
@@ -9988,7 +10000,7 @@ Free space %2 (%3)</source>
         <translation>كل 60 ثانية</translation>
     </message>
     <message>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>تعذّر إنشاء التجربة على الخادم، الرجاء الاتصال بالمسؤول.</translation>
     </message>
@@ -10030,7 +10042,7 @@ Please check internet connection.</source>
         <translation>ديناميكي</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+119"/>
         <source>End</source>
         <translation>النهاية</translation>
     </message>
@@ -10391,7 +10403,7 @@ Please check internet connection.</source>
 <context>
     <name>TrackerWidget</name>
     <message>
-        <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
+        <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
         <translation>تاريخ الميلاد</translation>
     </message>
@@ -11243,7 +11255,13 @@ Please check internet connection.</source>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+118"/>
+        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <source>, </source>
+        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
         <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
@@ -11259,15 +11277,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1966"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1991"/>
         <location line="+21"/>
-        <location line="+1070"/>
+        <location line="+1072"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>الطاقة</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
         <source>Balance</source>
         <translation>التوازن</translation>
     </message>
@@ -11299,13 +11317,15 @@ Please check internet connection.</source>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
+        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
         <translation>الرجاء التحقق من الموضع الرأسي للخط الأزرق لإصبع (أصابع) %1.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
+        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
         <translation>جزء من توهج الإصبع مقطوع! الرجاء تحريك إصبع (أصابع) %1 أقرب إلى مركز إطار الصورة.</translation>
     </message>
     <message>
@@ -11329,23 +11349,27 @@ Please check internet connection.</source>
         <translation>الرجاء التحقق من أن الإصبعين كليهما في الموضع الصحيح - أحجام الصور مختلفة جدًا.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
+        <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
         <translation>الرجاء التحقق من أن الإصبعين %1 و%2 مضغوطان بقوة متساوية وفي الموضع الصحيح - أحجام الصور مختلفة جدًا.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع %1 على القطب. يجب ألا يكون حجم القطع الناقص المرسوم للإبهام أصغر من حجمه للأصابع الأخرى.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع السبابة والوسطى والبنصر في %1 على القطب. يجب أن تكون أحجام القطع الناقص المرسوم متساوية تقريبًا.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع %1 على القطب. يجب ألا يكون حجم القطع الناقص المرسوم للخنصر أكبر من حجمه للأصابع الأخرى.</translation>
     </message>
 </context>

@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+298"/>
+        <location filename="../../app/appengine.cpp" line="+346"/>
         <source>DD</source>
         <translation>DD</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+300"/>
+        <location filename="../../display/aurawidget.cpp" line="+317"/>
         <source>Energy View Details</source>
         <translation>Detalji prikaza energije</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
         <source>Left</source>
         <translation>Lijevo</translation>
     </message>
@@ -653,10 +653,14 @@ Do you want to save your changes?</source>
         <source>Save script</source>
         <translation>Sačuvaj skriptu</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+18"/>
-        <source>The script was stopped after running for %1 seconds.</source>
-        <translation>Skripta je zaustavljena nakon %1 sekundi izvršavanja.</translation>
+        <source>The script was stopped after running for %n seconds.</source>
+        <translation>
+            <numerusform>Skripta je zaustavljena nakon %n sekunde izvršavanja.</numerusform>
+            <numerusform>Skripta je zaustavljena nakon %n sekunde izvršavanja.</numerusform>
+            <numerusform>Skripta je zaustavljena nakon %n sekundi izvršavanja.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1886,7 +1890,7 @@ Do you want to save your changes?</source>
         <translation>Očisti sve</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
+        <location filename="../../mainwindow/comparelistwindow.cpp" line="+152"/>
         <source>Question</source>
         <translation>Pitanje</translation>
     </message>
@@ -1926,7 +1930,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1173"/>
         <source>Save as picture</source>
         <translation>Sačuvaj kao sliku</translation>
     </message>
@@ -1946,7 +1950,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-747"/>
         <source>Statistics</source>
         <translation>Statistika</translation>
     </message>
@@ -2008,7 +2012,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+148"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+149"/>
         <source>Chakras</source>
         <translation>Čakre</translation>
     </message>
@@ -2027,7 +2031,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+716"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+730"/>
         <source>Graphs</source>
         <translation>Grafovi</translation>
     </message>
@@ -2073,23 +2077,23 @@ Do you want to save your changes?</source>
         <translation>Enneagram</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1103"/>
         <source>Parameters</source>
         <translation>Parametri</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+98"/>
         <source>Colored view</source>
         <translation>Prikaz u boji</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source>Nervous centers</source>
         <translation>Nervni centri</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-183"/>
         <source>Left energy</source>
         <translation>Lijeva energija</translation>
     </message>
@@ -2105,7 +2109,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+181"/>
+        <location line="+186"/>
         <source>Chakras alignment</source>
         <translation>Usklađenost čakri</translation>
     </message>
@@ -2140,7 +2144,7 @@ Do you want to save your changes?</source>
         <translation>Učitavanje... (%1/%2)</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+340"/>
         <source>Whole image</source>
         <translation>Cijela slika</translation>
     </message>
@@ -2172,13 +2176,13 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+19"/>
-        <location line="+160"/>
+        <location line="+26"/>
+        <location line="+177"/>
         <source>Compare %1</source>
         <translation>Poređenje %1</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-305"/>
         <source>Compare %1 Statistics</source>
         <translation>Poređenje %1 statistika</translation>
     </message>
@@ -2205,9 +2209,9 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+19"/>
+        <location line="+26"/>
         <location line="+39"/>
-        <location line="+116"/>
+        <location line="+133"/>
         <source>Compare parameters</source>
         <translation>Uporedi parametre</translation>
     </message>
@@ -3109,7 +3113,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
         <source>Left</source>
         <translation>Lijevo</translation>
     </message>
@@ -3398,7 +3402,7 @@ Do you want to save your changes?</source>
         <translation>Postavke stranice</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+442"/>
         <source>Print Document</source>
         <translation>Štampaj dokument</translation>
     </message>
@@ -3559,22 +3563,20 @@ Do you want to save your changes?</source>
         <location filename="../../reports/energycomparereport.cpp" line="+122"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Color</source>
         <translation>Boja</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Name</source>
         <translation>Ime</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <source>Alignment</source>
         <translation>Usklađenost</translation>
     </message>
@@ -3594,12 +3596,12 @@ Do you want to save your changes?</source>
         <translation>Dijagram energije</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Deviation</source>
         <translation>Odstupanje</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+91"/>
         <source>Lifestyle</source>
         <translation>Stil života</translation>
     </message>
@@ -3740,7 +3742,7 @@ Do you want to save your changes?</source>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1098"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1116"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3779,13 +3781,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="-2748"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-694"/>
         <source>Energy</source>
         <translation>Energija</translation>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1197"/>
         <source>Save all pictures</source>
         <translation>Sačuvaj sve slike</translation>
     </message>
@@ -3793,7 +3795,7 @@ Do you want to save your changes?</source>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-744"/>
         <source>Chakras</source>
         <translation>Čakre</translation>
     </message>
@@ -3984,7 +3986,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+594"/>
         <source>Save as PDF</source>
         <translation>Sačuvaj kao PDF</translation>
     </message>
@@ -4033,7 +4035,7 @@ Do you want to save your changes?</source>
         <translation>Proizvodi</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1946"/>
         <source>Hover over to see description</source>
         <translation>Zadržite pokazivač da vidite opis</translation>
     </message>
@@ -4063,23 +4065,23 @@ Do you want to save your changes?</source>
         <translation>Preuzimanje nije uspjelo: %1</translation>
     </message>
     <message>
-        <location line="+375"/>
+        <location line="+377"/>
         <source>Tooth</source>
         <translation>Zub</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Organs</source>
         <translation>Organi</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-58"/>
         <source>Meridians</source>
         <translation>Meridijani</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+85"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
         <translation>Ovdje možete vidjeti stvarnu raspodjelu sektora za svaki prst klikom na bilo koji prst – pojavit će se skočni prozor.&lt;br&gt;&lt;br&gt;Kliknite na dugme palete (u gornjem lijevom uglu skočnog prozora) da biste vidjeli izvornu sliku u sivim tonovima.&lt;br&gt;Ovaj način koristi 256 nijansi, pa je za vizuelnu analizu mnogo informativniji od prikaza u boji sa samo 10 nijansi.</translation>
     </message>
@@ -4630,7 +4632,7 @@ Do you want to save your changes?</source>
         <translation>Datoteku za izvoz nije moguće otvoriti za pisanje.</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+150"/>
         <source>(Conclusions)</source>
         <translation>(Zaključci)</translation>
     </message>
@@ -5147,7 +5149,7 @@ Do you want to save your changes?</source>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
+        <location filename="../../cloud/experimentpropertymodel.cpp" line="+362"/>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Greška pri povezivanju sa serverom. Provjerite internet vezu.</translation>
     </message>
@@ -5812,7 +5814,7 @@ PNG (*.png)</translation>
         <translation>Lijevi mali</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+43"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>Desni palac</translation>
@@ -5883,7 +5885,7 @@ PNG (*.png)</translation>
 <context>
     <name>FullReportOptionsDialog</name>
     <message>
-        <location filename="../../reports/energycomparereport.cpp" line="-134"/>
+        <location filename="../../reports/energycomparereport.cpp" line="-141"/>
         <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Nervni centri</translation>
@@ -6190,7 +6192,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location filename="../../app/appengine.cpp" line="-302"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Bosanski</translation>
@@ -6755,7 +6757,7 @@ PNG (*.png)</translation>
         <translation>Novosti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
         <source>Open File...</source>
         <translation>Otvori datoteku...</translation>
     </message>
@@ -8185,10 +8187,14 @@ Do you want to save your changes?</source>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Skeniranje završeno. Kliknite &lt;b&gt;Analiziraj&lt;/b&gt; za slanje.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+37"/>
-        <source>Please wait %1 seconds...</source>
-        <translation>Sačekajte %1 sekundi...</translation>
+        <source>Please wait %n seconds...</source>
+        <translation>
+            <numerusform>Sačekajte %n sekundu...</numerusform>
+            <numerusform>Sačekajte %n sekunde...</numerusform>
+            <numerusform>Sačekajte %n sekundi...</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+93"/>
@@ -9621,8 +9627,8 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+227"/>
-        <location filename="../../app/windowhelpers.cpp" line="+204"/>
+        <location line="+242"/>
+        <location filename="../../app/windowhelpers.cpp" line="+206"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9687,7 +9693,7 @@ Slobodan prostor %2 (%3)</translation>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-208"/>
+        <location filename="../../app/appengine.cpp" line="-223"/>
         <source>Name</source>
         <translation>Naziv</translation>
     </message>
@@ -9982,7 +9988,7 @@ Slobodan prostor %2 (%3)</translation>
         <translation>Svakih 60 sekundi</translation>
     </message>
     <message>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>Nije moguće kreirati eksperiment na serveru, obratite se administratoru.</translation>
     </message>
@@ -10024,7 +10030,7 @@ Provjerite internet vezu.</translation>
         <translation>Dinamika</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+119"/>
         <source>End</source>
         <translation>Kraj</translation>
     </message>
@@ -10385,7 +10391,7 @@ Provjerite internet vezu.</translation>
 <context>
     <name>TrackerWidget</name>
     <message>
-        <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
+        <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
         <translation>Datum rođenja</translation>
     </message>
@@ -11237,7 +11243,13 @@ Provjerite internet vezu.</translation>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+118"/>
+        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <source>, </source>
+        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
         <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
@@ -11253,15 +11265,15 @@ Provjerite internet vezu.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1966"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1991"/>
         <location line="+21"/>
-        <location line="+1070"/>
+        <location line="+1072"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>Energija</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
         <source>Balance</source>
         <translation>Balans</translation>
     </message>
@@ -11293,13 +11305,15 @@ Provjerite internet vezu.</translation>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
+        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
         <translation>Provjerite vertikalni položaj plave linije za prst(e) %1.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
+        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
         <translation>Dio sjaja prsta je odsječen! Pomjerite prst(e) %1 bliže centru okvira slike.</translation>
     </message>
     <message>
@@ -11323,23 +11337,27 @@ Provjerite internet vezu.</translation>
         <translation>Provjerite jesu li oba prsta ispravno postavljena - veličine slika se previše razlikuju.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
+        <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
         <translation>Provjerite jesu li prsti %1 i %2 pritisnuti jednakom snagom i u ispravnom položaju - veličine slika se previše razlikuju.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>Provjerite pritisak i ispravan položaj prstiju %1 na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta (%1) na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>Provjerite pritisak i ispravan položaj prstiju %1 na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
     </message>
 </context>

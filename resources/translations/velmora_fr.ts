@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+298"/>
+        <location filename="../../app/appengine.cpp" line="+346"/>
         <source>DD</source>
         <translation>JJ</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+300"/>
+        <location filename="../../display/aurawidget.cpp" line="+317"/>
         <source>Energy View Details</source>
         <translation>Détails de la vue énergétique</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
         <source>Left</source>
         <translation>Gauche</translation>
     </message>
@@ -653,10 +653,13 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <source>Save script</source>
         <translation>Enregistrer le script</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+18"/>
-        <source>The script was stopped after running for %1 seconds.</source>
-        <translation>Le script a été arrêté après %1 secondes d&apos;exécution.</translation>
+        <source>The script was stopped after running for %n seconds.</source>
+        <translation>
+            <numerusform>Le script a été arrêté après %n seconde d&apos;exécution.</numerusform>
+            <numerusform>Le script a été arrêté après %n secondes d&apos;exécution.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1886,7 +1889,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Tout effacer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
+        <location filename="../../mainwindow/comparelistwindow.cpp" line="+152"/>
         <source>Question</source>
         <translation>Question</translation>
     </message>
@@ -1926,7 +1929,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1173"/>
         <source>Save as picture</source>
         <translation>Enregistrer en image</translation>
     </message>
@@ -1946,7 +1949,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-747"/>
         <source>Statistics</source>
         <translation>Statistiques</translation>
     </message>
@@ -2008,7 +2011,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+148"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+149"/>
         <source>Chakras</source>
         <translation>Chakras</translation>
     </message>
@@ -2027,7 +2030,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+716"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+730"/>
         <source>Graphs</source>
         <translation>Graphiques</translation>
     </message>
@@ -2073,23 +2076,23 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Ennéagramme</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1103"/>
         <source>Parameters</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+98"/>
         <source>Colored view</source>
         <translation>Vue colorée</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source>Nervous centers</source>
         <translation>Centres nerveux</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-183"/>
         <source>Left energy</source>
         <translation>Énergie gauche</translation>
     </message>
@@ -2105,7 +2108,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+181"/>
+        <location line="+186"/>
         <source>Chakras alignment</source>
         <translation>Alignement des chakras</translation>
     </message>
@@ -2140,7 +2143,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Chargement... (%1/%2)</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+340"/>
         <source>Whole image</source>
         <translation>Image entière</translation>
     </message>
@@ -2172,13 +2175,13 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+19"/>
-        <location line="+160"/>
+        <location line="+26"/>
+        <location line="+177"/>
         <source>Compare %1</source>
         <translation>Comparaison (%1)</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-305"/>
         <source>Compare %1 Statistics</source>
         <translation>Comparaison (%1) - statistiques</translation>
     </message>
@@ -2205,9 +2208,9 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+19"/>
+        <location line="+26"/>
         <location line="+39"/>
-        <location line="+116"/>
+        <location line="+133"/>
         <source>Compare parameters</source>
         <translation>Comparaison des paramètres</translation>
     </message>
@@ -3108,7 +3111,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
         <source>Left</source>
         <translation>Gauche</translation>
     </message>
@@ -3397,7 +3400,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Mise en page</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+442"/>
         <source>Print Document</source>
         <translation>Imprimer le document</translation>
     </message>
@@ -3558,22 +3561,20 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location filename="../../reports/energycomparereport.cpp" line="+122"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Color</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <source>Alignment</source>
         <translation>Alignement</translation>
     </message>
@@ -3593,12 +3594,12 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Diagramme d&apos;énergie</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Deviation</source>
         <translation>Écart</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+91"/>
         <source>Lifestyle</source>
         <translation>Mode de vie</translation>
     </message>
@@ -3739,7 +3740,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1098"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1116"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3778,13 +3779,13 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <location line="-2748"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-694"/>
         <source>Energy</source>
         <translation>Énergie</translation>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1197"/>
         <source>Save all pictures</source>
         <translation>Enregistrer toutes les images</translation>
     </message>
@@ -3792,7 +3793,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-744"/>
         <source>Chakras</source>
         <translation>Chakras</translation>
     </message>
@@ -3983,7 +3984,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+594"/>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
@@ -4032,7 +4033,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Produits</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1946"/>
         <source>Hover over to see description</source>
         <translation>Survolez pour voir la description</translation>
     </message>
@@ -4062,23 +4063,23 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Échec du téléchargement : %1</translation>
     </message>
     <message>
-        <location line="+375"/>
+        <location line="+377"/>
         <source>Tooth</source>
         <translation>Dent</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Organs</source>
         <translation>Organes</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-58"/>
         <source>Meridians</source>
         <translation>Méridiens</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+85"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
         <translation>Ici, vous pouvez voir la répartition réelle des secteurs de chaque doigt en cliquant sur un doigt : une fenêtre contextuelle s&apos;ouvre.&lt;br&gt;&lt;br&gt;Cliquez sur le bouton palette (dans le coin supérieur gauche de la fenêtre contextuelle) pour afficher l&apos;image brute en niveaux de gris.&lt;br&gt;Ce mode utilise 256 niveaux ; il est donc bien plus informatif pour l&apos;analyse visuelle que le mode coloré, qui n&apos;en compte que 10.</translation>
     </message>
@@ -4629,7 +4630,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Le fichier d&apos;export n&apos;a pas pu être ouvert en écriture.</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+150"/>
         <source>(Conclusions)</source>
         <translation>(Conclusions)</translation>
     </message>
@@ -5146,7 +5147,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
+        <location filename="../../cloud/experimentpropertymodel.cpp" line="+362"/>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Erreur de connexion au serveur. Veuillez vérifier la connexion Internet.</translation>
     </message>
@@ -5811,7 +5812,7 @@ PNG (*.png)</translation>
         <translation>Auriculaire gauche</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+43"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>Pouce de la main droite</translation>
@@ -5882,7 +5883,7 @@ PNG (*.png)</translation>
 <context>
     <name>FullReportOptionsDialog</name>
     <message>
-        <location filename="../../reports/energycomparereport.cpp" line="-134"/>
+        <location filename="../../reports/energycomparereport.cpp" line="-141"/>
         <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Centres nerveux</translation>
@@ -6189,7 +6190,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location filename="../../app/appengine.cpp" line="-302"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Français</translation>
@@ -6754,7 +6755,7 @@ PNG (*.png)</translation>
         <translation>Actualités</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
         <source>Open File...</source>
         <translation>Ouvrir un fichier...</translation>
     </message>
@@ -8183,10 +8184,13 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Scan terminé. Cliquez sur &lt;b&gt;Analyser&lt;/b&gt; pour l&apos;envoyer.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+37"/>
-        <source>Please wait %1 seconds...</source>
-        <translation>Veuillez patienter %1 secondes...</translation>
+        <source>Please wait %n seconds...</source>
+        <translation>
+            <numerusform>Veuillez patienter %n seconde...</numerusform>
+            <numerusform>Veuillez patienter %n secondes...</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+93"/>
@@ -9619,8 +9623,8 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+227"/>
-        <location filename="../../app/windowhelpers.cpp" line="+204"/>
+        <location line="+242"/>
+        <location filename="../../app/windowhelpers.cpp" line="+206"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9685,7 +9689,7 @@ Espace libre %2 (%3)</translation>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-208"/>
+        <location filename="../../app/appengine.cpp" line="-223"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -9980,7 +9984,7 @@ Espace libre %2 (%3)</translation>
         <translation>Toutes les 60 secondes</translation>
     </message>
     <message>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>Impossible de créer le scan sur le serveur, veuillez contacter l&apos;administrateur.</translation>
     </message>
@@ -10022,7 +10026,7 @@ Veuillez vérifier la connexion Internet.</translation>
         <translation>Dynamique</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+119"/>
         <source>End</source>
         <translation>Fin</translation>
     </message>
@@ -10383,7 +10387,7 @@ Veuillez vérifier la connexion Internet.</translation>
 <context>
     <name>TrackerWidget</name>
     <message>
-        <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
+        <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
         <translation>Date de naissance</translation>
     </message>
@@ -11235,7 +11239,13 @@ Veuillez vérifier la connexion Internet.</translation>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+118"/>
+        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <source>, </source>
+        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
         <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
@@ -11251,15 +11261,15 @@ Veuillez vérifier la connexion Internet.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1966"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1991"/>
         <location line="+21"/>
-        <location line="+1070"/>
+        <location line="+1072"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>Énergie</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
         <source>Balance</source>
         <translation>Équilibre</translation>
     </message>
@@ -11291,13 +11301,15 @@ Veuillez vérifier la connexion Internet.</translation>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
+        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
         <translation>Vérifiez la position verticale de la ligne bleue des doigts suivants : %1.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
+        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
         <translation>Une partie de la lueur du doigt est coupée ! Rapprochez du centre du cadre de l&apos;image les doigts suivants : %1.</translation>
     </message>
     <message>
@@ -11321,23 +11333,27 @@ Veuillez vérifier la connexion Internet.</translation>
         <translation>Vérifiez que les deux doigts sont bien positionnés : la taille des images est trop différente.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
+        <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
         <translation>Vérifiez que ces doigts sont appuyés avec la même force et bien positionnés (%1, %2) : la taille des images est trop différente.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>Vérifiez la pression et la bonne position des doigts de la main %1 sur l&apos;électrode. L&apos;ellipse inscrite du pouce ne doit pas être plus petite que celle des autres doigts.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>Vérifiez la pression et la bonne position de l&apos;index, du majeur et de l&apos;annulaire de la main %1 sur l&apos;électrode. Les ellipses inscrites doivent être presque de même taille.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>Vérifiez la pression et la bonne position des doigts de la main %1 sur l&apos;électrode. L&apos;ellipse inscrite de l&apos;auriculaire ne doit pas être plus grande que celle des autres doigts.</translation>
     </message>
 </context>

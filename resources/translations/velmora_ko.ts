@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+298"/>
+        <location filename="../../app/appengine.cpp" line="+346"/>
         <source>DD</source>
         <translation>DD</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+300"/>
+        <location filename="../../display/aurawidget.cpp" line="+317"/>
         <source>Energy View Details</source>
         <translation>에너지 보기 세부 정보</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
         <source>Left</source>
         <translation>왼쪽</translation>
     </message>
@@ -653,10 +653,12 @@ Do you want to save your changes?</source>
         <source>Save script</source>
         <translation>스크립트 저장</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+18"/>
-        <source>The script was stopped after running for %1 seconds.</source>
-        <translation>스크립트가 %1초 동안 실행된 후 중지되었습니다.</translation>
+        <source>The script was stopped after running for %n seconds.</source>
+        <translation>
+            <numerusform>스크립트가 %n초 동안 실행된 후 중지되었습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1886,7 +1888,7 @@ Do you want to save your changes?</source>
         <translation>모두 지우기</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
+        <location filename="../../mainwindow/comparelistwindow.cpp" line="+152"/>
         <source>Question</source>
         <translation>질문</translation>
     </message>
@@ -1926,7 +1928,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1173"/>
         <source>Save as picture</source>
         <translation>그림으로 저장</translation>
     </message>
@@ -1946,7 +1948,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-747"/>
         <source>Statistics</source>
         <translation>통계</translation>
     </message>
@@ -2008,7 +2010,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+148"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+149"/>
         <source>Chakras</source>
         <translation>차크라</translation>
     </message>
@@ -2027,7 +2029,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+716"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+730"/>
         <source>Graphs</source>
         <translation>그래프</translation>
     </message>
@@ -2073,23 +2075,23 @@ Do you want to save your changes?</source>
         <translation>에니어그램</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1103"/>
         <source>Parameters</source>
         <translation>매개변수</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+98"/>
         <source>Colored view</source>
         <translation>컬러 보기</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source>Nervous centers</source>
         <translation>신경 센터</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-183"/>
         <source>Left energy</source>
         <translation>좌측 에너지</translation>
     </message>
@@ -2105,7 +2107,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+181"/>
+        <location line="+186"/>
         <source>Chakras alignment</source>
         <translation>차크라 정렬</translation>
     </message>
@@ -2140,7 +2142,7 @@ Do you want to save your changes?</source>
         <translation>로드 중... (%1/%2)</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+340"/>
         <source>Whole image</source>
         <translation>전체 이미지</translation>
     </message>
@@ -2172,13 +2174,13 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+19"/>
-        <location line="+160"/>
+        <location line="+26"/>
+        <location line="+177"/>
         <source>Compare %1</source>
         <translation>%1 비교</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-305"/>
         <source>Compare %1 Statistics</source>
         <translation>%1 비교 통계</translation>
     </message>
@@ -2205,9 +2207,9 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+19"/>
+        <location line="+26"/>
         <location line="+39"/>
-        <location line="+116"/>
+        <location line="+133"/>
         <source>Compare parameters</source>
         <translation>매개변수 비교</translation>
     </message>
@@ -3107,7 +3109,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
         <source>Left</source>
         <translation>왼쪽</translation>
     </message>
@@ -3396,7 +3398,7 @@ Do you want to save your changes?</source>
         <translation>페이지 설정</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+442"/>
         <source>Print Document</source>
         <translation>문서 인쇄</translation>
     </message>
@@ -3557,22 +3559,20 @@ Do you want to save your changes?</source>
         <location filename="../../reports/energycomparereport.cpp" line="+122"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Color</source>
         <translation>색</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Name</source>
         <translation>이름</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <source>Alignment</source>
         <translation>정렬</translation>
     </message>
@@ -3592,12 +3592,12 @@ Do you want to save your changes?</source>
         <translation>에너지 다이어그램</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Deviation</source>
         <translation>편차</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+91"/>
         <source>Lifestyle</source>
         <translation>생활 습관</translation>
     </message>
@@ -3738,7 +3738,7 @@ Do you want to save your changes?</source>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1098"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1116"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3777,13 +3777,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="-2748"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-694"/>
         <source>Energy</source>
         <translation>에너지</translation>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1197"/>
         <source>Save all pictures</source>
         <translation>모든 그림 저장</translation>
     </message>
@@ -3791,7 +3791,7 @@ Do you want to save your changes?</source>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-744"/>
         <source>Chakras</source>
         <translation>차크라</translation>
     </message>
@@ -3982,7 +3982,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+594"/>
         <source>Save as PDF</source>
         <translation>PDF로 저장</translation>
     </message>
@@ -4031,7 +4031,7 @@ Do you want to save your changes?</source>
         <translation>제품</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1946"/>
         <source>Hover over to see description</source>
         <translation>마우스를 올리면 설명이 표시됩니다</translation>
     </message>
@@ -4061,23 +4061,23 @@ Do you want to save your changes?</source>
         <translation>다운로드 실패: %1</translation>
     </message>
     <message>
-        <location line="+375"/>
+        <location line="+377"/>
         <source>Tooth</source>
         <translation>치아</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Organs</source>
         <translation>장기</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-58"/>
         <source>Meridians</source>
         <translation>경락</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+85"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
         <translation>손가락을 클릭하면 각 손가락의 실제 섹터 분포를 팝업 창에서 볼 수 있습니다.&lt;br&gt;&lt;br&gt;팝업 창 왼쪽 위의 팔레트 버튼을 클릭하면 원본 이미지를 회색조 모드로 볼 수 있습니다.&lt;br&gt;이 모드는 256단계를 사용하므로 10단계뿐인 컬러 모드보다 시각적 분석에 훨씬 유용합니다.</translation>
     </message>
@@ -4628,7 +4628,7 @@ Do you want to save your changes?</source>
         <translation>내보내기 파일을 쓰기용으로 열 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+150"/>
         <source>(Conclusions)</source>
         <translation>(결론)</translation>
     </message>
@@ -5145,7 +5145,7 @@ Do you want to save your changes?</source>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
+        <location filename="../../cloud/experimentpropertymodel.cpp" line="+362"/>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>서버 연결 오류입니다. 인터넷 연결을 확인하세요.</translation>
     </message>
@@ -5810,7 +5810,7 @@ PNG (*.png)</translation>
         <translation>왼손 소지</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+43"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>오른손 엄지손가락</translation>
@@ -5881,7 +5881,7 @@ PNG (*.png)</translation>
 <context>
     <name>FullReportOptionsDialog</name>
     <message>
-        <location filename="../../reports/energycomparereport.cpp" line="-134"/>
+        <location filename="../../reports/energycomparereport.cpp" line="-141"/>
         <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>신경 센터</translation>
@@ -6188,7 +6188,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location filename="../../app/appengine.cpp" line="-302"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>한국어</translation>
@@ -6753,7 +6753,7 @@ PNG (*.png)</translation>
         <translation>뉴스</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
         <source>Open File...</source>
         <translation>파일 열기...</translation>
     </message>
@@ -8181,10 +8181,12 @@ Do you want to save your changes?</source>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>스캔이 완료되었습니다. 제출하려면 &lt;b&gt;분석&lt;/b&gt;을 클릭하세요.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+37"/>
-        <source>Please wait %1 seconds...</source>
-        <translation>%1초 기다려 주세요...</translation>
+        <source>Please wait %n seconds...</source>
+        <translation>
+            <numerusform>%n초 기다려 주세요...</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+93"/>
@@ -9617,8 +9619,8 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+227"/>
-        <location filename="../../app/windowhelpers.cpp" line="+204"/>
+        <location line="+242"/>
+        <location filename="../../app/windowhelpers.cpp" line="+206"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9683,7 +9685,7 @@ Free space %2 (%3)</source>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-208"/>
+        <location filename="../../app/appengine.cpp" line="-223"/>
         <source>Name</source>
         <translation>이름</translation>
     </message>
@@ -9978,7 +9980,7 @@ Free space %2 (%3)</source>
         <translation>60초마다</translation>
     </message>
     <message>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>서버에 실험을 만들 수 없습니다. 관리자에게 문의하세요.</translation>
     </message>
@@ -10020,7 +10022,7 @@ Please check internet connection.</source>
         <translation>동적</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+119"/>
         <source>End</source>
         <translation>끝</translation>
     </message>
@@ -10381,7 +10383,7 @@ Please check internet connection.</source>
 <context>
     <name>TrackerWidget</name>
     <message>
-        <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
+        <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
         <translation>생년월일</translation>
     </message>
@@ -11233,7 +11235,13 @@ Please check internet connection.</source>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+118"/>
+        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <source>, </source>
+        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
         <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
@@ -11249,15 +11257,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1966"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1991"/>
         <location line="+21"/>
-        <location line="+1070"/>
+        <location line="+1072"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>에너지</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
         <source>Balance</source>
         <translation>균형</translation>
     </message>
@@ -11289,13 +11297,15 @@ Please check internet connection.</source>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
+        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
         <translation>%1 손가락의 파란 선 세로 위치를 확인하세요.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
+        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
         <translation>손가락 발광의 일부가 잘렸습니다! %1 손가락을 이미지 프레임 중앙에 더 가깝게 옮기세요.</translation>
     </message>
     <message>
@@ -11319,23 +11329,27 @@ Please check internet connection.</source>
         <translation>두 손가락이 올바르게 놓였는지 확인하세요. 이미지 크기 차이가 너무 큽니다.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
+        <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
         <translation>%1 및 %2 손가락이 같은 힘으로 올바른 위치에 눌려 있는지 확인하세요. 이미지 크기 차이가 너무 큽니다.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>전극 위 %1 손가락의 누르는 힘과 위치를 확인하세요. 엄지의 내접 타원 크기는 다른 손가락보다 작아서는 안 됩니다.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>전극 위 %1 검지, 중지, 약지의 누르는 힘과 위치를 확인하세요. 내접 타원 크기는 거의 같아야 합니다.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>전극 위 %1 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
     </message>
 </context>

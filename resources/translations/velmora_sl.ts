@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+298"/>
+        <location filename="../../app/appengine.cpp" line="+346"/>
         <source>DD</source>
         <translation>DD</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+300"/>
+        <location filename="../../display/aurawidget.cpp" line="+317"/>
         <source>Energy View Details</source>
         <translation>Podrobnosti energijskega prikaza</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
         <source>Left</source>
         <translation>Levo</translation>
     </message>
@@ -653,10 +653,15 @@ Ali želite shraniti spremembe?</translation>
         <source>Save script</source>
         <translation>Shrani skripto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+18"/>
-        <source>The script was stopped after running for %1 seconds.</source>
-        <translation>Skripta je bila ustavljena po %1 sekundah izvajanja.</translation>
+        <source>The script was stopped after running for %n seconds.</source>
+        <translation>
+            <numerusform>Skripta je bila ustavljena po %n sekundi izvajanja.</numerusform>
+            <numerusform>Skripta je bila ustavljena po %n sekundah izvajanja.</numerusform>
+            <numerusform>Skripta je bila ustavljena po %n sekundah izvajanja.</numerusform>
+            <numerusform>Skripta je bila ustavljena po %n sekundah izvajanja.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1886,7 +1891,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Počisti vse</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
+        <location filename="../../mainwindow/comparelistwindow.cpp" line="+152"/>
         <source>Question</source>
         <translation>Vprašanje</translation>
     </message>
@@ -1926,7 +1931,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1173"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -1946,7 +1951,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-747"/>
         <source>Statistics</source>
         <translation>Statistika</translation>
     </message>
@@ -2008,7 +2013,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+148"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+149"/>
         <source>Chakras</source>
         <translation>Čakre</translation>
     </message>
@@ -2027,7 +2032,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+716"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+730"/>
         <source>Graphs</source>
         <translation>Grafi</translation>
     </message>
@@ -2073,23 +2078,23 @@ Ali želite shraniti spremembe?</translation>
         <translation>Eneagram</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1103"/>
         <source>Parameters</source>
         <translation>Parametri</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+98"/>
         <source>Colored view</source>
         <translation>Barvni prikaz</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source>Nervous centers</source>
         <translation>Živčna središča</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-183"/>
         <source>Left energy</source>
         <translation>Leva energija</translation>
     </message>
@@ -2105,7 +2110,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+181"/>
+        <location line="+186"/>
         <source>Chakras alignment</source>
         <translation>Poravnanost čaker</translation>
     </message>
@@ -2140,7 +2145,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Nalaganje ... (%1/%2)</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+340"/>
         <source>Whole image</source>
         <translation>Celotna slika</translation>
     </message>
@@ -2172,13 +2177,13 @@ Ali želite shraniti spremembe?</translation>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+19"/>
-        <location line="+160"/>
+        <location line="+26"/>
+        <location line="+177"/>
         <source>Compare %1</source>
         <translation>Primerjava %1</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-305"/>
         <source>Compare %1 Statistics</source>
         <translation>Primerjava %1 – statistika</translation>
     </message>
@@ -2205,9 +2210,9 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+19"/>
+        <location line="+26"/>
         <location line="+39"/>
-        <location line="+116"/>
+        <location line="+133"/>
         <source>Compare parameters</source>
         <translation>Primerjaj parametre</translation>
     </message>
@@ -3110,7 +3115,7 @@ Ali želite shraniti spremembe?</translation>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
         <source>Left</source>
         <translation>Levo</translation>
     </message>
@@ -3399,7 +3404,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Nastavitev strani</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+442"/>
         <source>Print Document</source>
         <translation>Natisni dokument</translation>
     </message>
@@ -3560,22 +3565,20 @@ Ali želite shraniti spremembe?</translation>
         <location filename="../../reports/energycomparereport.cpp" line="+122"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Color</source>
         <translation>Barva</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Name</source>
         <translation>Ime</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <source>Alignment</source>
         <translation>Poravnanost</translation>
     </message>
@@ -3595,12 +3598,12 @@ Ali želite shraniti spremembe?</translation>
         <translation>Diagram energije</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Deviation</source>
         <translation>Odstopanje</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+91"/>
         <source>Lifestyle</source>
         <translation>Življenjski slog</translation>
     </message>
@@ -3741,7 +3744,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1098"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1116"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3780,13 +3783,13 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="-2748"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-694"/>
         <source>Energy</source>
         <translation>Energija</translation>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1197"/>
         <source>Save all pictures</source>
         <translation>Shrani vse slike</translation>
     </message>
@@ -3794,7 +3797,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-744"/>
         <source>Chakras</source>
         <translation>Čakre</translation>
     </message>
@@ -3985,7 +3988,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+594"/>
         <source>Save as PDF</source>
         <translation>Shrani kot PDF</translation>
     </message>
@@ -4034,7 +4037,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Izdelki</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1946"/>
         <source>Hover over to see description</source>
         <translation>Premaknite miško nad element za prikaz opisa</translation>
     </message>
@@ -4064,23 +4067,23 @@ Ali želite shraniti spremembe?</translation>
         <translation>Prenos ni uspel: %1</translation>
     </message>
     <message>
-        <location line="+375"/>
+        <location line="+377"/>
         <source>Tooth</source>
         <translation>Zob</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Organs</source>
         <translation>Organi</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-58"/>
         <source>Meridians</source>
         <translation>Meridiani</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+85"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
         <translation>Tukaj si lahko ogledate dejansko razporeditev sektorjev za vsak prst – kliknite kateri koli prst in odprlo se bo pojavno okno.&lt;br&gt;&lt;br&gt;Kliknite gumb palete (v zgornjem levem kotu pojavnega okna), da si ogledate neobdelano sliko v sivinah.&lt;br&gt;Ta način uporablja 256 stopenj, zato je za vizualno analizo veliko bolj informativen od barvnega načina z le 10 stopnjami.</translation>
     </message>
@@ -4631,7 +4634,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Izvozne datoteke ni bilo mogoče odpreti za pisanje.</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+150"/>
         <source>(Conclusions)</source>
         <translation>(Sklepi)</translation>
     </message>
@@ -5148,7 +5151,7 @@ Ali želite shraniti spremembe?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
+        <location filename="../../cloud/experimentpropertymodel.cpp" line="+362"/>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Napaka pri povezovanju s strežnikom. Preverite internetno povezavo.</translation>
     </message>
@@ -5813,7 +5816,7 @@ PNG (*.png)</translation>
         <translation>Levi mezinec</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+43"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>Palec desne roke</translation>
@@ -5884,7 +5887,7 @@ PNG (*.png)</translation>
 <context>
     <name>FullReportOptionsDialog</name>
     <message>
-        <location filename="../../reports/energycomparereport.cpp" line="-134"/>
+        <location filename="../../reports/energycomparereport.cpp" line="-141"/>
         <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Živčna središča</translation>
@@ -6191,7 +6194,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location filename="../../app/appengine.cpp" line="-302"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Slovenščina</translation>
@@ -6756,7 +6759,7 @@ PNG (*.png)</translation>
         <translation>Novice</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
         <source>Open File...</source>
         <translation>Odpri datoteko ...</translation>
     </message>
@@ -8187,10 +8190,15 @@ Ali želite shraniti spremembe?</translation>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>Skeniranje je končano. Za oddajo kliknite &lt;b&gt;Analiziraj&lt;/b&gt;.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+37"/>
-        <source>Please wait %1 seconds...</source>
-        <translation>Počakajte %1 sekund ...</translation>
+        <source>Please wait %n seconds...</source>
+        <translation>
+            <numerusform>Počakajte %n sekundo...</numerusform>
+            <numerusform>Počakajte %n sekundi...</numerusform>
+            <numerusform>Počakajte %n sekunde...</numerusform>
+            <numerusform>Počakajte %n sekund...</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+93"/>
@@ -9623,8 +9631,8 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+227"/>
-        <location filename="../../app/windowhelpers.cpp" line="+204"/>
+        <location line="+242"/>
+        <location filename="../../app/windowhelpers.cpp" line="+206"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9689,7 +9697,7 @@ Prosti prostor %2 (%3)</translation>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-208"/>
+        <location filename="../../app/appengine.cpp" line="-223"/>
         <source>Name</source>
         <translation>Ime</translation>
     </message>
@@ -9984,7 +9992,7 @@ Prosti prostor %2 (%3)</translation>
         <translation>Vsakih 60 sekund</translation>
     </message>
     <message>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>Meritve na strežniku ni mogoče ustvariti, obrnite se na skrbnika.</translation>
     </message>
@@ -10026,7 +10034,7 @@ Preverite internetno povezavo.</translation>
         <translation>Dinamika</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+119"/>
         <source>End</source>
         <translation>Konec</translation>
     </message>
@@ -10387,7 +10395,7 @@ Preverite internetno povezavo.</translation>
 <context>
     <name>TrackerWidget</name>
     <message>
-        <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
+        <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
         <translation>Rojstni dan</translation>
     </message>
@@ -11239,7 +11247,13 @@ Preverite internetno povezavo.</translation>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+118"/>
+        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <source>, </source>
+        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
         <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
@@ -11255,15 +11269,15 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1966"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1991"/>
         <location line="+21"/>
-        <location line="+1070"/>
+        <location line="+1072"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>Energija</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
         <source>Balance</source>
         <translation>Ravnovesje</translation>
     </message>
@@ -11295,13 +11309,15 @@ Preverite internetno povezavo.</translation>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
+        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
         <translation>Preverite navpični položaj modre črte prstov (%1).</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
+        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
         <translation>Del sijaja prsta je odrezan! Prste (%1) premaknite bližje središču okvirja slike.</translation>
     </message>
     <message>
@@ -11325,23 +11341,27 @@ Preverite internetno povezavo.</translation>
         <translation>Preverite, ali sta oba prsta pravilno nameščena – velikosti slik se preveč razlikujeta.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
+        <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
         <translation>Preverite, ali sta prsta (%1 in %2) pritisnjena z enako silo in v pravilnem položaju – velikosti slik se preveč razlikujeta.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>Preverite pritisk in pravilno namestitev prstov (%1) na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca (%1) na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>Preverite pritisk in pravilno namestitev prstov (%1) na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
     </message>
 </context>

@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+298"/>
+        <location filename="../../app/appengine.cpp" line="+346"/>
         <source>DD</source>
         <translation>日</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+300"/>
+        <location filename="../../display/aurawidget.cpp" line="+317"/>
         <source>Energy View Details</source>
         <translation>能量圖詳細資料</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
         <source>Left</source>
         <translation>左側</translation>
     </message>
@@ -653,10 +653,12 @@ Do you want to save your changes?</source>
         <source>Save script</source>
         <translation>儲存指令碼</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+18"/>
-        <source>The script was stopped after running for %1 seconds.</source>
-        <translation>指令碼執行 %1 秒後已停止。</translation>
+        <source>The script was stopped after running for %n seconds.</source>
+        <translation>
+            <numerusform>指令碼執行 %n 秒後已停止。</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1886,7 +1888,7 @@ Do you want to save your changes?</source>
         <translation>全部清除</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
+        <location filename="../../mainwindow/comparelistwindow.cpp" line="+152"/>
         <source>Question</source>
         <translation>問題</translation>
     </message>
@@ -1926,7 +1928,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1173"/>
         <source>Save as picture</source>
         <translation>另存為圖片</translation>
     </message>
@@ -1946,7 +1948,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-747"/>
         <source>Statistics</source>
         <translation>統計</translation>
     </message>
@@ -2008,7 +2010,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+148"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+149"/>
         <source>Chakras</source>
         <translation>脈輪</translation>
     </message>
@@ -2027,7 +2029,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+716"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+730"/>
         <source>Graphs</source>
         <translation>圖形</translation>
     </message>
@@ -2073,23 +2075,23 @@ Do you want to save your changes?</source>
         <translation>九型人格</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1103"/>
         <source>Parameters</source>
         <translation>參數</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+98"/>
         <source>Colored view</source>
         <translation>彩色圖</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source>Nervous centers</source>
         <translation>神經中心</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-183"/>
         <source>Left energy</source>
         <translation>左側能量</translation>
     </message>
@@ -2105,7 +2107,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+181"/>
+        <location line="+186"/>
         <source>Chakras alignment</source>
         <translation>脈輪對齊</translation>
     </message>
@@ -2140,7 +2142,7 @@ Do you want to save your changes?</source>
         <translation>載入中... (%1/%2)</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+340"/>
         <source>Whole image</source>
         <translation>整張影像</translation>
     </message>
@@ -2172,13 +2174,13 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+19"/>
-        <location line="+160"/>
+        <location line="+26"/>
+        <location line="+177"/>
         <source>Compare %1</source>
         <translation>比較 %1</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-305"/>
         <source>Compare %1 Statistics</source>
         <translation>比較 %1 統計</translation>
     </message>
@@ -2205,9 +2207,9 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+19"/>
+        <location line="+26"/>
         <location line="+39"/>
-        <location line="+116"/>
+        <location line="+133"/>
         <source>Compare parameters</source>
         <translation>比較參數</translation>
     </message>
@@ -3107,7 +3109,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
         <source>Left</source>
         <translation>左</translation>
     </message>
@@ -3396,7 +3398,7 @@ Do you want to save your changes?</source>
         <translation>版面設定</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+442"/>
         <source>Print Document</source>
         <translation>列印文件</translation>
     </message>
@@ -3557,22 +3559,20 @@ Do you want to save your changes?</source>
         <location filename="../../reports/energycomparereport.cpp" line="+122"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Color</source>
         <translation>顏色</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Name</source>
         <translation>姓名</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <source>Alignment</source>
         <translation>對齊</translation>
     </message>
@@ -3592,12 +3592,12 @@ Do you want to save your changes?</source>
         <translation>能量圖</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Deviation</source>
         <translation>偏差</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+91"/>
         <source>Lifestyle</source>
         <translation>生活型態</translation>
     </message>
@@ -3738,7 +3738,7 @@ Do you want to save your changes?</source>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1098"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1116"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3777,13 +3777,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="-2748"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-694"/>
         <source>Energy</source>
         <translation>能量</translation>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1197"/>
         <source>Save all pictures</source>
         <translation>儲存所有圖片</translation>
     </message>
@@ -3791,7 +3791,7 @@ Do you want to save your changes?</source>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-744"/>
         <source>Chakras</source>
         <translation>脈輪</translation>
     </message>
@@ -3982,7 +3982,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+594"/>
         <source>Save as PDF</source>
         <translation>另存為 PDF</translation>
     </message>
@@ -4031,7 +4031,7 @@ Do you want to save your changes?</source>
         <translation>產品</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1946"/>
         <source>Hover over to see description</source>
         <translation>將滑鼠移到上方即可檢視說明</translation>
     </message>
@@ -4061,23 +4061,23 @@ Do you want to save your changes?</source>
         <translation>下載失敗：%1</translation>
     </message>
     <message>
-        <location line="+375"/>
+        <location line="+377"/>
         <source>Tooth</source>
         <translation>牙齒</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Organs</source>
         <translation>器官</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-58"/>
         <source>Meridians</source>
         <translation>經絡</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+85"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
         <translation>按一下任一手指，即可在彈出視窗中檢視每根手指實際的區段分布。&lt;br&gt;&lt;br&gt;按一下彈出視窗左上角的色盤按鈕，即可以灰階模式檢視原始影像。&lt;br&gt;此模式使用 256 個灰階，因此在目視分析上比只有 10 個等級的彩色模式提供更多資訊。</translation>
     </message>
@@ -4628,7 +4628,7 @@ Do you want to save your changes?</source>
         <translation>無法開啟匯出檔案以進行寫入。</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+150"/>
         <source>(Conclusions)</source>
         <translation>（結論）</translation>
     </message>
@@ -5145,7 +5145,7 @@ Do you want to save your changes?</source>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
+        <location filename="../../cloud/experimentpropertymodel.cpp" line="+362"/>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>無法連線至伺服器，請檢查網際網路連線。</translation>
     </message>
@@ -5810,7 +5810,7 @@ PNG (*.png)</translation>
         <translation>左手小指</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+43"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>右手拇指</translation>
@@ -5881,7 +5881,7 @@ PNG (*.png)</translation>
 <context>
     <name>FullReportOptionsDialog</name>
     <message>
-        <location filename="../../reports/energycomparereport.cpp" line="-134"/>
+        <location filename="../../reports/energycomparereport.cpp" line="-141"/>
         <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>神經中心</translation>
@@ -6188,7 +6188,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location filename="../../app/appengine.cpp" line="-302"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>繁體中文</translation>
@@ -6753,7 +6753,7 @@ PNG (*.png)</translation>
         <translation>最新消息</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
         <source>Open File...</source>
         <translation>開啟檔案...</translation>
     </message>
@@ -8181,10 +8181,12 @@ Do you want to save your changes?</source>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
         <translation>掃描完成。請按一下&lt;b&gt;分析&lt;/b&gt;以提交。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+37"/>
-        <source>Please wait %1 seconds...</source>
-        <translation>請等候 %1 秒...</translation>
+        <source>Please wait %n seconds...</source>
+        <translation>
+            <numerusform>請等候 %n 秒...</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+93"/>
@@ -9617,8 +9619,8 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+227"/>
-        <location filename="../../app/windowhelpers.cpp" line="+204"/>
+        <location line="+242"/>
+        <location filename="../../app/windowhelpers.cpp" line="+206"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9683,7 +9685,7 @@ Free space %2 (%3)</source>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-208"/>
+        <location filename="../../app/appengine.cpp" line="-223"/>
         <source>Name</source>
         <translation>名稱</translation>
     </message>
@@ -9978,7 +9980,7 @@ Free space %2 (%3)</source>
         <translation>每 60 秒</translation>
     </message>
     <message>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>無法在伺服器上建立檢測，請聯絡管理員。</translation>
     </message>
@@ -10020,7 +10022,7 @@ Please check internet connection.</source>
         <translation>動態</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+119"/>
         <source>End</source>
         <translation>結束</translation>
     </message>
@@ -10381,7 +10383,7 @@ Please check internet connection.</source>
 <context>
     <name>TrackerWidget</name>
     <message>
-        <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
+        <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
         <translation>生日</translation>
     </message>
@@ -11233,7 +11235,13 @@ Please check internet connection.</source>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+118"/>
+        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <source>, </source>
+        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
         <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
     </message>
@@ -11249,15 +11257,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1966"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1991"/>
         <location line="+21"/>
-        <location line="+1070"/>
+        <location line="+1072"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>能量</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
         <source>Balance</source>
         <translation>平衡</translation>
     </message>
@@ -11289,13 +11297,15 @@ Please check internet connection.</source>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+63"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
+        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
         <translation>請檢查%1手指藍線的垂直位置。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
+        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
         <translation>部分手指輝光被裁切！請將%1手指移近影像框的中央。</translation>
     </message>
     <message>
@@ -11319,23 +11329,27 @@ Please check internet connection.</source>
         <translation>請確認兩根手指的位置是否正確：影像大小差異過大。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
+        <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
         <translation>請確認%1與%2手指是否以相同力道按壓且位置正確：影像大小差異過大。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>請檢查%1手指在電極上的按壓力道與位置是否正確。拇指的內接橢圓不應小於其他手指。</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>請檢查%1食指、中指與無名指在電極上的按壓力道與位置是否正確。內接橢圓的大小應大致相同。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>請檢查%1手指在電極上的按壓力道與位置是否正確。小指的內接橢圓不應大於其他手指。</translation>
     </message>
 </context>

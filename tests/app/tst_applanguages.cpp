@@ -2,6 +2,7 @@
 #include "app/appenginewidgets.h"
 #include "app/filehelpers.h"
 #include "app/languageitem.h"
+#include "app/texthelpers.h"
 
 #include "tests/support/fakesystemtheme.h"
 #include "tests/support/testmain.h"
@@ -57,6 +58,8 @@ private slots:
     void rightToLeft();
     void toolkitTextsFollowTheLanguage_data();
     void toolkitTextsFollowTheLanguage();
+    void listsAndCountsFollowTheLanguage_data();
+    void listsAndCountsFollowTheLanguage();
     void defaultLocaleFollowsTheLanguage_data();
     void defaultLocaleFollowsTheLanguage();
     void languageItemNotifiesChangesOnly();
@@ -296,6 +299,46 @@ void TestAppLanguages::toolkitTextsFollowTheLanguage()
     engine.setCurrentLangIndex(0);
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+}
+
+void TestAppLanguages::listsAndCountsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("waits");
+    // Finger names are listed with the language's separator; a count of
+    // seconds takes the language's plural forms (1, 2, 5 and 21 seconds).
+    QTest::newRow("English") << 0 << QStringLiteral("A, B")
+                             << QStringList{"Please wait 1 seconds...", "Please wait 2 seconds...",
+                                            "Please wait 5 seconds...",
+                                            "Please wait 21 seconds..."};
+    QTest::newRow("Arabic") << 1 << QStringLiteral("A، B")
+                            << QStringList{"الرجاء الانتظار ثانية واحدة...",
+                                           "الرجاء الانتظار ثانيتين...",
+                                           "الرجاء الانتظار 5 ثوانٍ...",
+                                           "الرجاء الانتظار 21 ثانية..."};
+    QTest::newRow("Chinese") << 3 << QStringLiteral("A、B")
+                             << QStringList{"请等待 1 秒...", "请等待 2 秒...", "请等待 5 秒...",
+                                            "请等待 21 秒..."};
+    QTest::newRow("Russian") << 16 << QStringLiteral("A, B")
+                             << QStringList{"Подождите 1 секунду...", "Подождите 2 секунды...",
+                                            "Подождите 5 секунд...", "Подождите 21 секунду..."};
+}
+
+void TestAppLanguages::listsAndCountsFollowTheLanguage()
+{
+    QFETCH(int, index);
+    QFETCH(QString, list);
+    QFETCH(QStringList, waits);
+    storeLanguage(QStringLiteral("en"));
+    Engine engine;
+    engine.setCurrentLangIndex(index);
+    QCOMPARE(joinedNames({QStringLiteral("A"), QStringLiteral("B")}), list);
+    QStringList texts;
+    for (int seconds : {1, 2, 5, 21})
+        texts << QCoreApplication::translate("NewExpWidget", "Please wait %n seconds...", nullptr,
+                                             seconds);
+    QCOMPARE(texts, waits);
 }
 
 void TestAppLanguages::defaultLocaleFollowsTheLanguage_data()

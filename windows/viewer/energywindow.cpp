@@ -1332,7 +1332,7 @@ void EnergyWindow::toothSelected(int index)
         QStringList result;
         for (const auto *entry : list)
             result.append(entry->name());
-        return result.join(QStringLiteral(", "));
+        return joinedNames(result);
     };
     QList<System *> meridians;
     for (int position : tooth->meridians()) {
@@ -1414,7 +1414,7 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
     ui->VertebrasOrgansLabel->setText(
             QStringLiteral("<span style=\"font-size: 16px; color: #0397d6\">%1</span><br><br>"
                            "<b>%2:</b> %3")
-                    .arg(title, tr("Organs"), names.join(QStringLiteral(", "))));
+                    .arg(title, tr("Organs"), joinedNames(names)));
     m_vertebrasBars->clear();
     m_vertebrasBars->addBarValue(SEBContainerWidget::EnergyBar, QString(), energy, QString(),
                                  QColor());
