@@ -131,8 +131,9 @@ RoadStatistics roadStatistics(MonWindow *window)
         if (seen.calculateEnabled) {
             whenModalShown<CustomPrintPreviewDialog>([&seen, dialog](QDialog *preview) {
                 // The preview asks for its pages as it is shown.
-                QTest::qWaitFor([dialog] { return dialog->resultTable().rowCount() > 2; }, 20000);
-                seen.result = dialog->resultTable();
+                if (QTest::qWaitFor([dialog] { return dialog->resultTable().rowCount() > 2; },
+                                    20000))
+                    seen.result = dialog->resultTable();
                 preview->reject();
             });
             calculate->trigger();
