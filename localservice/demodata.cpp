@@ -66,7 +66,7 @@ QString demoRecordingRecords(const QDateTime &start, int *length)
     };
     const Phase phases[] = {{"Start", 10000.0, 95.0, 91.5},
                             {"Music on", 10550.0, 190.0, 94.0},
-                            {"Music off", 10200.0, 125.0, 92.5}};
+                            {"Music off", 10200.0, 160.0, 92.5}};
     const int phaseLength = 400;
     const int count = 3 * phaseLength;
     // The same recording at every first start.
@@ -162,7 +162,10 @@ bool LocalService::seedDemoAccount(int experimentCount)
         // Spread over the last weeks, so that the tracker has a course to show.
         const QDateTime created = now.addDays(-14 * (experimentCount - 1 - i)).addSecs(-3600);
         const int card = i + 1 < experimentCount || experimentCount == 1 ? anna : jonas;
-        const int expid = addFullScan(login, card, emulatorPictures(emulator), created,
+        // Every second scan on a day of low energy, whose weak sectors the
+        // partner products view lists.
+        const double gain = i % 2 == 1 ? 0.85 : 1.0;
+        const int expid = addFullScan(login, card, emulatorPictures(emulator, gain), created,
                                       QStringLiteral("Demonstration scan %1").arg(i + 1), chipid);
         if (expid < 0)
             return false;

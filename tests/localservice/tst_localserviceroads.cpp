@@ -34,9 +34,11 @@
 #include "tests/localservice/localservicefixture.h"
 #include "tests/support/fakesystemtheme.h"
 #include "widgets/customprintpreviewdialog.h"
+#include "widgets/exttextbrowser.h"
 #include "windows/comparison/bawindow.h"
 #include "windows/comparison/comparefieldswidget.h"
 #include "windows/detail/monstatwindow.h"
+#include "windows/viewer/energywindow.h"
 #include "windows/viewer/monwindow.h"
 #include "windows/viewer/viewexpwidget.h"
 
@@ -421,7 +423,7 @@ void TestLocalServiceRoads::beforeAfterScanFromTheCardsList()
 
 void TestLocalServiceRoads::demonstrationRecordingAndPairOpen()
 {
-    QVERIFY(m_mounted->service().seedDemoData(1));
+    QVERIFY(m_mounted->service().seedDemoData());
     const QString demo = QLatin1String(LocalService::DemoLogin);
     makeDownloads(demo, QLatin1String(LocalService::DemoPassword));
     UserData::instance()->setLogin(demo);
@@ -433,14 +435,15 @@ void TestLocalServiceRoads::demonstrationRecordingAndPairOpen()
     QVERIFY(recent);
     recent->trigger();
     ExpLastWidget *latest = window.latestList();
-    // One full scan, the recording and the before/after scan.
-    QTRY_VERIFY_WITH_TIMEOUT(latest->model->rowCount() == 3, 10000);
+    // Three full scans, the recording and the before/after scan.
+    QTRY_VERIFY_WITH_TIMEOUT(latest->model->rowCount() == 5, 10000);
     auto *viewer = qobject_cast<ViewExpWidget *>(window.latestView()->viewer());
     QVERIFY(viewer);
-    const auto rowOf = [latest](ExperimentTypes::Type type) {
+    const auto rowOf = [latest](ExperimentTypes::Type type, const QString &comments = {}) {
         for (int row = 0; row < latest->model->rowCount(); ++row) {
             const auto item = latest->model->getItemByRow(row).dynamicCast<ExpItem>();
-            if (item && item->exptype() == type)
+            if (item && item->exptype() == type
+                && (comments.isEmpty() || item->comments() == comments))
                 return row;
         }
         return -1;
@@ -479,6 +482,14 @@ void TestLocalServiceRoads::demonstrationRecordingAndPairOpen()
     // After the treatment the fingers glow brighter.
     QVERIFY(viewer->dataFile()->analysisParams(true)->energy()
             > viewer->dataFile()->analysisParams(false)->energy());
+
+    // The scan of a day of low energy: the partner products view lists the
+    // products for its weak sectors.
+    latest->table->selectRow(rowOf(ExperimentTypes::FULL_SCAN, "Demonstration scan 2"));
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<EnergyWindow *>(viewer->currentWindow()), 20000);
+    auto *energy = qobject_cast<EnergyWindow *>(viewer->currentWindow());
+    QTRY_COMPARE(viewer->dataFile()->comments(), QString("Demonstration scan 2"));
+    QVERIFY(energy->products2Browser()->toHtml().contains("/produit/"));
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceRoads)
