@@ -1,26 +1,41 @@
 #include "localservice/localservice.h"
 
+#include "device/devicetype.h"
 #include "device/transports/lumexemulator.h"
 #include "device/transports/lumexhardwareemulator.h"
 #include "document/experimenttypes.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QRandomGenerator>
+
+#include <cmath>
 
 namespace {
 
-// Ten finger pictures of the device emulator, one frame per finger.
-QVector<ExperimentBuilder::Picture> emulatorPictures(LumexEmulator &emulator)
+// 1: the account, its cards and labels, three full scans and a received one.
+// 2: also a calibration of the emulator, an environment recording and a
+//    before/after scan.
+const int demoDataVersion = 2;
+const QString demoVersionKey = QStringLiteral("demodata");
+
+// Ten finger pictures of the device emulator, one frame per finger; with a
+// gain above 1 every pixel glows that much brighter.
+QVector<ExperimentBuilder::Picture> emulatorPictures(LumexEmulator &emulator, double gain = 1.0)
 {
     QVector<ExperimentBuilder::Picture> pictures;
     for (int finger = 0; finger < 10; ++finger) {
         QByteArrayList frames;
         if (!emulator.scan(frames, nullptr, finger, false) || frames.isEmpty())
             return {};
-        const QByteArray &frame = frames.first();
+        QByteArray frame = frames.first();
         const QSize size = emulator.imageSize();
         if (frame.size() < size.width() * size.height())
             return {};
+        if (gain != 1.0) {
+            for (char &pixel : frame)
+                pixel = char(qMin(255, int(std::lround(quint8(pixel) * gain))));
+        }
         QImage image(reinterpret_cast<const uchar *>(frame.constData()), size.width(),
                      size.height(), size.width(), QImage::Format_Grayscale8);
         QByteArray png;
@@ -35,14 +50,85 @@ QVector<ExperimentBuilder::Picture> emulatorPictures(LumexEmulator &emulator)
     return pictures;
 }
 
+// The records of a recording of twenty minutes, one value a second, as the
+// program uploads them: a finger at rest with slow breathing, then the phase
+// "Music on", whose glow is larger and less steady, then "Music off". Each
+// phase lasts 400 seconds, long enough for the activity level of the
+// statistics window.
+QString demoRecordingRecords(const QDateTime &start, int *length)
+{
+    struct Phase
+    {
+        const char *label;
+        double area;
+        double spread;
+        double intensity;
+    };
+    const Phase phases[] = {{"Start", 10000.0, 95.0, 91.5},
+                            {"Music on", 10550.0, 190.0, 94.0},
+                            {"Music off", 10200.0, 160.0, 92.5}};
+    const int phaseLength = 400;
+    const int count = 3 * phaseLength;
+    // The same recording at every first start.
+    QRandomGenerator random(20240612);
+    const auto gaussian = [&random] {
+        const double u = qMax(1e-12, random.generateDouble());
+        const double v = random.generateDouble();
+        return std::sqrt(-2.0 * std::log(u)) * std::cos(2.0 * M_PI * v);
+    };
+    QString records;
+    const qint64 t0 = start.toSecsSinceEpoch();
+    for (int i = 0; i < count; ++i) {
+        const Phase &phase = phases[i / phaseLength];
+        const double breathing = std::sin(2.0 * M_PI * i / 12.0);
+        const int area = int(std::lround(phase.area + 0.6 * phase.spread * breathing
+                                         + 0.8 * phase.spread * gaussian()));
+        const double intensity = phase.intensity + 0.4 * breathing + 0.3 * gaussian();
+        records += QStringLiteral("!expdatasplitter!%1;%2;%3")
+                           .arg(t0 + i)
+                           .arg(area)
+                           .arg(QString::number(intensity, 'g', 6));
+        if (i % phaseLength == 0)
+            records += QStringLiteral("!expdatasplitter!lbl;%1;%2")
+                               .arg(i)
+                               .arg(QLatin1String(phase.label));
+    }
+    records += QStringLiteral("!expdatasplitter!lbl;%1;End").arg(count - 1);
+    *length = count - 1;
+    return records;
+}
+
 } // namespace
 
-bool LocalService::seedDemoData(int experimentCount)
+LocalService::DemoData LocalService::demoData() const
 {
     const QString login = QLatin1String(DemoLogin);
     if (scalar(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE login = ?"), {login}).toInt()
-        > 0)
-        return true;
+        == 0)
+        return DemoData::Missing;
+    // A database of an older service has the account but no version.
+    const int version
+            = scalar(QStringLiteral("SELECT value FROM meta WHERE key = ?"), {demoVersionKey})
+                      .toInt();
+    return version >= demoDataVersion ? DemoData::Current : DemoData::Older;
+}
+
+bool LocalService::seedDemoData(int experimentCount)
+{
+    const DemoData state = demoData();
+    if (state == DemoData::Missing && !seedDemoAccount(experimentCount))
+        return false;
+    if (state != DemoData::Current
+        && (!seedDemoAdditions()
+            || !exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)"),
+                     {demoVersionKey, QString::number(demoDataVersion)})))
+        return false;
+    return keepDemoCalibrationCurrent();
+}
+
+bool LocalService::seedDemoAccount(int experimentCount)
+{
+    const QString login = QLatin1String(DemoLogin);
     if (!addAccount(login, QLatin1String(DemoPassword), QStringLiteral("Demo"),
                     QStringLiteral("User")))
         return false;
@@ -62,6 +148,9 @@ bool LocalService::seedDemoData(int experimentCount)
     addCard(login, QStringLiteral("Paul Weber"), 0, QStringLiteral("1968-11-21"));
     if (anna < 0 || jonas < 0)
         return false;
+    // The emulator was calibrated before its first scan.
+    if (!keepDemoCalibrationCurrent())
+        return false;
 
     LumexEmulator emulator;
     if (!emulator.open())
@@ -73,7 +162,10 @@ bool LocalService::seedDemoData(int experimentCount)
         // Spread over the last weeks, so that the tracker has a course to show.
         const QDateTime created = now.addDays(-14 * (experimentCount - 1 - i)).addSecs(-3600);
         const int card = i + 1 < experimentCount || experimentCount == 1 ? anna : jonas;
-        const int expid = addFullScan(login, card, emulatorPictures(emulator), created,
+        // Every second scan on a day of low energy, whose weak sectors the
+        // partner products view lists.
+        const double gain = i % 2 == 1 ? 0.85 : 1.0;
+        const int expid = addFullScan(login, card, emulatorPictures(emulator, gain), created,
                                       QStringLiteral("Demonstration scan %1").arg(i + 1), chipid);
         if (expid < 0)
             return false;
@@ -91,4 +183,73 @@ bool LocalService::seedDemoData(int experimentCount)
             " SELECT login, -1, exptype, dt, length, 'Sent by a colleague', 1, document, stress,"
             " energy, 'colleague', 'Lena Ost', 1, '1990-06-15' FROM experiments WHERE id = ?");
     return firstScan < 0 || exec(sent, {firstScan});
+}
+
+bool LocalService::seedDemoAdditions()
+{
+    const QString login = QLatin1String(DemoLogin);
+    const QVariant anna = scalar(
+            QStringLiteral("SELECT id FROM cards WHERE login = ? AND name = ? ORDER BY id"),
+            {login, QStringLiteral("Anna Berg")});
+    const int card = anna.isValid() ? anna.toInt()
+                                    : addCard(login, QStringLiteral("Anna Berg"), 1,
+                                              QStringLiteral("1985-04-12"));
+    if (card < 0 || !keepDemoCalibrationCurrent())
+        return false;
+    const QString chipid = QString::fromLatin1(LumexHardwareEmulator::ChipId);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+
+    NewExperiment recording;
+    recording.login = login;
+    recording.cardid = card;
+    recording.type = ExperimentTypes::ENVIRONMENT_SCAN;
+    recording.created = now.addDays(-1).addSecs(-7200);
+    int length = 0;
+    recording.records = demoRecordingRecords(recording.created, &length);
+    recording.length = length;
+    recording.comments = QStringLiteral("Demonstration recording: music");
+    recording.chipid = chipid;
+    if (addExperiment(recording) < 0)
+        return false;
+
+    // Before and after a treatment of three quarters of an hour, after
+    // which the fingers glow a little brighter.
+    LumexEmulator emulator;
+    if (!emulator.open())
+        return false;
+    NewExperiment pair;
+    pair.login = login;
+    pair.cardid = card;
+    pair.type = ExperimentTypes::BA_SCAN;
+    pair.created = now.addDays(-3).addSecs(-7200);
+    pair.length = 45 * 60;
+    pair.comments = QStringLiteral("Demonstration before/after scan");
+    pair.chipid = chipid;
+    pair.pictures = emulatorPictures(emulator) + emulatorPictures(emulator, 1.12);
+    return pair.pictures.size() == 20 && addExperiment(pair) > 0;
+}
+
+bool LocalService::keepDemoCalibrationCurrent()
+{
+    // The emulator cannot be calibrated (it has no power to adjust): the
+    // demonstration's emulator stands for a device calibrated today, with the
+    // values a test cylinder of the reference glow gives.
+    const QString login = QLatin1String(DemoLogin);
+    const QString chipid = QString::fromLatin1(LumexHardwareEmulator::ChipId);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    WriteTransaction transaction(this);
+    return transaction.isOpen()
+           && exec(QStringLiteral("INSERT OR IGNORE INTO calibrations(login, chipid, calvalue,"
+                                  " multiplier, devicetype, testobjectarea, dt)"
+                                  " VALUES(?, ?, 130.0, 1.0, ?, 11070.0, ?)"),
+                   {login, chipid, QString::fromStdString(DeviceType::name(DeviceType::EMULATOR)),
+                    now})
+           && exec(QStringLiteral("UPDATE calibrations SET dt = ? WHERE login = ? AND chipid = ?"),
+                   {now, login, chipid})
+           && exec(QStringLiteral("INSERT OR IGNORE INTO devices(chipid, firststart)"
+                                  " VALUES(?, ?)"),
+                   {chipid, now})
+           && exec(QStringLiteral("UPDATE devices SET lastcalibration = ? WHERE chipid = ?"),
+                   {now, chipid})
+           && transaction.commit();
 }

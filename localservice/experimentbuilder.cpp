@@ -10,10 +10,12 @@
 #include "glow/export/resultexport.h"
 #include "glow/glowcalibration.h"
 #include "glow/glowresult.h"
+#include "plot/lineplotseries.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -129,12 +131,21 @@ void readSummary(const QString &path, ExperimentBuilder::Summary *summary)
     ini.close();
 }
 
-QByteArray savedText(DataFile &file, const QString &path)
+// The document as the experiment file holds it; empty, with error set, when it
+// could not be written.
+QByteArray documentText(DataFile &file, QString *error)
 {
-    file.setFileName(path);
-    if (!file.saveFile())
-        return QByteArray();
-    return readWholeFile(path);
+    QTemporaryDir temporary;
+    QByteArray text;
+    if (temporary.isValid()) {
+        const QString path = temporary.filePath(QStringLiteral("experiment.vdf"));
+        file.setFileName(path);
+        if (file.saveFile())
+            text = readWholeFile(path);
+    }
+    if (text.isEmpty() && error)
+        *error = QStringLiteral("the document could not be written");
+    return text;
 }
 
 } // namespace
@@ -206,14 +217,16 @@ QString ExperimentBuilder::fittedEllipse(const QByteArray &png, int finger)
             .arg(result.theta, 0, 'f', 6);
 }
 
-QByteArray ExperimentBuilder::buildFullScan(const QVector<Picture> &pictures,
-                                            const Subject &subject, const Calibration &calibration,
-                                            QString *error, Summary *summary)
+// The analysed full scan under parent: its node "energy" with the summary,
+// the calibration, the result files, the fingers and the projection views.
+bool ExperimentBuilder::addFullScanResult(VDFNode *parent, const QVector<Picture> &pictures,
+                                          const Calibration &calibration, QString *error,
+                                          Summary *summary)
 {
     const auto fail = [error](const QString &text) {
         if (error)
             *error = text;
-        return QByteArray();
+        return false;
     };
     QTemporaryDir temporary;
     if (!temporary.isValid())
@@ -261,11 +274,7 @@ QByteArray ExperimentBuilder::buildFullScan(const QVector<Picture> &pictures,
     if (!writeSummaryIni(dir, summaryPath, true, calibPath))
         return fail(QStringLiteral("the summary could not be computed"));
 
-    DataFile file;
-    setSubject(file, subject);
-
-    VDFNode *root = file.document()->findOrCreateNode(QStringLiteral("velmora"));
-    VDFNode *energy = childOf(root, QStringLiteral("energy"));
+    VDFNode *energy = childOf(parent, QStringLiteral("energy"));
     addIniFile(childOf(energy, QStringLiteral("params")), summaryPath);
     addIniFile(childOf(energy, QStringLiteral("calibration")), calibPath);
     addIniFile(childOf(energy, QStringLiteral("chakras")), chakras);
@@ -297,10 +306,147 @@ QByteArray ExperimentBuilder::buildFullScan(const QVector<Picture> &pictures,
     }
 
     readSummary(summaryPath, summary);
-    const QByteArray text = savedText(file, dir + QStringLiteral("experiment.vdf"));
-    if (text.isEmpty())
-        return fail(QStringLiteral("the document could not be written"));
-    return text;
+    return true;
+}
+
+QByteArray ExperimentBuilder::buildFullScan(const QVector<Picture> &pictures,
+                                            const Subject &subject, const Calibration &calibration,
+                                            QString *error, Summary *summary)
+{
+    DataFile file;
+    setSubject(file, subject);
+    VDFNode *root = file.document()->findOrCreateNode(QStringLiteral("velmora"));
+    if (!addFullScanResult(root, pictures, calibration, error, summary))
+        return QByteArray();
+    return documentText(file, error);
+}
+
+QByteArray ExperimentBuilder::buildBeforeAfter(const QVector<Picture> &pictures,
+                                               const Subject &subject,
+                                               const Calibration &calibration, QString *error,
+                                               Summary *summary)
+{
+    // The before half ends with the picture that completes its ten fingers.
+    QVector<Picture> before;
+    QVector<Picture> after;
+    QSet<int> fingers;
+    for (const Picture &picture : pictures) {
+        if (fingers.size() < 10) {
+            before.append(picture);
+            if (picture.finger >= 0 && picture.finger < 10)
+                fingers.insert(picture.finger);
+        } else {
+            after.append(picture);
+        }
+    }
+    if (fingers.size() < 10 || after.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("a before/after scan needs ten fingers before and after");
+        return QByteArray();
+    }
+    DataFile file;
+    Subject afterSubject = subject;
+    afterSubject.created = subject.ended.isValid() ? subject.ended : subject.created;
+    setSubject(file, afterSubject);
+    VDFNode *root = file.document()->findOrCreateNode(QStringLiteral("velmora"));
+    VDFNode *beforeNode = childOf(root, QStringLiteral("before"));
+    const QDateTime beforeTime
+            = subject.created.isValid() ? subject.created : QDateTime::currentDateTimeUtc();
+    beforeNode->setString(QStringLiteral("created"), beforeTime.toUTC().toString(Qt::ISODate));
+    QString problem;
+    if (!addFullScanResult(beforeNode, before, calibration, &problem, nullptr)
+        || !addFullScanResult(childOf(root, QStringLiteral("after")), after, calibration, &problem,
+                              summary)) {
+        if (error)
+            *error = problem;
+        return QByteArray();
+    }
+    return documentText(file, error);
+}
+
+namespace {
+
+// The records of an environment recording as the program sends them: value
+// records "time;area;intensity" and label records "lbl;index;text", each
+// after the separator.
+struct EnvironmentRecords
+{
+    QVector<LinePlotPoint> area;
+    QVector<LinePlotPoint> intensity;
+};
+
+EnvironmentRecords readEnvironmentRecords(const QString &text)
+{
+    EnvironmentRecords records;
+    QVector<QPair<int, QString>> labels;
+    for (const QString &record :
+         text.split(QStringLiteral("!expdatasplitter!"), Qt::SkipEmptyParts)) {
+        const QStringList fields = record.split(QLatin1Char(';'));
+        if (fields.first() == QLatin1String("lbl")) {
+            bool ok = false;
+            const int index = fields.value(1).toInt(&ok);
+            const QString label = fields.mid(2).join(QLatin1Char(';')).trimmed();
+            if (ok && index >= 0 && !label.isEmpty())
+                labels.append(qMakePair(index, label));
+            continue;
+        }
+        if (fields.size() != 3)
+            continue;
+        bool timeOk = false;
+        bool areaOk = false;
+        bool intensityOk = false;
+        const qint64 time = fields.at(0).toLongLong(&timeOk);
+        const double area = fields.at(1).toDouble(&areaOk);
+        const double intensity = fields.at(2).toDouble(&intensityOk);
+        // The plots keep seconds as 32-bit numbers.
+        if (!timeOk || !areaOk || !intensityOk || time < 0 || time > 0x7fffffff
+            || !std::isfinite(area) || !std::isfinite(intensity))
+            continue;
+        LinePlotPoint point;
+        point.time = qint32(time);
+        point.value = area;
+        records.area.append(point);
+        point.value = intensity;
+        records.intensity.append(point);
+    }
+    // A label names the value record before it; several at one point are
+    // joined, none is lost.
+    for (const auto &label : qAsConst(labels)) {
+        if (records.area.isEmpty())
+            break;
+        const int index = qMin(label.first, records.area.size() - 1);
+        QString &text = records.area[index].label;
+        text = text.isEmpty() ? label.second : text + QStringLiteral(", ") + label.second;
+        records.intensity[index].label = text;
+    }
+    return records;
+}
+
+QString storedSeries(const QVector<LinePlotPoint> &points)
+{
+    LinePlotSeries series;
+    series.points() = points;
+    return series.toBase64();
+}
+
+} // namespace
+
+QByteArray ExperimentBuilder::buildEnvironment(const QString &records, const Subject &subject,
+                                               QString *error)
+{
+    const EnvironmentRecords read = readEnvironmentRecords(records);
+    if (read.area.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("a recording needs a value");
+        return QByteArray();
+    }
+    DataFile file;
+    setSubject(file, subject);
+    VDFNode *root = file.document()->findOrCreateNode(QStringLiteral("velmora"));
+    VDFNode *plots = childOf(root, QStringLiteral("plotdata"));
+    plots->setString(QStringLiteral("plots"), storedSeries(read.area));
+    plots->setString(QStringLiteral("plote"), storedSeries(read.intensity));
+    return documentText(file, error);
 }
 
 QByteArray ExperimentBuilder::buildStressTest(const QVector<Picture> &pictures,
@@ -362,10 +508,7 @@ QByteArray ExperimentBuilder::buildStressTest(const QVector<Picture> &pictures,
                         QString::fromLatin1(side.second->png.toBase64()));
     }
     readSummary(summaryPath, summary);
-    const QByteArray text = savedText(file, dir + QStringLiteral("experiment.vdf"));
-    if (text.isEmpty())
-        return fail(QStringLiteral("the document could not be written"));
-    return text;
+    return documentText(file, error);
 }
 
 QByteArray ExperimentBuilder::buildOneFinger(const QVector<Picture> &pictures,
@@ -410,8 +553,5 @@ QByteArray ExperimentBuilder::buildOneFinger(const QVector<Picture> &pictures,
         addIniFile(node, base + QStringLiteral(".ini"));
         node->setString(QStringLiteral("picture"), QString::fromLatin1(picture.png.toBase64()));
     }
-    const QByteArray text = savedText(file, dir + QStringLiteral("experiment.vdf"));
-    if (text.isEmpty())
-        return fail(QStringLiteral("the document could not be written"));
-    return text;
+    return documentText(file, error);
 }

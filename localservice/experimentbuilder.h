@@ -35,6 +35,17 @@
 //     read without them);
 //   - the calibration: the values last sent for the device's chip id, or the
 //     export's defaults when none were sent.
+//
+// A before/after scan is two full scans of one person: its document holds
+// the "energy" node of each half under "before" and "after" (the before half
+// with its own time, "before/created"). An environment recording is no
+// picture at all but the values that the program measured frame by frame:
+// the document holds them as the two measured time plots of "plotdata"
+// ("plots" the glow area, "plote" the mean intensity, with the time labels
+// on their points) in the plots' stored form; the program computes every
+// other plot of the recording from these two.
+class VDFNode;
+
 class ExperimentBuilder
 {
 public:
@@ -59,6 +70,8 @@ public:
         int sex = 0;
         QDate birthday;
         QDateTime created;
+        // Before/after scans: the time of the after half (invalid: created).
+        QDateTime ended;
         QString comments;
     };
 
@@ -74,6 +87,23 @@ public:
     static QByteArray buildFullScan(const QVector<Picture> &pictures, const Subject &subject,
                                     const Calibration &calibration, QString *error,
                                     Summary *summary = nullptr);
+
+    // The document of a before/after scan: the pictures in posting order,
+    // the before half up to the picture that completes its ten fingers, the
+    // after half the rest (in each the last picture of a finger counts). The
+    // summary is the after half's. Empty, with error set, when a half lacks a
+    // finger or the export failed.
+    static QByteArray buildBeforeAfter(const QVector<Picture> &pictures, const Subject &subject,
+                                       const Calibration &calibration, QString *error,
+                                       Summary *summary = nullptr);
+
+    // The document of an environment recording from its records as the
+    // program uploads them ("!expdatasplitter!" before each value record
+    // "time;area;intensity" and label record "lbl;index;text"). Records that
+    // cannot be read are passed over; empty, with error set, when no value
+    // is left.
+    static QByteArray buildEnvironment(const QString &records, const Subject &subject,
+                                       QString *error);
 
     // The document of a stress test: the last picture of a left finger and
     // of a right finger, analysed as "L" and "R", with the two-finger summary
@@ -96,4 +126,8 @@ public:
     // The projection map of one view ('l', 'f' or 'r') in the format of the
     // export's projection pictures.
     static QByteArray projectionMap(char view);
+
+private:
+    static bool addFullScanResult(VDFNode *parent, const QVector<Picture> &pictures,
+                                  const Calibration &calibration, QString *error, Summary *summary);
 };

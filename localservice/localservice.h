@@ -126,8 +126,14 @@ public:
     static QString passwordDigest(const QString &password);
 
     // The demonstration data of a first start: the demo account, its cards
-    // and labels, and experiments analysed from emulator frames. Does nothing
-    // when the demo account exists already. False when it could not be made.
+    // and labels, a calibration of the device emulator and experiments made
+    // from emulator frames (full scans, a before/after scan) and an
+    // environment recording. The demo account of an older service gets what
+    // its data lack; existing data are never touched. At every start the
+    // emulator's calibration is dated today (the emulator cannot be
+    // calibrated). False when something could not be made.
+    enum class DemoData { Missing, Older, Current };
+    DemoData demoData() const;
     bool seedDemoData(int experimentCount = 3);
 
     // Used by the demo data and tests.
@@ -138,6 +144,25 @@ public:
     int addFullScan(const QString &login, int cardid,
                     const QVector<ExperimentBuilder::Picture> &pictures, const QDateTime &created,
                     const QString &comments, const QString &chipid, QString *error = nullptr);
+    // A calculated experiment of any type that the service calculates, as a
+    // scan or an upload stores it: pictures for the scans of fingers, the
+    // records for an environment recording (its extra data as the program
+    // sends them). Its id, or -1 (error set) when it could not be calculated
+    // or stored.
+    struct NewExperiment
+    {
+        QString login;
+        int cardid = -1;
+        int type = 0;
+        QDateTime created;
+        // Seconds; a before/after scan's after half is this long after created.
+        qint64 length = 0;
+        QString comments;
+        QString chipid;
+        QVector<ExperimentBuilder::Picture> pictures;
+        QString records;
+    };
+    int addExperiment(const NewExperiment &experiment, QString *error = nullptr);
     // The stored document of an experiment (empty when not calculated).
     QByteArray experimentDocument(int expid) const;
     // The feature table every account gets ("functions" of "user_getInfo").
@@ -198,6 +223,11 @@ private:
     // a label of the account of that kind.
     bool labelAllowed(const QString &login, int label, bool forExperiments) const;
 
+    // The parts of the demonstration data (demodata.cpp).
+    bool seedDemoAccount(int experimentCount);
+    bool seedDemoAdditions();
+    bool keepDemoCalibrationCurrent();
+
     // Accounts and login (localserviceaccounts.cpp).
     Account checkLoginData(const QString &loginData) const;
     Reply userInfo(const QString &login, const QJsonObject &params);
@@ -218,6 +248,12 @@ private:
     enum class ListKind { OfCard, Last, Received };
     Reply experimentList(const QString &login, const QJsonObject &params, ListKind kind);
     Reply experimentEdit(const QString &login, const QJsonObject &params);
+    // The document of a calculated environment recording rebuilt from new
+    // records (the extra data that the program sends after label edits and
+    // cuts); document stays empty when the experiment is no recording or its
+    // records do not change. False when the new records hold no value.
+    bool rebuiltRecording(int expid, const QString &records, const QString &comments,
+                          QByteArray *document) const;
     Reply experimentEditFields(const QString &login, const QJsonObject &params);
     Reply experimentDelete(const QString &login, const QJsonObject &params);
     Reply experimentMove(const QString &login, const QJsonObject &params);
@@ -232,11 +268,12 @@ private:
     // Calculates an experiment from its stored pictures: 0, or 5 when its
     // pictures cannot be calculated or the result cannot be stored.
     int calculate(int expid, QString *error = nullptr);
-    // The document of the pictures, analysed with the calibration that the
-    // account last set for the chip; empty, with error set, when they cannot
-    // be calculated.
+    // The document of a scan: its pictures analysed with the calibration that
+    // the account last set for the chip (full scans, stress tests, one-finger
+    // series, before/after scans), or the records of an environment
+    // recording; empty, with error set, when they cannot be calculated.
     QByteArray analyse(const QString &login, int type,
-                       const QVector<ExperimentBuilder::Picture> &pictures,
+                       const QVector<ExperimentBuilder::Picture> &pictures, const QString &records,
                        const ExperimentBuilder::Subject &subject, const QString &chipid,
                        ExperimentBuilder::Summary *summary, QString *error) const;
     // Inserts an experiment calculated already, with its pictures and the
@@ -252,6 +289,8 @@ private:
         QString comments;
         QString chipid;
         QString uploadKey;
+        // An environment recording's records.
+        QString expdata;
         QByteArray document;
         ExperimentBuilder::Summary summary;
     };

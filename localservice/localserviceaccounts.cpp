@@ -78,10 +78,16 @@ LocalService::Account LocalService::checkLoginData(const QString &loginData) con
 
 QJsonObject LocalService::functions() const
 {
+    // What a clinic account of the full program has: every scan mode, view,
+    // report and add-on. Its display names are sent in English; the program
+    // translates them. Not granted: "one_finger_not_finger", the option of
+    // the editions that scan objects rather than fingers (it hides the
+    // card's sex and birthday and turns the fingers into images), and the
+    // account's capture times ("environment_skip_time",
+    // "one_finger_min_images"), for which the program's defaults apply.
     QJsonObject view;
     for (const char *option : {"analysis",
                                "analysis_balance",
-                               "analysis_header",
                                "biorthytms",
                                "chakras",
                                "chakras_description",
@@ -93,15 +99,18 @@ QJsonObject LocalService::functions() const
                                "export_to_csv",
                                "fingers",
                                "lifestyle",
+                               "neurodynamic",
                                "organs_balance",
                                "organs_energy",
                                "products",
+                               "products2",
                                "report",
                                "show_finger_device_info",
                                "teeth",
                                "vertebras",
                                "yin_yang"})
         view.insert(QLatin1String(option), true);
+    view.insert(QStringLiteral("analysis_header"), QStringLiteral("Energy Scan Analysis"));
     view.insert(QStringLiteral("analysis_name"), QStringLiteral("Analysis"));
     view.insert(QStringLiteral("vertebras_name"), QStringLiteral("Vertebrae"));
     const QJsonObject scan{{QStringLiteral("calibration"), true},
@@ -111,7 +120,6 @@ QJsonObject LocalService::functions() const
                            {QStringLiteral("full_scan_name"), QStringLiteral("Full scan")},
                            {QStringLiteral("one_finger"), true},
                            {QStringLiteral("one_finger_name"), QStringLiteral("One finger")},
-                           {QStringLiteral("one_finger_not_finger"), true},
                            {QStringLiteral("stress_test"), true},
                            {QStringLiteral("stress_test_name"), QStringLiteral("Stress test")}};
     const QString base = m_baseUrl.isEmpty() ? QStringLiteral("http://127.0.0.1") : m_baseUrl;

@@ -254,6 +254,33 @@ LocalService::Reply LocalService::experimentList(const QString &login, const QJs
     return reply;
 }
 
+bool LocalService::rebuiltRecording(int expid, const QString &records, const QString &comments,
+                                    QByteArray *document) const
+{
+    document->clear();
+    const QList<QVariantMap> found
+            = rows(QStringLiteral("SELECT e.exptype, e.dt, e.expdata, c.name, c.sex, c.birthday"
+                                  " FROM experiments e LEFT JOIN cards c ON c.id = e.cardid"
+                                  " WHERE e.id = ? AND e.calculated = 1"),
+                   {expid});
+    if (found.isEmpty()
+        || found.first().value(QStringLiteral("exptype")).toInt()
+                   != ExperimentTypes::ENVIRONMENT_SCAN
+        || found.first().value(QStringLiteral("expdata")).toString() == records)
+        return true;
+    const QVariantMap &row = found.first();
+    ExperimentBuilder::Subject subject;
+    subject.name = row.value(QStringLiteral("name")).toString();
+    subject.sex = row.value(QStringLiteral("sex")).toInt();
+    subject.birthday = QDate::fromString(row.value(QStringLiteral("birthday")).toString(),
+                                         QStringLiteral("yyyy-MM-dd"));
+    subject.created
+            = QDateTime::fromSecsSinceEpoch(row.value(QStringLiteral("dt")).toLongLong(), Qt::UTC);
+    subject.comments = comments;
+    *document = ExperimentBuilder::buildEnvironment(records, subject, nullptr);
+    return !document->isEmpty();
+}
+
 LocalService::Reply LocalService::experimentEdit(const QString &login, const QJsonObject &params)
 {
     const int id = intParam(params, "expid", -1);
@@ -262,11 +289,25 @@ LocalService::Reply LocalService::experimentEdit(const QString &login, const QJs
         reply.result = codeDenied;
         return reply;
     }
-    reply.result = exec(QStringLiteral("UPDATE experiments SET comments = ?, expdata = ?"
-                                       " WHERE id = ? AND login = ?"),
-                        {textParam(params, "comments"), textParam(params, "expdata"), id, login})
-                           ? codeOk
-                           : codeCannotDo;
+    // A recording's extra data are its records: the document follows them,
+    // so that labels and cuts are kept with the experiment.
+    const QString comments = textParam(params, "comments");
+    const QString records = textParam(params, "expdata");
+    QByteArray document;
+    if (!rebuiltRecording(id, records, comments, &document)) {
+        reply.result = codeCannotDo;
+        return reply;
+    }
+    WriteTransaction transaction(this);
+    const bool ok = transaction.isOpen()
+                    && exec(QStringLiteral("UPDATE experiments SET comments = ?, expdata = ?"
+                                           " WHERE id = ? AND login = ?"),
+                            {comments, records, id, login})
+                    && (document.isEmpty()
+                        || exec(QStringLiteral("UPDATE experiments SET document = ? WHERE id = ?"),
+                                {document, id}))
+                    && transaction.commit();
+    reply.result = ok ? codeOk : codeCannotDo;
     return reply;
 }
 
@@ -283,6 +324,19 @@ LocalService::Reply LocalService::experimentEditFields(const QString &login,
         reply.result = codeDenied;
         return reply;
     }
+    QByteArray document;
+    if (fields.contains(QLatin1String("expdata"))) {
+        const QString comments
+                = fields.contains(QLatin1String("comments"))
+                          ? textParam(fields, "comments")
+                          : scalar(QStringLiteral("SELECT comments FROM experiments WHERE id = ?"),
+                                   {id})
+                                    .toString();
+        if (!rebuiltRecording(id, textParam(fields, "expdata"), comments, &document)) {
+            reply.result = codeCannotDo;
+            return reply;
+        }
+    }
     WriteTransaction transaction(this);
     bool ok = transaction.isOpen();
     for (const char *column : {"comments", "expdata", "label"}) {
@@ -296,6 +350,10 @@ LocalService::Reply LocalService::experimentEditFields(const QString &login,
                           .arg(name),
                   {value, id, login});
     }
+    ok = ok
+         && (document.isEmpty()
+             || exec(QStringLiteral("UPDATE experiments SET document = ? WHERE id = ?"),
+                     {document, id}));
     reply.result = ok && transaction.commit() ? codeOk : codeCannotDo;
     return reply;
 }
@@ -491,9 +549,12 @@ LocalService::Reply LocalService::fingersRecalc(const QString &login, const QJso
 
 QByteArray LocalService::analyse(const QString &login, int type,
                                  const QVector<ExperimentBuilder::Picture> &pictures,
-                                 const ExperimentBuilder::Subject &subject, const QString &chipid,
-                                 ExperimentBuilder::Summary *summary, QString *error) const
+                                 const QString &records, const ExperimentBuilder::Subject &subject,
+                                 const QString &chipid, ExperimentBuilder::Summary *summary,
+                                 QString *error) const
 {
+    if (type == ExperimentTypes::ENVIRONMENT_SCAN)
+        return ExperimentBuilder::buildEnvironment(records, subject, error);
     const ExperimentBuilder::Calibration calibration = calibrationOf(login, chipid);
     if (type == ExperimentTypes::FULL_SCAN)
         return ExperimentBuilder::buildFullScan(pictures, subject, calibration, error, summary);
@@ -501,6 +562,8 @@ QByteArray LocalService::analyse(const QString &login, int type,
         return ExperimentBuilder::buildStressTest(pictures, subject, calibration, error, summary);
     if (type == ExperimentTypes::ONEFINGER_SCAN)
         return ExperimentBuilder::buildOneFinger(pictures, subject, calibration, error);
+    if (type == ExperimentTypes::BA_SCAN)
+        return ExperimentBuilder::buildBeforeAfter(pictures, subject, calibration, error, summary);
     if (error)
         *error = QStringLiteral("experiments of type %1 are not calculated here").arg(type);
     return QByteArray();
@@ -509,9 +572,9 @@ QByteArray LocalService::analyse(const QString &login, int type,
 int LocalService::calculate(int expid, QString *error)
 {
     const QList<QVariantMap> found = rows(
-            QStringLiteral("SELECT e.login, e.exptype, e.dt, e.comments, e.chipid, c.name, c.sex,"
-                           " c.birthday FROM experiments e LEFT JOIN cards c ON c.id = e.cardid"
-                           " WHERE e.id = ?"),
+            QStringLiteral("SELECT e.login, e.exptype, e.dt, e.length, e.comments, e.expdata,"
+                           " e.chipid, c.name, c.sex, c.birthday FROM experiments e"
+                           " LEFT JOIN cards c ON c.id = e.cardid WHERE e.id = ?"),
             {expid});
     if (found.isEmpty())
         return codeCannotDo;
@@ -536,17 +599,22 @@ int LocalService::calculate(int expid, QString *error)
             experiment.value(QStringLiteral("dt")).toLongLong(), Qt::UTC);
     subject.comments = experiment.value(QStringLiteral("comments")).toString();
     const QString chipid = experiment.value(QStringLiteral("chipid")).toString();
-
-    // The analysis runs before the transaction, so that the database is
-    // locked for the writes only.
-    ExperimentBuilder::Summary summary;
-    const QByteArray document = analyse(experiment.value(QStringLiteral("login")).toString(),
-                                        experiment.value(QStringLiteral("exptype")).toInt(),
-                                        pictures, subject, chipid, &summary, error);
-    if (document.isEmpty())
-        return codeCannotDo;
     const qint64 started = experiment.value(QStringLiteral("dt")).toLongLong();
     const qint64 length = qBound<qint64>(0, QDateTime::currentSecsSinceEpoch() - started, 86400);
+    const qint64 storedLength = experiment.value(QStringLiteral("length")).toLongLong();
+    // A before/after scan ends with its after half.
+    subject.ended = subject.created.addSecs(storedLength > 0 ? storedLength : length);
+
+    // The analysis runs before the transaction, so that the database is
+    // locked for the writes only. A recording's records are its extra data.
+    ExperimentBuilder::Summary summary;
+    const QByteArray document
+            = analyse(experiment.value(QStringLiteral("login")).toString(),
+                      experiment.value(QStringLiteral("exptype")).toInt(), pictures,
+                      experiment.value(QStringLiteral("expdata")).toString(), subject, chipid,
+                      &summary, error);
+    if (document.isEmpty())
+        return codeCannotDo;
     WriteTransaction transaction(this);
     const QVariant calculated
             = scalar(QStringLiteral("SELECT calculated FROM experiments WHERE id = ?"), {expid});
@@ -599,11 +667,13 @@ int LocalService::insertCalculated(const StoredExperiment &experiment,
                                        86400);
     QVariant id;
     if (!exec(QStringLiteral("INSERT INTO experiments(login, cardid, exptype, dt, length,"
-                             " comments, chipid, calculated, document, stress, energy, uploadkey)"
-                             " VALUES(?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?)"),
+                             " comments, expdata, chipid, calculated, document, stress, energy,"
+                             " uploadkey) VALUES(?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?)"),
               {experiment.login, experiment.cardid, experiment.type, experiment.created, length,
-               experiment.comments, experiment.chipid, experiment.document,
-               experiment.summary.stress, experiment.summary.energy, experiment.uploadKey},
+               experiment.comments,
+               experiment.expdata.isEmpty() ? QStringLiteral("") : experiment.expdata,
+               experiment.chipid, experiment.document, experiment.summary.stress,
+               experiment.summary.energy, experiment.uploadKey},
               &id))
         return -1;
     const int expid = id.toInt();
@@ -658,13 +728,18 @@ LocalService::Reply LocalService::experimentUpload(const QString &login, const Q
         picture.ellipse = ellipseOfExtraData(parts.value(4));
         pictures.append(picture);
     }
+    // A recording brings no pictures: its data are its records.
     const int type = intParam(params, "exptype", -1);
-    if (pictures.isEmpty()
-        || (type != ExperimentTypes::FULL_SCAN && type != ExperimentTypes::STRESSTEST_SCAN
-            && type != ExperimentTypes::ONEFINGER_SCAN)) {
+    const bool recording = type == ExperimentTypes::ENVIRONMENT_SCAN;
+    const bool scan = type == ExperimentTypes::FULL_SCAN || type == ExperimentTypes::STRESSTEST_SCAN
+                      || type == ExperimentTypes::ONEFINGER_SCAN
+                      || type == ExperimentTypes::BA_SCAN;
+    if ((!scan && !recording) || (scan && pictures.isEmpty())) {
         reply.result = codeCannotDo;
         return reply;
     }
+    if (recording)
+        pictures.clear();
     const QString key = uploadKeyOf(login, params);
     const QString keyedSql
             = QStringLiteral("SELECT COUNT(*) FROM experiments WHERE login = ? AND uploadkey = ?");
@@ -703,12 +778,15 @@ LocalService::Reply LocalService::experimentUpload(const QString &login, const Q
     experiment.comments = textParam(params, "comments");
     experiment.chipid = textParam(params, "chipid");
     experiment.uploadKey = key;
+    if (recording)
+        experiment.expdata = textParam(params, "expdata");
     subject.created = QDateTime::fromSecsSinceEpoch(experiment.created, Qt::UTC);
+    subject.ended = subject.created.addSecs(qMax<qint64>(0, experiment.length));
     subject.comments = experiment.comments;
     // The analysis runs before the transaction, which then stores the card,
     // the experiment with its result and its pictures at once, or nothing.
-    experiment.document = analyse(login, type, pictures, subject, experiment.chipid,
-                                  &experiment.summary, nullptr);
+    experiment.document = analyse(login, type, pictures, experiment.expdata, subject,
+                                  experiment.chipid, &experiment.summary, nullptr);
     if (experiment.document.isEmpty()) {
         reply.result = codeCannotDo;
         return reply;
@@ -741,8 +819,23 @@ int LocalService::addFullScan(const QString &login, int cardid,
                               const QDateTime &created, const QString &comments,
                               const QString &chipid, QString *error)
 {
-    const QList<QVariantMap> cards
-            = rows(QStringLiteral("SELECT name, sex, birthday FROM cards WHERE id = ?"), {cardid});
+    NewExperiment experiment;
+    experiment.login = login;
+    experiment.cardid = cardid;
+    experiment.type = ExperimentTypes::FULL_SCAN;
+    experiment.created = created;
+    // A scan of the demonstration takes about two minutes.
+    experiment.length = 120;
+    experiment.comments = comments;
+    experiment.chipid = chipid;
+    experiment.pictures = pictures;
+    return addExperiment(experiment, error);
+}
+
+int LocalService::addExperiment(const NewExperiment &added, QString *error)
+{
+    const QList<QVariantMap> cards = rows(
+            QStringLiteral("SELECT name, sex, birthday FROM cards WHERE id = ?"), {added.cardid});
     ExperimentBuilder::Subject subject;
     if (!cards.isEmpty()) {
         subject.name = cards.first().value(QStringLiteral("name")).toString();
@@ -752,25 +845,27 @@ int LocalService::addFullScan(const QString &login, int cardid,
                                     QStringLiteral("yyyy-MM-dd"));
     }
     StoredExperiment experiment;
-    experiment.login = login;
-    experiment.cardid = cardid;
-    experiment.type = ExperimentTypes::FULL_SCAN;
-    experiment.created = created.toSecsSinceEpoch();
-    // A scan of the demonstration takes about two minutes.
-    experiment.length = 120;
-    experiment.comments = comments;
-    experiment.chipid = chipid;
+    experiment.login = added.login;
+    experiment.cardid = added.cardid;
+    experiment.type = added.type;
+    experiment.created = added.created.toSecsSinceEpoch();
+    experiment.length = added.length;
+    experiment.comments = added.comments;
+    experiment.chipid = added.chipid;
+    if (added.type == ExperimentTypes::ENVIRONMENT_SCAN)
+        experiment.expdata = added.records;
     subject.created = QDateTime::fromSecsSinceEpoch(experiment.created, Qt::UTC);
-    subject.comments = comments;
-    experiment.document = analyse(login, experiment.type, pictures, subject, chipid,
-                                  &experiment.summary, error);
+    subject.ended = subject.created.addSecs(qMax<qint64>(0, added.length));
+    subject.comments = added.comments;
+    experiment.document = analyse(added.login, added.type, added.pictures, added.records, subject,
+                                  added.chipid, &experiment.summary, error);
     if (experiment.document.isEmpty())
         return -1;
     WriteTransaction transaction(this);
-    const int expid = transaction.isOpen() ? insertCalculated(experiment, pictures) : -1;
+    const int expid = transaction.isOpen() ? insertCalculated(experiment, added.pictures) : -1;
     if (expid < 0 || !transaction.commit()) {
         if (error && error->isEmpty())
-            *error = QStringLiteral("the scan could not be stored");
+            *error = QStringLiteral("the experiment could not be stored");
         return -1;
     }
     return expid;

@@ -116,7 +116,14 @@ int main(int argc, char *argv[])
     service.setBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
 
     if (!parser.isSet(noDemoOption)) {
-        out << "Preparing the demonstration data (first start only)...\n";
+        // Said only when something is made: on the first start, or once when
+        // the data of an older service lack the newer parts.
+        const LocalService::DemoData demo = service.demoData();
+        if (demo == LocalService::DemoData::Missing)
+            out << "Preparing the demonstration data (first start only)...\n";
+        else if (demo == LocalService::DemoData::Older)
+            out << "Adding the environment recording and the before/after scan to the"
+                   " demonstration data (once)...\n";
         out.flush();
         if (!service.seedDemoData())
             err << "The demonstration data could not be made.\n";

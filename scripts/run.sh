@@ -65,37 +65,8 @@ if [ ! -s "$port_file" ]; then
 fi
 address="http://127.0.0.1:$(tr -d '[:space:]' < "$port_file")"
 
-# Point the service hosts of the demo folder's settings at the local service;
-# every other setting of that file stays as the program left it.
-config="$program_data/config.ini"
-touch "$config"
-awk -v address="$address" '
-  function put_missing() {
-    if (!seen_host) print "host=" address
-    if (!seen_host_ru) print "host_ru=" address
-    if (!seen_newshost) print "newshost=" address
-  }
-  /^\[/ {
-    if (in_service) put_missing()
-    in_service = ($0 == "[service]")
-    if (in_service) found = 1
-    print
-    next
-  }
-  in_service && /^host=/ { print "host=" address; seen_host = 1; next }
-  in_service && /^host_ru=/ { print "host_ru=" address; seen_host_ru = 1; next }
-  in_service && /^newshost=/ { print "newshost=" address; seen_newshost = 1; next }
-  { print }
-  END {
-    if (in_service) put_missing()
-    if (!found) { print "[service]"; put_missing() }
-  }
-' "$config" > "$config.new"
-mv "$config.new" "$config"
-# The demo folder scans with the device emulator unless a device was chosen
-# there before (this computer has no camera of its own to find).
-if ! grep -q '^\[device\]' "$config"; then
-  printf '[device]\nhardware=Emulator\n' >> "$config"
-fi
+# The demo folder's settings: the service hosts, the device emulator and its
+# calibration (scripts/demo-settings.sh says what and why).
+bash "$top/scripts/demo-settings.sh" "$program_data/config.ini" "$address"
 
 VELMORA_DATA_DIR="$program_data" "$build/bin/Velmora-Ostrela" "$@"

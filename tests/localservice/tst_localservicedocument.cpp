@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
 #include "cloud/rpcworker.h"
+#include "device/transports/lumexemulator.h"
 #include "document/auraparam.h"
 #include "document/auraparams.h"
 #include "document/calibrationparams.h"
@@ -16,10 +17,12 @@
 #include "interpretation/enneagramparams.h"
 #include "interpretation/lifestyleparams.h"
 #include "interpretation/organsparams.h"
+#include "plot/lineplotseries.h"
 #include "tests/localservice/localservicefixture.h"
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 
 namespace {
 
@@ -60,6 +63,30 @@ int documentScan(const QVector<ExperimentBuilder::Picture> &pictures, int card, 
     return worker.calcExperiment(expid) ? expid : -1;
 }
 
+// The points of one measured plot of a recording's document.
+QVector<LinePlotPoint> documentPlot(const DataFile &document, const QString &name)
+{
+    LinePlotSeries series;
+    series.loadBase64(document.getString("plotdata", name));
+    return series.points();
+}
+
+// Uploads a recording as the scanning page does: an offline document whose
+// data string holds the records.
+int uploadRecording(const QString &records, int card, int length = 60)
+{
+    DataFile document;
+    document.setUserName("Room 4");
+    document.setComments("window open");
+    document.setCreated(QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+    document.setIsOffline(true);
+    document.setChipId("EMU");
+    document.setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+    document.setExpLength(length);
+    document.setOfflineDataString(records);
+    return RPCWorker::uploadExperimentBlocking(document, card);
+}
+
 } // namespace
 
 class TestLocalServiceDocument : public QObject
@@ -77,6 +104,11 @@ private slots:
     void stressTestReadsBack();
     void oneFingerSeriesReadsBack();
     void missingFingerIsNotCalculated();
+    void beforeAfterScanReadsBack_data();
+    void beforeAfterScanReadsBack();
+    void environmentUploadReadsBack_data();
+    void environmentUploadReadsBack();
+    void recordingEditsKeepTheirLabels();
 
 private:
     std::unique_ptr<Mounted> m_mounted;
@@ -226,6 +258,208 @@ void TestLocalServiceDocument::missingFingerIsNotCalculated()
     QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
     pictures.removeAt(4);
     QCOMPARE(documentScan(pictures, card, ExperimentTypes::FULL_SCAN), -1);
+}
+
+void TestLocalServiceDocument::beforeAfterScanReadsBack_data()
+{
+    // Pictures by finger, in posting order: the before half, then the after
+    // half. The service ends the before half with the picture that completes
+    // its ten fingers.
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<QList<int>>("after");
+    QTest::addColumn<int>("retaken");
+    QList<int> ten;
+    for (int finger = 0; finger < 10; ++finger)
+        ten << finger;
+    QTest::newRow("both halves") << ten << ten << -1;
+    QTest::newRow("a finger retaken before")
+            << ten.mid(0, 4) + QList<int>{3} + ten.mid(4) << ten << 3;
+    QTest::newRow("the before half only") << ten << QList<int>{} << -1;
+    QTest::newRow("a finger missing before") << ten.mid(1) << ten << -1;
+}
+
+void TestLocalServiceDocument::beforeAfterScanReadsBack()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, after);
+    QFETCH(int, retaken);
+    const bool calculated
+            = QSet<int>(before.cbegin(), before.cend()).size() == 10 && !after.isEmpty();
+    const int card = m_mounted->service().addCard("anna", "Before After", 1, "1980-01-01");
+    LumexEmulator emulator;
+    QVERIFY(emulator.open());
+    // Three sets of pictures: the before half, a retake, the after half.
+    const QVector<ExperimentBuilder::Picture> first
+            = LocalServiceFixture::emulatorPictures(emulator);
+    const QVector<ExperimentBuilder::Picture> retakes
+            = LocalServiceFixture::emulatorPictures(emulator);
+    const QVector<ExperimentBuilder::Picture> second
+            = LocalServiceFixture::emulatorPictures(emulator);
+    QVector<ExperimentBuilder::Picture> pictures;
+    QSet<int> posted;
+    for (int finger : before) {
+        pictures << (posted.contains(finger) ? retakes : first).at(finger);
+        posted.insert(finger);
+    }
+    for (int finger : after)
+        pictures << second.at(finger);
+    const qint64 started = QDateTime::currentSecsSinceEpoch();
+    const int expid = documentScan(pictures, card, ExperimentTypes::BA_SCAN);
+    if (!calculated) {
+        QCOMPARE(expid, -1);
+        return;
+    }
+    QVERIFY(expid > 0);
+    const std::unique_ptr<DataFile> document = documentOf(*m_mounted, expid, m_dir);
+    QVERIFY(document);
+    QCOMPARE(document->expType(), ExperimentTypes::BA_SCAN);
+    QCOMPARE(document->userName(), QString("Before After"));
+    for (bool after : {false, true}) {
+        QVERIFY(document->auraParams(after)->loaded());
+        QVERIFY(document->chakraParams(after)->loaded());
+        QVERIFY(document->analysisParams(after)->energy() > 0);
+        QCOMPARE(document->fingerParams(after)->fingerList().size(), 10);
+    }
+    // Each half shows its own pictures.
+    const auto pictureOf = [](const DataFile &file, bool after, int finger) {
+        for (const FingerParam *param : file.fingerParams(after)->fingerList()) {
+            if (int(param->finger()) == finger)
+                return param->picture();
+        }
+        return QImage();
+    };
+    const int finger = retaken >= 0 ? retaken : 0;
+    const QVector<ExperimentBuilder::Picture> &beforeSet = retaken >= 0 ? retakes : first;
+    QImage expected;
+    expected.loadFromData(beforeSet.at(finger).png);
+    QCOMPARE(pictureOf(*document, false, finger).convertToFormat(QImage::Format_Grayscale8),
+             expected.convertToFormat(QImage::Format_Grayscale8));
+    expected.loadFromData(second.at(finger).png);
+    QCOMPARE(pictureOf(*document, true, finger).convertToFormat(QImage::Format_Grayscale8),
+             expected.convertToFormat(QImage::Format_Grayscale8));
+    // The before half keeps the scan's start, the after half its end.
+    const QDateTime beforeTime = document->getDateTime("before", "created", true);
+    QVERIFY(qAbs(beforeTime.toSecsSinceEpoch() - started) <= 5);
+    QVERIFY(document->created() >= beforeTime);
+}
+
+void TestLocalServiceDocument::environmentUploadReadsBack_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QList<double>>("areas");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("values and labels")
+            << "!expdatasplitter!1700000000;9800;91.5!expdatasplitter!lbl;0;Start"
+               "!expdatasplitter!1700000005;10012;92.25!expdatasplitter!1700000010;9950;90"
+               "!expdatasplitter!lbl;2;End"
+            << QList<double>{9800, 10012, 9950} << QStringList{"Start", "", "End"};
+    QTest::newRow("two labels at a point, one past the end")
+            << "!expdatasplitter!1700000000;9800;91.5!expdatasplitter!lbl;0;Start"
+               "!expdatasplitter!lbl;0;Window open!expdatasplitter!1700000005;9900;92"
+               "!expdatasplitter!lbl;7;End"
+            << QList<double>{9800, 9900} << QStringList{"Start, Window open", "End"};
+    QTest::newRow("unreadable records passed over")
+            << "!expdatasplitter!1700000000;9800;91.5!expdatasplitter!garbage"
+               "!expdatasplitter!1700000003;x;1!expdatasplitter!1700000005;9900;92;7"
+               "!expdatasplitter!1700000006;9700;nan!expdatasplitter!1700000009;9600;93"
+            << QList<double>{9800, 9600} << QStringList{"", ""};
+    QTest::newRow("no value") << "!expdatasplitter!lbl;0;Start!expdatasplitter!garbage"
+                              << QList<double>{} << QStringList{};
+}
+
+void TestLocalServiceDocument::environmentUploadReadsBack()
+{
+    QFETCH(QString, records);
+    QFETCH(QList<double>, areas);
+    QFETCH(QStringList, labels);
+    const int card = m_mounted->service().addCard("anna", "Room 4", 0, "");
+    const int result = uploadRecording(records, card);
+    if (areas.isEmpty()) {
+        QCOMPARE(result, 5);
+        QCOMPARE(m_mounted->callObject("exp_getLastExpList", {{"limit", 5}}).value("total").toInt(),
+                 0);
+        return;
+    }
+    QCOMPARE(result, 0);
+    const QJsonObject last = m_mounted->callObject("exp_getLastExpList", {{"limit", 5}});
+    QCOMPARE(last.value("total").toInt(), 1);
+    const QJsonObject listed = last.value("explist").toArray().first().toObject();
+    QCOMPARE(listed.value("exptype").toInt(), int(ExperimentTypes::ENVIRONMENT_SCAN));
+    QCOMPARE(listed.value("length").toInt(), 60);
+    QCOMPARE(listed.value("cardid").toInt(), card);
+    const std::unique_ptr<DataFile> document
+            = documentOf(*m_mounted, listed.value("id").toInt(), m_dir);
+    QVERIFY(document);
+    QCOMPARE(document->expType(), ExperimentTypes::ENVIRONMENT_SCAN);
+    QCOMPARE(document->created().toSecsSinceEpoch(), qint64(1700000000));
+    QCOMPARE(document->comments(), QString("window open"));
+    const QVector<LinePlotPoint> area = documentPlot(*document, "plots");
+    const QVector<LinePlotPoint> intensity = documentPlot(*document, "plote");
+    QCOMPARE(area.size(), areas.size());
+    QCOMPARE(intensity.size(), areas.size());
+    for (int i = 0; i < areas.size(); ++i) {
+        QCOMPARE(area.at(i).value, areas.at(i));
+        QCOMPARE(area.at(i).label, labels.at(i));
+        QCOMPARE(intensity.at(i).label, labels.at(i));
+        QCOMPARE(intensity.at(i).time, area.at(i).time);
+    }
+    QCOMPARE(area.first().time, 1700000000);
+    QCOMPARE(intensity.first().value, 91.5);
+}
+
+void TestLocalServiceDocument::recordingEditsKeepTheirLabels()
+{
+    const int card = m_mounted->service().addCard("anna", "Room 5", 0, "");
+    const QString records = "!expdatasplitter!1700000000;9800;91.5!expdatasplitter!lbl;0;Start"
+                            "!expdatasplitter!1700000005;9900;92!expdatasplitter!1700000010;"
+                            "9950;90!expdatasplitter!lbl;2;End";
+    QCOMPARE(uploadRecording(records, card), 0);
+    const int expid = m_mounted->callObject("exp_getLastExpList", {{"limit", 5}})
+                              .value("explist")
+                              .toArray()
+                              .first()
+                              .toObject()
+                              .value("id")
+                              .toInt();
+    // The environment window's extra data after a label was added and the
+    // first point cut off.
+    const QString edited = "!expdatasplitter!1700000005;9900;92!expdatasplitter!lbl;0;Door"
+                           "!expdatasplitter!1700000010;9950;90!expdatasplitter!lbl;1;End";
+    QCOMPARE(m_mounted->callInt("exp_editExp",
+                                {{"expid", expid}, {"comments", "edited"}, {"expdata", edited}}),
+             0);
+    std::unique_ptr<DataFile> document = documentOf(*m_mounted, expid, m_dir);
+    QVERIFY(document);
+    QVector<LinePlotPoint> area = documentPlot(*document, "plots");
+    QCOMPARE(area.size(), 2);
+    QCOMPARE(area.at(0).label, QString("Door"));
+    QCOMPARE(area.at(0).time, 1700000005);
+    QCOMPARE(document->comments(), QString("edited"));
+
+    // The same through the edit of single fields.
+    const QString relabelled = "!expdatasplitter!1700000005;9900;92!expdatasplitter!lbl;0;Hall"
+                               "!expdatasplitter!1700000010;9950;90";
+    QCOMPARE(m_mounted->callInt("exp_editExpFields",
+                                {{"fields", QJsonObject{{"id", expid}, {"expdata", relabelled}}}}),
+             0);
+    document = documentOf(*m_mounted, expid, m_dir);
+    area = documentPlot(*document, "plots");
+    QCOMPARE(area.at(0).label, QString("Hall"));
+    QCOMPARE(area.at(1).label, QString());
+
+    // Extra data without a value are refused; nothing changes.
+    QCOMPARE(m_mounted->callInt("exp_editExp",
+                                {{"expid", expid}, {"comments", "lost"}, {"expdata", "x"}}),
+             5);
+    document = documentOf(*m_mounted, expid, m_dir);
+    QCOMPARE(documentPlot(*document, "plots").size(), 2);
+    const QJsonObject listed = m_mounted->callObject("exp_getLastExpList", {{"limit", 5}})
+                                       .value("explist")
+                                       .toArray()
+                                       .first()
+                                       .toObject();
+    QCOMPARE(listed.value("comments").toString(), QString("edited"));
+    QCOMPARE(listed.value("expdata").toString(), relabelled);
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceDocument)

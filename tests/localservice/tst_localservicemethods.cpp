@@ -2,6 +2,8 @@
 
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
+#include "cards/cardeditdialog.h"
+#include "cards/datecombowidget.h"
 #include "cloud/items/cardsjsonmodel.h"
 #include "cloud/items/explistmodel.h"
 #include "cloud/items/exptypesmodel.h"
@@ -13,10 +15,14 @@
 #include "tests/localservice/localservicefixture.h"
 #include "tests/support/fakepasswordstore.h"
 
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -69,7 +75,8 @@ private slots:
     void cleanup();
 
     void answersEveryMethodOfTheProgram();
-    void signInFillsTheAccountWithEveryOption();
+    void signInGivesTheClinicAccount();
+    void newCardKeepsSexAndBirthday();
     void refusedSignIns_data();
     void refusedSignIns();
     void cardsThroughTheCardModel();
@@ -134,7 +141,7 @@ void TestLocalServiceMethods::answersEveryMethodOfTheProgram()
     QCOMPARE(reply.errorCode(), -32601);
 }
 
-void TestLocalServiceMethods::signInFillsTheAccountWithEveryOption()
+void TestLocalServiceMethods::signInGivesTheClinicAccount()
 {
     FakePasswordStore::install();
     LoginManager manager;
@@ -142,16 +149,95 @@ void TestLocalServiceMethods::signInFillsTheAccountWithEveryOption()
     manager.doLogin(LocalServiceFixture::userLogin, LocalServiceFixture::userPassword, false);
     QVERIFY(ended.wait(15000));
     QCOMPARE(ended.at(0).at(0).toString(), QString());
+    FakePasswordStore::uninstall();
     UserData *account = UserData::instance();
     QVERIFY(account->loaded());
     QCOMPARE(account->fname(), QString("Anna"));
-    const QList<QPair<QString, QString>> options{
-            {"scan", "full_scan"},    {"scan", "stress_test"}, {"scan", "calibration"},
-            {"view", "chakras"},      {"view", "efield"},      {"addons", "record_video"},
-            {"database", "can_edit"}, {"view", "teeth"}};
-    for (const auto &option : options)
-        QVERIFY2(account->checkPermission(option.first, option.second), qPrintable(option.second));
-    FakePasswordStore::uninstall();
+
+    // Every right that the program asks for, as the program reads it.
+    const QMap<QString, QStringList> granted{
+            {"addons", {"record_video", "tracker"}},
+            {"database", {"can_edit", "can_edit_environment"}},
+            {"scan", {"calibration", "environment", "full_scan", "one_finger", "stress_test"}},
+            {"view", {"analysis",
+                      "analysis_balance",
+                      "biorthytms",
+                      "chakras",
+                      "chakras_description",
+                      "diagram",
+                      "doshas",
+                      "efield",
+                      "efield_sectors",
+                      "enneagram",
+                      "export_to_csv",
+                      "fingers",
+                      "lifestyle",
+                      "neurodynamic",
+                      "organs_balance",
+                      "organs_energy",
+                      "products",
+                      "products2",
+                      "report",
+                      "show_finger_device_info",
+                      "teeth",
+                      "vertebras",
+                      "yin_yang"}}};
+    for (auto group = granted.cbegin(); group != granted.cend(); ++group) {
+        for (const QString &option : group.value())
+            QVERIFY2(account->checkPermission(group.key(), option),
+                     qPrintable(group.key() + '/' + option));
+    }
+    // Fingers, not objects: the card keeps sex and birthday, the finger
+    // views their names and organ sectors.
+    QVERIFY(!account->checkPermission("scan", "one_finger_not_finger"));
+    // Display names are names, in English for the program to translate.
+    const QList<QPair<QString, QString>> names{{"view/analysis_header", "Energy Scan Analysis"},
+                                               {"view/analysis_name", "Analysis"},
+                                               {"view/vertebras_name", "Vertebrae"},
+                                               {"scan/environment_name", "Environment"},
+                                               {"scan/full_scan_name", "Full scan"},
+                                               {"scan/one_finger_name", "One finger"},
+                                               {"scan/stress_test_name", "Stress test"}};
+    for (const auto &name : names) {
+        const QStringList path = name.first.split('/');
+        QCOMPARE(account->getTranslated(path.at(0), path.at(1)), name.second);
+    }
+    // The capture times are the program's own.
+    QCOMPARE(account->getFunctionOptionInt("scan", "environment_skip_time", 180000), 180000);
+    QCOMPARE(account->getFunctionOptionInt("scan", "one_finger_min_images", 4), 4);
+    // The scan modes are offered under those names.
+    ExpTypesModel *types = ExpTypesModel::instance();
+    types->loadItems();
+    QCOMPARE(types->getExpName(ExperimentTypes::ENVIRONMENT_SCAN), QString("Environment"));
+    QVERIFY(types->visible(ExperimentTypes::ENVIRONMENT_SCAN));
+}
+
+void TestLocalServiceMethods::newCardKeepsSexAndBirthday()
+{
+    UserData::instance()->loadFunctions(
+            QJsonObject{{"functions", m_mounted->service().functions()}});
+    CardsJSONModel model(nullptr);
+    QSignalSpy loaded(&model, &JSONModel::endLoading);
+    model.setNumLines(10);
+    QVERIFY(loaded.wait(10000) || !loaded.isEmpty());
+    cardEditDialog dialog(&model, -1);
+    dialog.show();
+    for (const char *name : {"SexLabel", "SelectSexWidget", "BirthdayLabel", "BirthdayEdit"}) {
+        auto *widget = dialog.findChild<QWidget *>(name);
+        QVERIFY2(widget && widget->isVisible(), name);
+    }
+    dialog.findChild<QLineEdit *>("NameEdit")->setText("Greta Lund");
+    dialog.findChild<QRadioButton *>("FemaleRadioButton")->setChecked(true);
+    dialog.birthdayEdit()->setDate(QDate(1988, 2, 29));
+    QDialogButtonBox *buttons = dialog.findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    buttons->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+    const QJsonObject cards = m_mounted->callObject("cards_getCards", {{"limit", 10}});
+    const QJsonObject card = cards.value("cardslist").toArray().first().toObject();
+    QCOMPARE(card.value("name").toString(), QString("Greta Lund"));
+    QCOMPARE(card.value("sex").toInt(), 1);
+    QCOMPARE(card.value("birthday").toString(), QString("1988-02-29"));
 }
 
 void TestLocalServiceMethods::refusedSignIns_data()

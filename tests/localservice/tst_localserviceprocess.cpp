@@ -5,6 +5,8 @@
 #include "cloud/contentsource.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/networkmanager.h"
+#include "device/transports/lumexhardwareemulator.h"
+#include "document/experimenttypes.h"
 #include "localservice/localservice.h"
 #include "tests/localservice/serviceprocess.h"
 #include "tests/support/cloudstandin.h"
@@ -13,6 +15,8 @@
 #include <QJsonArray>
 #include <QNetworkInterface>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
@@ -22,6 +26,17 @@ namespace {
 
 using LocalServiceFixture::processCall;
 using LocalServiceFixture::ServiceProcess;
+
+const QByteArray preparing = "Preparing the demonstration data (first start only)";
+
+// The types of the listed experiments, newest first.
+QList<int> experimentTypes(const QJsonObject &reply)
+{
+    QList<int> types;
+    for (const QJsonValue &experiment : reply.value("explist").toArray())
+        types << experiment.toObject().value("exptype").toInt();
+    return types;
+}
 
 QStringList cardNames(const QJsonObject &reply)
 {
@@ -42,6 +57,7 @@ private slots:
     void cleanup();
 
     void demoAccountAndPersistenceAcrossARestart();
+    void olderDemoDataIsCompletedOnce();
     void wrongCommandLinesEndWithACode_data();
     void wrongCommandLinesEndWithACode();
 
@@ -70,6 +86,16 @@ void TestLocalServiceProcess::demoAccountAndPersistenceAcrossARestart()
         QVERIFY(service.start());
         QVERIFY(service.output().contains(
                 QStringLiteral("Demo login: %1  password: %2").arg(demo, password).toUtf8()));
+        QVERIFY(service.output().contains(preparing));
+
+        // The demo's emulator is calibrated.
+        const QJsonObject device
+                = processCall(demo, password, "dev_getDeviceInfo",
+                              {{"chipid", QString::fromLatin1(LumexHardwareEmulator::ChipId)}})
+                          .toObject();
+        QCOMPARE(device.value("errorcode").toInt(), 0);
+        QVERIFY(device.value("deviceinfo").toObject().value("lastcalibration").toInt()
+                > QDateTime::currentSecsSinceEpoch() - 600);
 
         const QJsonObject account = processCall(demo, password, "user_getInfo").toObject();
         QCOMPARE(account.value("errorcode").toInt(), 0);
@@ -81,9 +107,13 @@ void TestLocalServiceProcess::demoAccountAndPersistenceAcrossARestart()
         const QJsonObject cards
                 = processCall(demo, password, "cards_getCards", {{"limit", 20}}).toObject();
         QCOMPARE(cards.value("total").toInt(), 4);
+        // Three full scans, an environment recording and a before/after scan.
         const QJsonObject last
                 = processCall(demo, password, "exp_getLastExpList", {{"limit", 20}}).toObject();
-        QCOMPARE(last.value("total").toInt(), 3);
+        QCOMPARE(experimentTypes(last),
+                 (QList<int>{ExperimentTypes::FULL_SCAN, ExperimentTypes::ENVIRONMENT_SCAN,
+                             ExperimentTypes::BA_SCAN, ExperimentTypes::FULL_SCAN,
+                             ExperimentTypes::FULL_SCAN}));
         QCOMPARE(processCall(demo, password, "exp_getReceivedExpList", {{"limit", 20}})
                          .toObject()
                          .value("total")
@@ -99,6 +129,9 @@ void TestLocalServiceProcess::demoAccountAndPersistenceAcrossARestart()
     {
         ServiceProcess service(folder);
         QVERIFY(service.start());
+        // Nothing is prepared on a later start: no such message.
+        QVERIFY2(!service.output().contains("demonstration data"), service.output().constData());
+        QVERIFY(service.output().contains("Demo login"));
         // The card is still there and the demonstration data were not made twice.
         const QJsonObject cards
                 = processCall(demo, password, "cards_getCards", {{"limit", 20}}).toObject();
@@ -108,7 +141,7 @@ void TestLocalServiceProcess::demoAccountAndPersistenceAcrossARestart()
                          .toObject()
                          .value("total")
                          .toInt(),
-                 3);
+                 5);
         // Only 127.0.0.1 is served: the machine's other addresses refuse.
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, quint16(service.port()));
@@ -120,6 +153,75 @@ void TestLocalServiceProcess::demoAccountAndPersistenceAcrossARestart()
             outside.connectToHost(address, quint16(service.port()));
             QVERIFY2(!outside.waitForConnected(3000), qPrintable(address.toString()));
         }
+    }
+}
+
+void TestLocalServiceProcess::olderDemoDataIsCompletedOnce()
+{
+    const QString folder = m_dir.filePath("older");
+    const QString demo = QLatin1String(LocalService::DemoLogin);
+    const QString password = QLatin1String(LocalService::DemoPassword);
+    const QString chip = QString::fromLatin1(LumexHardwareEmulator::ChipId);
+    const auto lastCalibration = [&] {
+        return processCall(demo, password, "dev_getDeviceInfo", {{"chipid", chip}})
+                .toObject()
+                .value("deviceinfo")
+                .toObject()
+                .value("lastcalibration")
+                .toInt();
+    };
+    {
+        ServiceProcess service(folder);
+        QVERIFY(service.start());
+        QVERIFY(service.stop());
+    }
+    // The data as an older service left them: no version, no calibration,
+    // no recording and no before/after scan, but a card of the user's own.
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "older");
+        database.setDatabaseName(folder + "/service.sqlite");
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        for (const char *statement :
+             {"DELETE FROM meta WHERE key = 'demodata'", "DELETE FROM calibrations",
+              "UPDATE devices SET lastcalibration = 0",
+              "DELETE FROM experiments WHERE exptype IN (1, 5)",
+              "INSERT INTO cards(login, name) VALUES('demo', 'Own Card')"})
+            QVERIFY2(query.exec(QLatin1String(statement)), statement);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase("older");
+    {
+        ServiceProcess service(folder);
+        const qint64 started = QDateTime::currentSecsSinceEpoch();
+        QVERIFY(service.start());
+        QVERIFY2(service.output().contains("Adding the environment recording and the"
+                                           " before/after scan to the demonstration data (once)"),
+                 service.output().constData());
+        QVERIFY(!service.output().contains(preparing));
+        const QJsonObject last
+                = processCall(demo, password, "exp_getLastExpList", {{"limit", 20}}).toObject();
+        QCOMPARE(experimentTypes(last),
+                 (QList<int>{ExperimentTypes::FULL_SCAN, ExperimentTypes::ENVIRONMENT_SCAN,
+                             ExperimentTypes::BA_SCAN, ExperimentTypes::FULL_SCAN,
+                             ExperimentTypes::FULL_SCAN}));
+        // The emulator counts as calibrated from this start on.
+        QVERIFY(lastCalibration() >= started);
+        const QJsonObject cards
+                = processCall(demo, password, "cards_getCards", {{"limit", 20}}).toObject();
+        QVERIFY(cardNames(cards).contains("Own Card"));
+        QCOMPARE(cards.value("total").toInt(), 5);
+        QVERIFY(service.stop());
+    }
+    {
+        ServiceProcess service(folder);
+        QVERIFY(service.start());
+        QVERIFY2(!service.output().contains("demonstration data"), service.output().constData());
+        QCOMPARE(processCall(demo, password, "exp_getLastExpList", {{"limit", 20}})
+                         .toObject()
+                         .value("total")
+                         .toInt(),
+                 5);
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
+#include "calibration/calibrator.h"
 #include "calibration/capturetimes.h"
 #include "cloud/downloadsource.h"
 #include "device/devicecontroller.h"
 #include "device/deviceparametersmodel.h"
+#include "device/transports/lumexhardwareemulator.h"
 #include "document/datafile.h"
 #include "document/fingerparams.h"
 #include "glow/export/fingerresultfiles.h"
@@ -20,7 +22,9 @@
 #include "tests/localservice/localservicefixture.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QImage>
+#include <QProcess>
 
 namespace {
 
@@ -80,6 +84,7 @@ private slots:
     void cleanup();
 
     void fullScanThroughThePageGivesTheExportValues();
+    void demoSettingsLeaveNoCalibrationDue();
 
 private:
     std::unique_ptr<Mounted> m_mounted;
@@ -174,6 +179,48 @@ void TestLocalServiceScan::fullScanThroughThePageGivesTheExportValues()
     QVERIFY(energy > 0);
     QCOMPARE(document.analysisParams()->stress(), stress);
     QCOMPARE(document.analysisParams()->energy(), energy);
+}
+
+void TestLocalServiceScan::demoSettingsLeaveNoCalibrationDue()
+{
+    const int card = m_mounted->service().addCard(LocalServiceFixture::userLogin, "Due Person", 0,
+                                                  "1980-02-03");
+    const auto warningShown = [card] {
+        NewExpWidget page(false);
+        page.resize(1034, 640);
+        page.show();
+        page.setCardId(card);
+        page.startMode(ExperimentTypes::FULL_SCAN);
+        auto *warning = page.findChild<QWidget *>("WarningCalibrationLabel");
+        return warning && warning->isVisible();
+    };
+    // A never calibrated emulator: the warning asks for a calibration, which
+    // the emulator cannot make.
+    const QString chip = QString::fromLatin1(LumexHardwareEmulator::ChipId);
+    QCOMPARE(DeviceController::instance()->chipId(), chip);
+    QVERIFY(Calibrator::isCalibrationDue(false, chip));
+    QVERIFY(warningShown());
+
+    // The settings of the demo folder as scripts/run.sh prepares them.
+    const QString demoConfig = TestSupport::testDataDir() + "demo/config.ini";
+    QVERIFY(QDir().mkpath(TestSupport::testDataDir() + "demo"));
+    QFile::remove(demoConfig);
+    QProcess script;
+    script.start("bash", {QStringLiteral(VELMORA_SOURCE_DIR "/scripts/demo-settings.sh"),
+                          demoConfig, m_mounted->standIn().hostSetting()});
+    QVERIFY(script.waitForFinished(20000));
+    QCOMPARE(script.exitCode(), 0);
+    AppConfig::instance()->load(demoConfig);
+    QCOMPARE(AppConfig::instance()->value("service/host").toString(),
+             m_mounted->standIn().hostSetting());
+    QCOMPARE(AppConfig::instance()->value("device/hardware").toString(), QString("Emulator"));
+    QVERIFY(!Calibrator::isCalibrationDue(false, chip));
+    QVERIFY(!Calibrator::isCalibrationDue(true, chip));
+    QCOMPARE(Calibrator::calibrationMultiplier(chip), 1.0);
+    QVERIFY(!warningShown());
+    // Another device is not calibrated by it.
+    QVERIFY(Calibrator::isCalibrationDue(false, "0011223344"));
+    AppConfig::instance()->load(TestSupport::testDataDir() + "config.ini");
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceScan)

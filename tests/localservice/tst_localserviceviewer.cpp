@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
+#include "app/htmltable.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/items/carditem.h"
 #include "cloud/items/expitem.h"
@@ -10,9 +11,12 @@
 #include "display/chakrawidget.h"
 #include "display/diagramwidget.h"
 #include "display/fingerpanel.h"
-#include "display/legendwidget.h"
 #include "display/fingersgridwidget.h"
+#include "display/legendwidget.h"
 #include "document/datafile.h"
+#include "document/fingerparam.h"
+#include "document/fingerparams.h"
+#include "document/fingersector.h"
 #include "mainwindow/compare.h"
 #include "pictures/aurawidget_p.h"
 #include "pictures/chakrawidget_p.h"
@@ -96,13 +100,35 @@ void TestLocalServiceViewer::calculatedScanFillsTheFullScanWindow()
     QVERIFY(window);
     QCOMPARE(viewer.dataFile()->userName(), QStringLiteral("Ida Holm"));
 
-    // Every topic that the calculation writes is offered.
+    // Every topic that the calculation writes is offered, and every view of
+    // the account: the biorhythms of a card with a birthday, both products
+    // views and the conclusions.
     const QStringList offered = viewerOfferedViews(*window);
     for (const char *view :
          {"actionLifestyle", "actionEnergy_field", "actionChakras", "actionDoshas",
           "actionVertebras", "actionTeeth", "actionEnneagram", "actionAnalysis", "actionDiagram",
-          "actionDiagramI", "actionBalance", "actionScreening", "actionYinYang", "actionFingers"})
+          "actionDiagramI", "actionBalance", "actionScreening", "actionYinYang", "actionFingers",
+          "actionBiorhythms", "actionProducts", "actionProducts2"})
         QVERIFY2(offered.contains(QLatin1String(view)), view);
+    QVERIFY(window->form()->actionConclusions->isVisible());
+    // The account's display names, not the text of a switch.
+    QCOMPARE(window->form()->AnalysisHeaderLabel->text(), QStringLiteral("Energy Scan Analysis"));
+    QCOMPARE(window->form()->actionAnalysis->text(), QStringLiteral("Analysis"));
+    QCOMPARE(window->form()->actionVertebras->text(), QStringLiteral("Vertebrae"));
+    // The parameter table names fingers and their organ sectors.
+    HtmlTable table(0, 0);
+    DataFile::fingersTable({viewer.dataFile()}, table, true, {}, {});
+    QCOMPARE(table.cell(0, 0).toString(), QStringLiteral("Fingers and sectors"));
+    QCOMPARE(table.cell(1, 0).toString(), QStringLiteral("Finger"));
+    const FingerParam *first = viewer.dataFile()->fingerParams()->fingerList().first();
+    QCOMPARE(table.cell(2, 0).toString(), first->name());
+    QCOMPARE(table.cell(2, 1).toString(), QStringLiteral("Whole image"));
+    // Its organ sectors, each with its name.
+    QVERIFY(!first->sectorList().isEmpty());
+    for (int i = 0; i < first->sectorList().size(); ++i) {
+        QVERIFY(!table.cell(3 + i, 1).toString().isEmpty());
+        QCOMPARE(table.cell(3 + i, 1).toString(), first->sectorList().at(i)->name());
+    }
     for (int i = 0; i < 10; ++i)
         QVERIFY2(!window->fingersGrid()->panel(i)->isNull(), qPrintable(QString::number(i)));
     QCOMPARE(window->chakraWidget()->chakras()->entries().size(), 1);
@@ -156,7 +182,7 @@ void TestLocalServiceViewer::threeCalculatedScansCompared()
     QCOMPARE(aura->viewCount(), 3);
     QCOMPARE(aura->legendWidget()->count(), 3);
     for (const char *view : {"actionEnergy_field", "actionChakras", "actionDiagram_S",
-                             "actionBalance", "actionFingers"}) {
+                             "actionBalance", "actionFingers", "actionNeurodynamic"}) {
         auto *action = page.findChild<QAction *>(QLatin1String(view));
         QVERIFY2(action && action->isVisible(), view);
     }
