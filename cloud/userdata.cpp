@@ -15,6 +15,21 @@ namespace {
 
 const char receivedCountKey[] = "main/receivedcount";
 
+// The display names that the accounts' feature options carry (the names of
+// the scan modes and views), for the catalogues: getTranslated() looks them
+// up at run time in this context.
+[[maybe_unused]] const char *const accountDisplayNames[] = {
+        QT_TRANSLATE_NOOP("User option names", "Analysis"),
+        QT_TRANSLATE_NOOP("User option names", "Energy Scan Analysis"),
+        QT_TRANSLATE_NOOP("User option names", "Vertebrae"),
+        QT_TRANSLATE_NOOP("User option names", "Full scan"),
+        QT_TRANSLATE_NOOP("User option names", "Stress test"),
+        QT_TRANSLATE_NOOP("User option names", "One finger"),
+        QT_TRANSLATE_NOOP("User option names", "Environment"),
+        QT_TRANSLATE_NOOP("User option names", "Dynamic"),
+        QT_TRANSLATE_NOOP("User option names", "Images"),
+};
+
 } // namespace
 
 UserData *UserData::instance()

@@ -10557,6 +10557,54 @@ Compruebe la conexión a Internet.</translation>
     </message>
 </context>
 <context>
+    <name>User option names</name>
+    <message>
+        <location filename="../../cloud/userdata.cpp" line="+23"/>
+        <source>Analysis</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energy Scan Analysis</source>
+        <translation>Análisis energético del escaneo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertebrae</source>
+        <translation>Vértebras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full scan</source>
+        <translation>Escaneo completo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress test</source>
+        <translation>Prueba de estrés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One finger</source>
+        <translation>Un dedo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Environment</source>
+        <translation>Entorno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dynamic</source>
+        <translation>Dinámico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+</context>
+<context>
     <name>VDFDocumentModel</name>
     <message>
         <location filename="../../document/vdfdocumentmodel.cpp" line="+17"/>

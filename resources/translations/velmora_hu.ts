@@ -10553,6 +10553,54 @@ Ellenőrizze az internetkapcsolatot.</translation>
     </message>
 </context>
 <context>
+    <name>User option names</name>
+    <message>
+        <location filename="../../cloud/userdata.cpp" line="+23"/>
+        <source>Analysis</source>
+        <translation>Elemzés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energy Scan Analysis</source>
+        <translation>Energiaszkennelés elemzése</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertebrae</source>
+        <translation>Csigolyák</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full scan</source>
+        <translation>Teljes szkennelés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress test</source>
+        <translation>Stresszteszt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One finger</source>
+        <translation>Egy ujj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Environment</source>
+        <translation>Környezet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dynamic</source>
+        <translation>Dinamikus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Images</source>
+        <translation>Képek</translation>
+    </message>
+</context>
+<context>
     <name>VDFDocumentModel</name>
     <message>
         <location filename="../../document/vdfdocumentmodel.cpp" line="+17"/>

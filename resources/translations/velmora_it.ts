@@ -10557,6 +10557,54 @@ Verificare la connessione a Internet.</translation>
     </message>
 </context>
 <context>
+    <name>User option names</name>
+    <message>
+        <location filename="../../cloud/userdata.cpp" line="+23"/>
+        <source>Analysis</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energy Scan Analysis</source>
+        <translation>Analisi energetica della scansione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertebrae</source>
+        <translation>Vertebre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full scan</source>
+        <translation>Scansione completa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress test</source>
+        <translation>Test da stress</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One finger</source>
+        <translation>Un dito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Environment</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dynamic</source>
+        <translation>Dinamica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+</context>
+<context>
     <name>VDFDocumentModel</name>
     <message>
         <location filename="../../document/vdfdocumentmodel.cpp" line="+17"/>

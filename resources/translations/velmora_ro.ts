@@ -10561,6 +10561,54 @@ Verificați conexiunea la internet.</translation>
     </message>
 </context>
 <context>
+    <name>User option names</name>
+    <message>
+        <location filename="../../cloud/userdata.cpp" line="+23"/>
+        <source>Analysis</source>
+        <translation>Analiză</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energy Scan Analysis</source>
+        <translation>Analiza energetică a scanării</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertebrae</source>
+        <translation>Vertebre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full scan</source>
+        <translation>Scanare completă</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress test</source>
+        <translation>Test de stres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One finger</source>
+        <translation>Un deget</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Environment</source>
+        <translation>Mediu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dynamic</source>
+        <translation>Dinamică</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Images</source>
+        <translation>Imagini</translation>
+    </message>
+</context>
+<context>
     <name>VDFDocumentModel</name>
     <message>
         <location filename="../../document/vdfdocumentmodel.cpp" line="+17"/>

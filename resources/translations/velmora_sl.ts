@@ -10565,6 +10565,54 @@ Preverite internetno povezavo.</translation>
     </message>
 </context>
 <context>
+    <name>User option names</name>
+    <message>
+        <location filename="../../cloud/userdata.cpp" line="+23"/>
+        <source>Analysis</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energy Scan Analysis</source>
+        <translation>Analiza energijskega skeniranja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertebrae</source>
+        <translation>Vretenca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full scan</source>
+        <translation>Celotno skeniranje</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress test</source>
+        <translation>Stresni test</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One finger</source>
+        <translation>En prst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Environment</source>
+        <translation>Okolje</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dynamic</source>
+        <translation>Dinamika</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Images</source>
+        <translation>Slike</translation>
+    </message>
+</context>
+<context>
     <name>VDFDocumentModel</name>
     <message>
         <location filename="../../document/vdfdocumentmodel.cpp" line="+17"/>

@@ -2,10 +2,12 @@
 
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
+#include "cloud/userdata.h"
 #include "display/colorbyindex.h"
 #include "reports/energycomparereport.h"
 #include "reports/neuroreport.h"
 #include "reports/paramsreport.h"
+#include "tests/app/testengine.h"
 #include "tests/reports/energyreportfixture.h"
 
 #include <QProcess>
@@ -119,6 +121,7 @@ private slots:
     void initTestCase();
     void init();
 
+    void germanReportNamesAndDates();
     void neuroNeedsThreeDocuments();
     void neuroJumpsAndLevels_data();
     void neuroJumpsAndLevels();
@@ -154,6 +157,58 @@ void TestCompareReports::init()
 {
     EnergyReportFixture::grantViewRights(EnergyReportFixture::allRights()
                                          + QStringList{QStringLiteral("fingers")});
+}
+
+void TestCompareReports::germanReportNamesAndDates()
+{
+    // The program in German: the account's names of its views and the
+    // documents' dates in the report are German too.
+    Engine engine;
+    engine.setCurrentLangIndex(5);
+    QCOMPARE(engine.currentLanguageLocale(), QStringLiteral("de"));
+    UserData::instance()->loadFunctions(QJsonObject{
+            {QStringLiteral("functions"),
+             QJsonObject{
+                     {QStringLiteral("view"),
+                      QJsonObject{{QStringLiteral("analysis"), true},
+                                  {QStringLiteral("analysis_name"), QStringLiteral("Analysis")},
+                                  {QStringLiteral("vertebras_name"), QStringLiteral("Vertebrae")}}},
+                     {QStringLiteral("scan"),
+                      QJsonObject{{QStringLiteral("full_scan_name"), QStringLiteral("Full scan")},
+                                  {QStringLiteral("environment_name"),
+                                   QStringLiteral("Environment")}}}}}});
+    UserData *user = UserData::instance();
+    QCOMPARE(user->getTranslated(QStringLiteral("view"), QStringLiteral("analysis_name")),
+             QStringLiteral("Analyse"));
+    QCOMPARE(user->getTranslated(QStringLiteral("view"), QStringLiteral("vertebras_name")),
+             QStringLiteral("Wirbel"));
+    QCOMPARE(user->getTranslated(QStringLiteral("scan"), QStringLiteral("full_scan_name")),
+             QStringLiteral("Vollmessung"));
+    QCOMPARE(user->getTranslated(QStringLiteral("scan"), QStringLiteral("environment_name")),
+             QStringLiteral("Umgebung"));
+
+    CompareReportsDocuments documents;
+    for (int i = 0; i < 2; ++i) {
+        documents.push_back(std::make_unique<DataFile>());
+        QVERIFY(documents.back()->load(VdfTestFiles::write(
+                m_dir, QStringLiteral("g%1.vdf").arg(i),
+                EnergyReportFixture::documentText(EnergyReportFixture::Options()))));
+    }
+    EnergyCompareReport report(false, true, true, false, false);
+    QStringList titles;
+    for (const ReportOptionItem &item : report.availableModules())
+        titles << item.title;
+    QVERIFY2(titles.contains(QStringLiteral("Analyse")), qPrintable(titles.join(", ")));
+    report.setDataFileList(compareReportsList(documents));
+    report.content();
+    const QString names = report.reportValue(QStringLiteral("NAMES")).toString();
+    const QDateTime created = documents.front()->created().toLocalTime();
+    const QString germanDate
+            = QLocale(QLocale::German, QLocale::Germany).toString(created, QLocale::LongFormat);
+    QVERIFY2(names.contains(germanDate), qPrintable(names + " / " + germanDate));
+    QVERIFY2(names.contains(QLocale(QLocale::German).dayName(created.date().dayOfWeek())),
+             qPrintable(names));
+    engine.setCurrentLangIndex(0);
 }
 
 void TestCompareReports::neuroNeedsThreeDocuments()
