@@ -19,7 +19,7 @@ QString flaggedNames(const FingerCheckRecord *records, const QVector<int> &flagg
 {
     QStringList names;
     for (int index : flagged)
-        names << FingerType::name(records[index].finger);
+        names << FingerType::nameInSentence(records[index].finger);
     return joinedNames(names);
 }
 
@@ -138,7 +138,8 @@ bool checkFingerPositions(const FingerCheckRecord *records, int count, QVector<i
                           "Please verify that %1 and %2 fingers are pressed with equal force and "
                           "in "
                           "correct position - sizes of the images are too different.")
-                          .arg(FingerType::name(flagged[0]), FingerType::name(flagged[1]));
+                          .arg(FingerType::nameInSentence(flagged[0]),
+                               FingerType::nameInSentence(flagged[1]));
         return false;
     }
     flagged.clear();

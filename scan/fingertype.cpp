@@ -17,6 +17,24 @@ const char *const fingerNames[FingerType::Count] = {
         QT_TRANSLATE_NOOP("FingerType", "Left little"),
 };
 
+// The same names inside a sentence: one entry each in the catalogues.
+const struct
+{
+    const char *source;
+    const char *comment;
+} fingerNamesInSentence[FingerType::Count] = {
+        QT_TRANSLATE_NOOP3("FingerType", "Right thumb", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Right fore", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Right middle", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Right ring", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Right little", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Left thumb", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Left fore", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Left middle", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Left ring", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Left little", "inside a sentence"),
+};
+
 const char *const fingerCodes[FingerType::Count]
         = {"1R", "2R", "3R", "4R", "5R", "1L", "2L", "3L", "4L", "5L"};
 
@@ -27,6 +45,14 @@ QString FingerType::name(int finger)
     if (finger < 0 || finger >= Count)
         return QString();
     return QCoreApplication::translate("FingerType", fingerNames[finger]);
+}
+
+QString FingerType::nameInSentence(int finger)
+{
+    if (finger < 0 || finger >= Count)
+        return QString();
+    return QCoreApplication::translate("FingerType", fingerNamesInSentence[finger].source,
+                                       fingerNamesInSentence[finger].comment);
 }
 
 QString FingerType::shortCode(int finger)

@@ -31,6 +31,9 @@ public:
     // The finger's name in the current language (translation context
     // "FingerType"); a null string for a value outside 0-9.
     static QString name(int finger);
+    // The name as it stands inside a sentence (lower-case where the language
+    // writes it so there, as in "move the right thumb closer").
+    static QString nameInSentence(int finger);
 
     // The two-character code ("1R" .. "5L") by which image files of a finger
     // are recognised; a null string for a value outside 0-9.

@@ -5814,6 +5814,66 @@ PNG (*.png)</translation>
         <translation>Lijevi mali</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>Right thumb</source>
+        <comment>inside a sentence</comment>
+        <translation>desni palac</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right fore</source>
+        <comment>inside a sentence</comment>
+        <translation>desni kažiprst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right middle</source>
+        <comment>inside a sentence</comment>
+        <translation>desni srednji</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right ring</source>
+        <comment>inside a sentence</comment>
+        <translation>desni domali</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right little</source>
+        <comment>inside a sentence</comment>
+        <translation>desni mali</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left thumb</source>
+        <comment>inside a sentence</comment>
+        <translation>lijevi palac</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left fore</source>
+        <comment>inside a sentence</comment>
+        <translation>lijevi kažiprst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left middle</source>
+        <comment>inside a sentence</comment>
+        <translation>lijevi srednji</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left ring</source>
+        <comment>inside a sentence</comment>
+        <translation>lijevi domali</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left little</source>
+        <comment>inside a sentence</comment>
+        <translation>lijevi mali</translation>
+    </message>
+    <message>
         <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
@@ -10563,7 +10623,7 @@ Provjerite internet vezu.</translation>
 <context>
     <name>User option names</name>
     <message>
-        <location filename="../../cloud/userdata.cpp" line="+23"/>
+        <location filename="../../cloud/userdata.cpp" line="+22"/>
         <source>Analysis</source>
         <translation>Analiza</translation>
     </message>
@@ -11391,7 +11451,7 @@ Provjerite internet vezu.</translation>
         <translation>Provjerite jesu li prsti %1 i %2 pritisnuti jednakom snagom i u ispravnom položaju - veličine slika se previše razlikuju.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
         <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>Provjerite pritisak i ispravan položaj prstiju %1 na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>

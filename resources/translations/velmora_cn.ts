@@ -5810,6 +5810,66 @@ PNG (*.png)</translation>
         <translation>左手小指</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>Right thumb</source>
+        <comment>inside a sentence</comment>
+        <translation>右手拇指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right fore</source>
+        <comment>inside a sentence</comment>
+        <translation>右手食指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right middle</source>
+        <comment>inside a sentence</comment>
+        <translation>右手中指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right ring</source>
+        <comment>inside a sentence</comment>
+        <translation>右手无名指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right little</source>
+        <comment>inside a sentence</comment>
+        <translation>右手小指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left thumb</source>
+        <comment>inside a sentence</comment>
+        <translation>左手拇指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left fore</source>
+        <comment>inside a sentence</comment>
+        <translation>左手食指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left middle</source>
+        <comment>inside a sentence</comment>
+        <translation>左手中指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left ring</source>
+        <comment>inside a sentence</comment>
+        <translation>左手无名指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left little</source>
+        <comment>inside a sentence</comment>
+        <translation>左手小指</translation>
+    </message>
+    <message>
         <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
@@ -10555,7 +10615,7 @@ Please check internet connection.</source>
 <context>
     <name>User option names</name>
     <message>
-        <location filename="../../cloud/userdata.cpp" line="+23"/>
+        <location filename="../../cloud/userdata.cpp" line="+22"/>
         <source>Analysis</source>
         <translation>分析</translation>
     </message>
@@ -11383,7 +11443,7 @@ Please check internet connection.</source>
         <translation>请确认“%1”和“%2”的按压力度相同且位置正确——图像大小相差过大。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
         <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>请检查%1手指在电极上的按压力度和位置是否正确。拇指内切椭圆的大小不应小于其他手指。</translation>

@@ -5812,6 +5812,66 @@ PNG (*.png)</translation>
         <translation>Auriculaire gauche</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>Right thumb</source>
+        <comment>inside a sentence</comment>
+        <translation>pouce droit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right fore</source>
+        <comment>inside a sentence</comment>
+        <translation>index droit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right middle</source>
+        <comment>inside a sentence</comment>
+        <translation>majeur droit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right ring</source>
+        <comment>inside a sentence</comment>
+        <translation>annulaire droit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right little</source>
+        <comment>inside a sentence</comment>
+        <translation>auriculaire droit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left thumb</source>
+        <comment>inside a sentence</comment>
+        <translation>pouce gauche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left fore</source>
+        <comment>inside a sentence</comment>
+        <translation>index gauche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left middle</source>
+        <comment>inside a sentence</comment>
+        <translation>majeur gauche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left ring</source>
+        <comment>inside a sentence</comment>
+        <translation>annulaire gauche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left little</source>
+        <comment>inside a sentence</comment>
+        <translation>auriculaire gauche</translation>
+    </message>
+    <message>
         <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
@@ -10559,7 +10619,7 @@ Veuillez vérifier la connexion Internet.</translation>
 <context>
     <name>User option names</name>
     <message>
-        <location filename="../../cloud/userdata.cpp" line="+23"/>
+        <location filename="../../cloud/userdata.cpp" line="+22"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
@@ -11387,7 +11447,7 @@ Veuillez vérifier la connexion Internet.</translation>
         <translation>Vérifiez que ces doigts sont appuyés avec la même force et bien positionnés (%1, %2) : la taille des images est trop différente.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
         <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>Vérifiez la pression et la bonne position des doigts de la main %1 sur l&apos;électrode. L&apos;ellipse inscrite du pouce ne doit pas être plus petite que celle des autres doigts.</translation>

@@ -5812,6 +5812,66 @@ PNG (*.png)</translation>
         <translation>Mignolo sinistro</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>Right thumb</source>
+        <comment>inside a sentence</comment>
+        <translation>pollice destro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right fore</source>
+        <comment>inside a sentence</comment>
+        <translation>indice destro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right middle</source>
+        <comment>inside a sentence</comment>
+        <translation>medio destro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right ring</source>
+        <comment>inside a sentence</comment>
+        <translation>anulare destro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right little</source>
+        <comment>inside a sentence</comment>
+        <translation>mignolo destro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left thumb</source>
+        <comment>inside a sentence</comment>
+        <translation>pollice sinistro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left fore</source>
+        <comment>inside a sentence</comment>
+        <translation>indice sinistro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left middle</source>
+        <comment>inside a sentence</comment>
+        <translation>medio sinistro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left ring</source>
+        <comment>inside a sentence</comment>
+        <translation>anulare sinistro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left little</source>
+        <comment>inside a sentence</comment>
+        <translation>mignolo sinistro</translation>
+    </message>
+    <message>
         <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
@@ -10559,7 +10619,7 @@ Verificare la connessione a Internet.</translation>
 <context>
     <name>User option names</name>
     <message>
-        <location filename="../../cloud/userdata.cpp" line="+23"/>
+        <location filename="../../cloud/userdata.cpp" line="+22"/>
         <source>Analysis</source>
         <translation>Analisi</translation>
     </message>
@@ -11387,7 +11447,7 @@ Verificare la connessione a Internet.</translation>
         <translation>Verificare che le dita %1 e %2 siano premute con la stessa forza e nella posizione corretta: le dimensioni delle immagini sono troppo diverse.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
         <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>Verificare la pressione e il corretto posizionamento delle dita della mano %1 sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>

@@ -5812,6 +5812,66 @@ PNG (*.png)</translation>
         <translation>Linkerpink</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>Right thumb</source>
+        <comment>inside a sentence</comment>
+        <translation>rechterduim</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right fore</source>
+        <comment>inside a sentence</comment>
+        <translation>rechterwijsvinger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right middle</source>
+        <comment>inside a sentence</comment>
+        <translation>rechtermiddelvinger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right ring</source>
+        <comment>inside a sentence</comment>
+        <translation>rechterringvinger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right little</source>
+        <comment>inside a sentence</comment>
+        <translation>rechterpink</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left thumb</source>
+        <comment>inside a sentence</comment>
+        <translation>linkerduim</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left fore</source>
+        <comment>inside a sentence</comment>
+        <translation>linkerwijsvinger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left middle</source>
+        <comment>inside a sentence</comment>
+        <translation>linkermiddelvinger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left ring</source>
+        <comment>inside a sentence</comment>
+        <translation>linkerringvinger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left little</source>
+        <comment>inside a sentence</comment>
+        <translation>linkerpink</translation>
+    </message>
+    <message>
         <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
@@ -10559,7 +10619,7 @@ Controleer de internetverbinding.</translation>
 <context>
     <name>User option names</name>
     <message>
-        <location filename="../../cloud/userdata.cpp" line="+23"/>
+        <location filename="../../cloud/userdata.cpp" line="+22"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
@@ -11387,7 +11447,7 @@ Controleer de internetverbinding.</translation>
         <translation>Controleer of de %1 en %2 vingers met gelijke kracht en in de juiste positie worden aangedrukt - de afbeeldingen verschillen te veel in grootte.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
         <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
         <translation>Controleer de druk en de juiste plaatsing van de %1 vingers op de elektrode. De ingeschreven ellips van de duim mag niet kleiner zijn dan die van de andere vingers.</translation>

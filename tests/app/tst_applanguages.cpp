@@ -3,6 +3,7 @@
 #include "app/filehelpers.h"
 #include "app/languageitem.h"
 #include "app/texthelpers.h"
+#include "scan/fingertype.h"
 
 #include "tests/support/fakesystemtheme.h"
 #include "tests/support/testmain.h"
@@ -60,6 +61,7 @@ private slots:
     void toolkitTextsFollowTheLanguage();
     void listsAndCountsFollowTheLanguage_data();
     void listsAndCountsFollowTheLanguage();
+    void fingerNamesInsideSentences();
     void defaultLocaleFollowsTheLanguage_data();
     void defaultLocaleFollowsTheLanguage();
     void languageItemNotifiesChangesOnly();
@@ -339,6 +341,17 @@ void TestAppLanguages::listsAndCountsFollowTheLanguage()
         texts << QCoreApplication::translate("NewExpWidget", "Please wait %n seconds...", nullptr,
                                              seconds);
     QCOMPARE(texts, waits);
+}
+
+void TestAppLanguages::fingerNamesInsideSentences()
+{
+    storeLanguage(QStringLiteral("en"));
+    Engine engine;
+    QCOMPARE(FingerType::nameInSentence(0), FingerType::name(0));
+    engine.setCurrentLangIndex(5);
+    QCOMPARE(FingerType::name(0), QStringLiteral("Rechter Daumen"));
+    QCOMPARE(FingerType::nameInSentence(0), QStringLiteral("rechter Daumen"));
+    QCOMPARE(FingerType::nameInSentence(10), QString());
 }
 
 void TestAppLanguages::defaultLocaleFollowsTheLanguage_data()
