@@ -1,0 +1,53 @@
+#pragma once
+
+#include "glow/glowcontour.h"
+#include "glow/glowcontourparams.h"
+#include "glow/glowsectorstatistics.h"
+
+struct GlowResult;
+
+// The measurement of one frame in the order of the capture pipeline, with
+// steps that take over what the steps before them found, so that no pixel
+// pass is made twice: the histogram of the segmented frame serves both
+// contour passes, the second contour pass around the same centre walks only
+// the rays that the ellipse changes, and one last pass over the glow counts
+// the organ sectors, clears outside the outer contour, counts the equal
+// sectors and keeps the histogram. Each step gives the results of the
+// standalone function it stands for, called at the same point.
+//
+// One object serves frame after frame: its storage is kept, so a frame costs
+// no allocation once the first frames of a size have been measured.
+class GlowFrameAnalysis
+{
+public:
+    // Starts the measurement of the image (width x height bytes) into the
+    // record. The image may change until the first contour pass (the
+    // segmentation and the erase outside the radius run as before); from then
+    // on it changes only through these steps.
+    void begin(unsigned char *image, int width, int height, GlowResult &result);
+
+    // analyzeGlowContour with these settings.
+    void traceContour(const GlowContourParams &params);
+
+    // computeSectorStatistics (use-stats false) of the record as it is now;
+    // the pixels are counted by finish().
+    void sectorStatistics();
+
+    // clearOutsideGlowBounds when clean is set, then computeHistogram of the
+    // image into the record's filtered histogram and computeSectorUniformity,
+    // together with the sector statistics asked for, in one pass.
+    void finish(bool clean);
+
+private:
+    const int *histogram();
+
+    unsigned char *m_image = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    GlowResult *m_result = nullptr;
+    bool m_counted = false;
+    int m_histogram[256] = {};
+    bool m_organAsked = false;
+    GlowContourTrace m_trace;
+    GlowSectorBasis m_organ;
+};
