@@ -769,12 +769,13 @@ void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool 
 
     setGreyImage(m_imageFiltered, m_workFrame, width, height);
 
-    // Fast series are not logged picture by picture.
+    // Fast series are not logged picture by picture. The pictures are
+    // encoded and written off the GUI thread.
     const bool fastSerie
             = m_worker->workMode() == DeviceWorker::SERIE && m_worker->seriesDelayTime() <= 999;
     if (!fastSerie) {
-        DebugLogger::instance()->writeImage(m_image, QString());
-        DebugLogger::instance()->writeImage(m_imageFiltered, QString());
+        DebugLogger::instance()->writeImageInBackground(m_image, QString());
+        DebugLogger::instance()->writeImageInBackground(m_imageFiltered, QString());
     }
 
     finishFrame(record);
