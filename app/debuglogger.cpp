@@ -237,12 +237,6 @@ QString DebugLogger::prepareImage(const QString &prefix, QString &fileName)
     if (m_filePath.isNull())
         return QString();
     const QString dir = dataSubDirPath(m_folderName);
-    // Only a file name: a folder part of the prefix ("/", "..") is dropped so
-    // that the picture stays in the log folder.
-    fileName = prefix + QTime::currentTime().toString(QStringLiteral("hh_mm_ss_zzz"))
-               + QStringLiteral(".png");
-    fileName = QFileInfo(fileName).fileName();
-    const QString path = dir + fileName;
 
     // The pruning of pruneImages, from the list kept since the first picture:
     // the oldest go until fewer than the limit remain, leaving room for this one.
@@ -250,13 +244,30 @@ QString DebugLogger::prepareImage(const QString &prefix, QString &fileName)
         loadImageList(dir);
     int drop = 0;
     while (m_images.size() - drop >= m_imageLimit) {
-        const QString &oldest = m_images.at(drop).path;
-        if (QFile::exists(oldest))
-            QFile::remove(oldest);
+        // A file that no longer exists is simply not there to remove.
+        QFile::remove(m_images.at(drop).path);
         ++drop;
     }
     m_images.remove(0, drop);
-    const QString nativePath = QDir::toNativeSeparators(path);
+
+    // Only a file name: a folder part of the prefix ("/", "..") is dropped so
+    // that the picture stays in the log folder. Two pictures within one
+    // millisecond (the two of a frame) would take one name, the second
+    // overwriting the first: the later one takes the next millisecond's name.
+    QTime time = QTime::currentTime();
+    QString nativePath;
+    for (int attempt = 0;; ++attempt) {
+        fileName = QFileInfo(prefix + time.toString(QStringLiteral("hh_mm_ss_zzz"))
+                             + QStringLiteral(".png"))
+                           .fileName();
+        nativePath = QDir::toNativeSeparators(dir + fileName);
+        const bool taken
+                = std::any_of(m_images.cbegin(), m_images.cend(),
+                              [&](const LoggedImage &image) { return image.path == nativePath; });
+        if (!taken || attempt >= 1000)
+            break;
+        time = time.addMSecs(1);
+    }
     const bool known
             = std::any_of(m_images.cbegin(), m_images.cend(),
                           [&](const LoggedImage &image) { return image.path == nativePath; });
@@ -264,7 +275,7 @@ QString DebugLogger::prepareImage(const QString &prefix, QString &fileName)
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         m_images.append({nativePath, now, now});
     }
-    return path;
+    return dir + fileName;
 }
 
 void DebugLogger::loadImageList(const QString &dir)

@@ -400,6 +400,30 @@ private slots:
                 QRegularExpression("\\|Image: none_[0-9_]+\\.png \\(0x0\\)\\n\\z")));
     }
 
+    void picturesOfOneMillisecondKeepTheirOwnFiles()
+    {
+        // The two pictures of a frame come within a millisecond: each keeps
+        // a file of its own (the later takes the next millisecond's name).
+        QImage first(6, 6, QImage::Format_RGB32);
+        first.fill(Qt::red);
+        QImage second(6, 6, QImage::Format_RGB32);
+        second.fill(Qt::green);
+        for (int i = 0; i < 3; ++i) {
+            log()->writeImageInBackground(first);
+            log()->writeImageInBackground(second);
+        }
+        log()->writeImage(first);
+        log()->writeImage(second);
+        log()->waitForImages();
+        const QStringList names = pngNames();
+        QCOMPARE(names.size(), 8);
+        int red = 0;
+        for (const QString &name : names)
+            red += QImage(logDir() + name).pixel(2, 2) == qRgb(255, 0, 0);
+        QCOMPARE(red, 4);
+        QCOMPARE(logText().count("|Image: "), 8);
+    }
+
     void manyImagesKeepTheCap()
     {
         // From the list kept in memory the folder holds the newest 200
