@@ -675,7 +675,7 @@ void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool 
 
     const unsigned char threshold
             = m_fixedNoiseLevel ? static_cast<unsigned char>(m_noiseLevel & 0xFF) : 255;
-    segmentGlow(pixels, width, height, 30, record, threshold);
+    analysis.segment(30, threshold);
 
     if (m_isCustomEllipse != custom) {
         m_isCustomEllipse = custom;
@@ -708,7 +708,7 @@ void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool 
         centreY = height / 2;
     }
     const uint radius = qMin(m_ellipsePosSettings->eraseRadius(), maxEraseRadius);
-    eraseOutsideRadius(pixels, width, height, int(centreX), int(centreY), int(radius));
+    analysis.eraseOutsideRadius(int(centreX), int(centreY), int(radius));
 
     GlowContourParams contourParams;
     contourParams.dimLevel = 30;

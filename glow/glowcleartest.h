@@ -213,6 +213,31 @@ public:
         return r2 < m_rMin2 || m_outerTest(static_cast<int>(dx), static_cast<int>(cuts.dy));
     }
 
+    // Clears the pixels x = from .. to - 1 of a row (between the smallest
+    // and the largest outer radius) that the clean-up does not keep, adding
+    // each cleared value to cleared[value] when cleared is given.
+    void clearRun(unsigned char *row, int from, int to, const RowCuts &cuts, int *cleared) const
+    {
+        long long dx = from - m_cx;
+        long long r2 = dx * dx + cuts.dy * cuts.dy;
+        for (int x = from; x < to; ++x, ++dx) {
+            bool keep;
+            const unsigned k = cuts.bins ? cuts.bins[dx] : GlowRayBinTable::Undecided;
+            if (k != GlowRayBinTable::Undecided && r2 < m_near2[k])
+                keep = true;
+            else if (k != GlowRayBinTable::Undecided && r2 > m_far2[k])
+                keep = false;
+            else
+                keep = r2 < m_rMin2 || m_outerTest(static_cast<int>(dx), static_cast<int>(cuts.dy));
+            if (!keep) {
+                if (cleared)
+                    ++cleared[row[x]];
+                row[x] = 0;
+            }
+            r2 += 2 * dx + 1;
+        }
+    }
+
 private:
     const GlowContourPoint *m_contour;
     int m_count;

@@ -445,8 +445,14 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
     }
     // The walks from C first cross a square around it without any pixel
     // above the level: they can begin beyond it.
-    const int darkSquare = sameCentre ? trace->darkSquare
-                                      : darkSquareAround(image, width, height, cx, cy, level);
+    // A pass with an ellipse of a few pixels or more begins its walks on the
+    // ellipse anyway (the pixels before it are passed over either way).
+    const bool ellipseStart
+            = params.useEllipse
+              && std::min(result.axisA, result.axisB) - params.ellipseMargin >= 10.0;
+    const int darkSquare = sameCentre     ? trace->darkSquare
+                           : ellipseStart ? -1
+                                          : darkSquareAround(image, width, height, cx, cy, level);
     // The ellipse radius of each ray from the ray table where the ellipse is
     // of a size and turn for which that is safe.
     const double margin = params.ellipseMargin;
@@ -707,9 +713,7 @@ void clearOutsideGlowBounds(unsigned char *image, int width, int height, const G
                 // One run of glow pixels; pixels cleared in it are not
                 // looked at again.
                 const int e = nextDarkPixel(row, a, to);
-                for (int x = a; x < e; ++x)
-                    if (!bounds.keeps(cuts, x))
-                        row[x] = 0;
+                bounds.clearRun(row, a, e, cuts, nullptr);
                 a = e;
             }
         };

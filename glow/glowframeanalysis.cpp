@@ -2,6 +2,7 @@
 
 #include "glow/glowhistogram.h"
 #include "glow/glowresult.h"
+#include "glow/glowsegmentation.h"
 
 #include <cstring>
 
@@ -14,6 +15,18 @@ void GlowFrameAnalysis::begin(unsigned char *image, int width, int height, GlowR
     m_counted = false;
     m_organAsked = false;
     m_trace.forget();
+}
+
+void GlowFrameAnalysis::segment(int minBlobArea, unsigned char threshold)
+{
+    segmentGlow(m_image, m_width, m_height, minBlobArea, *m_result, threshold, m_histogram);
+    m_counted = true;
+}
+
+void GlowFrameAnalysis::eraseOutsideRadius(int cx, int cy, int radius)
+{
+    ::eraseOutsideRadius(m_image, m_width, m_height, cx, cy, radius,
+                         m_counted ? m_histogram : nullptr);
 }
 
 const int *GlowFrameAnalysis::histogram()

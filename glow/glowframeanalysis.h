@@ -21,10 +21,14 @@ class GlowFrameAnalysis
 {
 public:
     // Starts the measurement of the image (width x height bytes) into the
-    // record. The image may change until the first contour pass (the
-    // segmentation and the erase outside the radius run as before); from then
-    // on it changes only through these steps.
+    // record. The image changes only through these steps, or before the
+    // first contour pass.
     void begin(unsigned char *image, int width, int height, GlowResult &result);
+
+    // segmentGlow, keeping the histogram of the segmented image.
+    void segment(int minBlobArea, unsigned char threshold);
+    // eraseOutsideRadius, keeping that histogram up to date.
+    void eraseOutsideRadius(int cx, int cy, int radius);
 
     // analyzeGlowContour with these settings.
     void traceContour(const GlowContourParams &params);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -117,10 +118,11 @@ struct StatisticsScratch
     SectorSpans lists[3];  // the organ or equal sectors; the two halves; the equal sectors of a
                            // frame pass
     std::vector<int> cuts; // where one row is cut into pieces
-    std::vector<SectorCounts> counts;      // the pixel counts of the sectors of a list
-    std::vector<unsigned char> owners[3];  // one row: the first sector covering each pixel
-    std::vector<TrianglePart> parts[3];    // the triangles of the lists of a frame pass
-    std::vector<unsigned char> covered[3]; // per row: a part of the list covers it
+    std::vector<SectorCounts> counts;       // the pixel counts of the sectors of a list
+    std::vector<unsigned char> owners[3];   // one row: the first sector covering each pixel
+    std::vector<TrianglePart> parts[3];     // the triangles of the lists of a frame pass
+    std::vector<int> partRowStart[3];       // per row: its first entry in rowParts (height + 1)
+    std::vector<std::uint16_t> rowParts[3]; // the parts covering each row
 };
 
 thread_local StatisticsScratch statisticsScratch;
@@ -340,6 +342,31 @@ public:
     }
     // Inside the ray interval k (from the table): the squared reach against r2.
     bool insideInterval(unsigned k, long long r2) const { return 4 * r2 <= m_reach4[k]; }
+
+    // How many of the pixels x = from .. to - 1 of row y lie inside; bins is
+    // the row's table row (tableRow) or null, hint as for at().
+    int countInside(int from, int to, int y, const std::uint16_t *bins, int &hint) const
+    {
+        int inside = 0;
+        if (!bins) {
+            for (int x = from; x < to; ++x)
+                inside += at(x, y, hint) ? 1 : 0;
+            return inside;
+        }
+        const long long dy = y - m_cy;
+        long long dx = from - m_cx;
+        // 4 r^2, moved on from pixel to pixel: (dx + 1)^2 = dx^2 + 2 dx + 1.
+        long long r4 = 4 * (dx * dx + dy * dy);
+        for (int x = from; x < to; ++x, ++dx) {
+            const unsigned k = bins[dx];
+            if (k != GlowRayBinTable::Undecided)
+                inside += r4 <= m_reach4[k] ? 1 : 0;
+            else
+                inside += at(x, y, hint) ? 1 : 0;
+            r4 += 8 * dx + 4;
+        }
+        return inside;
+    }
 
     bool operator()(int x, int y) const
     {
@@ -923,18 +950,8 @@ void countRowByOwner(const unsigned char *row, int y, int first, int end,
                     int sum = 0;
                     sumGlowPixels(row + j, k - j, imageEnd, n, sum);
                     int noise = inside > 0 ? n : 0;
-                    if (inside < 0) {
-                        // Between the smallest and the largest inner radius:
-                        // each pixel of the stretch (all glow) is tested.
-                        for (int px = j; px < k; ++px) {
-                            const long long ox = px - cx;
-                            const unsigned b = bins ? bins[ox] : GlowRayBinTable::Undecided;
-                            if (b != GlowRayBinTable::Undecided)
-                                noise += innerTest.insideInterval(b, ox * ox + dy2) ? 1 : 0;
-                            else
-                                noise += innerTest.at(px, y, hint) ? 1 : 0;
-                        }
-                    }
+                    if (inside < 0)
+                        noise = innerTest.countInside(j, k, y, bins, hint);
                     if (oa != NoOwner) {
                         SectorCounts &sc = counts[0][oa];
                         sc.area += n;
@@ -1211,8 +1228,9 @@ void sectorListStatistics(const unsigned char *image, int width, int height,
         }
 }
 
-// Steps 2 to 7 of computeSectorUniformity, after the equal sectors are counted.
-int uniformityMeasures(GlowResult &result)
+// Steps 2 to 7 of computeSectorUniformity, after the equal sectors are
+// counted; measures, when given, is the table of the record's contour.
+int uniformityMeasures(GlowResult &result, const ContourMeasureTable *measures = nullptr)
 {
     double values[GlowResult::ContourCapacity];
     double mean = 0.0;
@@ -1249,21 +1267,23 @@ int uniformityMeasures(GlowResult &result)
     glowCentre(result, cx, cy);
     SectorFrame frame = frameOf(result);
     frame.contourSize = count;
-    const ContourMeasureTable measures(frame, cx, cy);
-    result.outerContourLength = measures.wholeLength(1);
-    result.outerContourArea = measures.wholeArea(1);
-    result.innerContourRadius = measures.wholeMeanRadius(0);
-    result.outerContourRadius = measures.wholeMeanRadius(1);
+    std::optional<ContourMeasureTable> own;
+    if (!measures)
+        measures = &own.emplace(frame, cx, cy);
+    result.outerContourLength = measures->wholeLength(1);
+    result.outerContourArea = measures->wholeArea(1);
+    result.innerContourRadius = measures->wholeMeanRadius(0);
+    result.outerContourRadius = measures->wholeMeanRadius(1);
     result.outerFormCoeff = result.outerContourArea > 0
                                     ? result.outerContourLength * result.outerContourLength
                                               / (result.outerContourArea * FourPi)
                                     : 0.0;
-    result.innerContourLength = measures.wholeLength(0);
+    result.innerContourLength = measures->wholeLength(0);
     result.coeffEntropy = result.innerContourLength > 0.0
                                   ? result.outerContourLength / result.innerContourLength
                                   : 0.0;
 
-    const int inner = measures.wholeArea(0);
+    const int inner = measures->wholeArea(0);
     result.innerArea = inner;
     result.normArea = inner >= 1 ? static_cast<double>(result.area) / inner : 0.0;
 
@@ -1293,11 +1313,7 @@ void clearRow(unsigned char *row, int y, int first, int end, const GlowClear::Cl
         for (int a = static_cast<int>(nextGlowPixel(row, from, to)); a < to;
              a = static_cast<int>(nextGlowPixel(row, a, to))) {
             const int e = nextDarkPixel(row, a, to);
-            for (int x = a; x < e; ++x)
-                if (!bounds.keeps(cuts, x)) {
-                    ++cleared[row[x]];
-                    row[x] = 0;
-                }
+            bounds.clearRun(row, a, e, cuts, cleared);
             a = e;
         }
     };
@@ -1324,7 +1340,13 @@ void GlowSectorBasis::take(const GlowResult &result)
 void computeFrameSectorStatistics(unsigned char *image, int width, int height, GlowResult &result,
                                   const GlowSectorBasis *organ, bool clean, int *histogram)
 {
-    buildEqualSectors(result.stats, 16);
+    // buildEqualSectors (stats, 16), from a list built once.
+    static thread_local const GlowSectorList equalSectors = [] {
+        GlowSectorList list;
+        buildEqualSectors(list, 16);
+        return list;
+    }();
+    result.stats.assign(equalSectors.begin(), equalSectors.end());
     SectorFrame organFrame;
     if (organ) {
         organFrame.contour = organ->contour;
@@ -1392,11 +1414,22 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
                 part.sector = k;
                 parts.push_back(part);
             });
-        std::vector<unsigned char> &covered = s.covered[l];
-        covered.assign(height, 0);
+        // The parts of each row, in the order of the list (a counting sort).
+        std::vector<int> &rowStart = s.partRowStart[l];
+        std::vector<std::uint16_t> &rowParts = s.rowParts[l];
+        rowStart.assign(static_cast<std::size_t>(height) + 1, 0);
         for (const TrianglePart &part : parts)
-            if (part.rowFrom <= part.rowTo)
-                std::memset(covered.data() + part.rowFrom, 1, part.rowTo - part.rowFrom + 1);
+            for (int y = part.rowFrom; y <= part.rowTo; ++y)
+                ++rowStart[y + 1];
+        for (int y = 0; y < height; ++y)
+            rowStart[y + 1] += rowStart[y];
+        rowParts.resize(rowStart[height]);
+        for (std::size_t k = 0; k < parts.size(); ++k)
+            for (int y = parts[k].rowFrom; y <= parts[k].rowTo; ++y)
+                rowParts[rowStart[y]++] = static_cast<std::uint16_t>(k);
+        for (int y = height; y > 0; --y)
+            rowStart[y] = rowStart[y - 1];
+        rowStart[0] = 0;
     };
     collectParts(0, organCount, [&](int k, auto &&part) {
         sectorTriangleParts(result.sectors[k], organFrame.theta, width, height, organX, organY,
@@ -1415,20 +1448,21 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
     auto paintOwners = [&](int l, int y, int first, int end) {
         unsigned char *row = owners[l];
         std::memset(row + first, NoOwner, end - first);
-        const std::vector<TrianglePart> &parts = s.parts[l];
-        for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
-            if (y < it->rowFrom || y > it->rowTo)
-                continue;
+        const TrianglePart *parts = s.parts[l].data();
+        const std::uint16_t *rowParts = s.rowParts[l].data();
+        for (int k = s.partRowStart[l][y + 1] - 1; k >= s.partRowStart[l][y]; --k) {
+            const TrianglePart &part = parts[rowParts[k]];
             int x = 0;
             int count = 0;
-            if (!it->span(y, width, x, count))
+            if (!part.span(y, width, x, count))
                 continue;
             const int from = std::max(x, first);
             const int to = std::min(x + count, end);
             if (from < to)
-                std::memset(row + from, it->sector, to - from);
+                std::memset(row + from, part.sector, to - from);
         }
     };
+    auto covers = [&](int l, int y) { return s.partRowStart[l][y + 1] > s.partRowStart[l][y]; };
     s.counts.assign(static_cast<std::size_t>(organCount) + 2 + equalCount, SectorCounts());
     SectorCounts *organCounts = s.counts.data();
     SectorCounts *halfCounts = organCounts + organCount;
@@ -1451,9 +1485,9 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
     // count it as it is, the clean-up clears it, the equal sectors count what
     // stays.
     for (int y = 0; y < height; ++y) {
-        const bool organRow = organRuns && s.covered[1][y];
-        const bool organSectorRow = organRuns && s.covered[0][y];
-        const bool equalRow = equalRuns && s.covered[2][y];
+        const bool organRow = organRuns && covers(1, y);
+        const bool organSectorRow = organRuns && covers(0, y);
+        const bool equalRow = equalRuns && covers(2, y);
         if (!organRow && !organSectorRow && !equalRow && !clears)
             continue;
         unsigned char *row = image + static_cast<long long>(y) * width;
@@ -1496,15 +1530,16 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
                          halfCounts[k].innerNoise);
         }
     }
-    if (equalRuns) {
-        const ContourMeasureTable measures(equalFrame, equalX, equalY);
+    // One table of the record's contour serves the equal sectors and the
+    // whole-contour measures.
+    const ContourMeasureTable measures(equalFrame, equalX, equalY);
+    if (equalRuns)
         for (int k = 0; k < equalCount; ++k) {
             measures.measure(result.stats[k]);
             finishSector(result.stats[k], equalCounts[k].area, equalCounts[k].intensity,
                          equalCounts[k].innerNoise);
         }
-    }
-    uniformityMeasures(result);
+    uniformityMeasures(result, &measures);
 }
 
 void computeSectorStatistics(const unsigned char *image, int width, int height, GlowResult &result,

@@ -92,7 +92,7 @@ int analyzeImageFile(const QString &imagePath, int finger, const QString &outPat
     // statistics and the uniformity are counted in one pass.
     GlowFrameAnalysis analysis;
     analysis.begin(pixels, width, height, result);
-    segmentGlow(pixels, width, height, SmallestBlobArea, result, 255);
+    analysis.segment(SmallestBlobArea, 255);
     std::memset(result.spectrum, 0, sizeof result.spectrum);
     analysis.traceContour(contourParams(false));
 

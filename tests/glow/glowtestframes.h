@@ -383,10 +383,10 @@ void measureFrameStages(unsigned char *frame, int width, int height, int finger,
     result.reset(finger);
     buildOrganSectors(result.sectors, finger);
     analysis.begin(frame, width, height, result);
-    segmentGlow(frame, width, height, settings.minBlobArea, result, settings.threshold);
+    analysis.segment(settings.minBlobArea, settings.threshold);
     done(Stage::Segment);
-    eraseOutsideRadius(frame, width, height, static_cast<int>(result.cx),
-                       static_cast<int>(result.cy), settings.eraseRadius);
+    analysis.eraseOutsideRadius(static_cast<int>(result.cx), static_cast<int>(result.cy),
+                                settings.eraseRadius);
     done(Stage::Erase);
     GlowContourParams params;
     analysis.traceContour(params);

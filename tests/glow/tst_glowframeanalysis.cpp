@@ -149,7 +149,7 @@ void exportByAnalysis(Frame &f, int finger, GlowResult &r, GlowFrameAnalysis &an
 {
     unsigned char *pixels = f.data();
     analysis.begin(pixels, f.width, f.height, r);
-    segmentGlow(pixels, f.width, f.height, 30, r, 255);
+    analysis.segment(30, 255);
     GlowContourParams params;
     analysis.traceContour(params);
     fitContourEllipse(r);
