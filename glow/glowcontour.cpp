@@ -275,17 +275,15 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
     }
     int k = phaseEnd;
     if (k < walk.end) {
-        auto rootOf = [](long long s) -> long long {
-            return s < (1LL << 40) ? static_cast<long long>(std::sqrt(static_cast<double>(s)))
-                                   : integerSqrt(s);
-        };
         // The zeros since the last glow pixel, and that pixel's distance.
         int zeroRun = lastStep >= 0 ? phaseEnd - 1 - lastStep : phaseEnd;
         long long lastD = 0;
-        if (lastStep >= 0) {
-            const long long a = lastStep;
-            lastD = rootOf(a * a + static_cast<long long>(lastMinor) * lastMinor);
-        }
+        if (lastStep >= 0)
+            lastD = integerSqrt(RayWalk::squared(lastStep, lastMinor));
+        // The distance of the step, moved on as the walk goes (it grows with
+        // every step): d * d <= s < (d + 1) * (d + 1).
+        long long d = gapFree >= 0 ? gapFree : 0;
+        long long next2 = (d + 1) * (d + 1);
         const int maxGap = params.maxGap;
         const int dimLevel = params.dimLevel;
         const long long maxJump = params.maxJump;
@@ -301,8 +299,11 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
                 lastStep = k;
                 lastMinor = m;
                 if (v > dimLevel) {
-                    const long long a = k;
-                    const long long d = rootOf(a * a + static_cast<long long>(m) * m);
+                    const long long s = RayWalk::squared(k, m);
+                    while (s >= next2) {
+                        ++d;
+                        next2 = (d + 1) * (d + 1);
+                    }
                     if (d - lastD > maxJump)
                         break;
                     lastD = d;
@@ -346,6 +347,14 @@ int darkSquareAround(const unsigned char *image, int width, int height, int cx, 
     return k;
 }
 
+// relativeDeviationExceeds, for the smoothing of every ray.
+inline bool deviationExceeds(double value, double reference, double tolerance)
+{
+    if (reference <= 1e-6)
+        return false;
+    return std::fabs((value - reference) / reference) > tolerance;
+}
+
 // Valid range of a contour of count points: both ends inside.
 inline bool validRange(int count, int first, int last)
 {
@@ -370,7 +379,10 @@ void glowCentreOf(double cx, double cy, int &x, int &y)
     y = truncCoordinate(cy);
 }
 
-void clipRayEnd(int x0, int y0, int &x1, int &y1, int width, int height)
+namespace {
+
+// clipRayEnd, for the rays of the contour pass.
+inline void clipEnd(int x0, int y0, int &x1, int &y1, int width, int height)
 {
     // Cohen-Sutherland on the end point only; products first, then the
     // division truncating toward zero. Four rounds reach every side once.
@@ -396,6 +408,13 @@ void clipRayEnd(int x0, int y0, int &x1, int &y1, int width, int height)
     // A start outside the rectangle may leave the end outside: clamp it.
     x1 = std::clamp(x1, 0, std::max(width, 0));
     y1 = std::clamp(y1, 0, std::max(height, 0));
+}
+
+} // namespace
+
+void clipRayEnd(int x0, int y0, int &x1, int &y1, int width, int height)
+{
+    clipEnd(x0, y0, x1, y1, width, height);
 }
 
 namespace {
@@ -473,7 +492,7 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
         } else {
             ex = cx + static_cast<int>(rays.cosA[i] * reach);
             ey = cy + static_cast<int>(rays.sinA[i] * reach);
-            clipRayEnd(cx, cy, ex, ey, width, height);
+            clipEnd(cx, cy, ex, ey, width, height);
         }
         GlowContourPoint &p = contour[i];
         p.angle = a;
@@ -616,7 +635,7 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
                 const double mean = static_cast<double>(sum) / window;
                 GlowContourPoint &p = contour[i];
                 if ((!params.smoothOutwardOnly || p.innerRadius > mean)
-                    && relativeDeviationExceeds(p.innerRadius, mean, tolerance)) {
+                    && deviationExceeds(p.innerRadius, mean, tolerance)) {
                     const int smoothed = static_cast<int>(mean);
                     sum += smoothed - p.innerRadius;
                     p.innerRadius = smoothed;

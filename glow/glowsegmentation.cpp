@@ -274,6 +274,18 @@ void eraseOutsideRadius(unsigned char *image, int width, int height, int cx, int
 {
     if (height < 1 || width < 1 || !image)
         return;
+    // A circle around every corner of the picture erases nothing.
+    {
+        auto farther = [&](long long x, long long y) {
+            const long long dx = static_cast<long long>(cx) - x;
+            const long long dy = static_cast<long long>(cy) - y;
+            return dx * dx + dy * dy;
+        };
+        const long long r2 = static_cast<long long>(radius) * radius;
+        if (farther(0, 0) < r2 && farther(width - 1, 0) < r2 && farther(0, height - 1) < r2
+            && farther(width - 1, height - 1) < r2)
+            return;
+    }
     // The glow of row[from .. to - 1] leaves the histogram.
     auto count = [&](const unsigned char *row, long long from, long long to) {
         if (!histogram)
