@@ -430,7 +430,6 @@ private:
     long long m_reach4[GlowResult::ContourCapacity] = {};
 };
 
-// The measures of the sector's stretch of the contour.
 // Whether the contour's angles increase strictly from point to point.
 bool anglesAscending(const GlowContourPoint *contour, int count)
 {
@@ -489,8 +488,8 @@ void ascendingIndexRange(const GlowContourPoint *contour, int count, double star
     last = (p - 1 + count) % count;
 }
 
-void sectorContourMeasures(GlowSector &sector, const SectorFrame &frame, int cx, int cy,
-                           bool ascending = false)
+// The measures of the sector's stretch of the contour.
+void sectorContourMeasures(GlowSector &sector, const SectorFrame &frame, int cx, int cy)
 {
     const double a0 = sector.startAngle + frame.theta;
     const double a1 = sector.endAngle + frame.theta;
@@ -498,10 +497,7 @@ void sectorContourMeasures(GlowSector &sector, const SectorFrame &frame, int cx,
     const GlowContourPoint *contour = frame.contour;
     int first = -1;
     int last = -1;
-    if (ascending)
-        ascendingIndexRange(contour, count, a0, a1, first, last);
-    else
-        contourIndexRange(contour, count, a0, a1, first, last);
+    contourIndexRange(contour, count, a0, a1, first, last);
     if (first < 0)
         return;
     sector.startContourIndex = first;
@@ -832,44 +828,6 @@ inline void paintRowOwners(const SectorSpans &spans, int y, int first, int end,
     }
 }
 
-// The counts of one list's sectors, summed while consecutive pixels belong to
-// one sector and added to that sector's counts when the sector changes.
-class SectorRun
-{
-public:
-    explicit SectorRun(SectorCounts *counts)
-        : m_counts(counts)
-    {}
-    void add(unsigned char owner, int v, int inside)
-    {
-        if (owner != m_owner) {
-            flush();
-            m_owner = owner;
-        }
-        ++m_area;
-        m_intensity += v;
-        m_noise += inside;
-    }
-    void flush()
-    {
-        if (m_owner != NoOwner) {
-            SectorCounts &c = m_counts[m_owner];
-            c.area += m_area;
-            c.intensity += m_intensity;
-            c.innerNoise += m_noise;
-        }
-        m_area = m_intensity = m_noise = 0;
-        m_owner = NoOwner;
-    }
-
-private:
-    SectorCounts *m_counts;
-    int m_area = 0;
-    int m_intensity = 0;
-    int m_noise = 0;
-    unsigned char m_owner = NoOwner;
-};
-
 // The first index from j on (below t) whose owners differ from oa and ob
 // (ob ignored without ownersB); the owner rows have room for width bytes.
 inline int ownerStretchEnd(const unsigned char *ownersA, const unsigned char *ownersB,
@@ -903,8 +861,7 @@ inline int ownerStretchEnd(const unsigned char *ownersA, const unsigned char *ow
 // radius of the test.
 void countRowByOwner(const unsigned char *row, int y, int first, int end,
                      const unsigned char *ownersA, const unsigned char *ownersB,
-                     SectorCounts *const *counts, SectorRun &runA, SectorRun &runB,
-                     const InnerContourTest &innerTest, int cx, int cy,
+                     SectorCounts *const *counts, const InnerContourTest &innerTest, int cx, int cy,
                      const unsigned char *imageEnd, int width)
 {
     const long long rMin2 = innerTest.innerRadius2();
@@ -971,8 +928,6 @@ void countRowByOwner(const unsigned char *row, int y, int first, int end,
         }
         a = e < end ? static_cast<int>(nextGlowPixel(row, e, end)) : end;
     }
-    (void)runA;
-    (void)runB;
 }
 
 // countSectorPixels for lists of fewer than 255 sectors, pixel by pixel over
@@ -989,8 +944,6 @@ void countSectorPixelsByOwner(const unsigned char *image, int width, int height,
             scratch.owners[l].resize(width);
         owners[l] = scratch.owners[l].data();
     }
-    SectorRun runA(counts[0]);
-    SectorRun runB(counts[listCount > 1 ? 1 : 0]);
     const unsigned char *imageEnd = image + static_cast<long long>(width) * height;
     for (int y = 0; y < height; ++y) {
         bool covered = false;
@@ -1006,10 +959,8 @@ void countSectorPixelsByOwner(const unsigned char *image, int width, int height,
         for (int l = 0; l < listCount; ++l)
             paintRowOwners(lists[l], y, first, end, owners[l]);
         countRowByOwner(row, y, first, end, owners[0], listCount > 1 ? owners[1] : nullptr, counts,
-                        runA, runB, innerTest, cx, cy, imageEnd, width);
+                        innerTest, cx, cy, imageEnd, width);
     }
-    runA.flush();
-    runB.flush();
 }
 
 // Radius of the sector triangles: a little beyond the outer contour, or the
@@ -1238,7 +1189,7 @@ int uniformityMeasures(GlowResult &result, const ContourMeasureTable *measures =
 
     const int sectorCount = static_cast<int>(result.stats.size());
     // The 16 sectors fit on the stack; more take the heap.
-    double stackValues[32];
+    double stackValues[32] = {};
     std::vector<double> heapValues;
     double *sectorValues = stackValues;
     if (sectorCount > 32) {
@@ -1474,10 +1425,6 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
     const InnerContourTest equalTest(equalFrame, equalX, equalY);
     SectorCounts *organLists[2] = {organCounts, halfCounts};
     SectorCounts *equalLists[2] = {equalCounts, equalCounts};
-    SectorRun organRun(organCounts);
-    SectorRun halfRun(halfCounts);
-    SectorRun equalRun(equalCounts);
-    SectorRun unused(equalCounts);
     const unsigned char *imageEnd = image + static_cast<long long>(width) * height;
     int cleared[256] = {};
 
@@ -1498,20 +1445,17 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
         if (organRow || organSectorRow) {
             paintOwners(0, y, first, end);
             paintOwners(1, y, first, end);
-            countRowByOwner(row, y, first, end, owners[0], owners[1], organLists, organRun, halfRun,
-                            organTest, organX, organY, imageEnd, width);
+            countRowByOwner(row, y, first, end, owners[0], owners[1], organLists, organTest, organX,
+                            organY, imageEnd, width);
         }
         if (clears)
             clearRow(row, y, first, end, bounds, cleared);
         if (equalRow) {
             paintOwners(2, y, first, end);
-            countRowByOwner(row, y, first, end, owners[2], nullptr, equalLists, equalRun, unused,
-                            equalTest, equalX, equalY, imageEnd, width);
+            countRowByOwner(row, y, first, end, owners[2], nullptr, equalLists, equalTest, equalX,
+                            equalY, imageEnd, width);
         }
     }
-    organRun.flush();
-    halfRun.flush();
-    equalRun.flush();
     for (int v = 1; v < 256; ++v) {
         histogram[v] -= cleared[v];
         histogram[0] += cleared[v];
