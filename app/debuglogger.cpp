@@ -14,7 +14,11 @@
 #include <private/qzipwriter_p.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 DebugLogger *DebugLogger::s_instance = nullptr;
 
@@ -60,11 +64,96 @@ QDateTime creationTime(const QFileInfo &info)
     return birth.isValid() ? birth : info.lastModified();
 }
 
+qint64 msecsOf(const QDateTime &time)
+{
+    return time.isValid() ? time.toMSecsSinceEpoch() : 0;
+}
+
 } // namespace
+
+// The thread that encodes and writes the pictures of writeImageInBackground,
+// one after the other in the order they came. At most MaxPending wait: a
+// caller that finds the queue full waits for room.
+class DebugLogger::ImageWriter
+{
+public:
+    ImageWriter()
+        : m_thread([this] { run(); })
+    {}
+
+    ~ImageWriter()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    void add(const QImage &image, const QString &path)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_room.wait(lock, [this] { return m_jobs.size() < MaxPending; });
+        m_jobs.push_back(Job{image, path});
+        m_wake.notify_one();
+    }
+
+    void wait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+    }
+
+private:
+    static constexpr std::size_t MaxPending = 32;
+
+    struct Job
+    {
+        QImage image;
+        QString path;
+    };
+
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+            if (m_jobs.empty())
+                return; // stopped, and everything is written
+            Job job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            m_busy = true;
+            m_room.notify_all();
+            lock.unlock();
+            // As writeImage saves: the format follows from the suffix, the
+            // result is not looked at.
+            job.image.save(job.path);
+            job = Job();
+            lock.lock();
+            m_busy = false;
+            if (m_jobs.empty())
+                m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_room;
+    std::condition_variable m_idle;
+    std::deque<Job> m_jobs;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
 
 DebugLogger::DebugLogger() = default;
 
-DebugLogger::~DebugLogger() = default;
+DebugLogger::~DebugLogger()
+{
+    // Every picture handed over is written before the log goes.
+    delete m_writer;
+}
 
 DebugLogger *DebugLogger::instance()
 {
@@ -142,21 +231,120 @@ void DebugLogger::write(const QString &str)
     file.close();
 }
 
-void DebugLogger::writeImage(const QImage &img, const QString &prefix)
+QString DebugLogger::prepareImage(const QString &prefix, QString &fileName)
 {
     // Without a log folder there is nowhere to keep the image.
     if (m_filePath.isNull())
-        return;
+        return QString();
     const QString dir = dataSubDirPath(m_folderName);
+
+    // The pruning of pruneImages, from the list kept since the first picture:
+    // the oldest go until fewer than the limit remain, leaving room for this one.
+    if (!m_imagesKnown || m_imageDir != dir)
+        loadImageList(dir);
+    int drop = 0;
+    while (m_images.size() - drop >= m_imageLimit) {
+        // A file that no longer exists is simply not there to remove.
+        QFile::remove(m_images.at(drop).path);
+        ++drop;
+    }
+    m_images.remove(0, drop);
+
     // Only a file name: a folder part of the prefix ("/", "..") is dropped so
-    // that the picture stays in the log folder.
-    QString fileName = prefix + QTime::currentTime().toString(QStringLiteral("hh_mm_ss_zzz"))
-                       + QStringLiteral(".png");
-    fileName = QFileInfo(fileName).fileName();
-    pruneImages(dir);
-    img.save(dir + fileName);
+    // that the picture stays in the log folder. Two pictures within one
+    // millisecond (the two of a frame) would take one name, the second
+    // overwriting the first: the later one takes the next millisecond's name.
+    QTime time = QTime::currentTime();
+    QString nativePath;
+    for (int attempt = 0;; ++attempt) {
+        fileName = QFileInfo(prefix + time.toString(QStringLiteral("hh_mm_ss_zzz"))
+                             + QStringLiteral(".png"))
+                           .fileName();
+        nativePath = QDir::toNativeSeparators(dir + fileName);
+        const bool taken
+                = std::any_of(m_images.cbegin(), m_images.cend(),
+                              [&](const LoggedImage &image) { return image.path == nativePath; });
+        if (!taken || attempt >= 1000)
+            break;
+        time = time.addMSecs(1);
+    }
+    const bool known
+            = std::any_of(m_images.cbegin(), m_images.cend(),
+                          [&](const LoggedImage &image) { return image.path == nativePath; });
+    if (!known) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        m_images.append({nativePath, now, now});
+    }
+    return dir + fileName;
+}
+
+void DebugLogger::loadImageList(const QString &dir)
+{
+    m_images.clear();
+    const QFileInfoList entries = QDir(dir).entryInfoList({QStringLiteral("*.png")},
+                                                          QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo &info : entries) {
+        if (!info.isFile())
+            continue;
+        m_images.append({QDir::toNativeSeparators(info.filePath()), msecsOf(creationTime(info)),
+                         msecsOf(info.lastModified())});
+    }
+    std::stable_sort(m_images.begin(), m_images.end(),
+                     [](const LoggedImage &a, const LoggedImage &b) {
+                         if (a.created != b.created)
+                             return a.created < b.created;
+                         return a.modified < b.modified;
+                     });
+    m_imageDir = dir;
+    m_imagesKnown = true;
+}
+
+void DebugLogger::writeImage(const QImage &img, const QString &prefix)
+{
+    QString fileName;
+    QString path;
+    {
+        QMutexLocker locker(&m_imageLock);
+        path = prepareImage(prefix, fileName);
+    }
+    if (path.isEmpty())
+        return;
+    img.save(path);
     write(QStringLiteral("Image: %1 (%2x%3)")
                   .arg(fileName, QString::number(img.width()), QString::number(img.height())));
+}
+
+void DebugLogger::writeImageInBackground(const QImage &img, const QString &prefix)
+{
+    QString fileName;
+    {
+        QMutexLocker locker(&m_imageLock);
+        const QString path = prepareImage(prefix, fileName);
+        if (path.isEmpty())
+            return;
+        // A picture that cannot be saved leaves no file, as with writeImage.
+        if (!img.isNull()) {
+            QFile placeholder(path);
+            placeholder.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            placeholder.close();
+            if (!m_writer)
+                m_writer = new ImageWriter;
+            m_writer->add(img, path);
+        }
+    }
+    write(QStringLiteral("Image: %1 (%2x%3)")
+                  .arg(fileName, QString::number(img.width()), QString::number(img.height())));
+}
+
+void DebugLogger::waitForImages()
+{
+    ImageWriter *writer = nullptr;
+    {
+        QMutexLocker locker(&m_imageLock);
+        writer = m_writer;
+    }
+    if (writer)
+        writer->wait();
 }
 
 void DebugLogger::clear()
@@ -213,6 +401,8 @@ void DebugLogger::flushBuffer()
 
 bool DebugLogger::exportArchive(const QString &path)
 {
+    // The archive takes the pictures as they are once written.
+    waitForImages();
     // Only a file (or a link) is replaced; a device or folder of that name is left alone.
     const QFileInfo target(path);
     if (target.isSymLink() || target.isFile())
@@ -253,6 +443,13 @@ bool DebugLogger::exportArchive(const QString &path)
 
 void DebugLogger::pruneImages(const QString &dir)
 {
+    waitForImages();
+    {
+        // The list of the log folder's pictures is read anew after this.
+        QMutexLocker locker(&m_imageLock);
+        if (!m_imageDir.isEmpty() && QDir(dir) == QDir(m_imageDir))
+            m_imagesKnown = false;
+    }
     struct Image
     {
         QString path;

@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 // The program's diagnostic log: time-stamped lines in "debug.txt" of the log
@@ -26,6 +27,13 @@ public:
 
     Q_INVOKABLE void write(const QString &str);
     Q_INVOKABLE void writeImage(const QImage &img, const QString &prefix = QString());
+    // writeImage without waiting for the PNG: the file name, the pruning, an
+    // empty file of that name and the log line are made at once, in the
+    // caller's order; the picture is encoded and written into the file on the
+    // log's own thread, pictures in the order of the calls.
+    void writeImageInBackground(const QImage &img, const QString &prefix = QString());
+    // Returns when every picture handed to writeImageInBackground is written.
+    void waitForImages();
     Q_INVOKABLE void clear();
     Q_INVOKABLE QString lastLogLines(int numlines);
 
@@ -41,7 +49,9 @@ public:
     // into a zip archive at `path`; false when the archive cannot be created.
     bool exportArchive(const QString &path);
 
-    // Deletes the oldest PNG files of `dir` until fewer than the image limit remain.
+    // Deletes the oldest PNG files of `dir` until fewer than the image limit
+    // remain. writeImage prunes the log folder from the list of its pictures
+    // that the log keeps from its first picture on, instead of listing it.
     void pruneImages(const QString &dir);
 
     static constexpr qint64 SizeLimit = 10485760;
@@ -49,8 +59,22 @@ public:
     static constexpr int MaxMessageLength = 50000;
 
 private:
+    class ImageWriter;
+    // A picture of the log folder, by age.
+    struct LoggedImage
+    {
+        QString path;
+        qint64 created = 0; // ms since the epoch
+        qint64 modified = 0;
+    };
+
     DebugLogger();
     ~DebugLogger() override;
+
+    // The file of a new picture: its name and the pruning before it (under
+    // the image lock); empty without a log folder.
+    QString prepareImage(const QString &prefix, QString &fileName);
+    void loadImageList(const QString &dir);
 
     qint64 m_sizeLimit = SizeLimit;
     int m_imageLimit = ImageLimit;
@@ -64,6 +88,13 @@ private:
     int m_repeatCount = 1;
     bool m_buffering = false;
     QString m_buffer;
+    // The pictures of the log folder, oldest first, known from the first
+    // picture on; guarded by m_imageLock, which is never held while m_lock is.
+    QMutex m_imageLock;
+    bool m_imagesKnown = false;
+    QString m_imageDir;
+    QVector<LoggedImage> m_images;
+    ImageWriter *m_writer = nullptr;
 
     static DebugLogger *s_instance;
 };

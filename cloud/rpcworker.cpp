@@ -78,15 +78,28 @@ int RPCWorker::postNewFinger(int expid, int exptype, const QString &chipid, int 
                              const QImage &image, QPointF centre, Ellipse *ellipse,
                              const QString &adddata)
 {
+    return postFinger(expid, exptype, chipid, finger, imageToBase64(image, "PNG", -1), centre,
+                      ellipse, adddata);
+}
+
+int RPCWorker::postNewFinger(int expid, int exptype, const QString &chipid, int finger,
+                             const QByteArray &png, QPointF centre, Ellipse *ellipse,
+                             const QString &adddata)
+{
+    return postFinger(expid, exptype, chipid, finger, QString::fromLatin1(png.toBase64()), centre,
+                      ellipse, adddata);
+}
+
+int RPCWorker::postFinger(int expid, int exptype, const QString &chipid, int finger,
+                          const QString &picture, QPointF centre, Ellipse *ellipse,
+                          const QString &adddata)
+{
     clearEllipse(ellipse);
-    const QJsonObject params{{QStringLiteral("exptype"), exptype},
-                             {QStringLiteral("expid"), expid},
-                             {QStringLiteral("expfinger"), finger},
-                             {QStringLiteral("exppic"), imageToBase64(image, "PNG", -1)},
-                             {QStringLiteral("expcx"), int(centre.x())},
-                             {QStringLiteral("expcy"), int(centre.y())},
-                             {QStringLiteral("chipid"), chipid},
-                             {QStringLiteral("adddata"), adddata}};
+    const QJsonObject params{
+            {QStringLiteral("exptype"), exptype},       {QStringLiteral("expid"), expid},
+            {QStringLiteral("expfinger"), finger},      {QStringLiteral("exppic"), picture},
+            {QStringLiteral("expcx"), int(centre.x())}, {QStringLiteral("expcy"), int(centre.y())},
+            {QStringLiteral("chipid"), chipid},         {QStringLiteral("adddata"), adddata}};
     QJsonObject result;
     bool ok = false;
     for (int attempt = 0; attempt < PostFingerAttempts && !ok; ++attempt)

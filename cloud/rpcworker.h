@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointF>
@@ -40,6 +41,11 @@ public:
     int postNewFinger(int expid, int exptype, const QString &chipid, int finger,
                       const QImage &image, QPointF centre, Ellipse *ellipse,
                       const QString &adddata);
+    // The same with the picture already encoded as PNG (what the call above
+    // encodes; empty for a picture that cannot be encoded).
+    int postNewFinger(int expid, int exptype, const QString &chipid, int finger,
+                      const QByteArray &png, QPointF centre, Ellipse *ellipse,
+                      const QString &adddata);
     bool calcExperiment(int expid);
     bool updateExpComments(int expid, const QString &comments);
     // false without a call for a negative num.
@@ -64,5 +70,10 @@ public:
                   const QString &type, QString &url);
 
 private:
+    // "exp_postNewFinger" with the picture as Base64 text.
+    int postFinger(int expid, int exptype, const QString &chipid, int finger,
+                   const QString &picture, QPointF centre, Ellipse *ellipse,
+                   const QString &adddata);
+
     ContentSource *m_source = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "glow/glowcontour.h"
 #include "glow/glowcontourparams.h"
 #include "glow/glowellipsefit.h"
+#include "glow/glowframeanalysis.h"
 #include "glow/glowhistogram.h"
 #include "glow/glowmath.h"
 #include "glow/glowresult.h"
@@ -72,14 +73,18 @@ TestNoise &testNoise()
 // The longest side of a frame that any device delivers.
 constexpr int maxFrameSide = 4096;
 
-// An 8-bit grey picture of the frame, width bytes a line.
-QImage greyImage(const QByteArray &frame, int width, int height)
+// picture becomes an 8-bit grey picture of the frame, width bytes a line: a
+// copy into its own pixels when nobody else holds them and they have the
+// size, otherwise a new picture.
+void setGreyImage(QImage &picture, const QByteArray &frame, int width, int height)
 {
-    QImage picture(width, height, QImage::Format_Indexed8);
-    setGrayColorTable(picture);
+    if (!(picture.isDetached() && picture.width() == width && picture.height() == height
+          && picture.format() == QImage::Format_Indexed8 && picture.colorCount() == 256)) {
+        picture = QImage(width, height, QImage::Format_Indexed8);
+        setGrayColorTable(picture);
+    }
     for (int y = 0; y < height; ++y)
         std::memcpy(picture.scanLine(y), frame.constData() + qsizetype(y) * width, size_t(width));
-    return picture;
 }
 
 bool finiteEllipse(double cx, double cy, double axisA, double axisB, double theta)
@@ -111,6 +116,8 @@ void DeviceController::setWorkerSetup(std::function<void(DeviceWorker *)> setup)
 DeviceController::DeviceController()
     : QObject(nullptr)
     , m_deviceThread(new QThread)
+    , m_record(std::make_unique<GlowResult>())
+    , m_analysis(std::make_unique<GlowFrameAnalysis>())
 {
     m_parameters = new DeviceParametersModel(this);
     m_ellipsePosSettings = new EllipsePosSettings(this);
@@ -610,7 +617,8 @@ void DeviceController::imageReceived(QByteArrayList images, QDateTime dt, bool c
 void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool custom,
                                     const Ellipse *ellipse)
 {
-    GlowResult record{static_cast<int>(m_currentFinger)};
+    GlowResult &record = *m_record;
+    record.reset(static_cast<int>(m_currentFinger));
     buildOrganSectors(record.sectors, record.finger);
 
     const int width = qMax(0, m_imageSize.width());
@@ -637,7 +645,7 @@ void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool 
         return;
     }
     const int expected = width * height;
-    if (frame.size() != expected) {
+    if (frame.size() != expected)
         DebugLogger::instance()->write(
                 QStringLiteral("Frame of %1 bytes for an image of %2x%3; %4")
                         .arg(frame.size())
@@ -645,13 +653,13 @@ void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool 
                         .arg(height)
                         .arg(frame.size() < expected ? QStringLiteral("padded with zeros")
                                                      : QStringLiteral("extra bytes dropped")));
-        const int kept = qMin(frame.size(), expected);
-        QByteArray sized(expected, '\0');
-        std::memcpy(sized.data(), frame.constData(), size_t(kept));
-        frame = sized;
-    } else {
-        frame.detach();
-    }
+    // The analysis works on a copy of its own, sized to the image.
+    m_workFrame.resize(expected);
+    const int kept = qMin(frame.size(), expected);
+    if (kept > 0)
+        std::memcpy(m_workFrame.data(), frame.constData(), size_t(kept));
+    if (kept < expected)
+        std::memset(m_workFrame.data() + kept, 0, size_t(expected - kept));
 
     if (expected == 0) {
         m_image = QImage();
@@ -660,12 +668,14 @@ void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool 
         return;
     }
 
-    m_image = greyImage(frame, width, height);
-    auto *pixels = reinterpret_cast<unsigned char *>(frame.data());
+    setGreyImage(m_image, m_workFrame, width, height);
+    auto *pixels = reinterpret_cast<unsigned char *>(m_workFrame.data());
+    GlowFrameAnalysis &analysis = *m_analysis;
+    analysis.begin(pixels, width, height, record);
 
     const unsigned char threshold
             = m_fixedNoiseLevel ? static_cast<unsigned char>(m_noiseLevel & 0xFF) : 255;
-    segmentGlow(pixels, width, height, 30, record, threshold);
+    analysis.segment(30, threshold);
 
     if (m_isCustomEllipse != custom) {
         m_isCustomEllipse = custom;
@@ -698,7 +708,7 @@ void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool 
         centreY = height / 2;
     }
     const uint radius = qMin(m_ellipsePosSettings->eraseRadius(), maxEraseRadius);
-    eraseOutsideRadius(pixels, width, height, int(centreX), int(centreY), int(radius));
+    analysis.eraseOutsideRadius(int(centreX), int(centreY), int(radius));
 
     GlowContourParams contourParams;
     contourParams.dimLevel = 30;
@@ -712,9 +722,9 @@ void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool 
     contourParams.smoothOutwardOnly = true;
     contourParams.useEllipse = false;
     contourParams.ellipseMargin = 4;
-    analyzeGlowContour(pixels, width, height, record, contourParams);
+    analysis.traceContour(contourParams);
 
-    computeSectorStatistics(pixels, width, height, record, false);
+    analysis.sectorStatistics();
 
     if (custom) {
         record.cx = ellipse->cx();
@@ -743,12 +753,11 @@ void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool 
     }
 
     contourParams.useEllipse = true;
-    analyzeGlowContour(pixels, width, height, record, contourParams);
+    analysis.traceContour(contourParams);
 
-    if (m_autoClean || m_manualClean)
-        clearOutsideGlowBounds(pixels, width, height, record);
-    computeHistogram(pixels, width, height, record.filtered);
-    computeSectorUniformity(pixels, width, height, record);
+    // The clean-up, the histogram of the cleaned frame, the uniformity and
+    // the organ sectors asked for above, in one pass.
+    analysis.finish(m_autoClean || m_manualClean);
 
     GlowCalibration calibration;
     calibration.setMultiplier(Calibrator::calibrationMultiplier(m_chipId));
@@ -758,14 +767,15 @@ void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool 
     for (GlowSector &sector : record.stats)
         calibration.computeSectorEnergy(record, sector, 3.0);
 
-    m_imageFiltered = greyImage(frame, width, height);
+    setGreyImage(m_imageFiltered, m_workFrame, width, height);
 
-    // Fast series are not logged picture by picture.
+    // Fast series are not logged picture by picture. The pictures are
+    // encoded and written off the GUI thread.
     const bool fastSerie
             = m_worker->workMode() == DeviceWorker::SERIE && m_worker->seriesDelayTime() <= 999;
     if (!fastSerie) {
-        DebugLogger::instance()->writeImage(m_image, QString());
-        DebugLogger::instance()->writeImage(m_imageFiltered, QString());
+        DebugLogger::instance()->writeImageInBackground(m_image, QString());
+        DebugLogger::instance()->writeImageInBackground(m_imageFiltered, QString());
     }
 
     finishFrame(record);

@@ -20,8 +20,10 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 class DeviceWorker;
+class GlowFrameAnalysis;
 class LumexHardware;
 class QThread;
 struct GlowResult;
@@ -252,6 +254,10 @@ private:
     DeviceParametersModel *m_parameters = nullptr;
     QTimer m_fanCountdown;
     int m_currentScanId = 0;
+    // The analysis of every frame reuses these: no allocation per frame.
+    std::unique_ptr<GlowResult> m_record;
+    std::unique_ptr<GlowFrameAnalysis> m_analysis;
+    QByteArray m_workFrame;
 
     static DeviceController *s_instance;
     static std::function<void(DeviceWorker *)> s_workerSetup;

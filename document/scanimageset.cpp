@@ -92,6 +92,22 @@ void ScanImageSet::addImage(int index, int tag, const Ellipse *ellipse, const QI
     image.save(imagePath(index), "PNG");
 }
 
+void ScanImageSet::addEncodedImage(int index, int tag, const Ellipse *ellipse,
+                                   const QByteArray &png, const QString &text)
+{
+    Entry entry;
+    entry.tag = tag;
+    entry.ellipse = QSharedPointer<Ellipse>::create();
+    entry.ellipse->assign(ellipse);
+    entry.text = text;
+    m_entries.insert(index, entry);
+    if (png.isEmpty())
+        return;
+    QFile file(imagePath(index));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(png);
+}
+
 void ScanImageSet::replaceImage(int index, int tag, const Ellipse *ellipse, const QImage &image)
 {
     addImage(index, tag, ellipse, image, m_entries.value(index).text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -48,6 +49,11 @@ public:
     // ellipse, and saves the picture as PNG.
     void addImage(int index, int tag, const Ellipse *ellipse, const QImage &image,
                   const QString &text);
+    // addImage with the picture already encoded as PNG (the bytes that
+    // addImage would write); empty bytes, like a picture that cannot be
+    // saved, leave the file as it was.
+    void addEncodedImage(int index, int tag, const Ellipse *ellipse, const QByteArray &png,
+                         const QString &text);
     // addImage keeping the text stored for the index (empty for a new index).
     void replaceImage(int index, int tag, const Ellipse *ellipse, const QImage &image);
     void removeImage(int index);

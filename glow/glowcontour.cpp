@@ -1,5 +1,7 @@
 #include "glow/glowcontour.h"
 
+#include "glow/glowcleartest.h"
+
 #include "glow/glowfastangle.h"
 #include "glow/glowhistogram.h"
 #include "glow/glowmath.h"
@@ -76,72 +78,249 @@ inline long long divideTruncated(long long a, long long b)
 }
 
 // Bresenham walk from (x0, y0) toward (x1, y1), which lies within
-// 0..width x 0..height: visits the start pixel and the following pixels of the
-// line but not the last two positions. visit(x, y, value) returns false to stop
-// the walk. A walk that leaves the picture never comes back (both coordinates
-// move one way), so it ends at the first position outside; a start outside
-// visits nothing.
-//
-// firstStep > 0 starts the walk at that step of the line, where the walk
-// from the start would have arrived.
-template <typename Visit>
-inline void walkRay(const unsigned char *image, int width, int height, int x0, int y0, int x1,
-                    int y1, int firstStep, Visit &&visit)
+// 0..width x 0..height: it visits the start pixel and the following pixels of
+// the line but not the last two positions. Both coordinates move one way, so
+// a walk that leaves the picture never comes back: it ends before its first
+// position outside; a start outside visits nothing. Steps are numbered from
+// 0 (the start); step k lies k pixels along the major axis and minorAt(k)
+// along the other, which is where the walk from the start arrives.
+struct RayWalk
 {
-    if (x0 < 0 || y0 < 0 || x0 >= width || y0 >= height)
-        return;
-    int dx = x1 - x0;
-    int dy = y1 - y0;
-    const int sx = dx < 0 ? -1 : 1;
-    const int sy = dy < 0 ? -1 : 1;
-    dx = std::abs(dx);
-    dy = std::abs(dy);
-    const int major = std::max(dx, dy);
-    const int minor = std::min(dx, dy);
-    // After k steps the error is -major + 2 k minor less 2 major for every
-    // minor step taken, and lies in (-2 major, 0].
-    const int first = std::clamp(firstStep, 0, std::max(major - 1, 0));
-    const long long raw = -static_cast<long long>(major) + 2LL * first * minor;
-    const int minorSteps
-            = raw > 0 ? static_cast<int>(divideTruncated(raw + 2LL * major - 1, 2LL * major)) : 0;
-    int err = static_cast<int>(raw - 2LL * major * minorSteps);
-    int x = x0 + sx * (dx >= dy ? first : minorSteps);
-    int y = y0 + sy * (dx >= dy ? minorSteps : first);
-    if (x < 0 || y < 0 || x >= width || y >= height)
-        return;
-    long long index = static_cast<long long>(y) * width + x;
-    if (dx >= dy) {
-        // x moves toward x1 and stops two short of it: it stays inside.
-        for (int k = first; k <= dx - 2; ++k) {
-            if (!visit(x, y, image[index]))
-                return;
-            x += sx;
-            index += sx;
-            err += 2 * dy;
-            if (err > 0) {
-                y += sy;
-                if (y < 0 || y >= height)
-                    return;
-                index += sy * static_cast<long long>(width);
-                err -= 2 * dx;
+    const unsigned char *image = nullptr;
+    int width = 0;
+    int x0 = 0;
+    int y0 = 0;
+    int major = 0;
+    int minor = 0;
+    bool xMajor = true;
+    bool small = true; // the error terms fit in 32 bits
+    int majorSign = 1;
+    int minorSign = 1;
+    long long majorStep = 0; // index change of one step along the major axis
+    long long minorStep = 0; // and along the minor axis
+    int end = 0;             // steps 0 .. end - 1 are visited
+
+    RayWalk(const unsigned char *pixels, int w, int h, int fromX, int fromY, int toX, int toY)
+        : image(pixels)
+        , width(w)
+        , x0(fromX)
+        , y0(fromY)
+    {
+        if (fromX < 0 || fromY < 0 || fromX >= w || fromY >= h)
+            return;
+        const int dx = toX - fromX;
+        const int dy = toY - fromY;
+        const int adx = dx < 0 ? -dx : dx;
+        const int ady = dy < 0 ? -dy : dy;
+        const int sx = dx < 0 ? -1 : 1;
+        const int sy = dy < 0 ? -1 : 1;
+        xMajor = adx >= ady;
+        major = xMajor ? adx : ady;
+        minor = xMajor ? ady : adx;
+        small = major < (1 << 14);
+        majorSign = xMajor ? sx : sy;
+        minorSign = xMajor ? sy : sx;
+        majorStep = xMajor ? sx : sy * static_cast<long long>(w);
+        minorStep = xMajor ? sy * static_cast<long long>(w) : sx;
+        int last = major > 0 ? major - 1 : 0;
+        // Steps before either coordinate leaves the picture.
+        const int majorFrom = xMajor ? fromX : fromY;
+        const int majorSize = xMajor ? w : h;
+        last = std::min(last, majorSign > 0 ? majorSize - majorFrom : majorFrom + 1);
+        const int minorTo = xMajor ? toY : toX;
+        const int minorSize = xMajor ? h : w;
+        if (minor > 0 && (minorTo < 0 || minorTo >= minorSize)) {
+            // minorAt(k) reaches the outside exactly from this step on.
+            const int minorFrom = xMajor ? fromY : fromX;
+            const long long outside = minorSign > 0 ? minorSize - minorFrom : minorFrom + 1;
+            const long long leaves
+                    = static_cast<long long>(major) * (2 * outside - 1) / (2LL * minor) + 1;
+            last = static_cast<int>(std::min<long long>(last, leaves));
+        }
+        end = last;
+    }
+
+    // The steps taken along the minor axis after k steps.
+    int minorAt(int k) const
+    {
+        if (small) {
+            const int raw = -major + 2 * k * minor;
+            return raw > 0 ? (raw + 2 * major - 1) / (2 * major) : 0;
+        }
+        const long long raw = -static_cast<long long>(major) + 2LL * k * minor;
+        return raw > 0 ? static_cast<int>((raw + 2LL * major - 1) / (2LL * major)) : 0;
+    }
+    // The error term after k steps with m minor steps: in (-2 major, 0].
+    int errorAt(int k, int m) const
+    {
+        return static_cast<int>(-static_cast<long long>(major) + 2LL * k * minor - 2LL * major * m);
+    }
+    static long long squared(int k, int m)
+    {
+        return static_cast<long long>(k) * k + static_cast<long long>(m) * m;
+    }
+    void position(int k, int m, int &x, int &y) const
+    {
+        const int a = majorSign * k;
+        const int b = minorSign * m;
+        x = x0 + (xMajor ? a : b);
+        y = y0 + (xMajor ? b : a);
+    }
+    long long indexAt(int k, int m) const
+    {
+        int x = 0;
+        int y = 0;
+        position(k, m, x, y);
+        return static_cast<long long>(y) * width + x;
+    }
+    // The first step (at most end) at least sqrt(r2) from the start, and
+    // its minor steps: the distance grows with every step.
+    int firstStepBeyond(long long r2, int &m) const
+    {
+        m = 0;
+        if (r2 <= 0 || end <= 0)
+            return 0;
+        const double length = std::sqrt(static_cast<double>(major) * major
+                                        + static_cast<double>(minor) * minor);
+        const double estimate = std::sqrt(static_cast<double>(r2)) * major / length;
+        int k = estimate < end ? static_cast<int>(estimate) : end;
+        m = minorAt(k);
+        if (squared(k, m) >= r2) {
+            while (k > 0) {
+                const int before = minorAt(k - 1);
+                if (squared(k - 1, before) < r2)
+                    break;
+                --k;
+                m = before;
+            }
+        } else {
+            while (k < end) {
+                ++k;
+                m = minorAt(k);
+                if (squared(k, m) >= r2)
+                    break;
             }
         }
-    } else {
-        for (int k = first; k <= dy - 2; ++k) {
-            if (!visit(x, y, image[index]))
-                return;
-            y += sy;
-            index += sy * static_cast<long long>(width);
-            err += 2 * dx;
+        return k;
+    }
+
+    // The first step from `from` (below end, m its minor steps) whose pixel
+    // is above level; -1 when there is none.
+    int firstAbove(int from, int m, int level, int &foundMinor) const
+    {
+        if (from >= end)
+            return -1;
+        int err = errorAt(from, m);
+        long long index = indexAt(from, m);
+        const int rise = 2 * minor;
+        const int fall = 2 * major;
+        for (int k = from; k < end; ++k) {
+            if (image[index] > level) {
+                foundMinor = m;
+                return k;
+            }
+            index += majorStep;
+            err += rise;
             if (err > 0) {
-                x += sx;
-                if (x < 0 || x >= width)
-                    return;
-                index += sx;
-                err -= 2 * dy;
+                index += minorStep;
+                err -= fall;
+                ++m;
+            }
+        }
+        return -1;
+    }
+};
+
+// The outer edge along a walk from the inner edge S: within gapFree of S
+// every glow pixel extends it and nothing ends the walk; beyond, more than
+// maxGap zero pixels in a row end it, a dim pixel extends it, and a bright
+// pixel extends it unless it lies more than maxJump beyond the last bright one
+// (then the walk ends on it). x, y: the last glow pixel kept, S when none.
+void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x, int &y)
+{
+    x = walk.x0;
+    y = walk.y0;
+    if (walk.end <= 0)
+        return;
+    const long long gapFree = params.gapFreeDistance;
+    // The distance d (the integer root of s) is at most gapFree exactly when
+    // s < nearGapFree2; beyond, d > gapFree on every step.
+    const long long nearGapFree2 = gapFree >= 0 ? (gapFree + 1) * (gapFree + 1) : 0;
+    int phaseMinor = 0;
+    const int phaseEnd = walk.firstStepBeyond(nearGapFree2, phaseMinor);
+    const int rise = 2 * walk.minor;
+    const int fall = 2 * walk.major;
+    const unsigned char *image = walk.image;
+    // The walk's state at the end of the stretch within gapFree.
+    const int phaseErr = walk.errorAt(phaseEnd, phaseMinor);
+    const long long phaseIndex = walk.indexAt(phaseEnd, phaseMinor);
+    // Within gapFree only the last glow pixel counts: it is looked for from
+    // the end of the stretch backwards (the glow mostly reaches beyond it).
+    int lastStep = phaseEnd; // the last glow pixel kept, and its minor steps
+    int lastMinor = phaseMinor;
+    {
+        int err = phaseErr;
+        long long index = phaseIndex;
+        do {
+            // One step back along the line.
+            index -= walk.majorStep;
+            err -= rise;
+            if (err <= -fall) {
+                err += fall;
+                index -= walk.minorStep;
+                --lastMinor;
+            }
+            --lastStep;
+        } while (lastStep >= 0 && image[index] == 0);
+    }
+    int k = phaseEnd;
+    if (k < walk.end) {
+        // The zeros since the last glow pixel, and that pixel's distance.
+        int zeroRun = lastStep >= 0 ? phaseEnd - 1 - lastStep : phaseEnd;
+        long long lastD = 0;
+        if (lastStep >= 0)
+            lastD = integerSqrt(RayWalk::squared(lastStep, lastMinor));
+        // The distance of the step, moved on as the walk goes (it grows with
+        // every step): d * d <= s < (d + 1) * (d + 1).
+        long long d = gapFree >= 0 ? gapFree : 0;
+        long long next2 = (d + 1) * (d + 1);
+        const int maxGap = params.maxGap;
+        const int dimLevel = params.dimLevel;
+        const long long maxJump = params.maxJump;
+        int m = phaseMinor;
+        int err = phaseErr;
+        long long index = phaseIndex;
+        for (; k < walk.end; ++k) {
+            const int v = image[index];
+            if (v == 0) {
+                if (++zeroRun > maxGap)
+                    break;
+            } else {
+                lastStep = k;
+                lastMinor = m;
+                if (v > dimLevel) {
+                    const long long s = RayWalk::squared(k, m);
+                    while (s >= next2) {
+                        ++d;
+                        next2 = (d + 1) * (d + 1);
+                    }
+                    if (d - lastD > maxJump)
+                        break;
+                    lastD = d;
+                }
+                zeroRun = 0;
+            }
+            index += walk.majorStep;
+            err += rise;
+            if (err > 0) {
+                index += walk.minorStep;
+                err -= fall;
+                ++m;
             }
         }
     }
+    if (lastStep >= 0)
+        walk.position(lastStep, lastMinor, x, y);
 }
 
 // The largest k such that every pixel (x, y) with |x - cx| <= k and
@@ -168,30 +347,12 @@ int darkSquareAround(const unsigned char *image, int width, int height, int cx, 
     return k;
 }
 
-// A first step for the walk from (x0, y0) toward (x1, y1) before which every
-// step lies nearer than sqrt(r2) to the start: the walk's distance grows with
-// each step, so the step found from the line's slope is checked on the step
-// before it. fallback (such a step too) when the check fails or gains nothing.
-int firstStepBeyond(int x0, int y0, int x1, int y1, long long r2, int fallback)
+// relativeDeviationExceeds, for the smoothing of every ray.
+inline bool deviationExceeds(double value, double reference, double tolerance)
 {
-    const long long dx = std::llabs(static_cast<long long>(x1) - x0);
-    const long long dy = std::llabs(static_cast<long long>(y1) - y0);
-    const long long major = std::max(dx, dy);
-    const long long minor = std::min(dx, dy);
-    if (major == 0 || r2 <= 0 || major > (1LL << 24))
-        return fallback;
-    // The position of step k as the walk computes it.
-    auto distance2 = [&](long long k) {
-        const long long raw = -major + 2 * k * minor;
-        const long long m = raw > 0 ? divideTruncated(raw + 2 * major - 1, 2 * major) : 0;
-        return k * k + m * m;
-    };
-    const double length = std::sqrt(static_cast<double>(major * major + minor * minor));
-    long long k = static_cast<long long>(std::sqrt(static_cast<double>(r2)) * major / length) - 1;
-    k = std::min(k, major);
-    if (k <= fallback || distance2(k - 1) >= r2)
-        return fallback;
-    return static_cast<int>(k);
+    if (reference <= 1e-6)
+        return false;
+    return std::fabs((value - reference) / reference) > tolerance;
 }
 
 // Valid range of a contour of count points: both ends inside.
@@ -205,63 +366,23 @@ inline int rangeLength(int count, int first, int last)
     return first <= last ? last - first + 1 : (count - first) + (last + 1);
 }
 
-// insideOuterContour over the 360 rays of a traced contour, deciding from a
-// fast angle estimate wherever the estimate's error cannot change the answer:
-// the interpolated radius moves by at most the largest step between two
-// neighbouring rays per degree.
-class OuterContourTest
-{
-public:
-    OuterContourTest(const GlowContourPoint *contour, int count)
-        : m_contour(contour)
-        , m_count(count)
-    {
-        int step = 0;
-        for (int i = 0; i < count; ++i) {
-            const int next = contour[i + 1 == count ? 0 : i + 1].outerRadius;
-            step = std::max(step, std::abs(next - contour[i].outerRadius));
-        }
-        m_margin = FastAtan2Tolerance * RadToDeg * step + 1e-9;
-    }
-
-    bool operator()(int dx, int dy) const
-    {
-        if (m_count != Rays)
-            return insideOuterContour(m_contour, Rays, dx, dy);
-        double a = fastAtan2(dy, dx);
-        if (a < 0.0)
-            a += TwoPi;
-        const double degrees = a * RadToDeg;
-        int k = static_cast<int>(degrees);
-        if (k > Rays - 1)
-            k = Rays - 1;
-        const int second = k < Rays - 1 ? k + 1 : 0;
-        const double f = degrees - k;
-        const double reach
-                = f * m_contour[second].outerRadius + (1.0 - f) * m_contour[k].outerRadius;
-        const double r = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
-        if (reach - m_margin >= r)
-            return true;
-        if (reach + m_margin < r)
-            return false;
-        return insideOuterContour(m_contour, Rays, dx, dy);
-    }
-
-private:
-    const GlowContourPoint *m_contour;
-    int m_count;
-    double m_margin = 0.0;
-};
-
 } // namespace
 
 void glowCentre(const GlowResult &result, int &x, int &y)
 {
-    x = truncCoordinate(result.cx);
-    y = truncCoordinate(result.cy);
+    glowCentreOf(result.cx, result.cy, x, y);
 }
 
-void clipRayEnd(int x0, int y0, int &x1, int &y1, int width, int height)
+void glowCentreOf(double cx, double cy, int &x, int &y)
+{
+    x = truncCoordinate(cx);
+    y = truncCoordinate(cy);
+}
+
+namespace {
+
+// clipRayEnd, for the rays of the contour pass.
+inline void clipEnd(int x0, int y0, int &x1, int &y1, int width, int height)
 {
     // Cohen-Sutherland on the end point only; products first, then the
     // division truncating toward zero. Four rounds reach every side once.
@@ -289,11 +410,39 @@ void clipRayEnd(int x0, int y0, int &x1, int &y1, int width, int height)
     y1 = std::clamp(y1, 0, std::max(height, 0));
 }
 
-void analyzeGlowContour(const unsigned char *image, int width, int height, GlowResult &result,
-                        const GlowContourParams &params)
+} // namespace
+
+void clipRayEnd(int x0, int y0, int &x1, int &y1, int width, int height)
 {
-    computeHistogram(image, width, height, result.filtered);
-    const int level = histogramMeanLevel(result.filtered);
+    clipEnd(x0, y0, x1, y1, width, height);
+}
+
+namespace {
+
+// The contour pass; trace, when given, holds what an earlier pass over the
+// same image found and receives what this one finds.
+void traceGlowContour(const unsigned char *image, int width, int height, GlowResult &result,
+                      const GlowContourParams &params, GlowContourTrace *trace,
+                      const int *histogram)
+{
+    const bool sameImage = trace && trace->valid && trace->image == image && trace->width == width
+                           && trace->height == height;
+    if (sameImage)
+        std::memcpy(result.filtered, trace->histogram, sizeof result.filtered);
+    else if (histogram)
+        std::memcpy(result.filtered, histogram, sizeof result.filtered);
+    else
+        computeHistogram(image, width, height, result.filtered);
+    const int level = sameImage ? trace->level : histogramMeanLevel(result.filtered);
+    if (trace && !sameImage) {
+        trace->forget();
+        trace->valid = true;
+        trace->image = image;
+        trace->width = width;
+        trace->height = height;
+        trace->level = level;
+        std::memcpy(trace->histogram, result.filtered, sizeof trace->histogram);
+    }
     result.maxDistance = 0;
 
     int cx = 0;
@@ -308,9 +457,21 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
     const RayTable &rays = rayTable();
     GlowContourPoint *contour = result.contour;
     const int reach = width + height;
+    const bool sameCentre = sameImage && trace->raysValid && trace->cx == cx && trace->cy == cy;
+    if (trace && !sameCentre) {
+        trace->raysValid = false;
+        trace->outerValid = false;
+    }
     // The walks from C first cross a square around it without any pixel
     // above the level: they can begin beyond it.
-    const int darkSquare = darkSquareAround(image, width, height, cx, cy, level);
+    // A pass with an ellipse of a few pixels or more begins its walks on the
+    // ellipse anyway (the pixels before it are passed over either way).
+    const bool ellipseStart
+            = params.useEllipse
+              && std::min(result.axisA, result.axisB) - params.ellipseMargin >= 10.0;
+    const int darkSquare = sameCentre     ? trace->darkSquare
+                           : ellipseStart ? -1
+                                          : darkSquareAround(image, width, height, cx, cy, level);
     // The ellipse radius of each ray from the ray table where the ellipse is
     // of a size and turn for which that is safe.
     const double margin = params.ellipseMargin;
@@ -323,9 +484,16 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
     // Inner edges: the first pixel above the mean level at least rMin from C.
     for (int i = 0; i < Rays; ++i) {
         const double a = rays.angle[i];
-        int ex = cx + static_cast<int>(rays.cosA[i] * reach);
-        int ey = cy + static_cast<int>(rays.sinA[i] * reach);
-        clipRayEnd(cx, cy, ex, ey, width, height);
+        int ex = 0;
+        int ey = 0;
+        if (sameCentre) {
+            ex = trace->rays[i].endX;
+            ey = trace->rays[i].endY;
+        } else {
+            ex = cx + static_cast<int>(rays.cosA[i] * reach);
+            ey = cy + static_cast<int>(rays.sinA[i] * reach);
+            clipEnd(cx, cy, ex, ey, width, height);
+        }
         GlowContourPoint &p = contour[i];
         p.angle = a;
         p.outerX = ex;
@@ -335,8 +503,12 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
         p.innerX = 0;
         p.innerY = 0;
 
-        long long rMin2 = 0;
-        int firstStep = 0;
+        const RayWalk walk(image, width, height, cx, cy, ex, ey);
+        // The pixel k steps along the ray lies k pixels from C in one
+        // direction and at most k in the other: within the dark square for k
+        // up to its half width, where the search would only pass on.
+        int from = darkSquare + 1;
+        int fromMinor = -1; // minor steps of `from`, when known
         if (params.useEllipse) {
             const double m = params.ellipseMargin;
             long long r = -1;
@@ -359,31 +531,43 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
                 const double rMin = std::sqrt(u * u + v * v);
                 r = std::isfinite(rMin) ? static_cast<long long>(std::min(rMin, 1e9)) : 0;
             }
-            rMin2 = r * r;
-            // A pixel k steps along the ray lies at most k * sqrt(2) from C:
-            // the steps before r / sqrt(2) cannot reach rMin.
-            firstStep = std::max(0, static_cast<int>(r / 1.4142135623730951) - 1);
-            // The steps before the one that reaches rMin along this very
-            // line are passed over as well (the walk would pass on).
-            firstStep = firstStepBeyond(cx, cy, ex, ey, rMin2, firstStep);
+            // The steps nearer to C than rMin are passed over.
+            int beyondMinor = 0;
+            const int beyond = walk.firstStepBeyond(r * r, beyondMinor);
+            if (beyond >= from) {
+                from = beyond;
+                fromMinor = beyondMinor;
+            }
         }
-        // The pixel k steps along the ray lies k pixels from C in one
-        // direction and at most k in the other: within the dark square for k
-        // up to its half width, where the walk would only pass on.
-        firstStep = std::max(firstStep, darkSquare + 1);
-        walkRay(image, width, height, cx, cy, ex, ey, firstStep, [&](int x, int y, int v) {
-            if (v <= level)
-                return true;
-            const long long dx = x - cx;
-            const long long dy = y - cy;
-            const long long s = dx * dx + dy * dy;
-            if (s < rMin2)
-                return true;
-            p.innerX = x;
-            p.innerY = y;
-            p.innerRadius = integerSqrt(s);
-            return false;
-        });
+        int found = -1;
+        int foundMinor = -1;
+        GlowContourTrace::Ray *traced = trace ? &trace->rays[i] : nullptr;
+        if (sameCentre && traced->searchFrom <= from
+            && (traced->aboveStep < 0 || traced->aboveStep >= from)) {
+            // The earlier search from nearer C found this pixel (or none).
+            found = traced->aboveStep;
+        } else {
+            if (fromMinor < 0 && from < walk.end)
+                fromMinor = walk.minorAt(from);
+            found = walk.firstAbove(from, fromMinor, level, foundMinor);
+            if (traced) {
+                traced->endX = ex;
+                traced->endY = ey;
+                traced->searchFrom = from;
+                traced->aboveStep = found;
+            }
+        }
+        if (found >= 0) {
+            const int minorSteps = foundMinor >= 0 ? foundMinor : walk.minorAt(found);
+            walk.position(found, minorSteps, p.innerX, p.innerY);
+            p.innerRadius = integerSqrt(RayWalk::squared(found, minorSteps));
+        }
+    }
+    if (trace) {
+        trace->raysValid = true;
+        trace->cx = cx;
+        trace->cy = cy;
+        trace->darkSquare = darkSquare;
     }
 
     bool good[Rays];
@@ -451,7 +635,7 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
                 const double mean = static_cast<double>(sum) / window;
                 GlowContourPoint &p = contour[i];
                 if ((!params.smoothOutwardOnly || p.innerRadius > mean)
-                    && relativeDeviationExceeds(p.innerRadius, mean, tolerance)) {
+                    && deviationExceeds(p.innerRadius, mean, tolerance)) {
                     const int smoothed = static_cast<int>(mean);
                     sum += smoothed - p.innerRadius;
                     p.innerRadius = smoothed;
@@ -471,66 +655,30 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
     }
 
     // Outer edges: from the inner edge outward across small gaps.
-    const long long gapFree = params.gapFreeDistance;
-    // d <= gapFree exactly when s < nearGapFree2 (d is the integer root of s).
-    const long long nearGapFree2 = gapFree >= 0 ? (gapFree + 1) * (gapFree + 1) : 0;
-    // The integer square root: from the double square root, exact for these
-    // magnitudes.
-    auto rootOf = [](long long s) -> long long {
-        return s < (1LL << 40) ? static_cast<long long>(std::sqrt(static_cast<double>(s)))
-                               : integerSqrt(s);
-    };
+    const bool sameOuter = sameCentre && trace->outerValid
+                           && trace->outerParams.dimLevel == params.dimLevel
+                           && trace->outerParams.maxJump == params.maxJump
+                           && trace->outerParams.maxGap == params.maxGap
+                           && trace->outerParams.gapFreeDistance == params.gapFreeDistance;
     for (int i = 0; i < Rays; ++i) {
         GlowContourPoint &p = contour[i];
-        const int sx = p.innerX;
-        const int sy = p.innerY;
-        int ox = sx;
-        int oy = sy;
-        int zeroRun = 0;
-        long long lastD = 0;
-        long long lastS = -1; // s of the last glow pixel within gapFree, until its d is needed
-        walkRay(image, width, height, sx, sy, p.outerX, p.outerY, 0, [&](int x, int y, int v) {
-            const long long dx = x - sx;
-            const long long dy = y - sy;
-            const long long s = dx * dx + dy * dy;
-            if (s < nearGapFree2) {
-                // Within gapFree nothing ends the walk: only the last glow
-                // pixel and the zeros after it are kept.
-                if (v == 0) {
-                    ++zeroRun;
-                } else {
-                    ox = x;
-                    oy = y;
-                    zeroRun = 0;
-                    lastS = s;
-                }
-                return true;
+        int ox = p.innerX;
+        int oy = p.innerY;
+        GlowContourTrace::Ray *traced = trace ? &trace->rays[i] : nullptr;
+        if (sameOuter && traced->outerFromX == p.innerX && traced->outerFromY == p.innerY) {
+            // The same walk as before: from the same inner edge along the same ray.
+            ox = traced->outerX;
+            oy = traced->outerY;
+        } else {
+            const RayWalk walk(image, width, height, p.innerX, p.innerY, p.outerX, p.outerY);
+            walkOuterEdge(walk, params, ox, oy);
+            if (traced) {
+                traced->outerFromX = p.innerX;
+                traced->outerFromY = p.innerY;
+                traced->outerX = ox;
+                traced->outerY = oy;
             }
-            if (lastS >= 0) {
-                lastD = rootOf(lastS);
-                lastS = -1;
-            }
-            // d: the distance from S, truncated.
-            const long long d = rootOf(s);
-            if (v == 0) {
-                ++zeroRun;
-                return !(d > gapFree && zeroRun > params.maxGap);
-            }
-            ox = x;
-            oy = y;
-            if (d <= gapFree) {
-                zeroRun = 0;
-                lastD = d;
-            } else if (v <= params.dimLevel) {
-                zeroRun = 0;
-            } else if (d - lastD > params.maxJump) {
-                return false;
-            } else {
-                zeroRun = 0;
-                lastD = d;
-            }
-            return true;
-        });
+        }
         const double dx = ox - cx;
         const double dy = oy - cy;
         const int r = static_cast<int>(std::sqrt(dx * dx + dy * dy)) + 1;
@@ -540,118 +688,56 @@ void analyzeGlowContour(const unsigned char *image, int width, int height, GlowR
         if (r > result.maxDistance)
             result.maxDistance = r;
     }
+    if (trace) {
+        trace->outerValid = true;
+        trace->outerParams = params;
+    }
+}
+
+} // namespace
+
+void analyzeGlowContour(const unsigned char *image, int width, int height, GlowResult &result,
+                        const GlowContourParams &params)
+{
+    traceGlowContour(image, width, height, result, params, nullptr, nullptr);
+}
+
+void analyzeGlowContour(const unsigned char *image, int width, int height, GlowResult &result,
+                        const GlowContourParams &params, GlowContourTrace &trace,
+                        const int *histogram)
+{
+    traceGlowContour(image, width, height, result, params, &trace, histogram);
 }
 
 void clearOutsideGlowBounds(unsigned char *image, int width, int height, const GlowResult &result)
 {
     if (result.contourSize < 1 || !image || width < 1 || height < 1)
         return;
-    const int count = std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity));
-    const GlowContourPoint *contour = result.contour;
-
-    int minX = width - 1;
-    int minY = height - 1;
-    int maxX = 0;
-    int maxY = 0;
-    int rMin = width;
-    int rMax = 0;
-    for (int i = 0; i < count; ++i) {
-        const GlowContourPoint &p = contour[i];
-        minX = std::min(minX, p.outerX);
-        maxX = std::max(maxX, p.outerX);
-        minY = std::min(minY, p.outerY);
-        maxY = std::max(maxY, p.outerY);
-        rMin = std::min(rMin, p.outerRadius);
-        rMax = std::max(rMax, p.outerRadius);
-    }
-    if (!(0 <= minX && maxX < width - 1 && minX < width - 1 && 0 <= minY && minY < height - 1
-          && maxY < height - 1))
+    const GlowClear::ClearBounds bounds(result, width, height);
+    if (!bounds.active())
         return;
-
-    int cx = 0;
-    int cy = 0;
-    glowCentre(result, cx, cy);
-    const long long rMin2 = static_cast<long long>(rMin) * rMin;
-    const long long rMax2 = static_cast<long long>(rMax) * rMax;
-    const OuterContourTest outerTest(contour, count);
-
-    // Within a ray interval (the table names it for most offsets) the outer
-    // radius lies between those of its two rays: nearer than both keeps a
-    // pixel, farther than both clears it; only the pixels between the two
-    // take the test.
-    const GlowRayBinTable *table = nullptr;
-    long long near2[Rays];
-    long long far2[Rays];
-    if (count == Rays && rMax >= 0) {
-        GlowRayBinTable &bins = GlowRayBinTable::local();
-        if (bins.cover(rMax)) {
-            table = &bins;
-            for (int k = 0; k < Rays; ++k) {
-                const int a = contour[k].outerRadius;
-                const int b = contour[k + 1 == Rays ? 0 : k + 1].outerRadius;
-                const long long lo = std::min(a, b);
-                const long long hi = std::max(a, b);
-                near2[k] = lo >= 0 ? lo * lo : -1;
-                far2[k] = hi >= 0 ? hi * hi : -1;
-            }
-        }
-    }
-
+    const int minY = bounds.minY();
+    const int maxY = bounds.maxY();
     std::memset(image, 0, static_cast<std::size_t>(minY) * width);
     for (int y = minY; y < maxY; ++y) {
         unsigned char *row = image + static_cast<long long>(y) * width;
-        std::memset(row, 0, minX);
-        const long long dy = y - cy;
-        const bool tableRow = table && std::llabs(dy) <= table->reach();
-        const std::uint16_t *bins
-                = tableRow ? table->row(static_cast<int>(dy)) + table->reach() : nullptr;
-        // Nearer than the smallest outer radius (|dx| <= inner) everything
-        // stays, beyond the largest (|dx| > outer) everything goes; dark
-        // pixels stay dark either way, so only the glow between is looked at.
-        const long long dy2 = dy * dy;
-        const long long inner = rMin2 - 1 - dy2 >= 0 ? integerSqrt(rMin2 - 1 - dy2) : -1;
-        const long long outer = rMax2 - dy2 >= 0 ? integerSqrt(rMax2 - dy2) : -1;
-        const long long clearLeft = std::clamp<long long>(cx - outer, minX, maxX);
-        const long long clearRight = std::clamp<long long>(cx + outer + 1, minX, maxX);
-        std::memset(row + minX, 0, clearLeft - minX);
-        std::memset(row + clearRight, 0, maxX - clearRight);
-        auto test = [&](long long from, long long to) {
-            const int stop = static_cast<int>(to);
-            for (int a = static_cast<int>(nextGlowPixel(row, from, to)); a < stop;
+        const GlowClear::ClearBounds::RowCuts cuts = bounds.row(y);
+        std::memset(row, 0, cuts.clearFrom);
+        std::memset(row + cuts.clearTo, 0, width - cuts.clearTo);
+        // Dark pixels stay dark either way: only the glow between the
+        // smallest and the largest outer radius is looked at.
+        auto test = [&](int from, int to) {
+            for (int a = static_cast<int>(nextGlowPixel(row, from, to)); a < to;
                  a = static_cast<int>(nextGlowPixel(row, a, to))) {
                 // One run of glow pixels; pixels cleared in it are not
                 // looked at again.
-                const int e = nextDarkPixel(row, a, stop);
-                for (int x = a; x < e; ++x) {
-                    const long long dx = x - cx;
-                    const long long r2 = dx * dx + dy2;
-                    if (bins) {
-                        // r2 <= rMax2: the offset lies within the table's square.
-                        const unsigned k = bins[dx];
-                        if (k != GlowRayBinTable::Undecided) {
-                            if (r2 < near2[k])
-                                continue;
-                            if (r2 > far2[k]) {
-                                row[x] = 0;
-                                continue;
-                            }
-                        }
-                    }
-                    if (r2 >= rMin2 && !outerTest(static_cast<int>(dx), static_cast<int>(dy)))
-                        row[x] = 0;
-                }
+                const int e = nextDarkPixel(row, a, to);
+                bounds.clearRun(row, a, e, cuts, nullptr);
                 a = e;
             }
         };
-        if (outer < 0) {
-            // The whole row lies beyond the largest radius: cleared above.
-        } else if (inner < 0) {
-            test(clearLeft, clearRight);
-        } else {
-            test(clearLeft, std::clamp<long long>(cx - inner, clearLeft, clearRight));
-            test(std::clamp<long long>(cx + inner + 1, clearLeft, clearRight), clearRight);
-        }
-        std::memset(row + maxX, 0, width - maxX);
+        test(cuts.clearFrom, cuts.keepFrom);
+        test(cuts.keepTo, cuts.clearTo);
     }
     std::memset(image + static_cast<long long>(maxY) * width, 0,
                 static_cast<std::size_t>(height - maxY) * width);

@@ -1,7 +1,9 @@
 #include "glow/glowsectorstatistics.h"
 
+#include "glow/glowcleartest.h"
 #include "glow/glowcontour.h"
 #include "glow/glowfastangle.h"
+#include "glow/glowhistogram.h"
 #include "glow/glowmath.h"
 #include "glow/glowpixelscan.h"
 #include "glow/glowraybins.h"
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -45,17 +48,118 @@ struct SectorCounts
     int innerNoise = 0;
 };
 
+// One part of a triangle: rows yFirst..yLast, the left edge from lx0 to lx1
+// and the right edge from rx0 to rx1, in 16.16 fixed point. Each row's edges
+// lie their step times the rows from yFirst beyond the first row's, which is
+// where the fill's running sums arrive.
+struct TrianglePart
+{
+    int yFirst = 0;
+    int rowFrom = 0; // the rows inside the picture, rowFrom .. rowTo
+    int rowTo = -1;
+    long long left = 0;
+    long long right = 0;
+    long long leftStep = 0;
+    long long rightStep = 0;
+    bool allInside = false;
+    int sector = 0;
+
+    TrianglePart() = default;
+    TrianglePart(int lx0, int lx1, int rx0, int rx1, int first, int last, bool inside, int height)
+        : yFirst(first)
+        , left(static_cast<long long>(lx0) * 65536)
+        , right(static_cast<long long>(rx0) * 65536)
+        , allInside(inside)
+    {
+        const long long rows = last - first;
+        leftStep = rows > 0 ? (static_cast<long long>(lx1 - lx0) * 65536) / rows : 0;
+        rightStep = rows > 0 ? (static_cast<long long>(rx1 - rx0) * 65536) / rows : 0;
+        rowFrom = std::max(first, 0);
+        rowTo = std::min(last, height - 1);
+    }
+
+    // The span of row y (rowFrom <= y <= rowTo) inside the picture; false when
+    // the row has none.
+    bool span(int y, int width, int &x, int &count) const
+    {
+        const long long k = static_cast<long long>(y) - yFirst;
+        const long long l0 = left + leftStep * k;
+        const long long r0 = right + rightStep * k;
+        const long long l = (l0 + 32768) >> 16;
+        if (allInside) {
+            long long n = ((r0 - l0 + 32768) >> 16) + 1;
+            // The rounded width may reach one pixel past the last column.
+            if (l + n > width)
+                n = width - l;
+            if (n <= 0 || l < 0)
+                return false;
+            x = static_cast<int>(l);
+            count = static_cast<int>(n);
+            return true;
+        }
+        long long r = (r0 + 32768) >> 16;
+        if (r < 0 || l >= width)
+            return false;
+        const long long lc = l < 0 ? 0 : l;
+        if (r >= width)
+            r = width - 1;
+        if (r - lc + 1 <= 0)
+            return false;
+        x = static_cast<int>(lc);
+        count = static_cast<int>(r - lc + 1);
+        return true;
+    }
+};
+
 // Working storage of the pixel passes, kept per thread.
 struct StatisticsScratch
 {
-    std::vector<unsigned char> mask;      // 0 free, 1 claimed (the one-sector pass)
-    SectorSpans lists[2];                 // the organ or equal sectors; the two halves
-    std::vector<int> cuts;                // where one row is cut into pieces
-    std::vector<SectorCounts> counts;     // the pixel counts of the sectors of a list
-    std::vector<unsigned char> owners[2]; // one row: the first sector covering each pixel
+    std::vector<unsigned char> mask; // 0 free, 1 claimed (the one-sector pass)
+    SectorSpans lists[3];  // the organ or equal sectors; the two halves; the equal sectors of a
+                           // frame pass
+    std::vector<int> cuts; // where one row is cut into pieces
+    std::vector<SectorCounts> counts;       // the pixel counts of the sectors of a list
+    std::vector<unsigned char> owners[3];   // one row: the first sector covering each pixel
+    std::vector<TrianglePart> parts[3];     // the triangles of the lists of a frame pass
+    std::vector<int> partRowStart[3];       // per row: its first entry in rowParts (height + 1)
+    std::vector<std::uint16_t> rowParts[3]; // the parts covering each row
 };
 
 thread_local StatisticsScratch statisticsScratch;
+
+// What the sector statistics read of a record: its contour, centre,
+// ellipse orientation and axes, and the largest outer radius.
+struct SectorFrame
+{
+    const GlowContourPoint *contour = nullptr;
+    int contourSize = 0; // cut to the contour's capacity
+    double cx = 0.0;
+    double cy = 0.0;
+    double theta = 0.0;
+    double axisA = 0.0;
+    double axisB = 0.0;
+    int maxDistance = 0;
+};
+
+SectorFrame frameOf(const GlowResult &result)
+{
+    SectorFrame frame;
+    frame.contour = result.contour;
+    frame.contourSize = std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity));
+    frame.cx = result.cx;
+    frame.cy = result.cy;
+    frame.theta = result.theta;
+    frame.axisA = result.axisA;
+    frame.axisB = result.axisB;
+    frame.maxDistance = result.maxDistance;
+    return frame;
+}
+
+// C of a frame, as glowCentre gives it for a record.
+void frameCentre(const SectorFrame &frame, int &x, int &y)
+{
+    glowCentreOf(frame.cx, frame.cy, x, y);
+}
 
 inline int truncVertex(double v)
 {
@@ -67,49 +171,15 @@ inline int truncVertex(double v)
     return static_cast<int>(v);
 }
 
-// One part of a triangle: rows yFirst..yLast, the left edge from lx0 to lx1
-// and the right edge from rx0 to rx1, in 16.16 fixed point. span(l, y, count)
-// receives every row span inside the picture.
+// span(l, y, count) receives every row span of the part inside the picture.
 template <typename Span>
-void fillPart(int lx0, int lx1, int rx0, int rx1, int yFirst, int yLast, bool allInside, int width,
-              int height, Span &&span)
+void fillPart(const TrianglePart &part, int width, Span &&span)
 {
-    const long long rows = yLast - yFirst;
-    long long left = static_cast<long long>(lx0) * 65536;
-    long long right = static_cast<long long>(rx0) * 65536;
-    const long long leftStep = rows > 0 ? (static_cast<long long>(lx1 - lx0) * 65536) / rows : 0;
-    const long long rightStep = rows > 0 ? (static_cast<long long>(rx1 - rx0) * 65536) / rows : 0;
-    int y = yFirst;
-    if (y < 0) {
-        // Rows above the picture: advance the edges past them.
-        const long long skip = std::min<long long>(-static_cast<long long>(y), rows + 1);
-        left += leftStep * skip;
-        right += rightStep * skip;
-        y += static_cast<int>(skip);
-    }
-    const int last = std::min(yLast, height - 1);
-    for (; y <= last; ++y, left += leftStep, right += rightStep) {
-        const long long l = (left + 32768) >> 16;
-        long long count;
-        if (allInside) {
-            count = ((right - left + 32768) >> 16) + 1;
-            // The rounded width may reach one pixel past the last column.
-            if (l + count > width)
-                count = width - l;
-        } else {
-            long long r = (right + 32768) >> 16;
-            if (r < 0 || l >= width)
-                continue;
-            const long long lc = l < 0 ? 0 : l;
-            if (r >= width)
-                r = width - 1;
-            count = r - lc + 1;
-            if (count > 0)
-                span(static_cast<int>(lc), y, static_cast<int>(count));
-            continue;
-        }
-        if (count > 0 && l >= 0)
-            span(static_cast<int>(l), y, static_cast<int>(count));
+    for (int y = part.rowFrom; y <= part.rowTo; ++y) {
+        int x = 0;
+        int count = 0;
+        if (part.span(y, width, x, count))
+            span(x, y, count);
     }
 }
 
@@ -118,23 +188,25 @@ inline bool inColumns(int x, int width)
     return x >= 0 && x < width;
 }
 
-template <typename Span>
-void fillFlatTop(int x0, int x1, int y, int x2, int y2, int width, int height, Span &&span)
+template <typename Part>
+void flatTopPart(int x0, int x1, int y, int x2, int y2, int width, int height, Part &&part)
 {
     const bool allInside = inColumns(x0, width) && inColumns(x1, width) && inColumns(x2, width);
-    fillPart(std::min(x0, x1), x2, std::max(x0, x1), x2, y, y2, allInside, width, height, span);
+    part(TrianglePart(std::min(x0, x1), x2, std::max(x0, x1), x2, y, y2, allInside, height));
 }
 
-template <typename Span>
-void fillFlatBottom(int x0, int y0, int x1, int x2, int y, int width, int height, Span &&span)
+template <typename Part>
+void flatBottomPart(int x0, int y0, int x1, int x2, int y, int width, int height, Part &&part)
 {
     const bool allInside = inColumns(x0, width) && inColumns(x1, width) && inColumns(x2, width);
-    fillPart(x0, std::min(x1, x2), x0, std::max(x1, x2), y0, y, allInside, width, height, span);
+    part(TrianglePart(x0, std::min(x1, x2), x0, std::max(x1, x2), y0, y, allInside, height));
 }
 
-template <typename Span>
-void fillTriangleSpans(int x0, int y0, int x1, int y1, int x2, int y2, int width, int height,
-                       Span &&span)
+// The parts of the scanline fill of a triangle, handed to part in the order
+// of the fill.
+template <typename Part>
+void triangleParts(int x0, int y0, int x1, int y1, int x2, int y2, int width, int height,
+                   Part &&part)
 {
     if ((x0 == x1 && x1 == x2) || (y0 == y1 && y1 == y2))
         return;
@@ -160,17 +232,39 @@ void fillTriangleSpans(int x0, int y0, int x1, int y1, int x2, int y2, int width
         return;
 
     if (top.y == mid.y) {
-        fillFlatTop(top.x, mid.x, top.y, bottom.x, bottom.y, width, height, span);
+        flatTopPart(top.x, mid.x, top.y, bottom.x, bottom.y, width, height, part);
     } else if (mid.y == bottom.y) {
-        fillFlatBottom(top.x, top.y, mid.x, bottom.x, mid.y, width, height, span);
+        flatBottomPart(top.x, top.y, mid.x, bottom.x, mid.y, width, height, part);
     } else {
         const double t
                 = static_cast<double>(mid.y - top.y) * (bottom.x - top.x) / (bottom.y - top.y)
                   + 0.5;
         const int splitX = top.x + static_cast<int>(t);
-        fillFlatBottom(top.x, top.y, mid.x, splitX, mid.y, width, height, span);
-        fillFlatTop(mid.x, splitX, mid.y, bottom.x, bottom.y, width, height, span);
+        flatBottomPart(top.x, top.y, mid.x, splitX, mid.y, width, height, part);
+        flatTopPart(mid.x, splitX, mid.y, bottom.x, bottom.y, width, height, part);
     }
+}
+
+template <typename Span>
+void fillFlatTop(int x0, int x1, int y, int x2, int y2, int width, int height, Span &&span)
+{
+    flatTopPart(x0, x1, y, x2, y2, width, height,
+                [&](const TrianglePart &part) { fillPart(part, width, span); });
+}
+
+template <typename Span>
+void fillFlatBottom(int x0, int y0, int x1, int x2, int y, int width, int height, Span &&span)
+{
+    flatBottomPart(x0, y0, x1, x2, y, width, height,
+                   [&](const TrianglePart &part) { fillPart(part, width, span); });
+}
+
+template <typename Span>
+void fillTriangleSpans(int x0, int y0, int x1, int y1, int x2, int y2, int width, int height,
+                       Span &&span)
+{
+    triangleParts(x0, y0, x1, y1, x2, y2, width, height,
+                  [&](const TrianglePart &part) { fillPart(part, width, span); });
 }
 
 // insideContourAt on the inner contour of one record, with the cheap answers
@@ -184,9 +278,9 @@ void fillTriangleSpans(int x0, int y0, int x1, int y1, int x2, int y2, int width
 class InnerContourTest
 {
 public:
-    InnerContourTest(const GlowResult &result, int cx, int cy)
-        : m_contour(result.contour)
-        , m_count(std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity)))
+    InnerContourTest(const SectorFrame &frame, int cx, int cy)
+        : m_contour(frame.contour)
+        , m_count(frame.contourSize)
         , m_cx(cx)
         , m_cy(cy)
     {
@@ -202,9 +296,18 @@ public:
         m_rMin2 = (rMin >= 0 && m_contour[0].angle == 0.0) ? static_cast<long long>(rMin) * rMin
                                                            : -1;
         // The rays of a traced contour: one per degree, at i * 2 * pi / 360.
+        static const struct StandardAngles
+        {
+            double angle[GlowResult::ContourCapacity];
+            StandardAngles()
+            {
+                for (int i = 0; i < GlowResult::ContourCapacity; ++i)
+                    angle[i] = i * TwoPi / 360.0;
+            }
+        } standard;
         m_standardRays = m_count == GlowResult::ContourCapacity;
         for (int i = 0; m_standardRays && i < m_count; ++i)
-            m_standardRays = m_contour[i].angle == i * TwoPi / 360.0;
+            m_standardRays = m_contour[i].angle == standard.angle[i];
         if (m_standardRays) {
             GlowRayBinTable &table = GlowRayBinTable::local();
             if (rMax >= 0 && table.cover(rMax))
@@ -215,8 +318,11 @@ public:
                 // Half the sum of the radii of the interval's rays (the last
                 // closes back to ray 0), squared; -1 when it is negative.
                 const int next = k + 1 == m_count ? 0 : k + 1;
-                const double reach = (m_contour[k].innerRadius + m_contour[next].innerRadius) * 0.5;
+                const int twice = m_contour[k].innerRadius + m_contour[next].innerRadius;
+                const double reach = twice * 0.5;
                 m_reach2[k] = reach >= 0.0 ? reach * reach : -1.0;
+                // The same in integers: (2 reach)^2 against 4 r2.
+                m_reach4[k] = twice >= 0 ? static_cast<long long>(twice) * twice : -1;
             }
     }
 
@@ -235,9 +341,31 @@ public:
         return m_table->row(static_cast<int>(dy)) + m_table->reach();
     }
     // Inside the ray interval k (from the table): the squared reach against r2.
-    bool insideInterval(unsigned k, long long r2) const
+    bool insideInterval(unsigned k, long long r2) const { return 4 * r2 <= m_reach4[k]; }
+
+    // How many of the pixels x = from .. to - 1 of row y lie inside; bins is
+    // the row's table row (tableRow) or null, hint as for at().
+    int countInside(int from, int to, int y, const std::uint16_t *bins, int &hint) const
     {
-        return m_reach2[k] >= static_cast<double>(r2);
+        int inside = 0;
+        if (!bins) {
+            for (int x = from; x < to; ++x)
+                inside += at(x, y, hint) ? 1 : 0;
+            return inside;
+        }
+        const long long dy = y - m_cy;
+        long long dx = from - m_cx;
+        // 4 r^2, moved on from pixel to pixel: (dx + 1)^2 = dx^2 + 2 dx + 1.
+        long long r4 = 4 * (dx * dx + dy * dy);
+        for (int x = from; x < to; ++x, ++dx) {
+            const unsigned k = bins[dx];
+            if (k != GlowRayBinTable::Undecided)
+                inside += r4 <= m_reach4[k] ? 1 : 0;
+            else
+                inside += at(x, y, hint) ? 1 : 0;
+            r4 += 8 * dx + 4;
+        }
+        return inside;
     }
 
     bool operator()(int x, int y) const
@@ -299,9 +427,9 @@ private:
     bool m_standardRays = false;
     const GlowRayBinTable *m_table = nullptr;
     double m_reach2[GlowResult::ContourCapacity] = {};
+    long long m_reach4[GlowResult::ContourCapacity] = {};
 };
 
-// The measures of the sector's stretch of the contour.
 // Whether the contour's angles increase strictly from point to point.
 bool anglesAscending(const GlowContourPoint *contour, int count)
 {
@@ -360,19 +488,16 @@ void ascendingIndexRange(const GlowContourPoint *contour, int count, double star
     last = (p - 1 + count) % count;
 }
 
-void sectorContourMeasures(GlowSector &sector, const GlowResult &result, int cx, int cy,
-                           bool ascending = false)
+// The measures of the sector's stretch of the contour.
+void sectorContourMeasures(GlowSector &sector, const SectorFrame &frame, int cx, int cy)
 {
-    const double a0 = sector.startAngle + result.theta;
-    const double a1 = sector.endAngle + result.theta;
-    const int count = std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity));
-    const GlowContourPoint *contour = result.contour;
+    const double a0 = sector.startAngle + frame.theta;
+    const double a1 = sector.endAngle + frame.theta;
+    const int count = frame.contourSize;
+    const GlowContourPoint *contour = frame.contour;
     int first = -1;
     int last = -1;
-    if (ascending)
-        ascendingIndexRange(contour, count, a0, a1, first, last);
-    else
-        contourIndexRange(contour, count, a0, a1, first, last);
+    contourIndexRange(contour, count, a0, a1, first, last);
     if (first < 0)
         return;
     sector.startContourIndex = first;
@@ -394,22 +519,41 @@ void sectorContourMeasures(GlowSector &sector, const GlowResult &result, int cx,
 
 // Hands the row spans of the sector's triangle (or half plane) to span.
 template <typename Span>
-void sectorTriangleSpans(const GlowSector &sector, const GlowResult &result, int width, int height,
-                         int cx, int cy, double R, bool halfPlane, int direction, Span &&span)
+void sectorTriangleSpans(const GlowSector &sector, double theta, int width, int height, int cx,
+                         int cy, double R, bool halfPlane, int direction, Span &&span)
 {
     if (halfPlane) {
         fillTriangleSpans(cx - 2 * width, cy, cx, cy + 2 * height * direction, cx + 2 * width, cy,
                           width, height, span);
         return;
     }
-    const double a0 = sector.startAngle + result.theta;
-    const double a1 = sector.endAngle + result.theta;
+    const double a0 = sector.startAngle + theta;
+    const double a1 = sector.endAngle + theta;
     const double c = std::fabs(std::cos((a1 - a0) / 2.0));
     const double reach = c > 1e-6 ? R / c : R;
     fillTriangleSpans(cx, cy, cx + truncVertex(reach * std::cos(a0)),
                       cy + truncVertex(reach * std::sin(a0)),
                       cx + truncVertex(reach * std::cos(a1)),
                       cy + truncVertex(reach * std::sin(a1)), width, height, span);
+}
+
+// sectorTriangleSpans as the parts of the fill.
+template <typename Part>
+void sectorTriangleParts(const GlowSector &sector, double theta, int width, int height, int cx,
+                         int cy, double R, bool halfPlane, int direction, Part &&part)
+{
+    if (halfPlane) {
+        triangleParts(cx - 2 * width, cy, cx, cy + 2 * height * direction, cx + 2 * width, cy,
+                      width, height, part);
+        return;
+    }
+    const double a0 = sector.startAngle + theta;
+    const double a1 = sector.endAngle + theta;
+    const double c = std::fabs(std::cos((a1 - a0) / 2.0));
+    const double reach = c > 1e-6 ? R / c : R;
+    triangleParts(cx, cy, cx + truncVertex(reach * std::cos(a0)),
+                  cy + truncVertex(reach * std::sin(a0)), cx + truncVertex(reach * std::cos(a1)),
+                  cy + truncVertex(reach * std::sin(a1)), width, height, part);
 }
 
 // Adds the pixel counts of the sector and derives its shares.
@@ -430,11 +574,11 @@ void finishSector(GlowSector &sector, int area, int intensity, int innerNoise)
             = std::min(100.0, sector.innerNoiseArea * 100.0 / sector.innerArea);
 }
 
-void sectorStatistics(GlowSector &sector, const GlowResult &result, const unsigned char *image,
+void sectorStatistics(GlowSector &sector, const SectorFrame &frame, const unsigned char *image,
                       unsigned char *mask, int width, int height, int cx, int cy, double R,
                       bool halfPlane, int direction, const InnerContourTest &innerTest)
 {
-    sectorContourMeasures(sector, result, cx, cy);
+    sectorContourMeasures(sector, frame, cx, cy);
     int area = 0;
     int intensity = 0;
     int innerNoise = 0;
@@ -454,7 +598,7 @@ void sectorStatistics(GlowSector &sector, const GlowResult &result, const unsign
                 ++innerNoise;
         }
     };
-    sectorTriangleSpans(sector, result, width, height, cx, cy, R, halfPlane, direction, span);
+    sectorTriangleSpans(sector, frame.theta, width, height, cx, cy, R, halfPlane, direction, span);
     finishSector(sector, area, intensity, innerNoise);
 }
 
@@ -684,44 +828,6 @@ inline void paintRowOwners(const SectorSpans &spans, int y, int first, int end,
     }
 }
 
-// The counts of one list's sectors, summed while consecutive pixels belong to
-// one sector and added to that sector's counts when the sector changes.
-class SectorRun
-{
-public:
-    explicit SectorRun(SectorCounts *counts)
-        : m_counts(counts)
-    {}
-    void add(unsigned char owner, int v, int inside)
-    {
-        if (owner != m_owner) {
-            flush();
-            m_owner = owner;
-        }
-        ++m_area;
-        m_intensity += v;
-        m_noise += inside;
-    }
-    void flush()
-    {
-        if (m_owner != NoOwner) {
-            SectorCounts &c = m_counts[m_owner];
-            c.area += m_area;
-            c.intensity += m_intensity;
-            c.innerNoise += m_noise;
-        }
-        m_area = m_intensity = m_noise = 0;
-        m_owner = NoOwner;
-    }
-
-private:
-    SectorCounts *m_counts;
-    int m_area = 0;
-    int m_intensity = 0;
-    int m_noise = 0;
-    unsigned char m_owner = NoOwner;
-};
-
 // The first index from j on (below t) whose owners differ from oa and ob
 // (ob ignored without ownersB); the owner rows have room for width bytes.
 inline int ownerStretchEnd(const unsigned char *ownersA, const unsigned char *ownersB,
@@ -749,6 +855,81 @@ inline int ownerStretchEnd(const unsigned char *ownersA, const unsigned char *ow
     return std::min(i, t);
 }
 
+// The counts of the glow pixels of row[first .. end - 1] (row y) for one or
+// two owner rows (ownersB null for one), pixel by pixel over the runs of glow;
+// the inner test is taken only between the smallest and the largest inner
+// radius of the test.
+void countRowByOwner(const unsigned char *row, int y, int first, int end,
+                     const unsigned char *ownersA, const unsigned char *ownersB,
+                     SectorCounts *const *counts, const InnerContourTest &innerTest, int cx, int cy,
+                     const unsigned char *imageEnd, int width)
+{
+    const long long rMin2 = innerTest.innerRadius2();
+    const long long rMax2 = innerTest.outerRadius2();
+    const long long dy = y - cy;
+    const long long dy2 = dy * dy;
+    // |dx| <= inner: within the smallest radius; |dx| > outer: beyond the largest.
+    const long long inner = rMin2 >= dy2 ? floorSqrt(rMin2 - dy2) : -1;
+    const long long outer = rMax2 >= dy2 ? floorSqrt(rMax2 - dy2) : -1;
+    const std::uint16_t *bins = innerTest.tableRow(dy);
+    int hint = -1;
+    // The distance classes change at these columns: within the smallest
+    // radius, between the two, beyond the largest.
+    long long cuts[4];
+    int cutCount = 0;
+    if (outer >= 0) {
+        cuts[cutCount++] = cx - outer;
+        if (inner >= 0) {
+            cuts[cutCount++] = cx - inner;
+            cuts[cutCount++] = cx + inner + 1;
+        }
+        cuts[cutCount++] = cx + outer + 1;
+    }
+    for (int a = static_cast<int>(nextGlowPixel(row, first, end)); a < end;) {
+        // A run of glow pixels a .. e - 1, cut into pieces of one distance
+        // class and those into stretches of one owner pair.
+        const int e = nextDarkPixel(row, a, end);
+        for (int x = a; x < e;) {
+            int next = e;
+            for (int c = 0; c < cutCount; ++c)
+                if (cuts[c] > x && cuts[c] < next)
+                    next = static_cast<int>(cuts[c]);
+            const long long dx = x - cx;
+            const long long adx = dx < 0 ? -dx : dx;
+            // 1 inside, 0 outside, -1 between the two radii.
+            const int inside = adx <= inner ? 1 : (adx > outer ? 0 : -1);
+            for (int j = x; j < next;) {
+                const unsigned char oa = ownersA[j];
+                const unsigned char ob = ownersB ? ownersB[j] : NoOwner;
+                const int k = ownerStretchEnd(ownersA, ownersB, oa, ob, j, next, width);
+                if (oa != NoOwner || ob != NoOwner) {
+                    int n = 0;
+                    int sum = 0;
+                    sumGlowPixels(row + j, k - j, imageEnd, n, sum);
+                    int noise = inside > 0 ? n : 0;
+                    if (inside < 0)
+                        noise = innerTest.countInside(j, k, y, bins, hint);
+                    if (oa != NoOwner) {
+                        SectorCounts &sc = counts[0][oa];
+                        sc.area += n;
+                        sc.intensity += sum;
+                        sc.innerNoise += noise;
+                    }
+                    if (ob != NoOwner) {
+                        SectorCounts &sc = counts[1][ob];
+                        sc.area += n;
+                        sc.intensity += sum;
+                        sc.innerNoise += noise;
+                    }
+                }
+                j = k;
+            }
+            x = next;
+        }
+        a = e < end ? static_cast<int>(nextGlowPixel(row, e, end)) : end;
+    }
+}
+
 // countSectorPixels for lists of fewer than 255 sectors, pixel by pixel over
 // the runs of glow: the owners of a row are painted from its spans, the
 // inner test is taken only between the smallest and the largest inner radius.
@@ -763,11 +944,7 @@ void countSectorPixelsByOwner(const unsigned char *image, int width, int height,
             scratch.owners[l].resize(width);
         owners[l] = scratch.owners[l].data();
     }
-    SectorRun runA(counts[0]);
-    SectorRun runB(counts[listCount > 1 ? 1 : 0]);
     const unsigned char *imageEnd = image + static_cast<long long>(width) * height;
-    const long long rMin2 = innerTest.innerRadius2();
-    const long long rMax2 = innerTest.outerRadius2();
     for (int y = 0; y < height; ++y) {
         bool covered = false;
         for (int l = 0; l < listCount; ++l)
@@ -781,135 +958,202 @@ void countSectorPixelsByOwner(const unsigned char *image, int width, int height,
         const int end = lastGlowPixel(row, first, width) + 1;
         for (int l = 0; l < listCount; ++l)
             paintRowOwners(lists[l], y, first, end, owners[l]);
-        const long long dy = y - cy;
-        const long long dy2 = dy * dy;
-        // |dx| <= inner: within the smallest radius; |dx| > outer: beyond the largest.
-        const long long inner = rMin2 >= dy2 ? floorSqrt(rMin2 - dy2) : -1;
-        const long long outer = rMax2 >= dy2 ? floorSqrt(rMax2 - dy2) : -1;
-        const std::uint16_t *bins = innerTest.tableRow(dy);
-        int hint = -1;
-        // The distance classes change at these columns: within the smallest
-        // radius, between the two, beyond the largest.
-        long long cuts[4];
-        int cutCount = 0;
-        if (outer >= 0) {
-            cuts[cutCount++] = cx - outer;
-            if (inner >= 0) {
-                cuts[cutCount++] = cx - inner;
-                cuts[cutCount++] = cx + inner + 1;
-            }
-            cuts[cutCount++] = cx + outer + 1;
-        }
-        const unsigned char *ownersA = owners[0];
-        const unsigned char *ownersB = listCount > 1 ? owners[1] : nullptr;
-        for (int a = first; a < end;) {
-            const int e = nextDarkPixel(row, a, end);
-            for (int x = a; x < e;) {
-                int next = e;
-                for (int c = 0; c < cutCount; ++c)
-                    if (cuts[c] > x && cuts[c] < next)
-                        next = static_cast<int>(cuts[c]);
-                const long long dx = x - cx;
-                const long long adx = dx < 0 ? -dx : dx;
-                if (adx <= inner || adx > outer) {
-                    // One class throughout: whole stretches of one owner
-                    // pair are summed at once.
-                    const int inside = adx <= inner ? 1 : 0;
-                    for (int j = x; j < next;) {
-                        const unsigned char oa = ownersA[j];
-                        const unsigned char ob = ownersB ? ownersB[j] : NoOwner;
-                        const int k = ownerStretchEnd(ownersA, ownersB, oa, ob, j, next, width);
-                        if (oa != NoOwner || ob != NoOwner) {
-                            int n = 0;
-                            int sum = 0;
-                            sumGlowPixels(row + j, k - j, imageEnd, n, sum);
-                            if (oa != NoOwner) {
-                                SectorCounts &sc = counts[0][oa];
-                                sc.area += n;
-                                sc.intensity += sum;
-                                sc.innerNoise += inside * n;
-                            }
-                            if (ob != NoOwner) {
-                                SectorCounts &sc = counts[1][ob];
-                                sc.area += n;
-                                sc.intensity += sum;
-                                sc.innerNoise += inside * n;
-                            }
-                        }
-                        j = k;
-                    }
-                    x = next;
-                    continue;
-                }
-                for (; x < next; ++x) {
-                    const long long px = x - cx;
-                    // Between the smallest and the largest inner radius.
-                    const unsigned k = bins ? bins[px] : GlowRayBinTable::Undecided;
-                    int inside;
-                    if (k != GlowRayBinTable::Undecided)
-                        inside = innerTest.insideInterval(k, px * px + dy2) ? 1 : 0;
-                    else
-                        inside = innerTest.at(x, y, hint) ? 1 : 0;
-                    const int v = row[x];
-                    const unsigned char oa = ownersA[x];
-                    if (oa != NoOwner)
-                        runA.add(oa, v, inside);
-                    if (ownersB) {
-                        const unsigned char ob = ownersB[x];
-                        if (ob != NoOwner)
-                            runB.add(ob, v, inside);
-                    }
-                }
-            }
-            a = e < end ? static_cast<int>(nextGlowPixel(row, e, end)) : end;
-        }
+        countRowByOwner(row, y, first, end, owners[0], listCount > 1 ? owners[1] : nullptr, counts,
+                        innerTest, cx, cy, imageEnd, width);
     }
-    runA.flush();
-    runB.flush();
 }
 
 // Radius of the sector triangles: a little beyond the outer contour, or the
 // distance to the farthest picture corner without contour.
-double triangleRadius(const GlowResult &result, int width, int height, int cx, int cy)
+double triangleRadius(const SectorFrame &frame, int width, int height, int cx, int cy)
 {
-    if (result.maxDistance >= 1)
-        return result.maxDistance * 1.1;
+    if (frame.maxDistance >= 1)
+        return frame.maxDistance * 1.1;
     const long long dx = cx > width / 2 ? cx : width - cx;
     const long long dy = cy > height / 2 ? cy : height - cy;
     return static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
 }
 
-} // namespace
-
-void computeSectorStatistics(const unsigned char *image, int width, int height, GlowResult &result,
-                             bool useStats)
+// The contour measures of sector ranges from sums kept for the whole
+// contour: the cross products and edge lengths of consecutive points and the
+// radii. The integer sums are exact; the lengths are added one by one in the
+// order of polygonPerimeter, so every measure is the one the range functions
+// give.
+class ContourMeasureTable
 {
-    if (result.axisA < 0.0 || result.axisB < 0.0)
+public:
+    ContourMeasureTable(const SectorFrame &frame, int cx, int cy)
+        : m_frame(frame)
+        , m_count(frame.contourSize)
+        , m_cx(cx)
+        , m_cy(cy)
+    {
+        const GlowContourPoint *c = frame.contour;
+        for (int side = 0; side < 2; ++side) {
+            Side &t = m_sides[side];
+            const bool inner = side == 0;
+            t.crossSum[0] = 0;
+            t.radiusSum[0] = 0;
+            for (int i = 0; i < m_count; ++i) {
+                const int j = i + 1 == m_count ? 0 : i + 1;
+                const long long xi = inner ? c[i].innerX : c[i].outerX;
+                const long long yi = inner ? c[i].innerY : c[i].outerY;
+                const long long xj = inner ? c[j].innerX : c[j].outerX;
+                const long long yj = inner ? c[j].innerY : c[j].outerY;
+                t.crossSum[i + 1] = t.crossSum[i] + (xi * yj - xj * yi);
+                const double dx = static_cast<double>(xj) - xi;
+                const double dy = static_cast<double>(yj) - yi;
+                t.edge[i] = std::sqrt(dx * dx + dy * dy);
+                t.radiusSum[i + 1] = t.radiusSum[i] + (inner ? c[i].innerRadius : c[i].outerRadius);
+            }
+        }
+        m_ascending = anglesAscending(c, m_count);
+    }
+
+    // sectorContourMeasures of the sector.
+    void measure(GlowSector &sector) const
+    {
+        const double a0 = sector.startAngle + m_frame.theta;
+        const double a1 = sector.endAngle + m_frame.theta;
+        int first = -1;
+        int last = -1;
+        if (m_ascending)
+            ascendingIndexRange(m_frame.contour, m_count, a0, a1, first, last);
+        else
+            contourIndexRange(m_frame.contour, m_count, a0, a1, first, last);
+        if (first < 0)
+            return;
+        sector.startContourIndex = first;
+        sector.endContourIndex = last;
+        sector.innerArea = area(0, first, last, true);
+        sector.innerContourLength = length(0, first, last);
+        sector.outerContourLength = length(1, first, last);
+        sector.outerContourArea = area(1, first, last, true);
+        sector.innerContourRadius = meanRadius(0, first, last);
+        sector.outerContourRadius = meanRadius(1, first, last);
+        sector.outerFormCoeff = sector.outerContourArea >= 1
+                                        ? sector.outerContourLength * sector.outerContourLength
+                                                  / (sector.outerContourArea * FourPi)
+                                        : 0.0;
+        sector.coeffEntropy = sector.innerContourLength > 0.0
+                                      ? sector.outerContourLength / sector.innerContourLength
+                                      : 0.0;
+    }
+
+    // The whole contour's measures (range 0 .. count - 1, not closed at the
+    // centre), 0 without contour: contourPolygonArea, contourPolygonLength
+    // and contourMeanRadius of the inner (side 0) or outer points.
+    int wholeArea(int side) const { return m_count > 0 ? area(side, 0, m_count - 1, false) : 0; }
+    double wholeLength(int side) const { return m_count > 0 ? length(side, 0, m_count - 1) : 0.0; }
+    double wholeMeanRadius(int side) const
+    {
+        return m_count > 0 ? meanRadius(side, 0, m_count - 1) : 0.0;
+    }
+
+private:
+    struct Side
+    {
+        long long crossSum[GlowResult::ContourCapacity + 1];
+        long long radiusSum[GlowResult::ContourCapacity + 1];
+        double edge[GlowResult::ContourCapacity]; // from point i to point i + 1 (the last to 0)
+    };
+
+    int x(int side, int i) const
+    {
+        return side == 0 ? m_frame.contour[i].innerX : m_frame.contour[i].outerX;
+    }
+    int y(int side, int i) const
+    {
+        return side == 0 ? m_frame.contour[i].innerY : m_frame.contour[i].outerY;
+    }
+    // The sum over the pairs (i, i + 1) for i = first .. last - 1 (wrapping).
+    static long long pairSum(const long long *sums, int count, int first, int last)
+    {
+        if (first <= last)
+            return sums[last] - sums[first];
+        return (sums[count] - sums[first]) + sums[last];
+    }
+    static long long valueSum(const long long *sums, int count, int first, int last)
+    {
+        if (first <= last)
+            return sums[last + 1] - sums[first];
+        return (sums[count] - sums[first]) + sums[last + 1];
+    }
+    int rangeCount(int first, int last) const
+    {
+        return first <= last ? last - first + 1 : (m_count - first) + (last + 1);
+    }
+    int area(int side, int first, int last, bool closeAtCentre) const
+    {
+        const Side &t = m_sides[side];
+        long long s = pairSum(t.crossSum, m_count, first, last);
+        const long long xf = x(side, first);
+        const long long yf = y(side, first);
+        const long long xl = x(side, last);
+        const long long yl = y(side, last);
+        if (closeAtCentre)
+            s += (xl * m_cy - static_cast<long long>(m_cx) * yl)
+                 + (static_cast<long long>(m_cx) * yf - xf * m_cy);
+        else
+            s += xl * yf - xf * yl;
+        return static_cast<int>(std::llabs(s / 2));
+    }
+    double length(int side, int first, int last) const
+    {
+        const Side &t = m_sides[side];
+        double total = 0.0;
+        for (int i = first; i != last; i = i + 1 == m_count ? 0 : i + 1)
+            total += t.edge[i];
+        const double dx = static_cast<double>(x(side, first)) - x(side, last);
+        const double dy = static_cast<double>(y(side, first)) - y(side, last);
+        return total + std::sqrt(dx * dx + dy * dy);
+    }
+    double meanRadius(int side, int first, int last) const
+    {
+        const long long sum = valueSum(m_sides[side].radiusSum, m_count, first, last);
+        return static_cast<double>(sum) / rangeCount(first, last);
+    }
+
+    SectorFrame m_frame;
+    int m_count;
+    int m_cx;
+    int m_cy;
+    bool m_ascending = false;
+    Side m_sides[2];
+};
+
+// The sector statistics of a list (and of the two halves when given) for a
+// frame, as computeSectorStatistics counts them.
+void sectorListStatistics(const unsigned char *image, int width, int height,
+                          const SectorFrame &frame, GlowSectorList &list, GlowSector *top,
+                          GlowSector *bottom)
+{
+    if (frame.axisA < 0.0 || frame.axisB < 0.0)
         return;
-    GlowSectorList &list = useStats ? result.stats : result.sectors;
     if (list.empty() || !image || width < 1 || height < 1)
         return;
 
     int cx = 0;
     int cy = 0;
-    glowCentre(result, cx, cy);
-    const double R = triangleRadius(result, width, height, cx, cy);
-    const InnerContourTest innerTest(result, cx, cy);
+    frameCentre(frame, cx, cy);
+    const double R = triangleRadius(frame, width, height, cx, cy);
+    const InnerContourTest innerTest(frame, cx, cy);
     StatisticsScratch &s = statisticsScratch;
 
     const int n = static_cast<int>(list.size());
+    const bool withHalves = top && bottom;
     // The triangles of the sectors (and the two half planes) as row spans;
     // then one pass over the glow counts each pixel for the first sector of
     // each list that covers it.
-    const int listCount = useStats ? 1 : 2;
+    const int listCount = withHalves ? 2 : 1;
     collectSectorSpans(s.lists[0], n, height, [&](int k, auto &&span) {
-        sectorTriangleSpans(list[k], result, width, height, cx, cy, R, false, 0, span);
+        sectorTriangleSpans(list[k], frame.theta, width, height, cx, cy, R, false, 0, span);
     });
-    GlowSector *halves[2] = {&result.sectorTop, &result.sectorBottom};
-    if (!useStats)
+    GlowSector *halves[2] = {top, bottom};
+    if (withHalves)
         collectSectorSpans(s.lists[1], 2, height, [&](int k, auto &&span) {
-            sectorTriangleSpans(*halves[k], result, width, height, cx, cy, R, true, k == 0 ? -1 : 1,
-                                span);
+            sectorTriangleSpans(*halves[k], frame.theta, width, height, cx, cy, R, true,
+                                k == 0 ? -1 : 1, span);
         });
     std::vector<SectorCounts> &listCounts = s.counts;
     listCounts.assign(n, SectorCounts());
@@ -921,20 +1165,335 @@ void computeSectorStatistics(const unsigned char *image, int width, int height, 
     else
         countSectorPixels(image, width, height, s.lists, listCount, counts, innerTest, cx, cy);
 
-    const bool ascending = anglesAscending(
-            result.contour,
-            std::min(result.contourSize, static_cast<int>(GlowResult::ContourCapacity)));
+    const ContourMeasureTable measures(frame, cx, cy);
     for (int k = 0; k < n; ++k) {
-        sectorContourMeasures(list[k], result, cx, cy, ascending);
+        measures.measure(list[k]);
         finishSector(list[k], listCounts[k].area, listCounts[k].intensity,
                      listCounts[k].innerNoise);
     }
-    if (!useStats)
+    if (withHalves)
         for (int k = 0; k < 2; ++k) {
-            sectorContourMeasures(*halves[k], result, cx, cy, ascending);
+            measures.measure(*halves[k]);
             finishSector(*halves[k], halfCounts[k].area, halfCounts[k].intensity,
                          halfCounts[k].innerNoise);
         }
+}
+
+// Steps 2 to 7 of computeSectorUniformity, after the equal sectors are
+// counted; measures, when given, is the table of the record's contour.
+int uniformityMeasures(GlowResult &result, const ContourMeasureTable *measures = nullptr)
+{
+    double values[GlowResult::ContourCapacity];
+    double mean = 0.0;
+    double deviation = 0.0;
+
+    const int sectorCount = static_cast<int>(result.stats.size());
+    // The 16 sectors fit on the stack; more take the heap.
+    double stackValues[32] = {};
+    std::vector<double> heapValues;
+    double *sectorValues = stackValues;
+    if (sectorCount > 32) {
+        heapValues.resize(sectorCount);
+        sectorValues = heapValues.data();
+    }
+    for (int i = 0; i < sectorCount; ++i)
+        sectorValues[i] = result.stats[i].area;
+    meanAndDeviation(sectorValues, sectorCount, deviation, mean);
+    result.varS = percentOf(mean, deviation);
+
+    for (int i = 0; i < sectorCount; ++i)
+        sectorValues[i] = result.stats[i].midIntensity;
+    meanAndDeviation(sectorValues, sectorCount, deviation, mean);
+    result.varI = percentOf(mean, deviation);
+
+    const int count
+            = std::clamp(result.contourSize, 0, static_cast<int>(GlowResult::ContourCapacity));
+    for (int i = 0; i < count; ++i)
+        values[i] = result.contour[i].innerRadius;
+    meanAndDeviation(values, count, deviation, mean);
+    result.varR = percentOf(mean, deviation);
+
+    int cx = 0;
+    int cy = 0;
+    glowCentre(result, cx, cy);
+    SectorFrame frame = frameOf(result);
+    frame.contourSize = count;
+    std::optional<ContourMeasureTable> own;
+    if (!measures)
+        measures = &own.emplace(frame, cx, cy);
+    result.outerContourLength = measures->wholeLength(1);
+    result.outerContourArea = measures->wholeArea(1);
+    result.innerContourRadius = measures->wholeMeanRadius(0);
+    result.outerContourRadius = measures->wholeMeanRadius(1);
+    result.outerFormCoeff = result.outerContourArea > 0
+                                    ? result.outerContourLength * result.outerContourLength
+                                              / (result.outerContourArea * FourPi)
+                                    : 0.0;
+    result.innerContourLength = measures->wholeLength(0);
+    result.coeffEntropy = result.innerContourLength > 0.0
+                                  ? result.outerContourLength / result.innerContourLength
+                                  : 0.0;
+
+    const int inner = measures->wholeArea(0);
+    result.innerArea = inner;
+    result.normArea = inner >= 1 ? static_cast<double>(result.area) / inner : 0.0;
+
+    int noise = 0;
+    for (const GlowSector &sector : result.sectors)
+        noise += sector.innerNoiseArea;
+    result.innerNoiseArea = noise;
+    result.innerNoiseAreaPercent = inner >= 1 ? std::min(100.0, noise * 100.0 / inner) : 0.0;
+    return inner;
+}
+
+// The clean-up of one row (the glow of row[first .. end - 1]), as
+// clearOutsideGlowBounds does it, counting the values of the pixels cleared.
+void clearRow(unsigned char *row, int y, int first, int end, const GlowClear::ClearBounds &bounds,
+              int *cleared)
+{
+    const GlowClear::ClearBounds::RowCuts cuts = bounds.row(y);
+    auto clear = [&](int from, int to) {
+        for (int x = std::max(from, first); x < std::min(to, end); ++x) {
+            ++cleared[row[x]];
+            row[x] = 0;
+        }
+    };
+    auto test = [&](int from, int to) {
+        from = std::max(from, first);
+        to = std::min(to, end);
+        for (int a = static_cast<int>(nextGlowPixel(row, from, to)); a < to;
+             a = static_cast<int>(nextGlowPixel(row, a, to))) {
+            const int e = nextDarkPixel(row, a, to);
+            bounds.clearRun(row, a, e, cuts, cleared);
+            a = e;
+        }
+    };
+    clear(0, cuts.clearFrom);
+    test(cuts.clearFrom, cuts.keepFrom);
+    test(cuts.keepTo, cuts.clearTo);
+    clear(cuts.clearTo, end);
+}
+
+} // namespace
+
+void GlowSectorBasis::take(const GlowResult &result)
+{
+    contourSize = std::clamp(result.contourSize, 0, ContourCapacity);
+    std::copy(result.contour, result.contour + ContourCapacity, contour);
+    cx = result.cx;
+    cy = result.cy;
+    theta = result.theta;
+    axisA = result.axisA;
+    axisB = result.axisB;
+    maxDistance = result.maxDistance;
+}
+
+void computeFrameSectorStatistics(unsigned char *image, int width, int height, GlowResult &result,
+                                  const GlowSectorBasis *organ, bool clean, int *histogram)
+{
+    // buildEqualSectors (stats, 16), from a list built once.
+    static thread_local const GlowSectorList equalSectors = [] {
+        GlowSectorList list;
+        buildEqualSectors(list, 16);
+        return list;
+    }();
+    result.stats.assign(equalSectors.begin(), equalSectors.end());
+    SectorFrame organFrame;
+    if (organ) {
+        organFrame.contour = organ->contour;
+        organFrame.contourSize = std::min(organ->contourSize, GlowSectorBasis::ContourCapacity);
+        organFrame.cx = organ->cx;
+        organFrame.cy = organ->cy;
+        organFrame.theta = organ->theta;
+        organFrame.axisA = organ->axisA;
+        organFrame.axisB = organ->axisB;
+        organFrame.maxDistance = organ->maxDistance;
+    }
+    const SectorFrame equalFrame = frameOf(result);
+    const bool picture = image && width >= 1 && height >= 1;
+    const bool organRuns = organ && picture && !(organFrame.axisA < 0.0 || organFrame.axisB < 0.0)
+                           && !result.sectors.empty();
+    const bool equalRuns = picture && !(equalFrame.axisA < 0.0 || equalFrame.axisB < 0.0)
+                           && !result.stats.empty();
+    const GlowClear::ClearBounds bounds(result, width, height);
+    const bool clears = clean && picture && bounds.active();
+
+    if (!picture || (organRuns && static_cast<int>(result.sectors.size()) >= NoOwner)
+        || static_cast<int>(result.stats.size()) >= NoOwner) {
+        // The steps one after the other.
+        if (organ)
+            sectorListStatistics(image, width, height, organFrame, result.sectors,
+                                 &result.sectorTop, &result.sectorBottom);
+        if (clean) {
+            clearOutsideGlowBounds(image, width, height, result);
+            computeHistogram(image, width, height, histogram);
+        }
+        sectorListStatistics(image, width, height, equalFrame, result.stats, nullptr, nullptr);
+        uniformityMeasures(result);
+        return;
+    }
+
+    StatisticsScratch &s = statisticsScratch;
+    int organX = 0;
+    int organY = 0;
+    frameCentre(organFrame, organX, organY);
+    int equalX = 0;
+    int equalY = 0;
+    frameCentre(equalFrame, equalX, equalY);
+
+    // The spans of the organ sectors, the halves and the equal sectors; a
+    // list that does not run has none.
+    const int organCount = organRuns ? static_cast<int>(result.sectors.size()) : 0;
+    const int equalCount = equalRuns ? static_cast<int>(result.stats.size()) : 0;
+    GlowSector *halves[2] = {&result.sectorTop, &result.sectorBottom};
+    const double organR
+            = organRuns ? triangleRadius(organFrame, width, height, organX, organY) : 0.0;
+    const double equalR
+            = equalRuns ? triangleRadius(equalFrame, width, height, equalX, equalY) : 0.0;
+    unsigned char *owners[3];
+    for (int l = 0; l < 3; ++l) {
+        if (static_cast<int>(s.owners[l].size()) < width)
+            s.owners[l].resize(width);
+        owners[l] = s.owners[l].data();
+    }
+    // The parts of the triangles of each list, and the rows they cover.
+    auto collectParts = [&](int l, int n, auto &&triangle) {
+        std::vector<TrianglePart> &parts = s.parts[l];
+        parts.clear();
+        for (int k = 0; k < n; ++k)
+            triangle(k, [&](TrianglePart part) {
+                part.sector = k;
+                parts.push_back(part);
+            });
+        // The parts of each row, in the order of the list (a counting sort).
+        std::vector<int> &rowStart = s.partRowStart[l];
+        std::vector<std::uint16_t> &rowParts = s.rowParts[l];
+        rowStart.assign(static_cast<std::size_t>(height) + 1, 0);
+        for (const TrianglePart &part : parts)
+            for (int y = part.rowFrom; y <= part.rowTo; ++y)
+                ++rowStart[y + 1];
+        for (int y = 0; y < height; ++y)
+            rowStart[y + 1] += rowStart[y];
+        rowParts.resize(rowStart[height]);
+        for (std::size_t k = 0; k < parts.size(); ++k)
+            for (int y = parts[k].rowFrom; y <= parts[k].rowTo; ++y)
+                rowParts[rowStart[y]++] = static_cast<std::uint16_t>(k);
+        for (int y = height; y > 0; --y)
+            rowStart[y] = rowStart[y - 1];
+        rowStart[0] = 0;
+    };
+    collectParts(0, organCount, [&](int k, auto &&part) {
+        sectorTriangleParts(result.sectors[k], organFrame.theta, width, height, organX, organY,
+                            organR, false, 0, part);
+    });
+    collectParts(1, organRuns ? 2 : 0, [&](int k, auto &&part) {
+        sectorTriangleParts(*halves[k], organFrame.theta, width, height, organX, organY, organR,
+                            true, k == 0 ? -1 : 1, part);
+    });
+    collectParts(2, equalCount, [&](int k, auto &&part) {
+        sectorTriangleParts(result.stats[k], equalFrame.theta, width, height, equalX, equalY,
+                            equalR, false, 0, part);
+    });
+    // The owners of one row of a list: later sectors first, so that the
+    // earlier ones keep what they share.
+    auto paintOwners = [&](int l, int y, int first, int end) {
+        unsigned char *row = owners[l];
+        std::memset(row + first, NoOwner, end - first);
+        const TrianglePart *parts = s.parts[l].data();
+        const std::uint16_t *rowParts = s.rowParts[l].data();
+        for (int k = s.partRowStart[l][y + 1] - 1; k >= s.partRowStart[l][y]; --k) {
+            const TrianglePart &part = parts[rowParts[k]];
+            int x = 0;
+            int count = 0;
+            if (!part.span(y, width, x, count))
+                continue;
+            const int from = std::max(x, first);
+            const int to = std::min(x + count, end);
+            if (from < to)
+                std::memset(row + from, part.sector, to - from);
+        }
+    };
+    auto covers = [&](int l, int y) { return s.partRowStart[l][y + 1] > s.partRowStart[l][y]; };
+    s.counts.assign(static_cast<std::size_t>(organCount) + 2 + equalCount, SectorCounts());
+    SectorCounts *organCounts = s.counts.data();
+    SectorCounts *halfCounts = organCounts + organCount;
+    SectorCounts *equalCounts = halfCounts + 2;
+
+    // The inner contour tests: the organ frame's for the organ sectors and
+    // the halves, the record's for the equal sectors.
+    const InnerContourTest organTest(organFrame, organX, organY);
+    const InnerContourTest equalTest(equalFrame, equalX, equalY);
+    SectorCounts *organLists[2] = {organCounts, halfCounts};
+    SectorCounts *equalLists[2] = {equalCounts, equalCounts};
+    const unsigned char *imageEnd = image + static_cast<long long>(width) * height;
+    int cleared[256] = {};
+
+    // Row by row, while the row is at hand: the organ sectors and the halves
+    // count it as it is, the clean-up clears it, the equal sectors count what
+    // stays.
+    for (int y = 0; y < height; ++y) {
+        const bool organRow = organRuns && covers(1, y);
+        const bool organSectorRow = organRuns && covers(0, y);
+        const bool equalRow = equalRuns && covers(2, y);
+        if (!organRow && !organSectorRow && !equalRow && !clears)
+            continue;
+        unsigned char *row = image + static_cast<long long>(y) * width;
+        const int first = static_cast<int>(nextGlowPixel(row, 0, width));
+        if (first >= width)
+            continue;
+        const int end = lastGlowPixel(row, first, width) + 1;
+        if (organRow || organSectorRow) {
+            paintOwners(0, y, first, end);
+            paintOwners(1, y, first, end);
+            countRowByOwner(row, y, first, end, owners[0], owners[1], organLists, organTest, organX,
+                            organY, imageEnd, width);
+        }
+        if (clears)
+            clearRow(row, y, first, end, bounds, cleared);
+        if (equalRow) {
+            paintOwners(2, y, first, end);
+            countRowByOwner(row, y, first, end, owners[2], nullptr, equalLists, equalTest, equalX,
+                            equalY, imageEnd, width);
+        }
+    }
+    for (int v = 1; v < 256; ++v) {
+        histogram[v] -= cleared[v];
+        histogram[0] += cleared[v];
+    }
+
+    if (organRuns) {
+        const ContourMeasureTable measures(organFrame, organX, organY);
+        for (int k = 0; k < organCount; ++k) {
+            measures.measure(result.sectors[k]);
+            finishSector(result.sectors[k], organCounts[k].area, organCounts[k].intensity,
+                         organCounts[k].innerNoise);
+        }
+        for (int k = 0; k < 2; ++k) {
+            measures.measure(*halves[k]);
+            finishSector(*halves[k], halfCounts[k].area, halfCounts[k].intensity,
+                         halfCounts[k].innerNoise);
+        }
+    }
+    // One table of the record's contour serves the equal sectors and the
+    // whole-contour measures.
+    const ContourMeasureTable measures(equalFrame, equalX, equalY);
+    if (equalRuns)
+        for (int k = 0; k < equalCount; ++k) {
+            measures.measure(result.stats[k]);
+            finishSector(result.stats[k], equalCounts[k].area, equalCounts[k].intensity,
+                         equalCounts[k].innerNoise);
+        }
+    uniformityMeasures(result, &measures);
+}
+
+void computeSectorStatistics(const unsigned char *image, int width, int height, GlowResult &result,
+                             bool useStats)
+{
+    if (useStats)
+        sectorListStatistics(image, width, height, frameOf(result), result.stats, nullptr, nullptr);
+    else
+        sectorListStatistics(image, width, height, frameOf(result), result.sectors,
+                             &result.sectorTop, &result.sectorBottom);
 }
 
 void computeOneSectorStatistics(GlowSector &sector, const GlowResult &result,
@@ -943,8 +1502,9 @@ void computeOneSectorStatistics(GlowSector &sector, const GlowResult &result,
 {
     if (!image || !mask || width < 1 || height < 1)
         return;
-    const InnerContourTest innerTest(result, cx, cy);
-    sectorStatistics(sector, result, image, mask, width, height, cx, cy, R, halfPlane, direction,
+    const SectorFrame frame = frameOf(result);
+    const InnerContourTest innerTest(frame, cx, cy);
+    sectorStatistics(sector, frame, image, mask, width, height, cx, cy, R, halfPlane, direction,
                      innerTest);
 }
 
@@ -1002,65 +1562,7 @@ int computeSectorUniformity(const unsigned char *image, int width, int height, G
 {
     buildEqualSectors(result.stats, 16);
     computeSectorStatistics(image, width, height, result, true);
-
-    double values[GlowResult::ContourCapacity];
-    double mean = 0.0;
-    double deviation = 0.0;
-
-    const int sectorCount = static_cast<int>(result.stats.size());
-    // The 16 sectors fit on the stack; more take the heap.
-    double stackValues[32];
-    std::vector<double> heapValues;
-    double *sectorValues = stackValues;
-    if (sectorCount > 32) {
-        heapValues.resize(sectorCount);
-        sectorValues = heapValues.data();
-    }
-    for (int i = 0; i < sectorCount; ++i)
-        sectorValues[i] = result.stats[i].area;
-    meanAndDeviation(sectorValues, sectorCount, deviation, mean);
-    result.varS = percentOf(mean, deviation);
-
-    for (int i = 0; i < sectorCount; ++i)
-        sectorValues[i] = result.stats[i].midIntensity;
-    meanAndDeviation(sectorValues, sectorCount, deviation, mean);
-    result.varI = percentOf(mean, deviation);
-
-    const int count
-            = std::clamp(result.contourSize, 0, static_cast<int>(GlowResult::ContourCapacity));
-    for (int i = 0; i < count; ++i)
-        values[i] = result.contour[i].innerRadius;
-    meanAndDeviation(values, count, deviation, mean);
-    result.varR = percentOf(mean, deviation);
-
-    int cx = 0;
-    int cy = 0;
-    glowCentre(result, cx, cy);
-    const GlowContourPoint *contour = result.contour;
-    const int last = count - 1;
-    result.outerContourLength = contourPolygonLength(contour, count, 0, last, false);
-    result.outerContourArea = contourPolygonArea(contour, count, 0, last, cx, cy, false, false);
-    result.innerContourRadius = contourMeanRadius(contour, count, 0, last, true);
-    result.outerContourRadius = contourMeanRadius(contour, count, 0, last, false);
-    result.outerFormCoeff = result.outerContourArea > 0
-                                    ? result.outerContourLength * result.outerContourLength
-                                              / (result.outerContourArea * FourPi)
-                                    : 0.0;
-    result.innerContourLength = contourPolygonLength(contour, count, 0, last, true);
-    result.coeffEntropy = result.innerContourLength > 0.0
-                                  ? result.outerContourLength / result.innerContourLength
-                                  : 0.0;
-
-    const int inner = contourPolygonArea(contour, count, 0, last, cx, cy, true, false);
-    result.innerArea = inner;
-    result.normArea = inner >= 1 ? static_cast<double>(result.area) / inner : 0.0;
-
-    int noise = 0;
-    for (const GlowSector &sector : result.sectors)
-        noise += sector.innerNoiseArea;
-    result.innerNoiseArea = noise;
-    result.innerNoiseAreaPercent = inner >= 1 ? std::min(100.0, noise * 100.0 / inner) : 0.0;
-    return inner;
+    return uniformityMeasures(result);
 }
 
 double angleSpan(double from, double to)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "glow/glowcontourpoint.h"
+
 struct GlowResult;
 struct GlowSector;
 
@@ -52,6 +54,36 @@ void fillFlatBottomTriangle(int x0, int y0, int x1, int x2, int y, GlowSector &s
 // contour measures, innerArea, normArea and the inner noise of the record.
 // Returns the inner polygon area.
 int computeSectorUniformity(const unsigned char *image, int width, int height, GlowResult &result);
+
+// What the sector statistics read of a record (its contour, centre, ellipse
+// and largest outer radius), kept so that they can be counted after the
+// record has moved on: the capture pipeline counts the organ sectors of its
+// first contour in the pass that counts the uniformity of the second.
+struct GlowSectorBasis
+{
+    static constexpr int ContourCapacity = 360;
+    GlowContourPoint contour[ContourCapacity];
+    int contourSize = 0;
+    double cx = 0.0;
+    double cy = 0.0;
+    double theta = 0.0;
+    double axisA = 0.0;
+    double axisB = 0.0;
+    int maxDistance = 0;
+
+    void take(const GlowResult &result);
+};
+
+// The capture pipeline's last pass over a frame, in one pass over its glow:
+// - when organ is given, the organ sectors and the halves of the record as
+//   computeSectorStatistics (use-stats false) counts them for that basis on
+//   the image as it is on entry;
+// - when clean is set, clearOutsideGlowBounds;
+// - computeSectorUniformity on the image after the clean-up.
+// histogram holds the histogram of the image on entry and receives that of
+// the image after the clean-up.
+void computeFrameSectorStatistics(unsigned char *image, int width, int height, GlowResult &result,
+                                  const GlowSectorBasis *organ, bool clean, int *histogram);
 
 // to - from brought into [0, 2*pi].
 double angleSpan(double from, double to);

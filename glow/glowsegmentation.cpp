@@ -124,6 +124,12 @@ void setCentre(GlowResult &result, int width, int height)
 void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, GlowResult &result,
                  unsigned char threshold)
 {
+    segmentGlow(image, width, height, minBlobArea, result, threshold, nullptr);
+}
+
+void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, GlowResult &result,
+                 unsigned char threshold, int *segmented)
+{
     computeHistogram(image, width, height, result.spectrum);
     if (threshold == 255)
         threshold = static_cast<unsigned char>(autoThreshold(result.spectrum) & 0xff);
@@ -131,6 +137,14 @@ void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, G
 
     result.blobs.clear();
     result.blobCount = 0;
+    if (segmented) {
+        // The background becomes 0; the removed blobs are taken out below.
+        std::memcpy(segmented, result.spectrum, 256 * sizeof(int));
+        for (int level = 1; level <= threshold && level < 256; ++level) {
+            segmented[0] += segmented[level];
+            segmented[level] = 0;
+        }
+    }
     if (width < 1 || height < 1 || !image) {
         setCentre(result, width, height);
         return;
@@ -235,8 +249,14 @@ void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, G
             unsigned char *row = image + static_cast<long long>(y) * width;
             for (int k = s.rowStart[y]; k < s.rowStart[y + 1]; ++k) {
                 const GlowRun &run = s.runs[k];
-                if (s.removed[findBlob(s.parents.data(), run.id)])
+                if (s.removed[findBlob(s.parents.data(), run.id)]) {
+                    if (segmented)
+                        for (int x = run.x0; x < run.x1; ++x) {
+                            --segmented[row[x]];
+                            ++segmented[0];
+                        }
                     std::memset(row + run.x0, 0, run.x1 - run.x0);
+                }
             }
         }
     }
@@ -246,14 +266,43 @@ void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, G
 
 void eraseOutsideRadius(unsigned char *image, int width, int height, int cx, int cy, int radius)
 {
+    eraseOutsideRadius(image, width, height, cx, cy, radius, nullptr);
+}
+
+void eraseOutsideRadius(unsigned char *image, int width, int height, int cx, int cy, int radius,
+                        int *histogram)
+{
     if (height < 1 || width < 1 || !image)
         return;
+    // A circle around every corner of the picture erases nothing.
+    {
+        auto farther = [&](long long x, long long y) {
+            const long long dx = static_cast<long long>(cx) - x;
+            const long long dy = static_cast<long long>(cy) - y;
+            return dx * dx + dy * dy;
+        };
+        const long long r2 = static_cast<long long>(radius) * radius;
+        if (farther(0, 0) < r2 && farther(width - 1, 0) < r2 && farther(0, height - 1) < r2
+            && farther(width - 1, height - 1) < r2)
+            return;
+    }
+    // The glow of row[from .. to - 1] leaves the histogram.
+    auto count = [&](const unsigned char *row, long long from, long long to) {
+        if (!histogram)
+            return;
+        for (long long i = nextGlowPixel(row, from, to); i < to;
+             i = nextGlowPixel(row, i + 1, to)) {
+            --histogram[row[i]];
+            ++histogram[0];
+        }
+    };
     const long long r2 = static_cast<long long>(radius) * radius;
     for (int y = 0; y < height; ++y) {
         unsigned char *row = image + static_cast<long long>(y) * width;
         const long long dy = static_cast<long long>(cy) - y;
         const long long rest = r2 - dy * dy; // a pixel stays when dx^2 < rest
         if (rest <= 0) {
+            count(row, 0, width);
             std::memset(row, 0, width);
             continue;
         }
@@ -266,9 +315,12 @@ void eraseOutsideRadius(unsigned char *image, int width, int height, int cx, int
         const long long first = std::max<long long>(0, cx - d);
         const long long last = std::min<long long>(width - 1, cx + d);
         if (first > last) {
+            count(row, 0, width);
             std::memset(row, 0, width);
             continue;
         }
+        count(row, 0, first);
+        count(row, last + 1, width);
         std::memset(row, 0, first);
         std::memset(row + last + 1, 0, width - 1 - last);
     }

@@ -11,6 +11,14 @@ struct GlowResult;
 // midIntensity and the centroid cx, cy (the picture's middle without glow).
 void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, GlowResult &result,
                  unsigned char threshold);
+// The same, and the histogram of the image as the segmentation leaves it
+// (computeHistogram of it) into segmented.
+void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, GlowResult &result,
+                 unsigned char threshold, int *segmented);
 
 // Sets to 0 every pixel (x, y) with (cx - x)^2 + (cy - y)^2 >= radius^2.
 void eraseOutsideRadius(unsigned char *image, int width, int height, int cx, int cy, int radius);
+// The same, keeping histogram (the histogram of the image) up to date with
+// the pixels erased.
+void eraseOutsideRadius(unsigned char *image, int width, int height, int cx, int cy, int radius,
+                        int *histogram);

@@ -20,6 +20,7 @@
 #include "scan/unfinishedscan.h"
 #include "scan/videoencoder.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,20 @@ QString scannerEllipseText(const Ellipse *e)
     for (double v : {e->cx(), e->cy(), e->axisA(), e->axisB(), e->theta()})
         parts << QString::asprintf("%lf", v);
     return parts.join(QLatin1Char('|'));
+}
+
+// The picture as PNG, as QImage::save writes it with the default quality;
+// empty when it cannot be encoded.
+QByteArray scannerPngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    if (image.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG", -1))
+        bytes.clear();
+    return bytes;
 }
 
 bool scannerIsFingerMode(ExperimentTypes::Type mode)
@@ -614,8 +629,10 @@ void Scanner::uploadFinger()
     setCanScan(false);
     assign(m_canReset, false, &Scanner::canResetChanged);
 
+    // The picture is encoded once, for the set's file and for the upload.
     const QImage filtered = m_device->imageFiltered();
-    m_imageSet->addImage(slot, m_currentFinger, param->ellipse(), filtered, adddata);
+    const QByteArray png = scannerPngBytes(filtered);
+    m_imageSet->addEncodedImage(slot, m_currentFinger, param->ellipse(), png, adddata);
 
     Ellipse e;
     e.assign(param->ellipse());
@@ -624,7 +641,7 @@ void Scanner::uploadFinger()
     if (!m_offline) {
         Ellipse fitted;
         const int result = m_rpc->postNewFinger(
-                m_expId, m_currentMode, m_device->chipId(), m_currentFinger, filtered,
+                m_expId, m_currentMode, m_device->chipId(), m_currentFinger, png,
                 QPointF(std::trunc(e.cx()), std::trunc(e.cy())), &fitted, adddata);
         if (result == -1) {
             setError(scannerTr(QT_TRANSLATE_NOOP(

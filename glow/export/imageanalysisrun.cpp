@@ -7,6 +7,7 @@
 #include "glow/glowcalibration.h"
 #include "glow/glowcontour.h"
 #include "glow/glowellipsefit.h"
+#include "glow/glowframeanalysis.h"
 #include "glow/glowmath.h"
 #include "glow/glowresult.h"
 #include "glow/glowsectorstatistics.h"
@@ -87,9 +88,13 @@ int analyzeImageFile(const QString &imagePath, int finger, const QString &outPat
         return AnalysisImageNotRead;
     unsigned char *pixels = buffer.data();
 
-    segmentGlow(pixels, width, height, SmallestBlobArea, result, 255);
+    // The two contour passes share the histogram and the rays; the sector
+    // statistics and the uniformity are counted in one pass.
+    GlowFrameAnalysis analysis;
+    analysis.begin(pixels, width, height, result);
+    analysis.segment(SmallestBlobArea, 255);
     std::memset(result.spectrum, 0, sizeof result.spectrum);
-    analyzeGlowContour(pixels, width, height, result, contourParams(false));
+    analysis.traceContour(contourParams(false));
 
     if (ellipseText)
         readEllipseText(ellipseText, result);
@@ -108,12 +113,12 @@ int analyzeImageFile(const QString &imagePath, int finger, const QString &outPat
         result.theta = ThreeHalvesPi;
     }
 
-    analyzeGlowContour(pixels, width, height, result, contourParams(true));
+    analysis.traceContour(contourParams(true));
 
     result.finger = finger;
     buildOrganSectors(result.sectors, finger);
-    computeSectorStatistics(pixels, width, height, result, false);
-    computeSectorUniformity(pixels, width, height, result);
+    analysis.sectorStatistics();
+    analysis.finish(false);
 
     if (!calibPath.isEmpty()) {
         GlowCalibration calibration;

@@ -366,6 +366,124 @@ private slots:
         QVERIFY(QFileInfo(logDir() + "folder.png").isDir());
     }
 
+    void imagesInTheBackground()
+    {
+        // The name, the pruning, the file and the log line come at once and in
+        // the caller's order; the picture follows on the log's own thread.
+        makeImages("old", 210, QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+        QImage image(9, 5, QImage::Format_Indexed8);
+        image.setColorCount(256);
+        for (int i = 0; i < 256; ++i)
+            image.setColor(i, qRgb(i, i, i));
+        image.fill(77);
+        log()->write("before");
+        log()->writeImageInBackground(image, "bg_");
+        log()->write("after");
+        QStringList names = pngNames();
+        QCOMPARE(names.size(), 200);
+        QCOMPARE(names.filter("old").first(), QString("old011.png"));
+        const QStringList mine = names.filter("bg_");
+        QCOMPARE(mine.size(), 1);
+        expectLog(TS + "\\|before\\n" + TS + "\\|Image: " + esc(mine.first()) + " \\(9x5\\)\\n" + TS
+                  + "\\|after\\n");
+
+        log()->waitForImages();
+        const QImage written(logDir() + mine.first());
+        QCOMPARE(written.size(), image.size());
+        QCOMPARE(qGray(written.pixel(4, 2)), 77);
+
+        // A picture that cannot be saved leaves no file, as writeImage does.
+        log()->writeImageInBackground(QImage(), "none_");
+        log()->waitForImages();
+        QVERIFY(pngNames().filter("none_").isEmpty());
+        QVERIFY(logText().contains(
+                QRegularExpression("\\|Image: none_[0-9_]+\\.png \\(0x0\\)\\n\\z")));
+    }
+
+    void picturesOfOneMillisecondKeepTheirOwnFiles()
+    {
+        // The two pictures of a frame come within a millisecond: each keeps
+        // a file of its own (the later takes the next millisecond's name).
+        QImage first(6, 6, QImage::Format_RGB32);
+        first.fill(Qt::red);
+        QImage second(6, 6, QImage::Format_RGB32);
+        second.fill(Qt::green);
+        for (int i = 0; i < 3; ++i) {
+            log()->writeImageInBackground(first);
+            log()->writeImageInBackground(second);
+        }
+        log()->writeImage(first);
+        log()->writeImage(second);
+        log()->waitForImages();
+        const QStringList names = pngNames();
+        QCOMPARE(names.size(), 8);
+        int red = 0;
+        for (const QString &name : names)
+            red += QImage(logDir() + name).pixel(2, 2) == qRgb(255, 0, 0);
+        QCOMPARE(red, 4);
+        QCOMPARE(logText().count("|Image: "), 8);
+    }
+
+    void manyImagesKeepTheCap()
+    {
+        // From the list kept in memory the folder holds the newest 200
+        // pictures at every moment, whatever waits to be written.
+        makeImages("old", 150, QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+        QImage image(16, 16, QImage::Format_RGB32);
+        for (int i = 0; i < 230; ++i) {
+            image.fill(qRgb(i, 255 - i, 0));
+            const QString prefix = QStringLiteral("p%1_").arg(i, 3, 10, QChar('0'));
+            if (i % 3 == 0)
+                log()->writeImage(image, prefix);
+            else
+                log()->writeImageInBackground(image, prefix);
+            QVERIFY(pngNames().size() <= 200);
+        }
+        log()->waitForImages();
+        const QStringList names = pngNames();
+        QCOMPARE(names.size(), 200);
+        QVERIFY(names.filter("old").isEmpty());
+        QCOMPARE(names.first().left(5), QString("p030_"));
+        QCOMPARE(names.last().left(5), QString("p229_"));
+        const QImage last(logDir() + names.last());
+        QCOMPARE(last.pixel(3, 3), qRgb(229, 26, 0));
+        QCOMPARE(logText().count("|Image: p"), 230);
+
+        // Pruning the folder by hand forgets the list: what the folder holds
+        // counts again.
+        makeImages("extra", 20, QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
+        log()->pruneImages(logDir());
+        QCOMPARE(pngNames().size(), 199);
+        log()->writeImageInBackground(image, "next_");
+        QCOMPARE(pngNames().size(), 200);
+        QCOMPARE(pngNames().filter("extra").size(), 20);
+    }
+
+    void pendingImagesAreWrittenBeforeTheArchiveAndTheEnd()
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        log()->writeImageInBackground(image, "zip_");
+        const QString path = dataDirPath() + "pending.zip";
+        QVERIFY(log()->exportArchive(path));
+        QZipReader reader(path);
+        const QStringList zipped = pngNames().filter("zip_");
+        QCOMPARE(zipped.size(), 1);
+        QImage fromArchive;
+        QVERIFY(fromArchive.loadFromData(reader.fileData(zipped.first())));
+        QCOMPARE(fromArchive.convertToFormat(QImage::Format_RGB32), image);
+        reader.close();
+
+        // Releasing the log writes what it still holds.
+        for (int i = 0; i < 5; ++i)
+            log()->writeImageInBackground(image, QStringLiteral("end%1_").arg(i));
+        DebugLogger::release();
+        const QStringList ended = pngNames().filter("end");
+        QCOMPARE(ended.size(), 5);
+        for (const QString &name : ended)
+            QCOMPARE(QImage(logDir() + name).convertToFormat(QImage::Format_RGB32), image);
+    }
+
     void archive()
     {
         const QString xdg = dataDirPath() + "xdg";

@@ -1,13 +1,30 @@
 // The whole measurement of one frame, as the capture pipeline runs it for
-// every frame on the GUI thread. Besides the time of the whole measurement,
-// each run reports the median time of every stage (counters "<stage>_us")
-// and the median of the whole ("median_us").
+// every frame on the GUI thread, on frames of the device emulator, camera-like
+// frames and wide ring frames at 370 x 285 and 640 x 480 (the emulator's
+// frames have its own size, 370 x 285). Besides the time of the whole
+// measurement, each run reports the median time of every stage (counters
+// "<stage>_us") and the median of the whole ("median_us").
+//
+// With --frames=N the benchmark measures nothing by the clock: it measures
+// every frame kind N times (after one frame of warming up) in a function of
+// its own, measureFrames_<kind>, and ends. That is the form for counting
+// instructions, which the load of a shared machine does not change:
+//   valgrind --tool=callgrind --toggle-collect='measureFrames_*'
+//            bench_glowanalysis --frames=20
+// then callgrind_annotate --inclusive=yes gives each kind's count over N frames.
 
 #include "tests/glow/glowtestframes.h"
 
+#include "device/transports/lumexemulator.h"
+
 #include <benchmark/benchmark.h>
 
+#include <QByteArrayList>
+
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -21,6 +38,28 @@ double medianOf(std::vector<double> &values)
     const std::size_t middle = values.size() / 2;
     std::nth_element(values.begin(), values.begin() + middle, values.end());
     return values[middle];
+}
+
+// A frame of the device emulator, the twelfth of its run (the glow has
+// spread by then).
+GlowTest::Frame emulatorFrame()
+{
+    static const GlowTest::Frame frame = [] {
+        seedGlowRandom(4242);
+        LumexEmulator emulator;
+        QByteArrayList images;
+        for (int k = 1; k <= 12; ++k) {
+            images.clear();
+            bool flag = false;
+            emulator.scan(images, &flag, 0, false);
+        }
+        GlowTest::Frame f(370, 285);
+        const QByteArray &image = images.value(0);
+        std::memcpy(f.data(), image.constData(),
+                    std::min<std::size_t>(f.pixels.size(), image.size()));
+        return f;
+    }();
+    return frame;
 }
 
 void measure(benchmark::State &state, const GlowTest::Frame &original)
@@ -57,6 +96,11 @@ void measure(benchmark::State &state, const GlowTest::Frame &original)
                 = medianOf(stageTimes[i]);
 }
 
+void measureEmulatorFrame(benchmark::State &state)
+{
+    measure(state, emulatorFrame());
+}
+
 void measureOneFrame(benchmark::State &state)
 {
     const int width = static_cast<int>(state.range(0));
@@ -71,9 +115,67 @@ void measureRingFrame(benchmark::State &state)
     measure(state, GlowTest::wideRingFrame(width, height));
 }
 
+// --frames=N: each kind measured N times in a function of its own.
+void measureFramesOf(const GlowTest::Frame &original, int count)
+{
+    GlowTest::Frame frame = original;
+    GlowResult result;
+    GlowTest::PipelineSettings settings;
+    settings.eraseRadius = std::max(original.width, original.height);
+    for (int k = 0; k < count; ++k) {
+        std::copy(original.pixels.begin(), original.pixels.end(), frame.pixels.begin());
+        GlowTest::measureFrame(frame.data(), frame.width, frame.height, 3, result, settings);
+        benchmark::DoNotOptimize(result.energy);
+    }
+}
+
+#define VELMORA_FRAME_KIND(name)                                                                   \
+    __attribute__((noipa)) void measureFrames_##name(const GlowTest::Frame &f, int count)          \
+    {                                                                                              \
+        measureFramesOf(f, count);                                                                 \
+    }
+VELMORA_FRAME_KIND(emulator370)
+VELMORA_FRAME_KIND(camera370)
+VELMORA_FRAME_KIND(camera640)
+VELMORA_FRAME_KIND(ring370)
+VELMORA_FRAME_KIND(ring640)
+#undef VELMORA_FRAME_KIND
+
+int countFrames(int count)
+{
+    const GlowTest::Frame emulator = emulatorFrame();
+    const GlowTest::Frame camera370 = GlowTest::cameraLikeFrame(370, 285);
+    const GlowTest::Frame camera640 = GlowTest::cameraLikeFrame(640, 480);
+    const GlowTest::Frame ring370 = GlowTest::wideRingFrame(370, 285);
+    const GlowTest::Frame ring640 = GlowTest::wideRingFrame(640, 480);
+    // One frame of each kind first: the per-thread tables and buffers grow
+    // to the frame sizes outside the counted functions.
+    for (const GlowTest::Frame *f : {&emulator, &camera370, &camera640, &ring370, &ring640})
+        measureFramesOf(*f, 1);
+    measureFrames_emulator370(emulator, count);
+    measureFrames_camera370(camera370, count);
+    measureFrames_camera640(camera640, count);
+    measureFrames_ring370(ring370, count);
+    measureFrames_ring640(ring640, count);
+    std::printf("measured %d frames of each kind\n", count);
+    return 0;
+}
+
 } // namespace
 
+BENCHMARK(measureEmulatorFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(measureOneFrame)->Args({370, 285})->Args({640, 480})->Unit(benchmark::kMicrosecond);
-BENCHMARK(measureRingFrame)->Args({370, 285})->Unit(benchmark::kMicrosecond);
+BENCHMARK(measureRingFrame)->Args({370, 285})->Args({640, 480})->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--frames=", 9) == 0)
+            return countFrames(std::max(1, std::atoi(argv[i] + 9)));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

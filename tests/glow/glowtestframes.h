@@ -6,6 +6,7 @@
 #include "glow/glowcalibration.h"
 #include "glow/glowcontour.h"
 #include "glow/glowellipsefit.h"
+#include "glow/glowframeanalysis.h"
 #include "glow/glowhistogram.h"
 #include "glow/glowmath.h"
 #include "glow/glowresult.h"
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace GlowTest {
@@ -164,6 +167,157 @@ inline Frame wideRingFrame(int width, int height, std::uint32_t seed = 11)
     return f;
 }
 
+// The first difference between the contours of two records (size, largest
+// outer radius, histogram of the traced image, every field of every ray);
+// empty when there is none.
+inline std::string contourDifference(const GlowResult &a, const GlowResult &b)
+{
+    auto text = [](const char *what, long long x, long long y) {
+        return std::string(what) + ": " + std::to_string(x) + " against " + std::to_string(y);
+    };
+    if (a.contourSize != b.contourSize)
+        return text("contourSize", a.contourSize, b.contourSize);
+    if (a.maxDistance != b.maxDistance)
+        return text("maxDistance", a.maxDistance, b.maxDistance);
+    for (int level = 0; level < 256; ++level)
+        if (a.filtered[level] != b.filtered[level])
+            return text(("filtered[" + std::to_string(level) + "]").c_str(), a.filtered[level],
+                        b.filtered[level]);
+    for (int i = 0; i < GlowResult::ContourCapacity; ++i) {
+        const GlowContourPoint &p = a.contour[i];
+        const GlowContourPoint &q = b.contour[i];
+        const int fields[2][6]
+                = {{p.innerX, p.innerY, p.outerX, p.outerY, p.innerRadius, p.outerRadius},
+                   {q.innerX, q.innerY, q.outerX, q.outerY, q.innerRadius, q.outerRadius}};
+        static const char *const names[6]
+                = {"innerX", "innerY", "outerX", "outerY", "innerRadius", "outerRadius"};
+        for (int k = 0; k < 6; ++k)
+            if (fields[0][k] != fields[1][k])
+                return text(("ray " + std::to_string(i) + " " + names[k]).c_str(), fields[0][k],
+                            fields[1][k]);
+        if (p.angle != q.angle)
+            return "ray " + std::to_string(i) + " angle";
+    }
+    return std::string();
+}
+
+// The first difference between two records, every field compared exactly
+// (doubles bit for bit); empty when there is none.
+inline std::string resultDifference(const GlowResult &a, const GlowResult &b)
+{
+    std::string difference;
+    auto same = [&](const char *what, const void *x, const void *y, std::size_t size) {
+        if (difference.empty() && std::memcmp(x, y, size) != 0)
+            difference = what;
+    };
+#define VELMORA_SAME(field) same(#field, &a.field, &b.field, sizeof a.field)
+    VELMORA_SAME(blobCount);
+    VELMORA_SAME(midIntensity);
+    VELMORA_SAME(intensity);
+    VELMORA_SAME(energy);
+    VELMORA_SAME(area);
+    VELMORA_SAME(removedArea);
+    VELMORA_SAME(innerNoiseArea);
+    VELMORA_SAME(innerNoiseAreaPercent);
+    VELMORA_SAME(sumX);
+    VELMORA_SAME(sumY);
+    VELMORA_SAME(maxDistance);
+    VELMORA_SAME(contourSize);
+    VELMORA_SAME(innerContourLength);
+    VELMORA_SAME(outerContourLength);
+    VELMORA_SAME(innerContourRadius);
+    VELMORA_SAME(outerContourRadius);
+    VELMORA_SAME(outerContourArea);
+    VELMORA_SAME(outerFormCoeff);
+    VELMORA_SAME(coeffEntropy);
+    VELMORA_SAME(innerArea);
+    VELMORA_SAME(normArea);
+    VELMORA_SAME(cx);
+    VELMORA_SAME(cy);
+    VELMORA_SAME(axisA);
+    VELMORA_SAME(axisB);
+    VELMORA_SAME(theta);
+    VELMORA_SAME(spectrum);
+    VELMORA_SAME(filtered);
+    VELMORA_SAME(threshold);
+    VELMORA_SAME(finger);
+    VELMORA_SAME(varS);
+    VELMORA_SAME(varSCal);
+    VELMORA_SAME(varI);
+    VELMORA_SAME(varR);
+    VELMORA_SAME(stress);
+#undef VELMORA_SAME
+    if (!difference.empty())
+        return difference;
+    const std::string contour = contourDifference(a, b);
+    if (!contour.empty())
+        return "contour: " + contour;
+    if (a.blobs.size() != b.blobs.size())
+        return "blobs";
+    for (std::size_t k = 0; k < a.blobs.size(); ++k)
+        if (std::memcmp(&a.blobs[k], &b.blobs[k], sizeof(GlowBlob)) != 0)
+            return "blob " + std::to_string(k);
+    auto sameSector = [](const GlowSector &x, const GlowSector &y) {
+        auto bits = [](double v) {
+            std::uint64_t u = 0;
+            std::memcpy(&u, &v, sizeof u);
+            return u;
+        };
+        const double dx[] = {x.startAngle,
+                             x.endAngle,
+                             x.innerNoiseAreaPercent,
+                             x.midIntensity,
+                             x.normArea,
+                             x.coeffEntropy,
+                             x.innerContourLength,
+                             x.outerContourLength,
+                             x.innerContourRadius,
+                             x.outerContourRadius,
+                             x.outerFormCoeff,
+                             x.energy,
+                             x.energyI,
+                             x.energyAbs};
+        const double dy[] = {y.startAngle,
+                             y.endAngle,
+                             y.innerNoiseAreaPercent,
+                             y.midIntensity,
+                             y.normArea,
+                             y.coeffEntropy,
+                             y.innerContourLength,
+                             y.outerContourLength,
+                             y.innerContourRadius,
+                             y.outerContourRadius,
+                             y.outerFormCoeff,
+                             y.energy,
+                             y.energyI,
+                             y.energyAbs};
+        for (std::size_t k = 0; k < sizeof dx / sizeof dx[0]; ++k)
+            if (bits(dx[k]) != bits(dy[k]))
+                return false;
+        const int ix[] = {x.area,           x.innerArea,        x.innerNoiseArea,
+                          x.intensity,      x.outerContourArea, x.startContourIndex,
+                          x.endContourIndex};
+        const int iy[] = {y.area,           y.innerArea,        y.innerNoiseArea,
+                          y.intensity,      y.outerContourArea, y.startContourIndex,
+                          y.endContourIndex};
+        return std::memcmp(ix, iy, sizeof ix) == 0 && std::strcmp(x.name, y.name) == 0
+               && std::strcmp(x.nameW, y.nameW) == 0;
+    };
+    if (a.sectors.size() != b.sectors.size() || a.stats.size() != b.stats.size())
+        return "sector lists";
+    for (std::size_t k = 0; k < a.sectors.size(); ++k)
+        if (!sameSector(a.sectors[k], b.sectors[k]))
+            return "organ sector " + std::to_string(k);
+    for (std::size_t k = 0; k < a.stats.size(); ++k)
+        if (!sameSector(a.stats[k], b.stats[k]))
+            return "equal sector " + std::to_string(k);
+    if (!sameSector(a.sectorTop, b.sectorTop))
+        return "sectorTop";
+    if (!sameSector(a.sectorBottom, b.sectorBottom))
+        return "sectorBottom";
+    return std::string();
+}
+
 // The settings the capture pipeline uses for one frame.
 struct PipelineSettings
 {
@@ -182,40 +336,21 @@ enum class Stage {
     Sectors,
     EllipseFit,
     EllipseContour,
-    Clear,
-    Histogram,
-    Uniformity,
+    Finish,
     Energy,
     Count
 };
 
 inline const char *stageName(Stage stage)
 {
-    static const char *const names[] = {"segment",  "erase", "contour",   "sectors",    "fit",
-                                        "contour2", "clear", "histogram", "uniformity", "energy"};
+    static const char *const names[]
+            = {"segment", "erase", "contour", "sectors", "fit", "contour2", "finish", "energy"};
     return names[static_cast<int>(stage)];
 }
 
-// The measurement of one frame in the capture pipeline's order, with the
-// automatic finger ellipse. The frame is changed (it becomes the cleaned
-// image). done(stage) is called after each stage.
-template <typename StageDone>
-void measureFrameStages(unsigned char *frame, int width, int height, int finger, GlowResult &result,
-                        const PipelineSettings &settings, StageDone &&done)
+// The ellipse check of the capture pipeline after the fit.
+inline void checkFrameEllipse(GlowResult &result, int width, int height)
 {
-    result.reset(finger);
-    buildOrganSectors(result.sectors, finger);
-    segmentGlow(frame, width, height, settings.minBlobArea, result, settings.threshold);
-    done(Stage::Segment);
-    eraseOutsideRadius(frame, width, height, static_cast<int>(result.cx),
-                       static_cast<int>(result.cy), settings.eraseRadius);
-    done(Stage::Erase);
-    GlowContourParams params;
-    analyzeGlowContour(frame, width, height, result, params);
-    done(Stage::Contour);
-    computeSectorStatistics(frame, width, height, result, false);
-    done(Stage::Sectors);
-    fitContourEllipse(result);
     if (result.axisA < 0 || result.axisB < 0 || result.cx < 1 || result.cy < 1
         || result.cx >= width - 1 || result.cy >= height - 1) {
         result.cx = width / 2;
@@ -224,17 +359,10 @@ void measureFrameStages(unsigned char *frame, int width, int height, int finger,
         result.axisB = 0;
         result.theta = 4.71238898038469;
     }
-    done(Stage::EllipseFit);
-    params.useEllipse = true;
-    analyzeGlowContour(frame, width, height, result, params);
-    done(Stage::EllipseContour);
-    if (settings.clean)
-        clearOutsideGlowBounds(frame, width, height, result);
-    done(Stage::Clear);
-    computeHistogram(frame, width, height, result.filtered);
-    done(Stage::Histogram);
-    computeSectorUniformity(frame, width, height, result);
-    done(Stage::Uniformity);
+}
+
+inline void computeFrameEnergy(GlowResult &result, const PipelineSettings &settings)
+{
     GlowCalibration calibration;
     calibration.setMultiplier(settings.multiplier);
     calibration.computeEnergy(result);
@@ -242,13 +370,78 @@ void measureFrameStages(unsigned char *frame, int width, int height, int finger,
         calibration.computeSectorEnergy(result, sector, 3.0);
     for (GlowSector &sector : result.stats)
         calibration.computeSectorEnergy(result, sector, 3.0);
+}
+
+// The measurement of one frame as the capture pipeline runs it, with the
+// automatic finger ellipse. The frame is changed (it becomes the cleaned
+// image). done(stage) is called after each stage.
+template <typename StageDone>
+void measureFrameStages(unsigned char *frame, int width, int height, int finger, GlowResult &result,
+                        const PipelineSettings &settings, StageDone &&done,
+                        GlowFrameAnalysis &analysis)
+{
+    result.reset(finger);
+    buildOrganSectors(result.sectors, finger);
+    analysis.begin(frame, width, height, result);
+    analysis.segment(settings.minBlobArea, settings.threshold);
+    done(Stage::Segment);
+    analysis.eraseOutsideRadius(static_cast<int>(result.cx), static_cast<int>(result.cy),
+                                settings.eraseRadius);
+    done(Stage::Erase);
+    GlowContourParams params;
+    analysis.traceContour(params);
+    done(Stage::Contour);
+    analysis.sectorStatistics();
+    done(Stage::Sectors);
+    fitContourEllipse(result);
+    checkFrameEllipse(result, width, height);
+    done(Stage::EllipseFit);
+    params.useEllipse = true;
+    analysis.traceContour(params);
+    done(Stage::EllipseContour);
+    analysis.finish(settings.clean);
+    done(Stage::Finish);
+    computeFrameEnergy(result, settings);
     done(Stage::Energy);
+}
+
+template <typename StageDone>
+void measureFrameStages(unsigned char *frame, int width, int height, int finger, GlowResult &result,
+                        const PipelineSettings &settings, StageDone &&done)
+{
+    static thread_local GlowFrameAnalysis analysis;
+    measureFrameStages(frame, width, height, finger, result, settings, done, analysis);
 }
 
 inline void measureFrame(unsigned char *frame, int width, int height, int finger,
                          GlowResult &result, const PipelineSettings &settings = PipelineSettings())
 {
     measureFrameStages(frame, width, height, finger, result, settings, [](Stage) {});
+}
+
+// The same measurement by the standalone functions, one after the other in
+// the order of the capture pipeline.
+inline void measureFrameStepByStep(unsigned char *frame, int width, int height, int finger,
+                                   GlowResult &result,
+                                   const PipelineSettings &settings = PipelineSettings())
+{
+    result.reset(finger);
+    buildOrganSectors(result.sectors, finger);
+    segmentGlow(frame, width, height, settings.minBlobArea, result, settings.threshold);
+    eraseOutsideRadius(frame, width, height, static_cast<int>(result.cx),
+                       static_cast<int>(result.cy), settings.eraseRadius);
+    GlowContourParams params;
+    analyzeGlowContour(frame, width, height, result, params);
+    computeSectorStatistics(frame, width, height, result, false);
+    fitContourEllipse(result);
+    checkFrameEllipse(result, width, height);
+    params.useEllipse = true;
+    analyzeGlowContour(frame, width, height, result, params);
+    if (settings.clean)
+        clearOutsideGlowBounds(frame, width, height, result);
+    computeHistogram(frame, width, height, result.filtered);
+    computeSectorUniformity(frame, width, height, result);
+    computeFrameEnergy(result, settings);
 }
 
 } // namespace GlowTest

@@ -54,6 +54,233 @@ GlowContourParams unsmoothed()
     return params;
 }
 
+// The contour tracing pixel by pixel, as plainly as it is described: every
+// walk visits its positions one by one and takes each distance from a
+// square root. The traced contour must be this one.
+class ReferenceContour
+{
+public:
+    ReferenceContour(const Frame &frame, const GlowContourParams &params)
+        : m_f(frame)
+        , m_params(params)
+    {}
+
+    void trace(GlowResult &r) const
+    {
+        computeHistogram(m_f.data(), m_f.width, m_f.height, r.filtered);
+        const int level = histogramMeanLevel(r.filtered);
+        r.maxDistance = 0;
+        int cx = 0;
+        int cy = 0;
+        glowCentre(r, cx, cy);
+        if (cx < 0 || cy < 0 || cx >= m_f.width || cy >= m_f.height) {
+            r.contourSize = 0;
+            return;
+        }
+        const int reach = m_f.width + m_f.height;
+        for (int i = 0; i < 360; ++i) {
+            const double a = i * 6.283185307179586 / 360;
+            int ex = cx + static_cast<int>(std::cos(a) * reach);
+            int ey = cy + static_cast<int>(std::sin(a) * reach);
+            ::clipRayEnd(cx, cy, ex, ey, m_f.width, m_f.height);
+            GlowContourPoint &p = r.contour[i];
+            p.angle = a;
+            p.outerX = ex;
+            p.outerY = ey;
+            p.innerRadius = p.outerRadius = -1;
+            p.innerX = p.innerY = 0;
+            long long rMin = 0;
+            if (m_params.useEllipse) {
+                const double m = m_params.ellipseMargin;
+                const double u = (r.axisA - m) * std::cos(a - r.theta);
+                const double v = (r.axisB - m) * std::sin(a - r.theta);
+                rMin = static_cast<long long>(std::sqrt(u * u + v * v));
+            }
+            walk(cx, cy, ex, ey, [&](int x, int y, int value) {
+                const int d = distance(x - cx, y - cy);
+                if (value <= level || d < rMin)
+                    return true;
+                p.innerX = x;
+                p.innerY = y;
+                p.innerRadius = d;
+                return false;
+            });
+        }
+        int good = 0;
+        int firstGood = -1;
+        for (int i = 0; i < 360; ++i)
+            if (r.contour[i].innerRadius > 10) {
+                ++good;
+                if (firstGood < 0)
+                    firstGood = i;
+            }
+        if (good < 2) {
+            r.contourSize = 0;
+            return;
+        }
+        int p = firstGood;
+        for (int step = 1; step <= 360; ++step) {
+            const int q = (firstGood + step) % 360;
+            if (r.contour[q].innerRadius <= 10 && step < 360)
+                continue;
+            const int gap = step - ((p - firstGood + 360) % 360);
+            const int rp = r.contour[p].innerRadius;
+            const int rq = r.contour[q].innerRadius;
+            for (int k = 1; k < gap; ++k) {
+                GlowContourPoint &g = r.contour[(p + k) % 360];
+                g.innerRadius = rp + (k * (rq - rp)) / gap;
+                g.innerX = cx + static_cast<int>(std::cos(g.angle) * g.innerRadius);
+                g.innerY = cy + static_cast<int>(std::sin(g.angle) * g.innerRadius);
+            }
+            p = q;
+        }
+        r.contourSize = 360;
+        const int h = m_params.smoothHalfWindow;
+        if (m_params.smooth && good > 15)
+            for (int pass = 0; pass < m_params.smoothPasses; ++pass)
+                for (int i = 0; i < 360; ++i) {
+                    long long sum = 0;
+                    for (int k = -h; k <= h; ++k)
+                        sum += r.contour[((i + k) % 360 + 360) % 360].innerRadius;
+                    const double mean = static_cast<double>(sum) / (2 * h + 1);
+                    GlowContourPoint &s = r.contour[i];
+                    if ((!m_params.smoothOutwardOnly || s.innerRadius > mean)
+                        && relativeDeviationExceeds(s.innerRadius, mean,
+                                                    m_params.smoothTolerance / 100.0)) {
+                        s.innerRadius = static_cast<int>(mean);
+                        s.innerX = cx + static_cast<int>(std::cos(s.angle) * mean);
+                        s.innerY = cy + static_cast<int>(std::sin(s.angle) * mean);
+                    }
+                }
+        for (int i = 0; i < 360; ++i) {
+            GlowContourPoint &s = r.contour[i];
+            int ox = s.innerX;
+            int oy = s.innerY;
+            int zeroRun = 0;
+            int lastD = 0;
+            walk(s.innerX, s.innerY, s.outerX, s.outerY, [&](int x, int y, int value) {
+                const int d = distance(x - s.innerX, y - s.innerY);
+                if (value == 0) {
+                    ++zeroRun;
+                    return !(d > m_params.gapFreeDistance && zeroRun > m_params.maxGap);
+                }
+                ox = x;
+                oy = y;
+                if (d <= m_params.gapFreeDistance) {
+                    zeroRun = 0;
+                    lastD = d;
+                } else if (value <= m_params.dimLevel) {
+                    zeroRun = 0;
+                } else if (d - lastD > m_params.maxJump) {
+                    return false;
+                } else {
+                    zeroRun = 0;
+                    lastD = d;
+                }
+                return true;
+            });
+            const int radius = distance(ox - cx, oy - cy) + 1;
+            s.outerRadius = radius;
+            s.outerX = cx + static_cast<int>(std::cos(s.angle) * radius);
+            s.outerY = cy + static_cast<int>(std::sin(s.angle) * radius);
+            r.maxDistance = std::max(r.maxDistance, radius);
+        }
+    }
+
+private:
+    static int distance(int dx, int dy)
+    {
+        return static_cast<int>(
+                std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+    }
+
+    // Bresenham from (x0, y0) toward (x1, y1): every position but the last
+    // two, until one lies outside the picture.
+    template <typename Visit>
+    void walk(int x0, int y0, int x1, int y1, Visit &&visit) const
+    {
+        const int dx = std::abs(x1 - x0);
+        const int dy = std::abs(y1 - y0);
+        const int sx = x1 < x0 ? -1 : 1;
+        const int sy = y1 < y0 ? -1 : 1;
+        const int major = std::max(dx, dy);
+        int x = x0;
+        int y = y0;
+        int err = -major;
+        for (int k = 0; k <= major - 2; ++k) {
+            if (x < 0 || y < 0 || x >= m_f.width || y >= m_f.height)
+                return;
+            if (!visit(x, y, m_f.at(x, y)))
+                return;
+            err += 2 * std::min(dx, dy);
+            if (dx >= dy) {
+                x += sx;
+                if (err > 0) {
+                    y += sy;
+                    err -= 2 * dx;
+                }
+            } else {
+                y += sy;
+                if (err > 0) {
+                    x += sx;
+                    err -= 2 * dy;
+                }
+            }
+        }
+    }
+
+    const Frame &m_f;
+    GlowContourParams m_params;
+};
+
+// Frames for the comparison with the reference: rings of every kind around
+// centres anywhere in the picture (also near and beyond its border), with
+// gaps, specks inside the finger, dim stretches and noise.
+Frame referenceFrame(int seed, double &cx, double &cy)
+{
+    seedGlowRandom(static_cast<std::uint32_t>(seed) * 7919u);
+    auto uniform = [](double lo, double hi) { return lo + (hi - lo) * (glowRandom() / 32767.0); };
+    static const int sizes[][2] = {{370, 285}, {640, 480}, {160, 120}, {60, 45}};
+    const int *size = sizes[seed % 4];
+    Frame f(size[0], size[1]);
+    const double scale = std::min(f.width, f.height) / 285.0;
+    cx = uniform(-0.1, 1.1) * f.width;
+    cy = uniform(-0.1, 1.1) * f.height;
+    if (seed % 3 == 0) {
+        cx = uniform(0.3, 0.7) * f.width;
+        cy = uniform(0.3, 0.7) * f.height;
+    }
+    const double inner = uniform(20, 70) * scale;
+    if (seed % 2)
+        GlowTest::drawRing(f, cx, cy, inner, inner + uniform(8, 70) * scale,
+                           static_cast<int>(uniform(60, 250)), static_cast<int>(uniform(5, 60)));
+    else
+        GlowTest::drawEllipseRing(f, cx, cy, inner * uniform(1.0, 1.6), inner,
+                                  uniform(8, 60) * scale, uniform(0, 6.3),
+                                  static_cast<int>(uniform(60, 250)),
+                                  static_cast<int>(uniform(5, 60)));
+    // Wedges cut out of the ring, and holes in it.
+    const int wedges = glowRandom() % 4;
+    for (int w = 0; w < wedges; ++w) {
+        const double from = uniform(0, 6.3);
+        const double to = from + uniform(0.05, 0.8);
+        for (int y = 0; y < f.height; ++y)
+            for (int x = 0; x < f.width; ++x) {
+                double a = std::atan2(y - cy, x - cx);
+                if (a < 0)
+                    a += 6.283185307179586;
+                if ((a >= from && a < to) || a + 6.283185307179586 < to)
+                    f.at(x, y) = 0;
+            }
+    }
+    for (int k = glowRandom() % 60; k > 0; --k)
+        f.at(glowRandom() % f.width, glowRandom() % f.height)
+                = glowRandom() % 3 == 0 ? 0 : static_cast<unsigned char>(1 + glowRandom() % 255);
+    if (seed % 5 == 0)
+        GlowTest::addBackgroundNoise(f, static_cast<std::uint32_t>(seed));
+    return f;
+}
+
 } // namespace
 
 class TestGlowContour : public QObject
@@ -69,6 +296,8 @@ private slots:
     void outerScanAcrossGaps_data();
     void outerScanAcrossGaps();
     void secondPassSkipsPixelsInsideTheEllipse();
+    void contourMatchesTheReferenceWalks();
+    void tracedPassesMatchPassesWithoutTrace();
     void tooFewRaysGiveNoContour();
     void glowTouchingTheBorder();
     void centreOutsideThePicture();
@@ -276,6 +505,98 @@ void TestGlowContour::secondPassSkipsPixelsInsideTheEllipse()
     ::analyzeGlowContour(f.data(), f.width, f.height, r, second);
     QCOMPARE(r.contour[0].innerRadius, 30);
     QCOMPARE(r.contour[0].innerX, 40);
+}
+
+void TestGlowContour::contourMatchesTheReferenceWalks()
+{
+    // Both passes of many frames, each with and without the ellipse, the
+    // second also after a trace of the first.
+    int contours = 0;
+    int sameCentre = 0;
+    for (int seed = 1; seed <= 160; ++seed) {
+        double cx = 0;
+        double cy = 0;
+        const Frame f = referenceFrame(seed, cx, cy);
+        GlowResult traced;
+        traced.cx = cx + (seed % 4) * 0.3;
+        traced.cy = cy - (seed % 3) * 0.4;
+        GlowContourParams params;
+        params.smooth = seed % 7 != 0;
+        params.gapFreeDistance = seed % 11 == 0 ? 8 : 25;
+        GlowResult expected = traced;
+        GlowContourTrace trace;
+        ::analyzeGlowContour(f.data(), f.width, f.height, traced, params, trace);
+        ReferenceContour(f, params).trace(expected);
+        const QString first = QString::fromStdString(GlowTest::contourDifference(traced, expected));
+        QVERIFY2(first.isEmpty(),
+                 qPrintable(QString("seed %1, first pass: %2").arg(seed).arg(first)));
+        contours += traced.contourSize > 0;
+
+        // The second pass: the fitted ellipse, around the same centre or a moved one.
+        fitContourEllipse(traced);
+        if (!(traced.axisA >= 0 && traced.axisB >= 0)) {
+            traced.axisA = 20;
+            traced.axisB = 15;
+            traced.theta = 4.0;
+        }
+        if (seed % 2 == 0) {
+            traced.cx = expected.cx;
+            traced.cy = expected.cy;
+            ++sameCentre;
+        }
+        params.useEllipse = true;
+        expected = traced;
+        GlowResult plain = traced;
+        ::analyzeGlowContour(f.data(), f.width, f.height, traced, params, trace);
+        ::analyzeGlowContour(f.data(), f.width, f.height, plain, params);
+        ReferenceContour(f, params).trace(expected);
+        const QString second
+                = QString::fromStdString(GlowTest::contourDifference(traced, expected));
+        QVERIFY2(second.isEmpty(),
+                 qPrintable(QString("seed %1, second pass: %2").arg(seed).arg(second)));
+        QVERIFY2(GlowTest::contourDifference(plain, expected).empty(),
+                 qPrintable(QString::number(seed)));
+    }
+    // Most frames have a contour; the rest test the frames without.
+    QVERIFY(contours > 100);
+    QVERIFY(sameCentre > 50);
+}
+
+void TestGlowContour::tracedPassesMatchPassesWithoutTrace()
+{
+    // A second pass around the same centre takes over the rays the ellipse
+    // does not change: a speck inside the ellipse moves one inner edge, the
+    // smoothing moves its neighbours, and the outer walks of those rays run
+    // again.
+    Frame f(370, 285);
+    GlowTest::drawRing(f, 185.5, 142.5, 50, 90, 220, 50);
+    for (int k = 0; k < 12; ++k)
+        f.at(185 + 30 + k % 3, 142 + k / 3) = 250;
+    GlowResult traced;
+    traced.cx = 185.5;
+    traced.cy = 142.5;
+    GlowContourParams params;
+    GlowContourTrace trace;
+    ::analyzeGlowContour(f.data(), f.width, f.height, traced, params, trace);
+    QCOMPARE(traced.contour[0].innerRadius < 40, true);
+    traced.axisA = 52;
+    traced.axisB = 52;
+    traced.theta = 4.71238898038469;
+    GlowResult plain = traced;
+    params.useEllipse = true;
+    ::analyzeGlowContour(f.data(), f.width, f.height, traced, params, trace);
+    ::analyzeGlowContour(f.data(), f.width, f.height, plain, params);
+    QVERIFY(traced.contour[0].innerRadius >= 48);
+    QCOMPARE(QString::fromStdString(GlowTest::contourDifference(traced, plain)), QString());
+
+    // The trace of another image is not taken over.
+    Frame g = f;
+    GlowTest::drawRing(g, 185.5, 142.5, 50, 70, 180, 40);
+    GlowResult other = plain;
+    GlowResult otherPlain = plain;
+    ::analyzeGlowContour(g.data(), g.width, g.height, other, params, trace);
+    ::analyzeGlowContour(g.data(), g.width, g.height, otherPlain, params);
+    QCOMPARE(QString::fromStdString(GlowTest::contourDifference(other, otherPlain)), QString());
 }
 
 void TestGlowContour::tooFewRaysGiveNoContour()

@@ -39,6 +39,8 @@ private slots:
     void checkerboardStaysWithinTheListCapacity();
     void repeatedFramesGiveTheSameResult();
     void eraseOutsideRadius();
+    void histogramKeptThroughSegmentationAndErase_data();
+    void histogramKeptThroughSegmentationAndErase();
 };
 
 void TestGlowSegmentation::histogramCountsEveryPixel()
@@ -364,6 +366,45 @@ void TestGlowSegmentation::eraseOutsideRadius()
     Frame f(5, 1, 9);
     ::eraseOutsideRadius(f.data(), 5, 0, 0, 0, 0);
     QCOMPARE(f.count(9), 5);
+}
+
+void TestGlowSegmentation::histogramKeptThroughSegmentationAndErase_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<int>("radius");
+    QTest::newRow("camera, automatic, nothing erased") << 0 << 255 << 1000;
+    QTest::newRow("camera, automatic, erased") << 0 << 255 << 90;
+    QTest::newRow("noise, low threshold, many blobs removed") << 1 << 12 << 150;
+    QTest::newRow("noise, everything erased") << 1 << 12 << 0;
+    QTest::newRow("speckles, fixed threshold") << 2 << 40 << 120;
+}
+
+void TestGlowSegmentation::histogramKeptThroughSegmentationAndErase()
+{
+    // The histogram the segmentation and the erase keep is that of the image
+    // they leave.
+    QFETCH(int, kind);
+    QFETCH(int, threshold);
+    QFETCH(int, radius);
+    Frame f = kind == 0 ? GlowTest::cameraLikeFrame(370, 285) : Frame(370, 285);
+    if (kind == 1)
+        GlowTest::addBackgroundNoise(f, 5);
+    if (kind == 2) {
+        f = GlowTest::cameraLikeFrame(370, 285, 3);
+        for (int k = 0; k < 30; ++k)
+            GlowTest::fillRect(f, 5 + k * 12, 10 + (k * 31) % 260, 2, 1 + k % 3, 50 + k);
+    }
+    GlowResult r;
+    int kept[256];
+    segmentGlow(f.data(), f.width, f.height, 30, r, static_cast<unsigned char>(threshold), kept);
+    int counted[256];
+    computeHistogram(f.data(), f.width, f.height, counted);
+    QCOMPARE(QVector<int>(kept, kept + 256), QVector<int>(counted, counted + 256));
+    ::eraseOutsideRadius(f.data(), f.width, f.height, 185, 140, radius, kept);
+    computeHistogram(f.data(), f.width, f.height, counted);
+    QCOMPARE(QVector<int>(kept, kept + 256), QVector<int>(counted, counted + 256));
+    QVERIFY(r.removedArea > 0 || kind == 0);
 }
 
 VELMORA_TEST_MAIN(TestGlowSegmentation)

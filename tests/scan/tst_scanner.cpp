@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
+#include "app/imagehelpers.h"
 #include "calibration/capturetimes.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/downloadsource.h"
@@ -65,6 +66,7 @@ private slots:
     void tickerBeforeTheScanBegan();
     void fullScanOfTenFingers();
     void fullScanWithoutMovingOn();
+    void uploadedPictureIsTheKeptOne();
     void stressTestUsesTwoSlots();
     void refusedExperiment_data();
     void refusedExperiment();
@@ -286,6 +288,30 @@ void TestScanner::fullScanOfTenFingers()
                  DeviceController::instance()->deviceStringState());
     }
     QCOMPARE(calls.last().params.value("expid").toInt(), scannerTestExpId);
+}
+
+void TestScanner::uploadedPictureIsTheKeptOne()
+{
+    // The finger's picture is encoded once: the set's file and the upload
+    // carry the same PNG, the one QImage::save writes of the cleaned frame.
+    Scanner scanner;
+    scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+    QVERIFY(captureOne(scanner));
+    QTRY_VERIFY(scanner.canScan());
+    const QList<ScanCall> posts = scanCallsOf(m_service->calls(), "exp_postNewFinger");
+    QCOMPARE(posts.size(), 1);
+    const QByteArray sent
+            = QByteArray::fromBase64(posts.first().params.value("exppic").toString().toLatin1());
+    QFile kept(scanner.imageSet()->imagePath(0));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(sent, kept.readAll());
+    const QImage filtered = DeviceController::instance()->imageFiltered();
+    QVERIFY(!filtered.isNull());
+    QCOMPARE(QString::fromLatin1(sent.toBase64()), imageToBase64(filtered, "PNG", -1));
+    QImage decoded;
+    QVERIFY(decoded.loadFromData(sent, "PNG"));
+    QCOMPARE(decoded.convertToFormat(QImage::Format_Grayscale8),
+             filtered.convertToFormat(QImage::Format_Grayscale8));
 }
 
 void TestScanner::fullScanWithoutMovingOn()

@@ -1,0 +1,215 @@
+// The work on the GUI thread for each captured frame: frames of the device
+// emulator handed to DeviceController::imageReceived, as the device worker
+// hands them over, with the program's log in a folder of its own (so that
+// every frame's two pictures are logged, as for single frames and slow
+// series). For each round the driver prints the median and the quartiles of
+// the wall time and of the GUI thread's CPU time per frame, the allocations
+// per frame on the GUI thread, and the time until the log has written
+// everything it was handed. Each frame comes when the one before is done,
+// its pictures written too, as when frames come a second apart.
+//
+//   bench_framecapture [frames per round, default 60] [rounds, default 5]
+//
+// The log folder fills up to its 200 pictures during the first round and
+// stays full from then on, as in a long session.
+
+#include "app/appconfig.h"
+#include "app/debuglogger.h"
+#include "app/velmoraresources.h"
+#include "calibration/ellipsepossettings.h"
+#include "device/devicecontroller.h"
+#include "device/transports/lumexemulator.h"
+#include "glow/glowmath.h"
+
+#include <QByteArrayList>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+// Allocations of the GUI thread while counting: malloc, calloc and realloc
+// of the whole process pass through here.
+extern "C" void *__libc_malloc(size_t);
+extern "C" void *__libc_calloc(size_t, size_t);
+extern "C" void *__libc_realloc(void *, size_t);
+extern "C" void __libc_free(void *);
+
+namespace {
+thread_local bool t_counting = false;
+thread_local long t_allocations = 0;
+} // namespace
+
+extern "C" void *malloc(size_t size)
+{
+    if (t_counting)
+        ++t_allocations;
+    return __libc_malloc(size);
+}
+
+extern "C" void *calloc(size_t count, size_t size)
+{
+    if (t_counting)
+        ++t_allocations;
+    return __libc_calloc(count, size);
+}
+
+extern "C" void *realloc(void *p, size_t size)
+{
+    if (t_counting)
+        ++t_allocations;
+    return __libc_realloc(p, size);
+}
+
+extern "C" void free(void *p)
+{
+    __libc_free(p);
+}
+
+namespace {
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double quantile(std::vector<double> values, double q)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const double at = q * (values.size() - 1);
+    const std::size_t i = static_cast<std::size_t>(at);
+    const double f = at - i;
+    return i + 1 < values.size() ? values[i] * (1 - f) + values[i + 1] * f : values[i];
+}
+
+// Waits until the log has written the pictures it was handed, where the log
+// writes them on a thread of its own (frames come a second or more apart
+// when their pictures are logged; the benchmark hands them over at once).
+template <typename Log>
+auto waitForLog(Log *log, int) -> decltype(log->waitForImages(), void())
+{
+    log->waitForImages();
+}
+template <typename Log>
+void waitForLog(Log *, long)
+{}
+
+QByteArrayList emulatorFrames(int count)
+{
+    seedGlowRandom(4242);
+    LumexEmulator emulator;
+    QByteArrayList frames;
+    QByteArrayList images;
+    while (frames.size() < count) {
+        images.clear();
+        bool flag = false;
+        emulator.scan(images, &flag, 0, false);
+        if (!images.isEmpty())
+            frames.append(images.first());
+    }
+    return frames;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir data(QDir::tempPath() + QStringLiteral("/velmora-bench-XXXXXX"));
+    qputenv("VELMORA_DATA_DIR", QDir::toNativeSeparators(data.path()).toLocal8Bit());
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("trevlo-bench"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora-Ostrela-bench"));
+    initVelmoraResources();
+    const int perRound = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+
+    AppConfig::instance()->load(data.path() + QStringLiteral("/config.ini"));
+    DebugLogger::instance()->init(QStringLiteral("logs"));
+    AppConfig::instance()->setValue(QStringLiteral("device/hardware"), QStringLiteral("Nothing"));
+    AppConfig::instance()->setValue(QStringLiteral("device/hardwarename"), QString());
+
+    DeviceController *controller = DeviceController::instance();
+    // The worker's first pass refreshes the connection state: wait for it.
+    controller->setImageSize(QSize(1, 1));
+    QElapsedTimer waiting;
+    waiting.start();
+    while (controller->imageSize() != QSize(-1, -1) && waiting.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    controller->ellipsePosSettings()->setIsAuto(true);
+    controller->ellipsePosSettings()->setEraseRadius(120);
+
+    const QByteArrayList frames = emulatorFrames(perRound);
+    std::printf("frames of %d bytes, %d a round, %d rounds\n", int(frames.first().size()), perRound,
+                rounds);
+    std::printf("round  wall ms median [q1 q3]   gui cpu ms median [q1 q3]   allocations/frame  "
+                "log done ms\n");
+    std::vector<double> allWall;
+    std::vector<double> allCpu;
+    for (int round = 1; round <= rounds; ++round) {
+        std::vector<double> wall;
+        std::vector<double> cpu;
+        long allocations = 0;
+        for (const QByteArray &frame : frames) {
+            controller->setImageSize(QSize(370, 285));
+            const QDateTime now = QDateTime::currentDateTime();
+            QElapsedTimer timer;
+            const double cpu0 = threadCpuMs();
+            timer.start();
+            t_allocations = 0;
+            t_counting = true;
+            controller->imageReceived({frame}, now, false, nullptr);
+            t_counting = false;
+            const double elapsed = timer.nsecsElapsed() / 1e6;
+            cpu.push_back(threadCpuMs() - cpu0);
+            wall.push_back(elapsed);
+            allocations += t_allocations;
+            // What the frame left for the event loop (deferred deletions),
+            // and the log's pictures, before the next frame comes.
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            waitForLog(DebugLogger::instance(), 0);
+        }
+        // Until the log's own thread has written every picture (this build's
+        // log writes them on the GUI thread, so this is 0 there).
+        QElapsedTimer drain;
+        drain.start();
+        const int before = QDir(DebugLogger::instance()->logDirPath())
+                                   .entryList({QStringLiteral("*.png")}, QDir::Files)
+                                   .size();
+        DebugLogger::release();
+        DebugLogger::instance()->init(QStringLiteral("logs"));
+        const double drained = drain.nsecsElapsed() / 1e6;
+        std::printf("%5d  %7.3f [%.3f %.3f]       %7.3f [%.3f %.3f]           %8.1f  %10.1f"
+                    "   (%d pictures in the folder)\n",
+                    round, quantile(wall, 0.5), quantile(wall, 0.25), quantile(wall, 0.75),
+                    quantile(cpu, 0.5), quantile(cpu, 0.25), quantile(cpu, 0.75),
+                    double(allocations) / frames.size(), drained, before);
+        if (round > 1) {
+            allWall.insert(allWall.end(), wall.begin(), wall.end());
+            allCpu.insert(allCpu.end(), cpu.begin(), cpu.end());
+        }
+    }
+    if (!allWall.empty())
+        std::printf("rounds 2..%d: wall ms median %.3f [%.3f %.3f], gui cpu ms median %.3f "
+                    "[%.3f %.3f]\n",
+                    rounds, quantile(allWall, 0.5), quantile(allWall, 0.25),
+                    quantile(allWall, 0.75), quantile(allCpu, 0.5), quantile(allCpu, 0.25),
+                    quantile(allCpu, 0.75));
+    DeviceController::release();
+    DebugLogger::release();
+    return 0;
+}
