@@ -37,6 +37,9 @@ struct AuraProjection
 {
     QPixmap cachedImage;
     int cachedDisplayMode = 1;
+    // Whether the cached image was made for the dark page (its white
+    // background left out).
+    bool cachedForDarkPage = false;
     QPixmap cachedSilhouette;
     QSize silhouetteSize{-1, -1};
     QTransform transform;
@@ -144,5 +147,7 @@ private:
     bool m_sectorLinesVisible = false;
     std::array<QRect, 3> m_columns;
     int m_displayMode = 1;
+    // The last paint was for the dark page.
+    bool m_darkPage = false;
     bool m_paletteSupported = false;
 };
