@@ -60,8 +60,9 @@ Reading textOf(QWidget *widget);
 // sight and whose text stands out less than the minimum, each as
 // "object name 'text': reading". In the light theme the classes of the style
 // sheet that keep colours below the minimum (the coloured buttons, the blue
-// headings, the success and danger texts) are left out: see
-// lightThemeKeepsColours.
+// headings, the success and danger texts) are left out (see
+// lightThemeKeepsColours), and so are labels with links, whose blue the light
+// palette keeps.
 QStringList unreadableTexts(QWidget *root, double minimum = text);
 // True when the widget carries a style class whose light-theme colours are
 // kept although they fall short (measured in the theme's own test).
