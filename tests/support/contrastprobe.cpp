@@ -125,20 +125,23 @@ Reading colourIn(const QImage &image, const QRect &area, const QColor &colour)
 
 Reading difference(const QImage &with, const QImage &without)
 {
+    return difference(with, without, InkFilter());
+}
+
+Reading difference(const QImage &with, const QImage &without, const InkFilter &filter)
+{
     const QImage a = with.convertToFormat(QImage::Format_RGB32);
     const QImage b = without.convertToFormat(QImage::Format_RGB32);
     Reading reading;
     if (a.size() != b.size())
         return reading;
-    QHash<QRgb, int> beneath;
     for (int y = 0; y < a.height(); ++y) {
         const QRgb *inked = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const QRgb *plain = reinterpret_cast<const QRgb *>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            if (inked[x] == plain[x])
+            if (inked[x] == plain[x] || (filter && !filter(QColor(inked[x]))))
                 continue;
             ++reading.pixels;
-            ++beneath[plain[x]];
             const double r = ratio(QColor(inked[x]), QColor(plain[x]));
             if (r > reading.ratio || !reading.ink.isValid()) {
                 reading.ratio = r;
@@ -150,7 +153,23 @@ Reading difference(const QImage &with, const QImage &without)
     return reading;
 }
 
+InkFilter hueFilter(int hue, int tolerance)
+{
+    return [hue, tolerance](const QColor &colour) {
+        const int h = colour.hslHue();
+        if (h < 0 || colour.hslSaturation() < 60)
+            return false;
+        const int distance = qAbs(h - hue) % 360;
+        return qMin(distance, 360 - distance) <= tolerance;
+    };
+}
+
 Reading textOf(QWidget *widget)
+{
+    return textOf(widget, InkFilter());
+}
+
+Reading textOf(QWidget *widget, const InkFilter &filter)
 {
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         const QString text = label->text();
@@ -158,7 +177,7 @@ Reading textOf(QWidget *widget)
         label->setText(QString());
         const QImage without = renderUnder(label);
         label->setText(text);
-        return difference(with, without);
+        return difference(with, without, filter);
     }
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         const QString text = button->text();
@@ -169,7 +188,7 @@ Reading textOf(QWidget *widget)
         const QImage without = renderUnder(button);
         button->setText(text);
         button->setIcon(icon);
-        return difference(with, without);
+        return difference(with, without, filter);
     }
     return Reading();
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace TestSupport {
@@ -50,11 +52,19 @@ Reading colourIn(const QImage &image, const QRect &area, const QColor &colour);
 // pixel that differs is ink, each is measured against the pixel beneath it
 // (in `without`), and the one that stands out most is the reading.
 Reading difference(const QImage &with, const QImage &without);
+// The same, counting only the ink pixels the filter takes (the pixels of a
+// text's coloured words, told apart by their hue).
+using InkFilter = std::function<bool(const QColor &)>;
+Reading difference(const QImage &with, const QImage &without, const InkFilter &filter);
 
 // A label's or a button's text as its window draws it: the window's area
 // under the widget rendered with the text and without it (a button's icon
 // is left out of both). Pixels 0 when nothing of the text is in sight.
 Reading textOf(QWidget *widget);
+Reading textOf(QWidget *widget, const InkFilter &filter);
+// A filter for the pixels of a hue (degrees, within the tolerance) that are
+// clearly coloured.
+InkFilter hueFilter(int hue, int tolerance = 15);
 
 // Every label and button under root that is shown, enabled, has a text in
 // sight and whose text stands out less than the minimum, each as
