@@ -288,7 +288,7 @@ void TestThemeContrast::textRolesStandOut_data()
     QTest::addColumn<QString>("theme");
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("background");
-    for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    for (const QString &theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         const QList<ThemeContrastPair> pairs = themeContrastPairs(theme);
         QVERIFY(pairs.size() > 40);
         for (const ThemeContrastPair &pair : pairs) {
@@ -318,7 +318,7 @@ void TestThemeContrast::disabledTextsLookDisabled_data()
     QTest::addColumn<QColor>("enabledBackground");
     QTest::addColumn<QColor>("disabledText");
     QTest::addColumn<QColor>("disabledBackground");
-    for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    for (const QString &theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         const QList<ThemeContrastPair> pairs = themeContrastPairs(theme);
         for (const ThemeContrastPair &pair : pairs) {
             if (!pair.selector.endsWith(QLatin1String(":disabled")))
@@ -354,7 +354,7 @@ void TestThemeContrast::paletteRolesStandOut_data()
     QTest::addColumn<QString>("theme");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("background");
-    for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    for (const QString &theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         for (const auto &pair : QList<QPair<QString, QString>>{{"WindowText", "Window"},
                                                                {"Text", "Base"},
                                                                {"Text", "AlternateBase"},
