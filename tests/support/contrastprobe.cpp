@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QToolButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -195,12 +196,18 @@ Reading textOf(QWidget *widget, const InkFilter &filter)
 
 bool lightThemeKeepsColours(const QWidget *widget)
 {
-    const QStringList classes
-            = widget->property("class").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &name : classes)
+    const auto classesOf = [](const QWidget *w) {
+        return w ? w->property("class").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                 : QStringList();
+    };
+    for (const QString &name : classesOf(widget))
         if (keptLightClasses.contains(name))
             return true;
-    return false;
+    // The checked tab of a tab tool bar, in the selected-tab blue.
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    return button && button->isChecked()
+           && (classesOf(widget).contains(QStringLiteral("tabtoolbarbtn"))
+               || classesOf(widget->parentWidget()).contains(QStringLiteral("tabtoolbar")));
 }
 
 QStringList unreadableTexts(QWidget *root, double minimum)
@@ -218,7 +225,10 @@ QStringList unreadableTexts(QWidget *root, double minimum)
             if (label->pixmap(Qt::ReturnByValue).isNull() && !label->movie())
                 text = label->text();
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-            text = button->text();
+            // A tool button that shows only its icon shows no text.
+            auto *tool = qobject_cast<QToolButton *>(button);
+            if (!tool || tool->icon().isNull() || tool->toolButtonStyle() != Qt::ToolButtonIconOnly)
+                text = button->text();
         } else {
             continue;
         }

@@ -75,7 +75,8 @@ InkFilter hueFilter(int hue, int tolerance = 15);
 // palette keeps.
 QStringList unreadableTexts(QWidget *root, double minimum = text);
 // True when the widget carries a style class whose light-theme colours are
-// kept although they fall short (measured in the theme's own test).
+// kept although they fall short (measured in the theme's own test), or is
+// the checked tab of a tab tool bar.
 bool lightThemeKeepsColours(const QWidget *widget);
 
 // The same for a disabled control: its text must stand out less than that of
