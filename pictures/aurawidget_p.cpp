@@ -567,7 +567,8 @@ bool AuraWidgetPrivate::saveToFile(const QString &path, int width, int height, b
 }
 
 QPixmap AuraWidgetPrivate::renderProjection(int entry, int index, bool current, bool images,
-                                            bool contours, double pixelRatio, int displayMode)
+                                            bool contours, double pixelRatio, int displayMode,
+                                            bool darkPage)
 {
     QPixmap pixmap(auraNearest(m_referenceSize.width() * pixelRatio),
                    auraNearest(m_referenceSize.height() * pixelRatio));
@@ -578,13 +579,13 @@ QPixmap AuraWidgetPrivate::renderProjection(int entry, int index, bool current, 
         return pixmap;
     QPainter painter(&pixmap);
     painter.setFont(painterFontForPixels(&painter, 10));
-    // A picture of its own, shown on its own (white or black) panel: as on
-    // the light page.
-    const bool darkPage = m_darkPage;
-    m_darkPage = false;
+    // A picture of its own, for a panel of the dark page (the white around
+    // the glow left out) or of the light one.
+    const bool paintedForDarkPage = m_darkPage;
+    m_darkPage = darkPage;
     drawProjection(&painter, m_entries[entry], index, pixmap.rect(), current, images, contours,
                    displayMode);
-    m_darkPage = darkPage;
+    m_darkPage = paintedForDarkPage;
     painter.end();
     return pixmap;
 }

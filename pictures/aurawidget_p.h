@@ -124,7 +124,7 @@ public:
     QPixmap toPixmap(int width, int height, bool showCaptions, double pixelRatio, int displayMode);
     bool saveToFile(const QString &path, int width, int height, bool showCaptions, int displayMode);
     QPixmap renderProjection(int entry, int index, bool current, bool images, bool contours,
-                             double pixelRatio, int displayMode);
+                             double pixelRatio, int displayMode, bool darkPage = false);
 
 private:
     int validEntry() const;

@@ -450,6 +450,14 @@ private slots:
         QCOMPARE(light.pixel(corner), qRgb(255, 255, 255));
         // Painted on the dark page once more: the white is gone again.
         QCOMPARE(auraOnPage(aura, true).pixel(corner), auraDarkPage);
+
+        // A projection alone, for a panel of the comparison: white kept for
+        // the light page, left out (transparent) for the dark one.
+        const QImage single = aura.renderProjection(0, 1, true, true, false, 1.0, 1).toImage();
+        const QImage alone = aura.renderProjection(0, 1, true, true, false, 1.0, 1, true).toImage();
+        QCOMPARE(single.pixel(5, 5), qRgb(255, 255, 255));
+        QCOMPARE(qAlpha(alone.pixel(5, 5)), 0);
+        QVERIFY(EnergyScanFixture::near(alone.pixel(200 + 130, 160), auraGlow));
     }
 
     // The energy values above the projections and the captions below them
