@@ -13,6 +13,7 @@
 #include "cloud/userdata.h"
 #include "scan/newexperimentwindow.h"
 #include "widgets/informationlabel.h"
+#include "widgets/themedlogo.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ LoginDialog::LoginDialog(QWidget *parent)
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("%1 %2").arg(ProductInfo::name(), ProductInfo::version()));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    ui->TopLogoLabel->setPixmap(loadCachedPixmap(QStringLiteral(":/images/logo.png")));
+    ThemedLogo::follow(ui->TopLogoLabel, QStringLiteral(":/images/logo.png"));
 
     m_manager = new LoginManager(this);
     connect(m_manager, &LoginManager::beginlogin, this, &LoginDialog::beginlogin);

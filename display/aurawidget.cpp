@@ -181,9 +181,10 @@ void AuraWidget::hideAllDataSets()
 }
 
 QPixmap AuraWidget::renderImage(int entry, int projection, bool current, bool fieldImages,
-                                bool several, double scale, int palette)
+                                bool several, double scale, int palette, bool darkPage)
 {
-    return m_d->renderProjection(entry, projection, current, fieldImages, several, scale, palette);
+    return m_d->renderProjection(entry, projection, current, fieldImages, several, scale, palette,
+                                 darkPage);
 }
 
 void AuraWidget::setLegendWidget(LegendWidget *legend)

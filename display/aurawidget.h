@@ -65,8 +65,10 @@ public:
     void setHoverSelection(bool on) { m_hoverSelection = on; }
     LensWidget *lens() const { return m_lens; }
 
+    // darkPage: for a panel on the dark page, without the white around the
+    // glow of the palette pictures.
     QPixmap renderImage(int entry, int projection, bool current, bool fieldImages, bool several,
-                        double scale, int palette);
+                        double scale, int palette, bool darkPage = false);
     LegendWidget *legendWidget() const { return m_legend; }
     void setLegendWidget(LegendWidget *legend);
     // 1800 x 900 for a negative size.

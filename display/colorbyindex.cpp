@@ -1,5 +1,7 @@
 #include "display/colorbyindex.h"
 
+#include "widgets/readablecolors.h"
+
 namespace {
 
 const QRgb colorIndexTable[]
@@ -28,4 +30,9 @@ QColor colorByIndex(quint32 index)
         color = lighter;
     }
     return color;
+}
+
+QColor colorByIndex(quint32 index, bool dark)
+{
+    return graphicColorOn(colorByIndex(index), dark);
 }

@@ -15,6 +15,7 @@
 #include "glow/glowsectorlist.h"
 #include "glow/glowsectorstatistics.h"
 #include "widgets/overlaywidget.h"
+#include "widgets/readablecolors.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -494,10 +495,12 @@ void FingerPanel::drawFinger(QPainter *p, const QRect &rect, bool dark)
         p->setFont(m_captionFont);
         const int band = (7 * p->fontMetrics().height()) / 5;
         const QRect bandRect(QPoint(x1, y2 - band + 1), QPoint(x2, y2));
-        p->fillRect(bandRect, m_finger < 5 ? fingerPanelRightBand : fingerPanelLeftBand);
+        const QColor bandColour = m_finger < 5 ? fingerPanelRightBand : fingerPanelLeftBand;
+        p->fillRect(bandRect, bandColour);
         const QString text = !m_overrideFingerName.isNull() ? m_overrideFingerName
                                                             : FingerType::name(m_finger);
-        p->setPen(Qt::white);
+        // White where it reads on the band's colour, else black.
+        p->setPen(textColorOn(bandColour, Qt::white));
         drawTextFitted(p, bandRect, Qt::AlignCenter, text);
         y2 -= band;
     }
@@ -508,7 +511,8 @@ void FingerPanel::drawFinger(QPainter *p, const QRect &rect, bool dark)
         p->fillRect(r, dark ? Qt::black : Qt::white);
         if (m_noImageFile.isEmpty()) {
             p->setFont(m_captionFont);
-            p->setPen(fingerPanelTextGrey);
+            p->setPen(readableColor(fingerPanelTextGrey,
+                                    dark ? QColor(Qt::black) : QColor(Qt::white)));
             drawTextFitted(p, r.adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap,
                            m_noImageText);
         } else {
@@ -620,6 +624,12 @@ void FingerPanel::drawFinger(QPainter *p, const QRect &rect, bool dark)
         const QTransform s
                 = QTransform(cosT, sinT, -sinT, cosT, std::trunc(cx), std::trunc(cy)) * t;
         p->setPen(QPen(fingerPanelSectorColor, 1));
+        // The numbers in the lines' red where it reads on the picture's
+        // background (black on the dark page and for grey pictures), else a
+        // lighter red.
+        const QColor sectorText = readableColor(
+                fingerPanelSectorColor,
+                (dark || m_showImagePalette == GREY_IMAGE) ? QColor(Qt::black) : QColor(Qt::white));
         const QFontMetrics metrics = p->fontMetrics();
         const int th = metrics.height();
         const int tw = metrics.horizontalAdvance(QLatin1Char('0'));
@@ -633,7 +643,10 @@ void FingerPanel::drawFinger(QPainter *p, const QRect &rect, bool dark)
                     = sector.startAngle + 0.5 * angleSpan(sector.startAngle, sector.endAngle);
             const QPoint q1 = s.map(QPoint(int(r2 * std::cos(mid)), int(r2 * std::sin(mid))));
             const QPoint q = lineRectIntersection(q1, origin, textRect);
+            const QPen line = p->pen();
+            p->setPen(sectorText);
             p->drawText(QPoint(q.x() - tw / 2, q.y() + th / 2), QString::number(n));
+            p->setPen(line);
         }
         if (!m_showEllipse) {
             p->setPen(QPen(fingerPanelAxisColor, 1));

@@ -1,6 +1,7 @@
 #include "display/legendwidget.h"
 
 #include "app/drawhelpers.h"
+#include "widgets/readablecolors.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
@@ -45,18 +46,20 @@ void LegendDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
                       ? ((opt.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive)
                       : QPalette::Disabled;
     QColor textColor;
+    bool darkPage = false;
     if (opt.state & QStyle::State_Selected) {
         painter->fillRect(opt.rect, opt.palette.color(group, QPalette::Highlight));
         textColor = opt.palette.color(group, QPalette::HighlightedText);
     } else {
         textColor = opt.palette.color(group, QPalette::WindowText);
+        darkPage = isDarkBackground(opt.palette.color(group, QPalette::Base));
     }
     painter->save();
     painter->setFont(opt.font);
     LegendWidget::drawRow(
             painter, model->item(index.row(), 0),
             opt.rect.adjusted(legendRowInset, legendRowInset, -legendRowInset, -legendRowInset),
-            textColor, true);
+            textColor, true, darkPage);
     painter->restore();
 }
 
@@ -190,13 +193,14 @@ int LegendWidget::rowsHeight(int width, bool wrap) const
 }
 
 void LegendWidget::drawRow(QPainter *painter, const QStandardItem *item, QRect rect,
-                           const QColor &textColor, bool withDescription)
+                           const QColor &textColor, bool withDescription, bool darkPage)
 {
     if (!item)
         return;
     painter->setPen(textColor);
+    // On the dark page a dark swatch is drawn lighter.
     painter->fillRect(QRect(rect.topLeft(), QSize(legendSquare, legendSquare)),
-                      item->data(ColorRole).value<QColor>());
+                      graphicColorOn(item->data(ColorRole).value<QColor>(), darkPage));
     rect.setLeft(rect.left() + legendTextIndent);
     if (rect.isEmpty())
         return;

@@ -59,7 +59,7 @@ public:
     // Height of a row's description at the text width (at most 200).
     static int descriptionHeight(const QStandardItem *item, int width);
     static void drawRow(QPainter *painter, const QStandardItem *item, QRect rect,
-                        const QColor &textColor, bool withDescription);
+                        const QColor &textColor, bool withDescription, bool darkPage = false);
 
 signals:
     void currentRowChanged(int currentrow);

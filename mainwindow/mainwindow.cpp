@@ -43,6 +43,7 @@
 #include "scan/newexpwidget.h"
 #include "scan/unfinishedscan.h"
 #include "scan/videolistwindow.h"
+#include "widgets/themedlogo.h"
 #include "windows/comparison/comparewindow.h"
 #include "windows/comparison/trackerwidget.h"
 #include "windows/detail/singleexperimentwindow.h"
@@ -131,7 +132,7 @@ MainWindow::MainWindow(QWidget *parent)
     addAction(ui->actionImportOldFiles);
 
     auto *logo = new QLabel(this);
-    logo->setPixmap(loadCachedPixmap(QStringLiteral(":/images/logo_small.png")));
+    ThemedLogo::follow(logo, QStringLiteral(":/images/logo_small.png"));
     logo->setScaledContents(true);
     logo->setFixedSize(103, 32);
     logo->setContentsMargins(4, 1, 4, 1);

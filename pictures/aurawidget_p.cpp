@@ -7,6 +7,7 @@
 #include "document/datafile.h"
 #include "glow/glowmath.h"
 #include "glow/glowsectorstatistics.h"
+#include "widgets/readablecolors.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -16,6 +17,21 @@
 #include <cmath>
 
 namespace {
+
+// The picture with its white pixels made transparent.
+QPixmap withoutWhite(const QPixmap &pixmap)
+{
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xffffffu) == 0xffffffu)
+                line[x] = 0;
+    }
+    QPixmap result = QPixmap::fromImage(image);
+    result.setDevicePixelRatio(pixmap.devicePixelRatio());
+    return result;
+}
 
 // x rounded to the nearest integer, halves upward.
 int auraNearest(double x)
@@ -318,6 +334,7 @@ void AuraWidgetPrivate::paint(QPainter *painter, const QRect &area, bool darkThe
     painter->setFont(m_captionFont);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     const bool lightText = darkTheme || m_displayMode == 0;
+    m_darkPage = darkTheme;
 
     const int current = validEntry();
     for (int i = 0; i < m_entries.size(); ++i)
@@ -339,7 +356,11 @@ void AuraWidgetPrivate::paintEntry(QPainter *painter, int entryIndex, const QRec
         const int h10 = captionMetrics.height();
         const int h12 = valueMetrics.height();
         if (m_valuesVisible) {
-            painter->setPen(QColor(0, 150, 214));
+            // Blue where it reads on the page, else a lighter or darker blue.
+            const QColor page = lightText
+                                        ? (m_displayMode == 0 ? QColor(Qt::black) : pageColor(true))
+                                        : QColor(Qt::white);
+            painter->setPen(readableColor(QColor(0, 150, 214), page));
             painter->setFont(m_valueFont);
             for (int k = 0; k < 3; ++k) {
                 const double value = entry.projections[size_t(k)].value;
@@ -393,7 +414,7 @@ void AuraWidgetPrivate::drawProjection(QPainter *painter, AuraEntry &entry, int 
 
     const double a = projection.halfAxisA;
     const double b = projection.halfAxisB;
-    QPen pen(entry.colour);
+    QPen pen(graphicColorOn(entry.colour, m_darkPage));
     if (current)
         pen.setWidth(2);
     painter->setPen(pen);
@@ -437,14 +458,22 @@ void AuraWidgetPrivate::drawProjection(QPainter *painter, AuraEntry &entry, int 
                 QSize(auraNearest(mapped.width() * ratio), auraNearest(mapped.height() * ratio)),
                 Qt::KeepAspectRatio);
         if (target.width() > 0 && target.height() > 0) {
+            // The palette pictures lie on white: on the dark page that white
+            // is left out, so that the field shows on the page around the
+            // silhouette instead of in a white box.
+            const bool clearWhite = m_darkPage && displayMode != 0;
             if (projection.cachedImage.size() != target
-                || projection.cachedDisplayMode != displayMode) {
+                || projection.cachedDisplayMode != displayMode
+                || projection.cachedForDarkPage != clearWhite) {
                 const QPixmap &source = displayMode == 0   ? projection.plainImage
                                         : displayMode == 2 ? projection.newPaletteImage
                                                            : projection.paletteImage;
                 projection.cachedImage
                         = source.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                if (clearWhite)
+                    projection.cachedImage = withoutWhite(projection.cachedImage);
                 projection.cachedDisplayMode = displayMode;
+                projection.cachedForDarkPage = clearWhite;
             }
             projection.cachedImage.setDevicePixelRatio(ratio);
             painter->drawPixmap(mapped.topLeft(), projection.cachedImage);
@@ -538,7 +567,8 @@ bool AuraWidgetPrivate::saveToFile(const QString &path, int width, int height, b
 }
 
 QPixmap AuraWidgetPrivate::renderProjection(int entry, int index, bool current, bool images,
-                                            bool contours, double pixelRatio, int displayMode)
+                                            bool contours, double pixelRatio, int displayMode,
+                                            bool darkPage)
 {
     QPixmap pixmap(auraNearest(m_referenceSize.width() * pixelRatio),
                    auraNearest(m_referenceSize.height() * pixelRatio));
@@ -549,8 +579,13 @@ QPixmap AuraWidgetPrivate::renderProjection(int entry, int index, bool current, 
         return pixmap;
     QPainter painter(&pixmap);
     painter.setFont(painterFontForPixels(&painter, 10));
+    // A picture of its own, for a panel of the dark page (the white around
+    // the glow left out) or of the light one.
+    const bool paintedForDarkPage = m_darkPage;
+    m_darkPage = darkPage;
     drawProjection(&painter, m_entries[entry], index, pixmap.rect(), current, images, contours,
                    displayMode);
+    m_darkPage = paintedForDarkPage;
     painter.end();
     return pixmap;
 }

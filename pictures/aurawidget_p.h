@@ -37,6 +37,9 @@ struct AuraProjection
 {
     QPixmap cachedImage;
     int cachedDisplayMode = 1;
+    // Whether the cached image was made for the dark page (its white
+    // background left out).
+    bool cachedForDarkPage = false;
     QPixmap cachedSilhouette;
     QSize silhouetteSize{-1, -1};
     QTransform transform;
@@ -121,7 +124,7 @@ public:
     QPixmap toPixmap(int width, int height, bool showCaptions, double pixelRatio, int displayMode);
     bool saveToFile(const QString &path, int width, int height, bool showCaptions, int displayMode);
     QPixmap renderProjection(int entry, int index, bool current, bool images, bool contours,
-                             double pixelRatio, int displayMode);
+                             double pixelRatio, int displayMode, bool darkPage = false);
 
 private:
     int validEntry() const;
@@ -144,5 +147,7 @@ private:
     bool m_sectorLinesVisible = false;
     std::array<QRect, 3> m_columns;
     int m_displayMode = 1;
+    // The last paint was for the dark page.
+    bool m_darkPage = false;
     bool m_paletteSupported = false;
 };

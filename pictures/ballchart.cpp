@@ -8,6 +8,7 @@
 #include "display/legendwidget.h"
 #include "document/datafile.h"
 #include "interpretation/lifestyleparams.h"
+#include "widgets/readablecolors.h"
 
 #include <QLayout>
 #include <QPainter>
@@ -79,6 +80,7 @@ void BallChartPrivate::paint(QPainter *painter, const QRect &rect, bool dark)
     const int n = m_rowCount;
     if (n <= 0 || m_maximum < m_minimum)
         return;
+    m_darkPage = dark;
     const int s = m_spacing;
     painter->setFont(painterFontForPixels(painter, 10));
     const int fontHeight = painter->fontMetrics().height();
@@ -161,11 +163,14 @@ void BallChartPrivate::drawSeries(QPainter *painter, int index, bool highlighted
 {
     const BallChartSeries &series = m_series.at(index);
     const int s = m_spacing;
+    // A dark colour is drawn lighter on the dark page; the value in white
+    // where that reads on the ball, else in black.
+    const QColor colour = graphicColorOn(series.color, m_darkPage);
     if (highlighted)
-        painter->setBrush(QBrush(series.color, Qt::SolidPattern));
+        painter->setBrush(QBrush(colour, Qt::SolidPattern));
     else {
         painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(series.color, 1, Qt::SolidLine));
+        painter->setPen(QPen(colour, 1, Qt::SolidLine));
     }
     for (int j = 0; j < m_rowCount; ++j) {
         const double v = j < series.values.size() ? series.values.at(j) : 0.0;
@@ -177,7 +182,7 @@ void BallChartPrivate::drawSeries(QPainter *painter, int index, bool highlighted
         }
         painter->setPen(m_chartPen);
         painter->drawEllipse(ball);
-        painter->setPen(Qt::white);
+        painter->setPen(textColorOn(colour, Qt::white));
         drawTextFitted(painter, ball, Qt::AlignCenter, valueText(v));
     }
 }

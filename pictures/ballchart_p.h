@@ -63,6 +63,8 @@ private:
                     int r);
 
     int m_spacing = 8;
+    // The last paint was for the dark page.
+    bool m_darkPage = false;
     QString m_valueSuffix;
     int m_rowCount = 1;
     int m_currentIndex = -1;

@@ -7,6 +7,7 @@
 #include "document/datafile.h"
 #include "interpretation/chakrainfo.h"
 #include "interpretation/chakrainformation.h"
+#include "widgets/readablecolors.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -477,13 +478,20 @@ void ChakraWidgetPrivate::paint(QPainter *painter, const QRect &area, bool darkT
     }
 
     if (m_titleVisible) {
-        painter->setPen(Qt::black);
+        painter->setPen(readableColor(Qt::black, pageColor(darkTheme)));
         painter->drawText(area, Qt::AlignHCenter | Qt::AlignBottom, m_title);
     }
 
     if (m_alignmentVisible && currentValid) {
         painter->setFont(m_captionFont);
-        painter->setPen(m_simpleView ? QColor(0, 150, 214) : QColor(255, 255, 255));
+        // Over the outer (pink) band of the simple view, laid over the page.
+        const QColor page = pageColor(darkTheme);
+        const double a = (darkTheme ? 60 : 30) / 255.0;
+        const QColor band = QColor::fromRgbF(230 / 255.0 * a + page.redF() * (1 - a),
+                                             133 / 255.0 * a + page.greenF() * (1 - a),
+                                             159 / 255.0 * a + page.blueF() * (1 - a));
+        painter->setPen(m_simpleView ? readableColor(QColor(0, 150, 214), band)
+                                     : QColor(255, 255, 255));
         const QString text = QStringLiteral("%1 %2%").arg(
                 tr("Alignment"), QString::number(int(m_entries.at(m_currentEntry).midAlign)));
         painter->drawText(area.translated(10, 0), Qt::AlignLeft | Qt::AlignTop, text);

@@ -3,6 +3,7 @@
 #include "app/drawhelpers.h"
 #include "display/colorbyindex.h"
 #include "document/datafile.h"
+#include "widgets/readablecolors.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -340,9 +341,9 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
 
-    // Caption.
+    // Caption, in blue where that reads on the page.
     painter->setFont(m_captionFont);
-    painter->setPen(organBlue);
+    painter->setPen(readableColor(organBlue, pageColor(dark)));
     const int h = QFontMetrics(m_captionFont, painter->device()).height();
     // A ring that fills the height leaves less than a line above it; the
     // caption then keeps one line at the top instead of leaving the picture.
@@ -413,7 +414,8 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
             painter->drawEllipse(QRect(QPoint(R + 6, -2), QPoint(R + 9, 1)));
             if (m_showValues) {
                 painter->setFont(m_labelFont);
-                painter->setPen(organRed);
+                // On the zone rings, or, without them, on the page.
+                painter->setPen(m_showZones ? organRed : readableColor(organRed, pageColor(dark)));
                 painter->setBrush(Qt::NoBrush);
                 QRect box(QPoint(R - tw, -2 - fh), QPoint(R - 1, fh - 3));
                 int alignment = Qt::AlignLeft | Qt::AlignTop;
@@ -511,7 +513,10 @@ void DiagramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark
             = m_cache.isNull() ? QSize()
                                : QSize(qRound(m_cache.width() / m_cache.devicePixelRatioF()),
                                        qRound(m_cache.height() / m_cache.devicePixelRatioF()));
-    if (m_cache.isNull() || cachedSize != rect.size()) {
+    // The layer's texts take their colours from the page: a change of theme
+    // (or a picture for paper) paints it anew.
+    if (m_cache.isNull() || cachedSize != rect.size() || m_cacheDark != dark) {
+        m_cacheDark = dark;
         m_cache = QPixmap(qRound(rect.width() * ratio), qRound(rect.height() * ratio));
         m_cache.setDevicePixelRatio(ratio);
         m_cache.fill(Qt::transparent);
@@ -524,7 +529,7 @@ void DiagramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark
         paintHalf(&layer, rightHalf, false, record.rightSectors, m_rightMarks, dark, sideLabels);
         if (m_showTitle) {
             layer.setFont(m_titleFont);
-            layer.setPen(organBlue);
+            layer.setPen(readableColor(organBlue, pageColor(dark)));
             layer.drawText(rect, Qt::AlignHCenter | Qt::AlignTop, record.name);
         }
         if (m_showParams) {

@@ -147,6 +147,7 @@ private:
     QPoint m_rightCenter;
     int m_radius = 0;
     QPixmap m_cache;
+    bool m_cacheDark = false;
     int m_minValue = -3;
     int m_maxValue = 3;
     bool m_showZones = true;

@@ -4,6 +4,7 @@
 #include "app/thememanager.h"
 #include "app/windowhelpers.h"
 #include "document/datafile.h"
+#include "widgets/readablecolors.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -175,8 +176,20 @@ void LifeStyleWidget::drawSphere(QPainter *painter, const LifestyleSphere &spher
     if (sphere.status != LifestyleParams::STATUS_NORMAL) {
         const int k = w * 41 / 744;
         painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(
-                sphere.status == LifestyleParams::STATUS_LOW ? colorLevelLow : colorPurple, 3));
+        // On the dark page the purple of the ideal spheres is drawn lighter,
+        // until it stands out from the sphere's inside (its picture under the
+        // ring) as a line does.
+        QColor ring = sphere.status == LifestyleParams::STATUS_LOW ? colorLevelLow : colorPurple;
+        if (dark && !icon.isNull()) {
+            const QImage picture = icon.toImage();
+            const QColor inside = picture.pixelColor(
+                    picture.width() / 2, qMin(picture.height() - 1, int((k + 12) * ratio)));
+            if (inside.alpha() == 255)
+                ring = readableColor(ring, inside, graphicContrastMinimum);
+            else
+                ring = graphicColorOn(ring, true);
+        }
+        painter->setPen(QPen(ring, 3));
         painter->drawEllipse(QRect(QPoint(L + k + 2, T + k + 2), QPoint(R - k - 2, B - k - 2)));
     }
 
@@ -199,7 +212,9 @@ void LifeStyleWidget::drawSphere(QPainter *painter, const LifestyleSphere &spher
         painter->drawText(bubble, Qt::AlignCenter | Qt::TextWordWrap, sphere.title);
     }
 
-    painter->setPen(palette().color(QPalette::WindowText));
+    // The theme's text colour, or black where a picture for paper is painted
+    // while the dark theme is on.
+    painter->setPen(textColorOn(pageColor(dark), palette().color(QPalette::WindowText)));
     const QString text = QString::number(qRound(sphere.value)) + QLatin1Char('%');
     const int h = (B - T + 1) - lh + (sphere.hovered ? -4 : 12);
     painter->drawText(QRect(QPoint(L, T), QPoint(R, T + h - 1)), Qt::AlignHCenter | Qt::AlignBottom,

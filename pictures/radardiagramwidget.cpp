@@ -8,6 +8,7 @@
 #include "display/legendwidget.h"
 #include "document/datafile.h"
 #include "interpretation/enneagramparams.h"
+#include "widgets/readablecolors.h"
 
 #include <QConicalGradient>
 #include <QLayout>
@@ -203,15 +204,15 @@ void RadarDiagramWidget::paint(QPainter *painter, const QRect &rect, bool dark)
 void RadarDiagramWidget::drawAxisCircle(QPainter *painter, int index, double lineHeight)
 {
     const RadarDiagramAxis &axis = m_axes.at(index);
+    const QColor fill = axis.hovered ? axis.color.lighter(120) : axis.color;
     if (axis.hovered) {
         QPen pen = m_chartPen;
         pen.setColor(colorMediumBlue);
         painter->setPen(pen);
-        painter->setBrush(QBrush(axis.color.lighter(120), Qt::SolidPattern));
     } else {
         painter->setPen(m_chartPen);
-        painter->setBrush(QBrush(axis.color, Qt::SolidPattern));
     }
+    painter->setBrush(QBrush(fill, Qt::SolidPattern));
     painter->drawEllipse(axis.rect);
 
     QString text = axis.title;
@@ -222,7 +223,8 @@ void RadarDiagramWidget::drawAxisCircle(QPainter *painter, int index, double lin
         text += QLatin1Char('\n') + QString::number(radarRounded(value)) + QLatin1Char('%');
         textRect.setTop(textRect.top() + lineHeight / 2.0);
     }
-    painter->setPen(colorWhite);
+    // White where it reads on the circle's colour, else black.
+    painter->setPen(textColorOn(fill, colorWhite));
     painter->drawText(textRect, Qt::AlignCenter, text);
 }
 
@@ -241,8 +243,8 @@ void RadarDiagramWidget::drawSeries(QPainter *painter, const QPointF &center, do
     }
     if (!highlighted) {
         painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(QBrush(series.color, Qt::SolidPattern), 2.0, Qt::SolidLine,
-                             Qt::SquareCap, Qt::BevelJoin));
+        painter->setPen(QPen(QBrush(graphicColorOn(series.color, dark), Qt::SolidPattern), 2.0,
+                             Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter->drawPolygon(points.constData(), points.size(), Qt::OddEvenFill);
         return;
     }

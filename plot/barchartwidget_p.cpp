@@ -4,6 +4,7 @@
 #include "app/sharedcolors.h"
 #include "app/texthelpers.h"
 #include "display/colorbyindex.h"
+#include "widgets/readablecolors.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -186,8 +187,10 @@ void BarChartWidgetPrivate::paint(QPainter *painter, const QRect &rect, const QC
                                       .intersected(area);
         if (barRect.isNull() || barRect.isEmpty())
             continue;
-        const QColor light = item.color.lighter(120);
-        const QColor dark = item.color.darker(120);
+        // Light text means a dark page, on which a dark bar is drawn lighter.
+        const QColor fill = graphicColorOn(item.color, !isDarkBackground(textColor));
+        const QColor light = fill.lighter(120);
+        const QColor dark = fill.darker(120);
         QRect textLine;
         QColor top;
         QColor bottom;

@@ -4,6 +4,7 @@
 #include "app/sharedcolors.h"
 #include "display/colorbyindex.h"
 #include "plot/hzonesbarzone.h"
+#include "widgets/readablecolors.h"
 
 #include <QPainter>
 
@@ -20,6 +21,24 @@ double zoneBarDevicePixelRatio(const QPainter *painter)
     if (!device)
         return 1.0;
     return device->devicePixelRatioF();
+}
+
+// A zone's name is drawn over its band and, where the name meets it, over
+// its sub-zone: the fixed grey where it reads on both, else black or white.
+QColor zoneBarNameColor(const HZonesBarZone *zone)
+{
+    QVector<QColor> fills{zone->zoneColor()};
+    if (std::fabs(zone->subZoneWidth()) > 1e-12 && zone->subZoneColor().isValid())
+        fills.append(zone->subZoneColor());
+    const auto worst = [&fills](const QColor &text) {
+        double lowest = 21.0;
+        for (const QColor &fill : qAsConst(fills))
+            lowest = qMin(lowest, contrastRatio(text, fill));
+        return lowest;
+    };
+    if (worst(colorDarkGray) >= textContrastMinimum)
+        return colorDarkGray;
+    return worst(Qt::black) >= worst(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 } // namespace
@@ -263,7 +282,7 @@ void HZonesBarWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool da
         QFont zoneFont = largeFont;
         zoneFont.setCapitalization(QFont::MixedCase);
         painter->setFont(zoneFont);
-        painter->setPen(colorLightBlue);
+        painter->setPen(readableColor(colorLightBlue, pageColor(dark)));
         painter->drawText(titleLine, Qt::AlignVCenter | hAlign,
                           zoneNameForValue(m_rows.first().value));
         painter->setPen(textColor);
@@ -315,7 +334,7 @@ void HZonesBarWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool da
                 const int left = rtl ? band.right() - sw - so : band.left() + so;
                 painter->fillRect(QRect(left, band.top(), sw, band.height()), zone->subZoneColor());
             }
-            painter->setPen(colorDarkGray);
+            painter->setPen(zoneBarNameColor(zone));
             painter->drawText(band, Qt::AlignCenter, zone->name());
         }
 
@@ -411,8 +430,10 @@ QRect HZonesBarWidgetPrivate::drawValue(QPainter *painter, int x1, int x2, const
         }
     }
 
+    // A dark data colour would vanish on the dark page: it is drawn lighter.
+    const QColor fill = graphicColorOn(color, dark);
     if (bar.right() - bar.left() > 0)
-        painter->fillRect(bar, color);
+        painter->fillRect(bar, fill);
     if (current) {
         painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         painter->setPen(QPen(Qt::white, 2, Qt::DotLine));
@@ -421,7 +442,10 @@ QRect HZonesBarWidgetPrivate::drawValue(QPainter *painter, int x1, int x2, const
                                 QPoint(bar.right() - 1, bar.bottom() - 1)));
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    painter->setPen(inside ? (color.lightnessF() < 0.5 ? colorWhite : textColor) : textColor);
+    // Inside the bar: white on a dark bar, the text colour on a light one, and
+    // black or white where that colour cannot be read on the bar.
+    painter->setPen(inside ? textColorOn(fill, fill.lightnessF() < 0.5 ? colorWhite : textColor)
+                           : textColor);
     painter->drawText(textBox, alignment, text);
     if (m_startLineVisible && !firstOfPair) {
         const double ratio = zoneBarDevicePixelRatio(painter);

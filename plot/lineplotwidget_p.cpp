@@ -6,6 +6,7 @@
 #include "app/texthelpers.h"
 #include "display/colorbyindex.h"
 #include "document/datafile.h"
+#include "widgets/readablecolors.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -543,8 +544,9 @@ void LinePlotWidgetPrivate::paint(QPainter *painter, int x1, int y1, int x2, int
         painter->setFont(titleFont);
         const int h = QFontMetrics(titleFont, painter->device()).height();
         const QRect bar(area.left(), area.top(), area.width(), 5 * h / 4);
-        painter->fillRect(bar, dark ? colorDarkGray : colorLightBlue);
-        painter->setPen(colorWhite);
+        const QColor titleFill = dark ? colorDarkGray : colorLightBlue;
+        painter->fillRect(bar, titleFill);
+        painter->setPen(textColorOn(titleFill, colorWhite));
         painter->drawText(bar, Qt::AlignCenter | Qt::TextSingleLine, m_title);
         area.setTop(area.top() + 5 * h / 4);
         painter->setFont(axisFont);
@@ -581,7 +583,13 @@ void LinePlotWidgetPrivate::paint(QPainter *painter, int x1, int y1, int x2, int
         gridPen.setCosmetic(true);
     }
     const QPen textPen(gridColor, 1, Qt::SolidLine);
-    const QPen labelPen(m_labelColor, 1, Qt::SolidLine);
+    // Label and statistics texts in their own colours where these read on
+    // the page (the dark page, or the white one of the widget and of paper).
+    const QColor page = pageColor(dark && !printing);
+    const QPen labelPen(graphicColorOn(m_labelColor, dark && !printing), 1, Qt::SolidLine);
+    m_drawnLabelTextColor = readableColor(m_labelColor, page);
+    m_drawnAddNumbersColor = readableColor(m_addNumbersColor, page);
+    m_darkPage = dark && !printing;
     if (!printing)
         clampScroll();
 
@@ -729,7 +737,7 @@ void LinePlotWidgetPrivate::paintPointView(QPainter *painter, int left, int top,
         }
         painter->setRenderHint(QPainter::Antialiasing, m_horizontalZoom > 2);
         painter->setClipRect(QRect(QPoint(left, top - 4 * k), QPoint(x2, bottom)));
-        const QPen pen(series.color(), 1);
+        const QPen pen(graphicColorOn(series.color(), m_darkPage), 1);
         painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);
         if (m_horizontalZoom <= 2)
@@ -758,6 +766,7 @@ void LinePlotWidgetPrivate::paintPointView(QPainter *painter, int left, int top,
             if (!point.label.isEmpty()) {
                 painter->setPen(labelPen);
                 painter->drawLine(x, top, x, bottom);
+                painter->setPen(m_drawnLabelTextColor);
                 painter->drawText(x, top - a / 4, point.label);
             }
             if (indexes.at(c) % labelStep == 0) {
@@ -819,7 +828,7 @@ void LinePlotWidgetPrivate::paintSegmentView(QPainter *painter, int left, int to
                 continue;
             if (x0 > x2)
                 break;
-            QColor color = series.color();
+            QColor color = graphicColorOn(series.color(), m_darkPage);
             if (!current)
                 color.setAlpha(196);
             QPen pen(color.darker(120));
@@ -876,6 +885,7 @@ void LinePlotWidgetPrivate::paintSegmentView(QPainter *painter, int left, int to
             }
             const int width = room - (x0 + 2) + 1;
             int baseline = top + a - a / 4;
+            painter->setPen(m_drawnLabelTextColor);
             for (const QString &label : labels) {
                 painter->drawText(x0 + 2, baseline,
                                   metrics.elidedText(label, Qt::ElideRight, width));
@@ -892,7 +902,7 @@ void LinePlotWidgetPrivate::drawStatisticLine(QPainter *painter, QRect rect, con
     // The value stands at the trailing end of the line, the name before it:
     // at the right end left to right, at the left end right to left.
     const QString text = QString::number(value, 'f', m_precision);
-    painter->setPen(m_addNumbersColor);
+    painter->setPen(m_drawnAddNumbersColor);
     painter->drawText(rect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);
     const QFontMetrics metrics(painter->font(), painter->device());
     const int used = metrics.horizontalAdvance(QStringLiteral(": %1").arg(text));

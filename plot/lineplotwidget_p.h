@@ -176,6 +176,10 @@ private:
     QColor m_labelColor;
     QColor m_blockColor;
     QColor m_addNumbersColor;
+    // What the last paint drew them with.
+    QColor m_drawnAddNumbersColor;
+    QColor m_drawnLabelTextColor;
+    bool m_darkPage = false;
     QString m_xAxisTitle;
     QString m_yAxisTitle;
     QString m_title;

@@ -1,6 +1,9 @@
 #include "plot/qplotbase.h"
 
 #include "plot/qplotnumericaxis.h"
+#include "widgets/readablecolors.h"
+
+#include <QPainter>
 
 QPlotBase::QPlotBase(const QString &name, const QPen &pen, int groupKind)
     : m_pen(pen)
@@ -33,4 +36,21 @@ QString qplotFormatValue(double value, const QString &format, int precision)
 {
     const QString used = format.isEmpty() ? QString::asprintf("%%0.%dlf", precision) : format;
     return QString::asprintf(used.toLatin1().constData(), value);
+}
+
+QColor QPlotBase::drawnColor(const QPainter *painter, const QColor &colour)
+{
+    if (!painter || !colour.isValid())
+        return colour;
+    const QColor page = painter->background().color();
+    if (!isDarkBackground(page))
+        return colour;
+    return readableColor(colour, page, graphicContrastMinimum);
+}
+
+QPen QPlotBase::drawnPen(const QPainter *painter, const QPen &pen)
+{
+    QPen drawn = pen;
+    drawn.setColor(drawnColor(painter, pen.color()));
+    return drawn;
 }

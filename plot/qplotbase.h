@@ -34,6 +34,11 @@ public:
     virtual bool hitTest(int x, int y, PlotValue *out) const = 0;
 
     QPen pen() const { return m_pen; }
+    // A data colour as drawn: on the dark page (the plot canvas paints with
+    // the page as the painter's background) a dark colour is lightened until
+    // it stands out as a line; elsewhere the colour itself.
+    static QColor drawnColor(const QPainter *painter, const QColor &colour);
+    static QPen drawnPen(const QPainter *painter, const QPen &pen);
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
     int groupKind() const { return m_groupKind; }

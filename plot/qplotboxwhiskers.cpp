@@ -117,7 +117,7 @@ void QPlotBoxWhiskers::draw(QPainter *painter, const QPlotAxis *xAxis, const QPl
             const int cx = L + a - slot / 2 - (groupCount - 1) * b / 2 + groupIndex * b;
             const int left = cx - b / 2;
             const int right = left + b - 1;
-            painter->setPen(QPen(box.value.color));
+            painter->setPen(QPen(drawnColor(painter, box.value.color)));
             painter->setBrush(Qt::NoBrush);
             int top = 0;
             int bottom = 0;
@@ -149,7 +149,7 @@ void QPlotBoxWhiskers::draw(QPainter *painter, const QPlotAxis *xAxis, const QPl
                     drawWhisker(painter, cx, yd, cx, yu);
                 painter->setPen(saved);
             }
-            painter->setBrush(QBrush(box.value.color));
+            painter->setBrush(QBrush(drawnColor(painter, box.value.color)));
             drawOutlier(painter, cx, centre, 3);
             textX = cx;
             textY = centre;
@@ -189,7 +189,7 @@ void QPlotBoxWhiskers::draw(QPainter *painter, const QPlotAxis *xAxis, const QPl
                 }
                 painter->setPen(saved);
             }
-            painter->setBrush(QBrush(box.value.color));
+            painter->setBrush(QBrush(drawnColor(painter, box.value.color)));
             drawOutlier(painter, centre, cy, 3);
             textX = centre;
             textY = cy;

@@ -14,12 +14,13 @@ void QPlotCurve::drawLegendIcon(QPainter *painter, int x1, int y1, int x2, int y
     if (!painter)
         return;
     const int yc = (y1 + y2) / 2;
+    const QPen pen = drawnPen(painter, m_pen);
     if (linesVisible()) {
-        painter->setPen(m_pen);
+        painter->setPen(pen);
         painter->drawLine(x1, yc, x2, yc);
     }
     if (m_markersVisible) {
-        const QColor color = m_pen.color();
+        const QColor color = pen.color();
         drawMarker(painter, (x1 + x2) / 2, yc, m_markerShape, m_markerSize, QPen(color),
                    QBrush(color), nullptr);
     }

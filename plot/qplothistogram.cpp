@@ -59,8 +59,9 @@ void QPlotHistogram::drawBar(QPainter *painter, int x1, int y1, int x2, int y2,
                              const PlotValue *value)
 {
     if (value && value->color.isValid()) {
-        painter->setPen(QPen(value->color));
-        painter->setBrush(QBrush(value->color));
+        const QColor colour = drawnColor(painter, value->color);
+        painter->setPen(QPen(colour));
+        painter->setBrush(QBrush(colour));
     } else {
         painter->setPen(m_pen);
         painter->setBrush(m_brush);

@@ -64,9 +64,10 @@ void QPlotPointsArray::draw(QPainter *painter, const QPlotAxis *xAxis, const QPl
     const int B = plotRect.bottom();
     const int H = plotRect.height();
     const double ySpan = place.y->maximum() - place.y->minimum();
-    const QColor color = m_pen.color();
+    const QPen pen = drawnPen(painter, m_pen);
+    const QColor color = pen.color();
 
-    painter->setPen(m_pen);
+    painter->setPen(pen);
     bool havePrevious = false;
     QPoint previous;
     bool barDrawn = false;
@@ -78,7 +79,7 @@ void QPlotPointsArray::draw(QPainter *painter, const QPlotAxis *xAxis, const QPl
         const int y = place.yOf(point.value.value);
         const int x = place.xOf(i, point.x);
         if (havePrevious && linesVisible()) {
-            painter->setPen(m_pen);
+            painter->setPen(pen);
             painter->drawLine(previous, QPoint(x, y));
         }
         if (m_markersVisible && plotRect.contains(x, y)) {
@@ -94,7 +95,7 @@ void QPlotPointsArray::draw(QPainter *painter, const QPlotAxis *xAxis, const QPl
         if (m_errorBarsVisible && (std::fabs(point.up) > 1e-12 || std::fabs(point.down) > 1e-12)
             && (!barDrawn || m_errorBarSpacing < 1
                 || std::abs(x - lastBarX) >= m_errorBarSpacing)) {
-            painter->setPen(m_errorBarPen);
+            painter->setPen(drawnPen(painter, m_errorBarPen));
             const int yu = qRound(y - H * point.up / ySpan);
             const int yd = qRound(y + H * point.down / ySpan);
             painter->drawLine(x, y, x, yu);
@@ -106,7 +107,7 @@ void QPlotPointsArray::draw(QPainter *painter, const QPlotAxis *xAxis, const QPl
         }
         if (m_valuesShown)
             drawValueText(painter, x, y, point.value.value, place.precision);
-        painter->setPen(m_pen);
+        painter->setPen(pen);
         previous = QPoint(x, y);
         havePrevious = true;
     }

@@ -5,6 +5,7 @@
 #include "plot/qplotbase.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotsymbolicaxis.h"
+#include "widgets/readablecolors.h"
 
 #include <QPainter>
 #include <QTextOption>
@@ -140,6 +141,9 @@ void QPlotWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark)
     if (!painter)
         return;
     painter->save();
+    // The items read the page from the painter's background (their data
+    // colours stand out from the dark page).
+    painter->setBackground(QBrush(pageColor(dark)));
     if (m_fontPointSize == -1) {
         painter->setFont(painterFontForPixels(painter, 10));
     } else {

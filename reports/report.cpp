@@ -5,6 +5,7 @@
 #include "app/filehelpers.h"
 #include "cloud/userdata.h"
 #include "widgets/imagepageddevice.h"
+#include "widgets/readablecolors.h"
 #include "widgets/reportprinter.h"
 
 #include <QBuffer>
@@ -153,7 +154,10 @@ QString Report::content()
         return m_content;
     if (m_dataFile)
         fillValues();
-    m_content = buildContent();
+    // Reports are read on white paper: the colours of the texts put into
+    // them (the chakras' colour words, the lifestyle norms and values) are
+    // made readable there.
+    m_content = readableHtml(buildContent(), Qt::white);
     m_built = true;
     return m_content;
 }

@@ -6,6 +6,7 @@
 #include "cloud/userdata.h"
 #include "scan/newexpwidget.h"
 #include "ui_newexperimentwindow.h"
+#include "widgets/themedlogo.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -22,7 +23,7 @@ NewExperimentWindow::NewExperimentWindow(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::Window);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    ui->TopLogoLabel->setPixmap(loadCachedPixmap(QStringLiteral(":/images/logo.png")));
+    ThemedLogo::follow(ui->TopLogoLabel, QStringLiteral(":/images/logo.png"));
 
     setStyleSheet(styleSheet());
     centerWindow(this);

@@ -3,6 +3,7 @@
 #include "app/svgcache.h"
 #include "app/windowhelpers.h"
 #include "widgets/imagenoteitem.h"
+#include "widgets/readablecolors.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -237,14 +238,24 @@ void ImageNotesWidget::paintContent(QPainter *p, const QRect &r)
             p->drawEllipse(QRect(QPoint(anchor.x() - 2, anchor.y() - 2),
                                  QPoint(anchor.x() + 1, anchor.y() + 1)));
         }
+        // The name in the outline's colour where it can be read on the box,
+        // else in black or white; a translucent fill counts as laid over the
+        // background.
         if (!area.selected) {
             p->setBrush(QBrush(area.fillColor));
-            p->setPen(palette().color(QPalette::WindowText));
+            const QColor outline = palette().color(QPalette::WindowText);
+            p->setPen(outline);
             p->drawRoundedRect(area.rect, 5, 5, Qt::AbsoluteSize);
+            const double alpha = area.fillColor.alphaF();
+            const QColor fill = QColor::fromRgbF(
+                    area.fillColor.redF() * alpha + m_bgColor.redF() * (1 - alpha),
+                    area.fillColor.greenF() * alpha + m_bgColor.greenF() * (1 - alpha),
+                    area.fillColor.blueF() * alpha + m_bgColor.blueF() * (1 - alpha));
+            p->setPen(textColorOn(fill, outline));
         } else {
             p->setBrush(QBrush(m_selectColor));
             p->drawRoundedRect(area.rect, 5, 5, Qt::AbsoluteSize);
-            p->setPen(m_selectTextColor);
+            p->setPen(textColorOn(m_selectColor, m_selectTextColor));
         }
         p->drawText(area.rect, Qt::AlignHCenter | Qt::AlignVCenter, area.text);
     }

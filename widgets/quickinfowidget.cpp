@@ -2,6 +2,7 @@
 
 #include "app/windowhelpers.h"
 #include "widgets/clickeventtextedit.h"
+#include "widgets/readablecolors.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -38,7 +39,11 @@ void QuickInfoWidget::showInfo(const QString &html, bool asTool)
     } else {
         setWindowFlags(Qt::Popup);
     }
-    m_textEdit->setHtml(html);
+    // The texts' own colours (a chakra's colour word, the lifestyle norms)
+    // made readable on the panel's background in either theme.
+    m_textEdit->ensurePolished();
+    const QColor background = m_textEdit->palette().color(QPalette::Base);
+    m_textEdit->setHtml(readableHtml(html, background));
 
     QTimer::singleShot(1, m_textEdit, [this, asTool]() {
         const QMargins margins = m_textEdit->contentsMargins();

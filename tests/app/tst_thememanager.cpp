@@ -177,10 +177,12 @@ void TestThemeManager::palettesFromFiles()
             {QPalette::AlternateBase, "#F5F5F5", "#292929"},
             {QPalette::Text, "#333333", "#EBEBEB"},
             {QPalette::Highlight, "#428BCA", "#428BCA"},
-            {QPalette::HighlightedText, "#FFFFFF", "#FFFFFF"},
+            // The dark palette's selected text and placeholder are the
+            // darker and lighter ones that can be read on their backgrounds.
+            {QPalette::HighlightedText, "#FFFFFF", "#000000"},
             {QPalette::Link, "#428BCA", "#428BCA"},
             {QPalette::LinkVisited, "#E87D1D", "#E87D1D"},
-            {QPalette::PlaceholderText, "#AAAAAA", "#5C5C5C"},
+            {QPalette::PlaceholderText, "#AAAAAA", "#878787"},
             {QPalette::Light, "#CCCCCC", "#404040"},
             {QPalette::Dark, "#CCCCCC", "#404040"},
     };

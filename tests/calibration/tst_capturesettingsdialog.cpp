@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -538,7 +539,9 @@ void TestCaptureSettingsDialog::rendersInBothThemes()
     for (int tab = 0; tab < dialog.form()->tabWidget->count(); ++tab) {
         dialog.form()->tabWidget->setCurrentIndex(tab);
         const QImage shot = dialog.grab().toImage();
-        QVERIFY(!shot.isNull());
+        // Every text of the page stands out from what it is drawn on.
+        const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&dialog);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
         // Nothing of the dialog lies outside it.
         QVERIFY(dialog.width() >= dialog.minimumSizeHint().width());
         QVERIFY(dialog.height() >= dialog.minimumSizeHint().height());

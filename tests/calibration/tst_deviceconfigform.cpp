@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -654,7 +655,9 @@ void TestDeviceConfigForm::rendersInBothThemes()
             form.form()->tabWidget->setCurrentIndex(tab);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             const QImage shot = form.grab().toImage();
-            QVERIFY(!shot.isNull());
+            // Every text of the page stands out from what it is drawn on.
+            const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&form);
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
             QVERIFY(form.width() >= form.minimumSizeHint().width());
             QVERIFY(form.height() >= form.minimumSizeHint().height());
             if (!dir.isEmpty())

@@ -13,6 +13,7 @@
 #include "tests/app/modaldialog.h"
 #include "tests/cloud/cloudtestdata.h"
 #include "tests/support/cloudstandin.h"
+#include "tests/support/contrastprobe.h"
 #include "tests/support/fakepasswordstore.h"
 #include "tests/support/fakesystemtheme.h"
 #include "widgets/informationlabel.h"
@@ -68,6 +69,8 @@ private slots:
     void refusedLoginShowsTheMessage();
     void messagesShowWholeInBothThemes_data();
     void messagesShowWholeInBothThemes();
+    void readableAndDisabledLookInBothThemes_data();
+    void readableAndDisabledLookInBothThemes();
     void desktopWithoutSecretStoreIsToldOnce();
     void cancelAbandonsAStalledLogin_data();
     void cancelAbandonsAStalledLogin();
@@ -271,6 +274,61 @@ void TestLoginDialog::messagesShowWholeInBothThemes()
     QVERIFY(!dialog.windowIcon().isNull());
 
     ThemeManager::instance()->setDark(false);
+}
+
+void TestLoginDialog::readableAndDisabledLookInBothThemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The form as drawn: its texts stand out from what they are drawn on (the
+// light theme keeps its coloured buttons' white text and its link blue), the
+// logo stands out from the form, and the Login button, disabled until a login and a password
+// are typed, looks disabled: its text stands out clearly less than when it is
+// enabled.
+void TestLoginDialog::readableAndDisabledLookInBothThemes()
+{
+    QFETCH(bool, dark);
+    using namespace TestSupport::Contrast;
+    ThemeManager::instance()->setAuto(false);
+    ThemeManager::instance()->setDark(dark);
+    const auto lightAgain = qScopeGuard([] { ThemeManager::instance()->setDark(false); });
+    LoginDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *login = child<QPushButton>(dialog, "LoginButton");
+    QVERIFY(!login->isEnabled());
+    const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!shots.isEmpty())
+        dialog.grab().save(
+                QStringLiteral("%1/login_%2_disabled.png")
+                        .arg(shots, dark ? QStringLiteral("dark") : QStringLiteral("light")));
+
+    const QStringList unreadable = unreadableTexts(&dialog);
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+
+    const QPair<Reading, Reading> button = enabledAndDisabled(login);
+    QVERIFY(button.first.pixels > 20 && button.second.pixels > 20);
+    if (dark)
+        QVERIFY2(button.first.ratio >= text, qPrintable(button.first.describe()));
+    QVERIFY2(button.second.ratio <= 0.75 * button.first.ratio,
+             qPrintable(button.first.describe() + QStringLiteral(" enabled, ")
+                        + button.second.describe() + QStringLiteral(" disabled")));
+
+    // The logo's lettering against the form, right of the emblem: the name
+    // above as text, the lighter product line below as a logo's graphic.
+    auto *logo = child<QLabel>(dialog, "TopLogoLabel");
+    const QImage drawn = logo->grab().toImage();
+    const int left = drawn.width() * 3 / 10;
+    const int half = drawn.height() / 2;
+    const Reading name = inkIn(drawn, QRect(left, 0, drawn.width() - left, half));
+    QVERIFY2(name.pixels > 50 && name.ratio >= text, qPrintable(name.describe()));
+    QCOMPARE(name.background.lightness() < 128, dark);
+    const Reading product
+            = inkIn(drawn, QRect(left, half, drawn.width() - left, drawn.height() - half));
+    QVERIFY2(product.pixels > 50 && product.ratio >= graphic, qPrintable(product.describe()));
 }
 
 void TestLoginDialog::desktopWithoutSecretStoreIsToldOnce()

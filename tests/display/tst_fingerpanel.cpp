@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -116,6 +117,7 @@ private slots:
     void noImageDrawing();
     void captionBand();
     void ellipseAndSectors();
+    void textsReadableOnTheirGround();
     void sectorVeil();
     void statusIcon();
     void darkPaletteSwitch();
@@ -383,13 +385,24 @@ void TestFingerPanel::captionBand()
     if (qEnvironmentVariableIsSet("FINGERPANEL_SHOTS"))
         left.save(QStringLiteral("/tmp/wt32-band.png"));
     QCOMPARE(left.pixelColor(1, 148), QColor(0x6cb33e));
-    // White caption text in the band.
-    int bright = 0;
-    for (int y = 130; y < 150; ++y)
-        for (int x = 0; x < 200; ++x)
-            if (left.pixelColor(x, y).lightness() > 200)
-                ++bright;
-    QVERIFY(bright > 10);
+    // The finger's name stands out 4.5 : 1 from either band, in either
+    // theme (white where it reads there, else black); the band is the
+    // bottom rows of the band's colour.
+    for (const bool dark : {false, true}) {
+        for (const auto finger : {FingerType::FINGER_1R, FingerType::FINGER_1L}) {
+            panel.setFinger(finger);
+            const QImage drawn = fingerPanelDraw(panel, QSize(200, 150), dark);
+            const QColor band = drawn.pixelColor(1, 148);
+            int top = 148;
+            while (top > 0 && drawn.pixelColor(1, top - 1) == band)
+                --top;
+            const TestSupport::Contrast::Reading name
+                    = TestSupport::Contrast::inkIn(drawn, QRect(0, top, 200, 150 - top));
+            QVERIFY2(name.pixels > 20 && name.ratio >= TestSupport::Contrast::text,
+                     qPrintable(name.describe()));
+        }
+    }
+    panel.setFinger(FingerType::FINGER_1L);
 
     // A non-null empty override gives an empty band.
     panel.setOverrideFingerName(QStringLiteral(""));
@@ -475,6 +488,44 @@ void TestFingerPanel::ellipseAndSectors()
     QCOMPARE(image.pixelColor(99, 19), blue);
     QCOMPARE(image.pixelColor(99, 9), blue);
     QCOMPARE(image.pixelColor(9, 74), blue);
+}
+
+// The sector numbers stand out 4.5 : 1 from the black ground of grey
+// pictures (the red lines need not), and the missing-picture text from the
+// dark panel's black.
+void TestFingerPanel::textsReadableOnTheirGround()
+{
+    using namespace TestSupport::Contrast;
+    FingerPanel panel;
+    panel.setShowFingerName(false);
+    fingerPanelFill(panel, fingerPanelTestPicture(200, 150));
+    panel.setShowImagePalette(GREY_IMAGE);
+    panel.setSectors(fingerPanelSectors(4), false);
+    Ellipse round;
+    round.set(100.7, 75.2, 40, 30, 0);
+    panel.setEllipse(round);
+    panel.setShowEllipse(false);
+    // Twice the pixels, so that the small numbers' stems cover whole pixels.
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2.0);
+    {
+        QPainter painter(&image);
+        panel.drawFinger(&painter, QRect(0, 0, 200, 150), false);
+    }
+    const InkFilter red = hueFilter(QColor(0xd31145).hslHue());
+    double strongest = 1.0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (red(image.pixelColor(x, y)))
+                strongest = qMax(strongest, ratio(image.pixelColor(x, y), Qt::black));
+    QVERIFY2(strongest >= text, qPrintable(QString::number(strongest)));
+
+    FingerPanel empty;
+    empty.setShowFingerName(false);
+    empty.setNoImageText(QStringLiteral("No image at all here"));
+    const QImage dark = fingerPanelDraw(empty, QSize(200, 150), true);
+    const Reading missing = inkIn(dark, QRect(10, 10, 180, 130));
+    QVERIFY2(missing.pixels > 20 && missing.ratio >= text, qPrintable(missing.describe()));
 }
 
 void TestFingerPanel::sectorVeil()

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -564,7 +565,9 @@ void TestMainWindow::rendersInBothThemes()
             page->trigger();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             const QImage shot = window.grab().toImage();
-            QVERIFY(!shot.isNull());
+            // Every text of the page stands out from what it is drawn on.
+            const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&window);
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
             if (!dir.isEmpty())
                 shot.save(QStringLiteral("%1/main-%2-%3.png")
                                   .arg(dir, page->objectName(), dark ? "dark" : "light"));

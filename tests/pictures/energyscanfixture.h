@@ -26,24 +26,25 @@ struct Sector
     int sector;
 };
 
-// The projections' picture: 400 x 320 pixels, black, with a glow ring around
-// the ellipse centred at (200, 160) with half-axes 110 and 90.
-inline QImage projectionPicture(QRgb colour)
+// The projections' picture: 400 x 320 pixels of the background colour, with a
+// glow ring around the ellipse centred at (200, 160) with half-axes 110 and 90.
+inline QImage projectionPicture(QRgb colour, QRgb background = qRgb(0, 0, 0))
 {
     QImage picture(400, 320, QImage::Format_RGB32);
-    picture.fill(Qt::black);
+    picture.fill(background);
     QPainter painter(&picture);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(colour));
     painter.drawEllipse(QPointF(200, 160), 150, 130);
-    painter.setBrush(Qt::black);
+    painter.setBrush(QColor(background));
     painter.drawEllipse(QPointF(200, 160), 110, 90);
     painter.end();
     return picture;
 }
 
 inline QByteArray projectionNode(const QByteArray &name, const QVector<Sector> &sectors,
-                                 bool palette, int intensity, QRgb colour)
+                                 bool palette, int intensity, QRgb colour,
+                                 QRgb background = qRgb(0, 0, 0))
 {
     using namespace VdfTestFiles;
     Projection projection;
@@ -63,7 +64,7 @@ inline QByteArray projectionNode(const QByteArray &name, const QVector<Sector> &
                        + item(prefix + "_finger_sec", sectors.at(i).sector);
     }
     projection.sectors = sectorItems;
-    projection.picture = pictureText(projectionPicture(colour));
+    projection.picture = pictureText(projectionPicture(colour, background));
     if (palette)
         projection.pictureBw = greyPictureText(400, 320);
     return projection.node(name);
@@ -85,6 +86,8 @@ struct Options
     bool palette = true;
     int intensity = 500000;
     QRgb colour = qRgb(255, 140, 0);
+    // Around the glow: black, or white as the palette pictures have it.
+    QRgb background = qRgb(0, 0, 0);
     bool chakras = true;
     std::array<double, 7> chakraValues{{1, 2, 3, 4, 5, 6, 7}};
     std::array<double, 7> chakraAsymmetries{{0, 0, 0, 0, 0, 0, 0}};
@@ -126,11 +129,11 @@ inline QByteArray documentText(const Options &options)
         const QVector<Sector> &sectors = options.sectors;
         energy += "<efield>"
                   + projectionNode("efieldl", sectors, options.palette, options.intensity,
-                                   options.colour)
+                                   options.colour, options.background)
                   + projectionNode("efieldf", sectors, options.palette, options.intensity,
-                                   options.colour)
+                                   options.colour, options.background)
                   + projectionNode("efieldr", sectors, options.palette, options.intensity,
-                                   options.colour)
+                                   options.colour, options.background)
                   + "</efield>";
     }
     if (options.chakras) {

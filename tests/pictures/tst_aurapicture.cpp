@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/svgcache.h"
@@ -6,6 +7,7 @@
 #include "pictures/aurawidget_p.h"
 #include "tests/pictures/energyscanfixture.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -26,6 +28,17 @@ QPoint auraScreenPoint(AuraWidgetPrivate &aura, int index, double t, double fact
 }
 
 const QRgb auraGlow = qRgb(255, 140, 0);
+const QRgb auraDarkPage = qRgb(0x1E, 0x1E, 0x1E);
+
+// The picture painted as the widget paints it on the page of a theme.
+QImage auraOnPage(AuraWidgetPrivate &aura, bool dark)
+{
+    QImage image(920, 400, QImage::Format_RGB32);
+    image.fill(dark ? auraDarkPage : qRgb(255, 255, 255));
+    QPainter painter(&image);
+    aura.paint(&painter, image.rect().adjusted(0, 0, -1, -1), dark, true, 1);
+    return image;
+}
 
 } // namespace
 
@@ -406,6 +419,80 @@ private slots:
         QCOMPARE(widget.grab().toImage().pixel(2, 2), qRgb(0, 0, 0));
         widget.setAuraPalette(1);
         QVERIFY(widget.grab().toImage().pixel(2, 2) != qRgb(0, 0, 0));
+    }
+
+    // The palette pictures lie on white. On the dark page that white is left
+    // out: the field shows around the silhouette on the page, not in a white
+    // box; on the light page, and in pictures for reports, it stays.
+    void fieldWithoutWhiteBoxOnTheDarkPage()
+    {
+        Options options;
+        options.background = qRgb(255, 255, 255);
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("white.vdf"), options);
+        QVERIFY(file);
+        AuraWidgetPrivate aura;
+        QVERIFY(aura.addExperiment(file.get(), QStringLiteral("A"), false));
+        const QImage dark = auraOnPage(aura, true);
+        const QPoint ring = auraScreenPoint(aura, 1, 0.95, 1.2);
+        QVERIFY(EnergyScanFixture::near(dark.pixel(ring), auraGlow));
+        // Inside the ellipse beside the silhouette, and in the corner of the
+        // picture beyond the ring: the page.
+        const QPoint inside = auraScreenPoint(aura, 1, 0.0, 0.8);
+        QCOMPARE(dark.pixel(inside), auraDarkPage);
+        const QPoint corner = auraScreenPoint(aura, 1, M_PI / 4, 1.75);
+        QCOMPARE(dark.pixel(corner), auraDarkPage);
+        // The silhouette shows in the middle.
+        const QRgb middle = dark.pixel(aura.column(1).center());
+        QVERIFY(middle != auraDarkPage && middle != qRgb(255, 255, 255));
+
+        const QImage light = aura.toPixmap(920, 400, true, 1.0, 1).toImage();
+        QCOMPARE(light.pixel(inside), qRgb(255, 255, 255));
+        QCOMPARE(light.pixel(corner), qRgb(255, 255, 255));
+        // Painted on the dark page once more: the white is gone again.
+        QCOMPARE(auraOnPage(aura, true).pixel(corner), auraDarkPage);
+
+        // A projection alone, for a panel of the comparison: white kept for
+        // the light page, left out (transparent) for the dark one.
+        const QImage single = aura.renderProjection(0, 1, true, true, false, 1.0, 1).toImage();
+        const QImage alone = aura.renderProjection(0, 1, true, true, false, 1.0, 1, true).toImage();
+        QCOMPARE(single.pixel(5, 5), qRgb(255, 255, 255));
+        QCOMPARE(qAlpha(alone.pixel(5, 5)), 0);
+        QVERIFY(EnergyScanFixture::near(alone.pixel(200 + 130, 160), auraGlow));
+    }
+
+    // The energy values above the projections and the captions below them
+    // stand out 4.5 : 1 from the page, and the contours of the compared
+    // documents 3 : 1, in both themes.
+    void textsAndContoursReadableOnBothPages()
+    {
+        using namespace TestSupport::Contrast;
+        auto first = EnergyScanFixture::load(m_dir, QStringLiteral("t1.vdf"), Options());
+        auto second = EnergyScanFixture::load(m_dir, QStringLiteral("t2.vdf"), Options());
+        QVERIFY(first && second);
+        for (const bool dark : {true, false}) {
+            AuraWidgetPrivate aura;
+            QVERIFY(aura.addExperiment(first.get(), QStringLiteral("A"), false));
+            QImage image = auraOnPage(aura, dark);
+            const QRect column = aura.column(1);
+            const Reading value = inkIn(image, QRect(QPoint(column.left(), 0),
+                                                     QPoint(column.right(), column.top() - 1)));
+            QVERIFY2(value.pixels > 10 && value.ratio >= text, qPrintable(value.describe()));
+            const Reading caption = inkIn(image, QRect(QPoint(column.left(), column.bottom() + 1),
+                                                       QPoint(column.right(), 399)));
+            QVERIFY2(caption.pixels > 10 && caption.ratio >= text, qPrintable(caption.describe()));
+
+            // The second document's colour (the table's dark purple) as a
+            // contour, current and drawn two pixels wide.
+            QVERIFY(aura.addExperiment(second.get(), QStringLiteral("B"), false));
+            aura.setImagesVisible(false);
+            image = auraOnPage(aura, dark);
+            const QPoint onEllipse = auraScreenPoint(aura, 2, 0.0, 1.0);
+            const QColor contour(image.pixel(onEllipse));
+            QVERIFY(contour.blue() > contour.green());
+            if (dark)
+                QVERIFY2(ratio(contour, QColor(auraDarkPage)) >= graphic,
+                         qPrintable(contour.name()));
+        }
     }
 
 private:

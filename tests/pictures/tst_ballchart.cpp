@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/drawhelpers.h"
@@ -78,6 +79,8 @@ private slots:
     void tooSmallPaintsNothing();
     void ballsAndRows();
     void offscreenPictures();
+    void valuesAndBallsReadableOnBothPages_data();
+    void valuesAndBallsReadableOnBothPages();
 };
 
 void TestBallChart::valueTexts_data()
@@ -241,6 +244,53 @@ void TestBallChart::offscreenPictures()
     QVERIFY(withLegend->saveToFile(file, -1, -1, true, true));
     QCOMPARE(QImage(file).size(), joined.size());
     QVERIFY(!withLegend->saveToFile(docs.path(QStringLiteral("x/y.png")), -1, -1, false, false));
+}
+
+void TestBallChart::valuesAndBallsReadableOnBothPages_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("colour");
+    for (const bool dark : {false, true}) {
+        // The first and second compared experiments' colours.
+        QTest::addRow("%s, orange", dark ? "dark" : "light") << dark << colorByIndex(0);
+        QTest::addRow("%s, purple", dark ? "dark" : "light") << dark << colorByIndex(1);
+    }
+}
+
+// The values on the current series' balls stand out 4.5 : 1 from the ball as
+// drawn; on the dark page the balls stand out 3 : 1 from the page.
+void TestBallChart::valuesAndBallsReadableOnBothPages()
+{
+    QFETCH(bool, dark);
+    QFETCH(QColor, colour);
+    using namespace TestSupport::Contrast;
+    BallChartPrivate chart;
+    chart.setRowCount(6);
+    chart.setValueSuffix(QStringLiteral("%"));
+    chart.addSeries({{80.0, 80.0, 80.0, 80.0, 80.0, 80.0}, QStringLiteral("s"), colour, QString()});
+    // Row pictures of 40 pixels, as ballGeometry has them.
+    for (int row = 0; row < 6; ++row)
+        chart.setBallPixmap(row, ballSquare(Qt::gray, 40), dark);
+    const QColor page = dark ? QColor(0x1E1E1E) : QColor(Qt::white);
+    QImage image(600, 400, QImage::Format_RGB32);
+    image.fill(page);
+    {
+        QPainter painter(&image);
+        chart.paint(&painter, image.rect(), dark);
+    }
+    const BallGeometry g = ballGeometry(image);
+    const int r = g.h / 4;
+    const int x = g.X0 + chart.valueToX(g.X1 - g.X0, 80.0);
+    for (int row = 0; row < 6; ++row) {
+        const int y = g.T + g.h / 2 + row * (8 + g.h);
+        // The square inside the ball.
+        const QRect inside(x - r * 6 / 10, y - r * 6 / 10, r * 12 / 10, r * 12 / 10);
+        const Reading value = inkIn(image, inside);
+        QVERIFY2(value.pixels > 10 && value.ratio >= text,
+                 qPrintable(QStringLiteral("row %1: %2").arg(row).arg(value.describe())));
+        if (dark)
+            QVERIFY2(ratio(value.background, page) >= graphic, qPrintable(value.background.name()));
+    }
 }
 
 VELMORA_TEST_MAIN(TestBallChart)

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -9,6 +10,7 @@
 #include "pictures/chakrawidget_p.h"
 #include "tests/pictures/energyscanfixture.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 
 namespace {
@@ -162,6 +164,30 @@ private slots:
         QCOMPARE(chakras.chakraAt(centre.x(), centre.y()), 3);
         QCOMPARE(chakras.chakraAt(centre.x() + radius, centre.y()), 3);
         QCOMPARE(chakras.chakraAt(centre.x() + radius + 1, centre.y()), -1);
+    }
+
+    // The mean alignment written over the simple view's top left stands out
+    // 4.5 : 1 from the picture there, on paper and on the dark page.
+    void alignmentTextReadableOnBothPages()
+    {
+        using namespace TestSupport::Contrast;
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("al.vdf"), Options());
+        QVERIFY(file);
+        ChakraWidgetPrivate chakras;
+        QVERIFY(chakras.addExperiment(file.get(), QStringLiteral("A"), false));
+        chakras.setSimpleView(true);
+        chakras.setAlignmentVisible(true);
+        for (const bool dark : {false, true}) {
+            QImage image(900, 650, QImage::Format_RGB32);
+            image.fill(dark ? QColor(0x1E1E1E) : QColor(Qt::white));
+            {
+                QPainter painter(&image);
+                chakras.paint(&painter, QRect(0, 0, 899, 649), dark);
+            }
+            const Reading alignment = inkIn(image, QRect(8, 0, 140, 18));
+            QVERIFY2(alignment.pixels > 20 && alignment.ratio >= text,
+                     qPrintable(alignment.describe()));
+        }
     }
 
     void overlappingDiscsGiveTheLowerChakra()

@@ -1,4 +1,7 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
+
+#include "app/thememanager.h"
 
 #include "pictures/lifestylewidget.h"
 #include "tests/pictures/analysispicturefiles.h"
@@ -51,6 +54,8 @@ private slots:
     void statusRings();
     void hoverAndClick();
     void offscreenPicture();
+    void ringsAndValuesOnBothPages_data();
+    void ringsAndValuesOnBothPages();
 };
 
 void TestLifeStyleWidget::valuesFromDocument()
@@ -194,6 +199,60 @@ void TestLifeStyleWidget::offscreenPicture()
     QVERIFY(widget.saveToFile(file, 500, 300));
     QCOMPARE(QImage(file).size(), QSize(500, 300));
     QVERIFY(!widget.saveToFile(docs.path(QStringLiteral("none/x.png")), -1, -1));
+}
+
+void TestLifeStyleWidget::ringsAndValuesOnBothPages_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// In the theme's own look the spheres' values stand out 4.5 : 1 from the
+// sphere, and on the dark page the ideal sphere's purple ring stands out
+// 3 : 1 from the sphere around it; a picture for paper painted while the
+// dark theme is on has dark values on white.
+void TestLifeStyleWidget::ringsAndValuesOnBothPages()
+{
+    QFETCH(bool, dark);
+    using namespace TestSupport::Contrast;
+    ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
+                                   QStringLiteral("dark"));
+    ThemeManager::instance()->setAuto(false);
+    ThemeManager::instance()->setDark(dark);
+    AnalysisPictureFiles::Documents docs;
+    const double high = qMin(LifestyleParams::norms[0][1] + 5, 100.0);
+    DataFile *file = docs.load(lifestyleSection({high, 50, 50, 50, 50, 50}));
+    LifeStyleWidget widget;
+    QVERIFY(widget.setParams(file));
+    QCOMPARE(int(widget.sphere(0).status), 2);
+    for (const bool onScreen : {false, true}) {
+        const bool darkPage = dark && onScreen;
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.fill(darkPage ? QColor(0x1E1E1E) : QColor(Qt::white));
+        {
+            QPainter painter(&image);
+            widget.paint(&painter, image.rect(), darkPage);
+        }
+        for (int i = 0; i < 6; ++i) {
+            const QRect r = widget.sphere(i).rect;
+            // The value in the lower part of the sphere.
+            const QRect value(r.left() + r.width() / 3, r.top() + r.height() * 6 / 10,
+                              r.width() / 3, r.height() * 3 / 10);
+            const Reading reading = inkIn(image, value);
+            QVERIFY2(reading.pixels > 10 && reading.ratio >= text,
+                     qPrintable(QStringLiteral("sphere %1: %2").arg(i).arg(reading.describe())));
+        }
+        if (darkPage) {
+            const QRect r = widget.sphere(0).rect;
+            const int k = r.width() * 41 / 744;
+            const QColor ring = image.pixelColor(r.center().x(), r.top() + k + 2);
+            const QColor inside = image.pixelColor(r.center().x(), r.top() + k + 12);
+            QVERIFY2(ratio(ring, inside) >= graphic,
+                     qPrintable(ring.name() + QStringLiteral(" on ") + inside.name()));
+        }
+    }
+    ThemeManager::instance()->setDark(false);
 }
 
 VELMORA_TEST_MAIN(TestLifeStyleWidget)

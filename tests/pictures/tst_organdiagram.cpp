@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/drawhelpers.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -198,6 +200,35 @@ private slots:
         image = diagram.toPixmap(540, 270, 1.0).toImage();
         QCOMPARE(diagram.leftCenter().x(), 134);
         QCOMPARE(organRedPixels(image), 0);
+    }
+
+    // The rings' captions above them stand out 4.5 : 1 from the page, on
+    // paper and on the dark page.
+    void captionsReadableOnBothPages()
+    {
+        using namespace TestSupport::Contrast;
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("c.vdf"), Options());
+        QVERIFY(file);
+        DiagramWidgetPrivate diagram;
+        QVERIFY(diagram.addExperiment(file.get(), QStringLiteral("A"), false, false));
+        for (const bool dark : {false, true}) {
+            // Twice the pixels, as on a high-density screen, so that the
+            // small caption's stems cover whole pixels.
+            QImage image(1000, 800, QImage::Format_RGB32);
+            image.setDevicePixelRatio(2.0);
+            image.fill(dark ? QColor(0x1E1E1E) : QColor(Qt::white));
+            {
+                QPainter painter(&image);
+                diagram.paint(&painter, QRect(0, 0, 500, 400), dark);
+            }
+            for (const QPoint &centre : {diagram.leftCenter(), diagram.rightCenter()}) {
+                const QRect above(2 * (centre.x() - 60), 0, 240,
+                                  2 * (centre.y() - diagram.radius() - 8));
+                const Reading caption = inkIn(image, above);
+                QVERIFY2(caption.pixels > 10 && caption.ratio >= text,
+                         qPrintable(caption.describe()));
+            }
+        }
     }
 
     void paramsLeaveRoomForSummaryBoxes()

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "display/colorbyindex.h"
@@ -47,6 +48,8 @@ private slots:
     void currentSeriesIsFilled();
     void hoverAndClick();
     void offscreenPictures();
+    void circleTextsReadableOnBothPages_data();
+    void circleTextsReadableOnBothPages();
 };
 
 void TestRadarDiagram::emptyPaintsNothing()
@@ -191,6 +194,54 @@ void TestRadarDiagram::offscreenPictures()
     QVERIFY(withLegend->saveImage(file, -1, -1, false, false));
     QCOMPARE(QImage(file).size(), QSize(650, 650));
     QVERIFY(!withLegend->saveImage(docs.path(QStringLiteral("x/y.png")), -1, -1, false, false));
+}
+
+void TestRadarDiagram::circleTextsReadableOnBothPages_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// Each type's name and value stand out 4.5 : 1 from its circle's colour, as
+// drawn (the red and olive circles among them); on the dark page the compared
+// document's outline stands out 3 : 1 from the page.
+void TestRadarDiagram::circleTextsReadableOnBothPages()
+{
+    QFETCH(bool, dark);
+    using namespace TestSupport::Contrast;
+    AnalysisPictureFiles::Documents docs;
+    RadarDiagramWidget diagram;
+    diagram.addExperiment(docs.load(enneagramSection({40, 40, 40, 40, 40, 40, 40})),
+                          QStringLiteral("one"));
+    diagram.addExperiment(docs.load(enneagramSection({90, 90, 90, 90, 90, 90, 90})),
+                          QStringLiteral("two"));
+    diagram.setCurrentIndex(0);
+    const QColor page = dark ? QColor(0x1E1E1E) : QColor(Qt::white);
+    QImage image(600, 600, QImage::Format_RGB32);
+    image.fill(page);
+    {
+        QPainter painter(&image);
+        diagram.paint(&painter, image.rect(), dark);
+    }
+    for (const RadarDiagramAxis &axis : diagram.axes()) {
+        // The square inside the circle, clear of the page around it.
+        const double m = axis.rect.width() * 0.16;
+        const Reading name = inkIn(image, axis.rect.adjusted(m, m, -m, -m).toRect());
+        QVERIFY2(name.pixels > 20 && name.ratio >= text,
+                 qPrintable(axis.title + QStringLiteral(": ") + name.describe()));
+    }
+    if (dark) {
+        // The second document's outline at 90 % up the first axis.
+        const QPointF top = diagram.axes().at(0).rect.center();
+        double strongest = 1.0;
+        for (int y = int(top.y()) + 20; y < 290; ++y) {
+            const QColor pixel = image.pixelColor(299, y);
+            if (pixel.blue() > pixel.green() + 30 && pixel.red() < 220)
+                strongest = qMax(strongest, ratio(pixel, page));
+        }
+        QVERIFY2(strongest >= graphic, qPrintable(QString::number(strongest)));
+    }
 }
 
 VELMORA_TEST_MAIN(TestRadarDiagram)

@@ -1,4 +1,7 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
+
+#include "app/thememanager.h"
 
 #include "document/vdfnode.h"
 #include "document/vdfstringitem.h"
@@ -48,6 +51,8 @@ private slots:
     void anchorsForEntries();
     void fillColours();
     void boxesAreClickable();
+    void namesReadableInBothThemes_data();
+    void namesReadableInBothThemes();
 };
 
 void TestVertebrasWidget::anchorTable()
@@ -188,6 +193,47 @@ void TestVertebrasWidget::boxesAreClickable()
     QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, onSpine);
     QCOMPARE(clicked.count(), 0);
     QCOMPARE(selected.count(), 0);
+}
+
+void TestVertebrasWidget::namesReadableInBothThemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// Every box's name stands out 4.5 : 1 from the box as drawn, whatever energy
+// colour fills it, selected or not, in both themes.
+void TestVertebrasWidget::namesReadableInBothThemes()
+{
+    QFETCH(bool, dark);
+    using namespace TestSupport::Contrast;
+    ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
+                                   QStringLiteral("dark"));
+    ThemeManager::instance()->setAuto(false);
+    {
+        ThemeManager::instance()->setDark(dark);
+        VertebrasWidget widget;
+        QObject owner;
+        // One entry of each energy colour.
+        widget.setValues(vertebraEntries(&owner, {1.0, 3.0, 5.0, 7.0, 9.0}), 5.0, false);
+        widget.resize(360, 500);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        for (const int selected : {-1, 2}) {
+            widget.setSelectedArea(selected);
+            const QImage image = widget.grab().toImage();
+            for (const NoteArea &area : widget.areas()) {
+                const Reading name = inkIn(image, area.rect.adjusted(2, 2, -2, -2));
+                QVERIFY2(name.pixels > 10 && name.ratio >= text,
+                         qPrintable(QStringLiteral("%1 %2%3: %4")
+                                            .arg(dark ? "dark" : "light", area.text,
+                                                 area.selected ? " (selected)" : "",
+                                                 name.describe())));
+            }
+        }
+    }
+    ThemeManager::instance()->setDark(false);
 }
 
 VELMORA_TEST_MAIN(TestVertebrasWidget)

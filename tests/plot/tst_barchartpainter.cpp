@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/drawhelpers.h"
@@ -94,6 +95,7 @@ private slots:
     void currentBarOutlined();
     void nothingToDraw();
     void pictures();
+    void barsStandOutOnTheDarkPage();
 };
 
 void TestBarChartPainter::barsAndCurrent()
@@ -300,6 +302,45 @@ void TestBarChartPainter::pictures()
     QImage saved(file, "PNG");
     QCOMPARE(saved.size(), QSize(300, 240));
     QVERIFY(!chart.saveToFile(dir.filePath(QStringLiteral("missing/bars.png")), 300, 240));
+}
+
+// With the dark theme's light text the page is dark: every bar, the table's
+// dark purple and blue among them, stands out 3 : 1 from it (at the bar's
+// middle, between its lighter top and darker bottom).
+void TestBarChartPainter::barsStandOutOnTheDarkPage()
+{
+    using namespace TestSupport::Contrast;
+    BarChartWidgetPrivate chart;
+    for (int i = 0; i < 8; ++i)
+        chart.addBar(QStringLiteral("b%1").arg(i), 5 + i, QString());
+    chart.setCurrentIndex(-1);
+    const QColor page(0x1E1E1E);
+    QImage image(600, 300, QImage::Format_RGB32);
+    image.fill(page);
+    {
+        QPainter painter(&image);
+        chart.paint(&painter, image.rect(), QColor(0xEBEBEB));
+    }
+    // The zero line runs across the whole picture in the text colour.
+    int zero = -1;
+    for (int y = image.height() - 1; y >= 0 && zero < 0; --y)
+        if (image.pixelColor(300, y) == QColor(0xEBEBEB)
+            && image.pixelColor(599, y) == QColor(0xEBEBEB))
+            zero = y;
+    QVERIFY(zero > 100);
+    const int slot = 600 / 8;
+    for (int i = 0; i < 8; ++i) {
+        // Up the middle of the slot from the zero line to the bar's top: the
+        // bar's colour at half its height.
+        const int x = i * slot + slot / 2;
+        int top = zero - 1;
+        while (top > 0 && image.pixelColor(x, top - 1) != page)
+            --top;
+        QVERIFY(zero - top > 20);
+        const double strongest = ratio(image.pixelColor(x, (top + zero) / 2), page);
+        QVERIFY2(strongest >= graphic,
+                 qPrintable(QStringLiteral("bar %1: %2").arg(i).arg(strongest)));
+    }
 }
 
 VELMORA_TEST_MAIN(TestBarChartPainter)

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/drawhelpers.h"
@@ -124,6 +125,65 @@ private slots:
         QPainter painter(&image);
         plot.paint(&painter, 50, 50, 40, 60, false, false);
         QCOMPARE(plot.plotAreaRect(), before);
+    }
+
+    // On either page the texts stand out 4.5 : 1 from what they are drawn on
+    // (the title on its bar, a label, the statistics), and on the dark page
+    // the curves of the compared series 3 : 1 from the page.
+    void textsAndCurvesOnBothPages_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void textsAndCurvesOnBothPages()
+    {
+        QFETCH(bool, dark);
+        using namespace TestSupport::Contrast;
+        LinePlotWidgetPrivate plot;
+        plot.addSeries("a");
+        plot.addSeries("b"); // the table's dark purple
+        fillConstant(plot.series(0), 40, 20.0);
+        fillConstant(plot.series(1), 40, 60.0);
+        plot.series(1)->setLabel("Start", 3);
+        plot.setCurrentSeries(1);
+        plot.setShowHighlightTime(false);
+        plot.setValueRange(0, 100);
+        plot.setTitle("Area");
+        const QColor page = dark ? QColor(0x1E1E1E) : QColor(Qt::white);
+        // Twice the pixels, as on a high-density screen: the 10-pixel texts'
+        // stems then cover whole pixels, which show the text's own colour.
+        QImage image(drawing.size() * 2, QImage::Format_RGB32);
+        image.setDevicePixelRatio(2.0);
+        image.fill(page);
+        {
+            QPainter painter(&image);
+            plot.paint(&painter, drawing, dark, false);
+        }
+        const auto twice = [](const QRect &r) {
+            return QRect(2 * r.left(), 2 * r.top(), 2 * r.width(), 2 * r.height());
+        };
+        const QRect area = plot.plotAreaRect();
+        const Reading title = inkIn(image, twice(QRect(0, 0, drawing.width(), 15)));
+        QVERIFY2(title.pixels > 10 && title.ratio >= text, qPrintable(title.describe()));
+        // The label's text above the plot area, right of its line.
+        const Reading label = inkIn(image, twice(QRect(area.left() + 32, area.top() - 14, 40, 12)));
+        QVERIFY2(label.pixels > 10 && label.ratio >= text, qPrintable(label.describe()));
+        // Min, Max and Mid at the right end of the plot area.
+        const Reading numbers = inkIn(image, twice(QRect(area.right() - 40, area.top(), 40, 40)));
+        QVERIFY2(numbers.pixels > 10 && numbers.ratio >= text, qPrintable(numbers.describe()));
+        if (dark) {
+            // The second curve's strongest pixel in a column across the plot.
+            const int x = 2 * (area.left() + 200);
+            double strongest = 1.0;
+            for (int y = 2 * area.top(); y <= 2 * area.bottom(); ++y) {
+                const QColor curve = pixel(image, x, y);
+                if (curve.blue() > curve.green() + 40)
+                    strongest = qMax(strongest, ratio(curve, page));
+            }
+            QVERIFY2(strongest >= graphic, qPrintable(QString::number(strongest)));
+        }
     }
 
     void titleBarColours()

@@ -1,4 +1,7 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
+
+#include "display/colorbyindex.h"
 
 #include "app/drawhelpers.h"
 #include "display/qplotwidget.h"
@@ -341,6 +344,44 @@ private slots:
         canvas.setBarsOverlaid(true);
         paintToImage(canvas, QRect(0, 0, 400, 300));
         QCOMPARE(a->values().at(0).rect, b->values().at(0).rect);
+    }
+
+    // On the dark page the compared experiments' points and bars (the
+    // table's dark purple and blue) stand out 3 : 1 from the page; in a
+    // picture for paper they keep their colours.
+    void itemsStandOutOnTheDarkPage()
+    {
+        using namespace TestSupport::Contrast;
+        QPlotWidgetPrivate canvas;
+        canvas.setXAxis(textAxis(2));
+        canvas.setYAxis(valueAxis(0.0, 10.0, 3));
+        auto *bars = new QPlotHistogram("a", QPen(Qt::gray), QBrush(Qt::gray), 1);
+        bars->addValue(6.0, colorByIndex(7));
+        bars->addValue(7.0, colorByIndex(7));
+        auto *points = new QPlotPointsArray("b", QPen(colorByIndex(1)), QPen(colorByIndex(1)));
+        points->setMarkersVisible(true);
+        // Above the bars.
+        points->addPoint(8.5, 0.0, 0, 0);
+        points->addPoint(9.0, 0.0, 0, 0);
+        canvas.addPlot(bars);
+        canvas.addPlot(points);
+        const QColor page(0x1E1E1E);
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(page);
+        {
+            QPainter painter(&image);
+            canvas.paint(&painter, QRect(0, 0, 400, 300), true);
+        }
+        const QRect bar = bars->values().at(0).rect;
+        const QColor fill = image.pixelColor(bar.center());
+        QVERIFY2(ratio(fill, page) >= graphic, qPrintable(fill.name()));
+        const QRect marker = points->points().at(0).value.rect;
+        QVERIFY(!marker.isNull());
+        const QColor dot = image.pixelColor(marker.center());
+        QVERIFY2(ratio(dot, page) >= graphic, qPrintable(dot.name()));
+
+        const QImage paper = paintToImage(canvas, QRect(0, 0, 400, 300));
+        QCOMPARE(paper.pixelColor(bars->values().at(0).rect.center()).rgb(), colorByIndex(7).rgb());
     }
 
     void selectedItemsAreDrawnLast()

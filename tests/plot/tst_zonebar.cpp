@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "display/colorbyindex.h"
@@ -60,6 +61,16 @@ QImage zoneBarPaint(HZonesBarWidgetPrivate &bar, int width, bool dark = false)
     return image;
 }
 
+// The zones of a value legend, pale to saturated, each with its name.
+void zoneBarLegendZones(ZoneBarFixture &f)
+{
+    f.add(0, 2, 0.0, 0.2, QColor(0xFCF5A5), 1.0)->setName(QStringLiteral("HIGH"));
+    f.add(2, 4, 0.2, 0.4, QColor(0xB3D79C), 1.0)->setName(QStringLiteral("OPTIMAL"));
+    f.add(4, 6, 0.4, 0.6, QColor(0xF0BA8A), 1.0)->setName(QStringLiteral("LOWERED"));
+    f.add(6, 8, 0.6, 0.8, QColor(0xE6859F), 1.0)->setName(QStringLiteral("LOW"));
+    f.add(8, 10, 0.8, 1.0, QColor(0xFBF9D2), 1.0)->setName(QStringLiteral("INCREASED"));
+}
+
 } // namespace
 
 class TestZoneBar : public QObject
@@ -78,6 +89,8 @@ private slots:
     void offscreenPicture();
     void hitTests();
     void widgetForwards();
+    void readableInBothThemes_data();
+    void readableInBothThemes();
 };
 
 void TestZoneBar::sizeHint()
@@ -361,6 +374,85 @@ void TestZoneBar::widgetForwards()
     widget.clear();
     QCOMPARE(legend.count(), 0);
     QCOMPARE(widget.barPrivate()->rowCount(), 0);
+}
+
+void TestZoneBar::readableInBothThemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    // The rows' colours; an invalid colour takes the zone's.
+    QTest::addColumn<QVector<QColor>>("colours");
+    QTest::addColumn<QVector<double>>("values");
+    for (const bool dark : {false, true}) {
+        const char *theme = dark ? "dark" : "light";
+        QTest::addRow("%s, value in a pale zone", theme)
+                << dark << QVector<QColor>{QColor()} << QVector<double>{9.5};
+        QTest::addRow("%s, value in a saturated zone", theme)
+                << dark << QVector<QColor>{QColor()} << QVector<double>{7.5};
+        QTest::addRow("%s, blue bar", theme)
+                << dark << QVector<QColor>{QColor(0x0096D6)} << QVector<double>{8.0};
+        QTest::addRow("%s, comparison", theme)
+                << dark << QVector<QColor>{QColor(), QColor(), QColor()}
+                << QVector<double>{9.0, 8.0, 7.0};
+    }
+}
+
+// Every text of the chart stands out 4.5 : 1 from what it is drawn on, as
+// drawn: the values inside their bars, the zone names on their bands, the
+// zone named in the title and the tick labels; on the dark page the bars
+// stand out 3 : 1 from the page. (On the light page the bars keep their data
+// colours, pale zone colours among them.)
+void TestZoneBar::readableInBothThemes()
+{
+    QFETCH(bool, dark);
+    QFETCH(QVector<QColor>, colours);
+    QFETCH(QVector<double>, values);
+    using namespace TestSupport::Contrast;
+    ZoneBarFixture f;
+    zoneBarLegendZones(f);
+    f.bar.setTitle(QStringLiteral("T"));
+    for (int i = 0; i < values.size(); ++i)
+        f.bar.addValue(QStringLiteral("row %1").arg(i), values.at(i), QString(), colours.at(i));
+    f.bar.updateScale();
+    const QColor page = dark ? QColor(0x1E1E1E) : QColor(Qt::white);
+    QImage image(600, f.bar.sizeHint().height(), QImage::Format_RGB32);
+    image.fill(page);
+    {
+        QPainter painter(&image);
+        f.bar.paint(&painter, image.rect(), dark);
+    }
+    const int lineH = (image.height() - 20) / (values.size() + 2);
+
+    for (int i = 0; i < values.size(); ++i) {
+        const QRect bar = f.bar.row(i)->rect;
+        const Reading value = inkIn(image, bar);
+        QVERIFY2(value.pixels > 20 && value.ratio >= text,
+                 qPrintable(QStringLiteral("row %1: %2").arg(i).arg(value.describe())));
+        if (dark) {
+            const QColor fill = value.background;
+            QVERIFY2(ratio(fill, page) >= graphic,
+                     qPrintable(QStringLiteral("bar %1 %2 on the page: %3")
+                                        .arg(i)
+                                        .arg(fill.name())
+                                        .arg(ratio(fill, page))));
+        }
+    }
+    const int bandTop = (values.size() + 1) * lineH;
+    for (const auto &zone : f.zones) {
+        const QRect band(QPoint(qRound(600 * zone->percentMin()) + 2, bandTop),
+                         QPoint(qRound(600 * zone->percentMax()) - 2, bandTop + lineH - 1));
+        const Reading name = inkIn(image, band);
+        QVERIFY2(name.pixels > 10 && name.ratio >= text,
+                 qPrintable(zone->name() + QStringLiteral(": ") + name.describe()));
+    }
+    const Reading ticks
+            = inkIn(image, QRect(QPoint(0, bandTop + lineH), QPoint(599, image.height() - 1)));
+    QVERIFY2(ticks.pixels > 10 && ticks.ratio >= text, qPrintable(ticks.describe()));
+    if (values.size() == 1) {
+        // "T: " and then the zone's name in blue.
+        const Reading zoneName = inkIn(image, QRect(40, 0, 560, lineH));
+        QVERIFY2(zoneName.pixels > 10 && zoneName.ratio >= text, qPrintable(zoneName.describe()));
+        QVERIFY(zoneName.ink.blue() > zoneName.ink.red());
+    }
 }
 
 VELMORA_TEST_MAIN(TestZoneBar)

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -12,12 +13,19 @@
 #include "interpretation/system.h"
 #include "reports/energyfullreport.h"
 #include "tests/reports/energyreportfixture.h"
+#include "widgets/readablecolors.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace {
 
@@ -165,6 +173,7 @@ private slots:
     void chakraBlocks_data();
     void chakraBlocks();
     void pdfAndPages();
+    void colouredTextsReadableOnPaper();
 
 private:
     std::unique_ptr<DataFile> load(const EnergyReportFixture::Options &options
@@ -661,8 +670,28 @@ void TestEnergyFullReport::lifestyle()
                             "Lifestyle conclusions and recommendations<br><i class=\"subhead\">"));
     QCOMPARE(report.reportValue("LIFESTYLEDESCRIPTION").toString(),
              LifestyleParams::allNormsText());
-    for (const QString &text : shown)
-        QVERIFY2(content.contains(text), qPrintable(text));
+    // A value off the norm keeps its colour's hue, made dark enough to read
+    // on paper.
+    const QRegularExpression coloured(
+            QStringLiteral("^<font color=\"(#[0-9a-f]{6})\">(.*)</font>$"));
+    for (const QString &text : shown) {
+        const QRegularExpressionMatch part = coloured.match(text);
+        if (!part.hasMatch()) {
+            QVERIFY2(content.contains(text), qPrintable(text));
+            continue;
+        }
+        const QRegularExpressionMatch drawn
+                = QRegularExpression(QStringLiteral("<font color=\"(#[0-9a-f]{6})\">")
+                                     + QRegularExpression::escape(part.captured(2))
+                                     + QStringLiteral("</font>"))
+                          .match(content);
+        QVERIFY2(drawn.hasMatch(), qPrintable(text));
+        const QColor wanted(part.captured(1));
+        const QColor printed(drawn.captured(1));
+        QVERIFY2(qAbs(printed.hslHue() - wanted.hslHue()) <= 3, qPrintable(printed.name()));
+        QVERIFY2(TestSupport::Contrast::ratio(printed, Qt::white) >= TestSupport::Contrast::text,
+                 qPrintable(printed.name()));
+    }
 }
 
 void TestEnergyFullReport::biorhythms_data()
@@ -783,7 +812,10 @@ void TestEnergyFullReport::chakraBlocks()
     QCOMPARE(chakras.contains(QLatin1String("seven chakras")), introduction);
     QCOMPARE(chakras.contains(energyReportDisclaimer), introduction);
     QCOMPARE(chakras.count(QLatin1String("subhead pagebreak")), introduction ? 2 : 1);
-    QCOMPARE(chakras.contains(report.reportValue("CHAKRASFULLDESCRIPTION").toString()),
+    // The introduction is in the content, its colour words made readable on
+    // paper.
+    QCOMPARE(chakras.contains(readableHtml(report.reportValue("CHAKRASFULLDESCRIPTION").toString(),
+                                           Qt::white)),
              introduction);
     QCOMPARE(report.reportValue("CHAKRASFULLDESCRIPTION").toString(),
              ChakraInformation::instance()->getChakrasDescription(centers));
@@ -796,6 +828,63 @@ void TestEnergyFullReport::chakraBlocks()
         QCOMPARE(descr.contains(QLatin1String("class=\"pagebreak\"")), !centers);
         QCOMPARE(descr.contains(QLatin1String("chakra_1@2x.png")), !centers);
         QCOMPARE(descr.contains(QStringLiteral("<li>%1</li>").arg(first)), centers);
+    }
+}
+
+// Where a text of the document is laid out, in the document's coordinates.
+QRectF energyReportTextRect(QTextDocument &document, const QString &text)
+{
+    const QTextCursor found = document.find(text);
+    if (found.isNull())
+        return QRectF();
+    const QTextBlock block = found.block();
+    const QTextLayout *layout = block.layout();
+    const int from = found.selectionStart() - block.position();
+    const int to = found.selectionEnd() - block.position();
+    const QTextLine line = layout->lineForTextPosition(from);
+    const QPointF origin = document.documentLayout()->blockBoundingRect(block).topLeft();
+    return QRectF(origin.x() + line.cursorToX(from), origin.y() + line.y(),
+                  line.cursorToX(to) - line.cursorToX(from), line.height());
+}
+
+// The report's coloured texts as the page shows them: the chakras' colour
+// words (the third chakra's "yellow" among them), the norms' labels and the
+// values off the norm stand out 4.5 : 1 from the white paper.
+void TestEnergyFullReport::colouredTextsReadableOnPaper()
+{
+    using namespace TestSupport::Contrast;
+    EnergyReportFixture::Options options;
+    options.lifestyle = {{50, 90, 80, 80, 80, 80}};
+    auto file = load(options);
+    QVERIFY(file);
+    EnergyFullReport report(false, true, true, true, true);
+    report.setDataFile(file.get());
+    report.setModules({"chakras", "chakrasdescr", "lifestyle"});
+    energyReportFillAsCreator(report);
+    QTextDocument document;
+    document.setHtml(report.content());
+    document.setTextWidth(700);
+    // Twice the pixels, so that the 9-point texts' stems cover whole pixels.
+    QImage page((document.size() * 2).toSize(), QImage::Format_RGB32);
+    page.setDevicePixelRatio(2.0);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        document.drawContents(&painter);
+    }
+    const QString yellow = QStringLiteral("3 (%1)").arg(
+            QCoreApplication::translate("ChakraInformation", "yellow"));
+    for (const QString &phrase : {yellow, QStringLiteral("1 ("), QStringLiteral("50%"),
+                                  QStringLiteral("90%"), QStringLiteral("Ideal")}) {
+        const QRectF at = energyReportTextRect(document, phrase);
+        QVERIFY2(!at.isEmpty(), qPrintable(phrase));
+        const QRect drawn(qFloor(at.left() * 2), qFloor(at.top() * 2), qCeil(at.width() * 2),
+                          qCeil(at.height() * 2));
+        const Reading reading = inkIn(page, drawn);
+        QVERIFY2(reading.pixels > 20 && reading.ratio >= text,
+                 qPrintable(phrase + QStringLiteral(": ") + reading.describe()));
+        // Coloured, not made black.
+        QVERIFY2(reading.ink.hslSaturation() > 60, qPrintable(reading.ink.name()));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "reports/energycomparereport.h"
@@ -83,6 +84,8 @@ private slots:
     void variantKeepsTheMarkup();
     void reportsReadTheirLanguagesVariant_data();
     void reportsReadTheirLanguagesVariant();
+    void textColoursReadableOnPaper_data();
+    void textColoursReadableOnPaper();
 };
 
 void TestReportTemplates::variantKeepsTheMarkup_data()
@@ -185,6 +188,78 @@ void TestReportTemplates::reportsReadTheirLanguagesVariant()
                  qPrintable(QStringLiteral("the report of %1 does not read %2")
                                     .arg(entry.english, expected)));
     }
+}
+
+// A colour as the templates write it: a name, #rrggbb or rgb(r, g, b).
+QColor templateColour(const QString &text)
+{
+    static const QRegularExpression rgb(
+            QStringLiteral("rgb\\(\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)\\s*\\)"));
+    const QRegularExpressionMatch match = rgb.match(text);
+    if (match.hasMatch())
+        return QColor(match.captured(1).toInt(), match.captured(2).toInt(),
+                      match.captured(3).toInt());
+    return QColor(text.trimmed());
+}
+
+void TestReportTemplates::textColoursReadableOnPaper_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    static const QRegularExpression cssColour(
+            QStringLiteral("([^{}]+)\\{[^}]*?(?<![-\\w])color:\\s*([^;}]+)"));
+    static const QRegularExpression styled(QStringLiteral("<(\\w+)[^>]*style=\"([^\"]*)\""));
+    static const QRegularExpression inlineColour(QStringLiteral("(?<![-\\w])color:\\s*([^;]+)"));
+    static const QRegularExpression inlineBackground(
+            QStringLiteral("background-color:\\s*([^;]+)"));
+    static const QRegularExpression font(QStringLiteral("<font[^>]*\\bcolor=\"([^\"]+)\""));
+    const QStringList names = QDir(templateFolder).entryList({QStringLiteral("*.html")});
+    QVERIFY(names.size() > 40);
+    for (const QString &name : names) {
+        const QString text = templateFileText(name);
+        // The style sheet's text colours stand on the white page.
+        const int styleBegin = text.indexOf(QLatin1String("<style"));
+        const int styleEnd = text.indexOf(QLatin1String("</style>"));
+        if (styleBegin >= 0 && styleEnd > styleBegin) {
+            auto rules = cssColour.globalMatch(text.mid(styleBegin, styleEnd - styleBegin));
+            while (rules.hasNext()) {
+                const QRegularExpressionMatch rule = rules.next();
+                QTest::addRow("%s: %s", qPrintable(name), qPrintable(rule.captured(1).simplified()))
+                        << templateColour(rule.captured(2)) << QColor(Qt::white);
+            }
+        }
+        // Inline colours on their element's background, or on white.
+        auto elements = styled.globalMatch(text);
+        while (elements.hasNext()) {
+            const QRegularExpressionMatch element = elements.next();
+            const QRegularExpressionMatch colour = inlineColour.match(element.captured(2));
+            if (!colour.hasMatch())
+                continue;
+            const QRegularExpressionMatch background = inlineBackground.match(element.captured(2));
+            QTest::addRow("%s: %s %s", qPrintable(name), qPrintable(element.captured(1)),
+                          qPrintable(element.captured(2)))
+                    << templateColour(colour.captured(1))
+                    << (background.hasMatch() ? templateColour(background.captured(1))
+                                              : QColor(Qt::white));
+        }
+        auto fonts = font.globalMatch(text);
+        while (fonts.hasNext()) {
+            const QRegularExpressionMatch element = fonts.next();
+            QTest::addRow("%s: font %s", qPrintable(name), qPrintable(element.captured(1)))
+                    << templateColour(element.captured(1)) << QColor(Qt::white);
+        }
+    }
+}
+
+// The coloured texts the templates write themselves (headings, names,
+// chakra names on their colours) stand out 4.5 : 1 on paper.
+void TestReportTemplates::textColoursReadableOnPaper()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QVERIFY(text.isValid() && background.isValid());
+    const double ratio = TestSupport::Contrast::ratio(text, background);
+    QVERIFY2(ratio >= TestSupport::Contrast::text, qPrintable(QString::number(ratio, 'f', 2)));
 }
 
 VELMORA_TEST_MAIN(TestReportTemplates)

@@ -1,4 +1,7 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
+
+#include "app/thememanager.h"
 
 #include "app/appenginewidgets.h"
 #include "tests/app/modaldialog.h"
@@ -73,6 +76,8 @@ private slots:
     void infoAsPopup();
     void infoAsToolIsScreenHigh();
     void infoClosesOnFocusLoss();
+    void infoColoursReadableInBothThemes_data();
+    void infoColoursReadableInBothThemes();
 };
 
 void TestSmallTextEditor::initTestCase()
@@ -340,6 +345,56 @@ void TestSmallTextEditor::infoClosesOnFocusLoss()
     QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(info->textEdit(), &out);
     QTRY_VERIFY(guard.isNull());
+}
+
+void TestSmallTextEditor::infoColoursReadableInBothThemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// A description's own colours (a yellow colour word, the norms' pink and
+// purple labels) stand out 4.5 : 1 from the panel as drawn, in both themes,
+// and keep their hue.
+void TestSmallTextEditor::infoColoursReadableInBothThemes()
+{
+    QFETCH(bool, dark);
+    using namespace TestSupport::Contrast;
+    ThemeManager::instance()->setAuto(false);
+    ThemeManager::instance()->setDark(dark);
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *info = new QuickInfoWidget(&window);
+    info->showInfo(QStringLiteral("<p>Chakra <font color=\"#fff353\">3 (yellow)</font> and "
+                                  "<font color=\"#E6859F\">Low:</font> &lt;66% and "
+                                  "<font color=\"#660099\">Ideal:</font> &gt;79%</p>"),
+                   false);
+    info->show();
+    QVERIFY(QTest::qWaitForWindowExposed(info));
+    ClickEventTextEdit *edit = info->textEdit();
+    QTRY_VERIFY(edit->height() > 20);
+    const QImage drawn = edit->viewport()->grab().toImage();
+    for (const auto &word : {qMakePair(QStringLiteral("3 (yellow)"), QColor(0xfff353)),
+                             qMakePair(QStringLiteral("Low:"), QColor(0xE6859F)),
+                             qMakePair(QStringLiteral("Ideal:"), QColor(0x660099))}) {
+        QTextCursor found = edit->document()->find(word.first);
+        QVERIFY(!found.isNull());
+        QTextCursor start = found;
+        start.setPosition(found.selectionStart());
+        QTextCursor end = found;
+        end.setPosition(found.selectionEnd());
+        const QRect area = edit->cursorRect(start).united(edit->cursorRect(end));
+        const Reading reading = inkIn(drawn, area);
+        QVERIFY2(reading.pixels > 10 && reading.ratio >= text,
+                 qPrintable(word.first + QStringLiteral(": ") + reading.describe()));
+        QVERIFY2(qAbs(reading.ink.hslHue() - word.second.hslHue()) <= 12,
+                 qPrintable(reading.ink.name()));
+    }
+    info->close();
+    ThemeManager::instance()->setDark(false);
 }
 
 VELMORA_TEST_MAIN(TestSmallTextEditor)

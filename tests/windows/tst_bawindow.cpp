@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -437,6 +438,11 @@ void TestBAWindow::rendersInBothThemes()
         for (QAction *action : window->viewActions->actions()) {
             action->trigger();
             QCoreApplication::processEvents();
+            // Every text of the window stands out from what it is drawn on.
+            {
+                const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&viewer);
+                QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+            }
             baTestSaveShot(&viewer, "bawindow_" + action->text().replace(' ', '_') + "_" + theme);
         }
         // Each picture has room on its page.

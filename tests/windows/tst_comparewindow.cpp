@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "reports/exportfingerparamsdialog.h"
@@ -1261,12 +1262,19 @@ void TestCompareWindow::rendersInBothThemes()
                 QVERIFY(page.form()->NeurodynamicsContent->isVisible());
                 QVERIFY(!page.form()->NeurodynamicsContent->toPlainText().isEmpty());
             } else {
+                // On the dark page each colour as it is drawn there: lighter
+                // where the table's own would not stand out.
                 for (int i = 0; i < 3; ++i) {
                     const bool expected = key != QLatin1String("fullscan") || i != 1;
-                    QVERIFY2(compareColourShown(shot, colorByIndex(quint32(i))) == expected,
+                    QVERIFY2(compareColourShown(shot, colorByIndex(quint32(i), dark)) == expected,
                              qPrintable(QStringLiteral("%1 %2 %3").arg(theme, key).arg(i)));
                 }
             }
+            // Every text of the view stands out from what it is drawn on.
+            const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&page);
+            QVERIFY2(unreadable.isEmpty(),
+                     qPrintable(theme + QLatin1Char(' ') + key + QStringLiteral(": ")
+                                + unreadable.join(QStringLiteral("; "))));
             compareSaveShot(&page, QStringLiteral("compare_%1_%2").arg(theme, key));
         }
         Compare::instance()->setExpType(ExperimentTypes::ENVIRONMENT_SCAN);

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "tests/app/modaldialog.h"
@@ -738,6 +739,11 @@ void TestEditDocumentWindow::rendersInBothThemes()
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCoreApplication::processEvents();
+        // Every text of the window stands out from what it is drawn on.
+        {
+            const QStringList unreadable = TestSupport::Contrast::unreadableTexts(window);
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+        }
         editDocumentShot(window,
                          dark ? QStringLiteral("editor_dark") : QStringLiteral("editor_light"));
         Ui::EditDocumentWindow *ui = window->form();

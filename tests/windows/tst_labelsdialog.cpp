@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -492,6 +493,11 @@ void TestLabelsDialog::rendersInBothThemes()
         labels.setWindowModified(true);
         labels.show();
         QVERIFY(QTest::qWaitForWindowExposed(&labels));
+        // Every text of the window stands out from what it is drawn on.
+        {
+            const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&labels);
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+        }
         labelsDialogSaveShot(&labels, "labels_" + theme);
         Ui::LabelsDialog *ui = labels.form();
         for (QWidget *widget :
@@ -505,6 +511,11 @@ void TestLabelsDialog::rendersInBothThemes()
         add.setDuration(3620);
         add.show();
         QVERIFY(QTest::qWaitForWindowExposed(&add));
+        // Every text of the window stands out from what it is drawn on.
+        {
+            const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&add);
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+        }
         labelsDialogSaveShot(&add, "addlabel_" + theme);
         Ui::AddLabelDialog *form = add.form();
         for (QWidget *widget : QList<QWidget *>{form->NameEdit, form->HourSpin, form->MinuteSpin,
@@ -515,6 +526,11 @@ void TestLabelsDialog::rendersInBothThemes()
         LabelsIntervalDialog interval;
         interval.show();
         QVERIFY(QTest::qWaitForWindowExposed(&interval));
+        // Every text of the window stands out from what it is drawn on.
+        {
+            const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&interval);
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+        }
         labelsDialogSaveShot(&interval, "interval_" + theme);
         for (const char *name : {"IntervalSpinBox", "SuffixEdit", "buttonBox"}) {
             auto *widget = interval.findChild<QWidget *>(QLatin1String(name));

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -548,6 +549,11 @@ void TestMedWindow::rendersInBothThemes()
         window->onPlotSelectionChanged();
         QCoreApplication::processEvents();
         const QString dir = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        // Every text of the window stands out from what it is drawn on.
+        {
+            const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&viewer);
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+        }
         if (!dir.isEmpty())
             viewer.grab().save(QStringLiteral("%1/medwindow_%2.png").arg(dir, theme));
         QToolBar *bar = window->toolBar();

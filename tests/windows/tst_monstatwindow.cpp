@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appenginewidgets.h"
@@ -589,6 +590,11 @@ void TestMonStatWindow::rendersInBothThemes()
         opened.ui()->actionCalculate->trigger();
         QCOMPARE(opened.window.resultTable().rowCount(), 5);
         QCoreApplication::processEvents();
+        // Every text of the window stands out from what it is drawn on.
+        {
+            const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&opened.window);
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+        }
         const QPixmap shot = opened.window.grab();
         if (!dir.isEmpty())
             shot.save(QStringLiteral("%1/monstat_%2.png").arg(dir, dark ? "dark" : "light"));

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -891,6 +892,11 @@ void TestMonWindow::rendersInBothThemes()
         monWindowSelect(window->plotWidget(), 40, 60);
         window->onPlotSelectionChanged();
         QCoreApplication::processEvents();
+        // Every text of the window stands out from what it is drawn on.
+        {
+            const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&viewer);
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+        }
         monWindowSaveShot(&viewer, "monwindow_" + theme);
         QToolBar *bar = window->toolBar();
         // Every entry of the tool bar shows whole, none in the overflow.

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -440,6 +441,11 @@ void TestOfWindow::rendersInBothThemes()
         QTest::qWait(0);
         QCoreApplication::processEvents();
         const QString dir = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        // Every text of the window stands out from what it is drawn on.
+        {
+            const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&viewer);
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+        }
         if (!dir.isEmpty())
             viewer.grab().save(QStringLiteral("%1/ofwindow_fingers_%2.png").arg(dir, theme));
         FingerPanel *first = window->grid()->panel(0);
@@ -447,6 +453,11 @@ void TestOfWindow::rendersInBothThemes()
         QVERIFY(window->fingerView()->height() > 200);
         window->form()->actionStatistics->trigger();
         QCoreApplication::processEvents();
+        // Every text of the window stands out from what it is drawn on.
+        {
+            const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&viewer);
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+        }
         if (!dir.isEmpty())
             viewer.grab().save(QStringLiteral("%1/ofwindow_statistics_%2.png").arg(dir, theme));
         QVERIFY(window->statPlot()->height() > 200);

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -579,6 +580,11 @@ void TestParametersWindow::rendersInBothThemes()
         for (QAction *page : {ui->actionParameters, ui->actionFingers}) {
             page->trigger();
             QCoreApplication::processEvents();
+            // Every text of the window stands out from what it is drawn on.
+            {
+                const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&viewer);
+                QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+            }
             stressWindowSaveShot(&viewer, QStringLiteral("stress_%1_%2").arg(theme, page->text()));
         }
         // The headers and buttons of both pages, and both panels, show whole.

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/thememanager.h"
@@ -251,6 +252,11 @@ void TestParamsExportDialog::rendersInBothThemes()
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             const QString dir = qEnvironmentVariable("VELMORA_SHOT_DIR");
+            // Every text of the window stands out from what it is drawn on.
+            {
+                const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&dialog);
+                QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+            }
             if (!dir.isEmpty())
                 dialog.grab().save(
                         QStringLiteral("%1/export_%2_%3.png")

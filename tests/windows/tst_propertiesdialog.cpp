@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/thememanager.h"
@@ -308,6 +309,11 @@ void TestPropertiesDialog::rendersInBothThemes()
                                   Qt::LeftButton);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            // Every text of the window stands out from what it is drawn on.
+            {
+                const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&dialog);
+                QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+            }
             savePropertiesShot(
                     dialog.grab().toImage(),
                     QStringLiteral("properties_%1_%2")

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -358,6 +359,11 @@ void TestSingleExperimentWindow::rendersInBothThemes()
             SingleExperimentWindow *window = SingleExperimentWindow::showFile(path);
             QVERIFY(window);
             QVERIFY(QTest::qWaitForWindowExposed(window));
+            // Every text of the window stands out from what it is drawn on.
+            {
+                const QStringList unreadable = TestSupport::Contrast::unreadableTexts(window);
+                QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+            }
             singleExpSaveShot(window,
                               QStringLiteral("single_%1_%2")
                                       .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"),

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/thememanager.h"
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -104,8 +106,12 @@ void TestSphereDialog::textsFromDocument()
     QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("DescriptionLabel"))->text(),
              params->fullDescription(index));
-    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("NormsLabel"))->text(),
-             QStringLiteral("<br>") + params->normsText(index));
+    // The norms as the document gives them; their colours may be made
+    // readable on the dialog (measured where the dialog is drawn).
+    const QRegularExpression colour(QStringLiteral("color=\"#[0-9A-Fa-f]{6}\""));
+    QString shownNorms = dialog.findChild<QLabel *>(QStringLiteral("NormsLabel"))->text();
+    QString givenNorms = QStringLiteral("<br>") + params->normsText(index);
+    QCOMPARE(shownNorms.remove(colour), givenNorms.remove(colour));
     auto *title = dialog.findChild<QLabel *>(QStringLiteral("TitleLabel"));
     QCOMPARE(title->property("class").toString(), QStringLiteral("largetitle"));
     QCOMPARE(title->text(), spheres.sphere(index).title + QStringLiteral(": 95%"));
@@ -201,6 +207,17 @@ void TestSphereDialog::rendersInBothThemes()
                 const auto *w = dialog.findChild<QWidget *>(QLatin1String(objectName));
                 QVERIFY2(dialog.rect().contains(QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size())),
                          objectName);
+            }
+            // What is drawn: every text stands out 4.5 : 1 from the dialog,
+            // the norms' pink "Low" and purple "Ideal" labels among them.
+            const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&dialog);
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+            auto *norms = dialog.findChild<QLabel *>(QStringLiteral("NormsLabel"));
+            for (const int hue : {QColor(0xE6859F).hslHue(), QColor(0x660099).hslHue()}) {
+                const TestSupport::Contrast::Reading label = TestSupport::Contrast::textOf(
+                        norms, TestSupport::Contrast::hueFilter(hue));
+                QVERIFY2(label.pixels > 10 && label.ratio >= TestSupport::Contrast::text,
+                         qPrintable(QStringLiteral("hue %1: %2").arg(hue).arg(label.describe())));
             }
         }
     }

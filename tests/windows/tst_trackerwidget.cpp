@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -660,7 +661,9 @@ void TestTrackerWidget::rendersInBothThemes()
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         const QImage shot = page.grab().toImage();
-        QVERIFY(!shot.isNull());
+        // Every text of the page stands out from what it is drawn on.
+        const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&page);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
         const QString dir = qEnvironmentVariable("VELMORA_SHOT_DIR");
         if (!dir.isEmpty())
             shot.save(QStringLiteral("%1/tracker-%2.png").arg(dir, dark ? "dark" : "light"));

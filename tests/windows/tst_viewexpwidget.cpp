@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -439,7 +440,7 @@ void TestViewExpWidget::expDataForwarded()
 }
 
 // Every page of the full scan on screen, in both themes: the pages and their
-// pictures get room, the tool bar shows its views.
+// pictures get room, the tool bar shows its views, every text can be read.
 void TestViewExpWidget::rendersInBothThemes()
 {
     ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
@@ -464,6 +465,11 @@ void TestViewExpWidget::rendersInBothThemes()
             QCoreApplication::processEvents();
             QWidget *page = window->form()->stackedWidget->currentWidget();
             QVERIFY(page->width() > 600 && page->height() > 300);
+            // Every text of the view stands out from what it is drawn on.
+            const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&viewer);
+            QVERIFY2(unreadable.isEmpty(),
+                     qPrintable(action->property("key").toString() + QStringLiteral(": ")
+                                + unreadable.join(QStringLiteral("; "))));
             const QImage shot = viewer.grab().toImage();
             if (!shotDir.isEmpty())
                 shot.save(QStringLiteral("%1/viewer_%2_%3.png")

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
 #include "tests/app/modaldialog.h"
@@ -874,6 +875,11 @@ void TestViewFingerWindow::rendersInBothThemes()
         for (const auto &page : pages) {
             page.action->trigger();
             QCoreApplication::processEvents();
+            // Every text of the window stands out from what it is drawn on.
+            {
+                const QStringList unreadable = TestSupport::Contrast::unreadableTexts(&window);
+                QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+            }
             fingerWindowShot(&window,
                              QStringLiteral("finger_%1_%2")
                                      .arg(QLatin1String(page.name),

@@ -4,6 +4,7 @@
 
 #include "app/sharedcolors.h"
 #include "app/texthelpers.h"
+#include "app/thememanager.h"
 #include "display/aurawidget.h"
 #include "display/multiimagepanel.h"
 #include "document/datafile.h"
@@ -71,7 +72,11 @@ void CompareFieldsWidget::reloadProjections()
 
 void CompareFieldsWidget::setPanelsBackground(bool original)
 {
-    const QColor colour = original ? QColor(Qt::black) : colorWhite;
+    // The palette pictures lie on white; on the dark page they are drawn
+    // without it, on the page.
+    const QColor colour = original                        ? QColor(Qt::black)
+                          : ThemeManager::isDarkApplied() ? QColor(Qt::transparent)
+                                                          : colorWhite;
     for (MultiImagePanel *panel : qAsConst(m_panels))
         panel->setBgColor(colour);
 }
@@ -87,8 +92,8 @@ void CompareFieldsWidget::addExperiment(DataFile *document, AuraWidget *aura)
     const int entry = aura->selectedIndex();
     for (int rendering = 0; rendering < 3; ++rendering) {
         for (int projection = 0; projection < 3; ++projection) {
-            const QPixmap picture
-                    = aura->renderImage(entry, projection, true, true, false, ratio, rendering);
+            const QPixmap picture = aura->renderImage(entry, projection, true, true, false, ratio,
+                                                      rendering, ThemeManager::isDarkApplied());
             panel->addImage(picture, caption, compareFieldsValueText(aura, entry, projection));
         }
     }

@@ -4,6 +4,7 @@
 #include "app/windowhelpers.h"
 #include "pictures/lifestylewidget.h"
 #include "ui_spheredialog.h"
+#include "widgets/readablecolors.h"
 
 SphereDialog::SphereDialog(LifeStyleWidget *spheres, int index, const QString &description,
                            const QString &norms, QWidget *parent)
@@ -17,7 +18,10 @@ SphereDialog::SphereDialog(LifeStyleWidget *spheres, int index, const QString &d
     // The value is cut to a whole number, not rounded.
     ui->TitleLabel->setText(sphere.title + QStringLiteral(": %1%").arg(int(sphere.value)));
     ui->DescriptionLabel->setText(description);
-    ui->NormsLabel->setText(QStringLiteral("<br>") + norms);
+    // The norms' coloured labels made readable on the dialog's background.
+    ensurePolished();
+    ui->NormsLabel->setText(QStringLiteral("<br>")
+                            + readableHtml(norms, palette().color(backgroundRole())));
     ui->IconLabel->setPixmap(LifeStyleWidget::sphereIcon(sphere.index, ui->IconLabel->size(),
                                                          devicePixelRatioF(),
                                                          ThemeManager::isDarkApplied(), false));

@@ -8,6 +8,7 @@
 #include "document/datafile.h"
 #include "document/experimenttypes.h"
 #include "ui_viewexpwidget.h"
+#include "widgets/themedlogo.h"
 #include "windows/comparison/bawindow.h"
 #include "windows/comparison/medwindow.h"
 #include "windows/comparison/ofwindow.h"
@@ -252,8 +253,10 @@ void ViewExpWidget::enterFullView()
         m_spacerAction = m_toolBar->addWidget(spacer);
         auto *logo = new QLabel;
         const int height = ui->FullViewButton->height();
-        logo->setPixmap(loadCachedPixmap(QStringLiteral(":/images/logo_small.png"))
-                                .scaledToHeight(qMax(1, height - 4), Qt::SmoothTransformation));
+        ThemedLogo::follow(
+                logo, QStringLiteral(":/images/logo_small.png"), [height](const QPixmap &pixmap) {
+                    return pixmap.scaledToHeight(qMax(1, height - 4), Qt::SmoothTransformation);
+                });
         logo->setMaximumHeight(height);
         logo->setMargin(2);
         m_logoAction = m_toolBar->addWidget(logo);
