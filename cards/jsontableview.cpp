@@ -3,6 +3,7 @@
 #include "app/thememanager.h"
 #include "cloud/items/jsonmodel.h"
 #include "widgets/informationlabel.h"
+#include "widgets/readablecolors.h"
 
 #include <QHeaderView>
 #include <QIcon>
@@ -122,9 +123,22 @@ void JSONTableView::updateIcon()
     viewport()->update();
 }
 
+void JSONTableView::setLoadingColors(const QColor &fill)
+{
+    m_loadingLabel->setColors(fill, fill);
+    // The half-transparent fill as it looks over the list: white text where
+    // it reads there, else black.
+    const QColor base = viewport()->palette().color(QPalette::Base);
+    const qreal a = fill.alphaF();
+    const QColor seen = QColor::fromRgbF(fill.redF() * a + base.redF() * (1 - a),
+                                         fill.greenF() * a + base.greenF() * (1 - a),
+                                         fill.blueF() * a + base.blueF() * (1 - a));
+    setLabelTextColor(m_loadingLabel, textColorOn(seen, Qt::white));
+}
+
 void JSONTableView::on_beginLoading()
 {
-    m_loadingLabel->setColors(QColor(80, 171, 194, 128), QColor(80, 171, 194, 128));
+    setLoadingColors(QColor(80, 171, 194, 128));
     m_loadingLabel->setText(tr("Please wait..."));
     centerLabel();
     m_loadingLabel->show();
@@ -145,7 +159,7 @@ void JSONTableView::on_endLoading(bool isError, QString errorString,
                                   JSONRequest::JSONRequestType rtype)
 {
     if (isError) {
-        m_loadingLabel->setColors(QColor(214, 92, 79, 128), QColor(214, 92, 79, 128));
+        setLoadingColors(QColor(214, 92, 79, 128));
         m_loadingLabel->setText(errorString);
         centerLabel();
         m_loadingLabel->show();

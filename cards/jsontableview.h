@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QVector>
 
+class QColor;
 class InformationLabel;
 class JSONModel;
 
@@ -51,6 +52,7 @@ protected:
 
 private:
     void centerLabel();
+    void setLoadingColors(const QColor &fill);
     void recountLines();
 
     JSONModel *m_model = nullptr;

@@ -8,6 +8,7 @@
 #include "cloud/userdata.h"
 #include "widgets/informationlabel.h"
 #include "widgets/pagednavigationwidget.h"
+#include "widgets/readablecolors.h"
 
 #include <QAction>
 #include <QJsonArray>
@@ -38,6 +39,20 @@ QVector<int> idRange(int first, int last)
     for (int id = first; id <= last; ++id)
         ids.append(id);
     return ids;
+}
+
+// How the loading label's text stands out from its half-transparent fill as
+// it lies over the list.
+double loadingLabelContrast(JSONTableView &view)
+{
+    InformationLabel *label = view.loadingLabel();
+    const QColor fill = label->backgroundColor();
+    const QColor base = view.viewport()->palette().color(QPalette::Base);
+    const qreal a = fill.alphaF();
+    const QColor seen = QColor::fromRgbF(fill.redF() * a + base.redF() * (1 - a),
+                                         fill.greenF() * a + base.greenF() * (1 - a),
+                                         fill.blueF() * a + base.blueF() * (1 - a));
+    return contrastRatio(label->palette().color(QPalette::WindowText), seen);
 }
 
 } // namespace
@@ -268,6 +283,8 @@ void TestJSONTableView::errorReplyShowsTheTextUntilTheNextRequest()
     QCOMPARE(model.rowCount(), 10);
     QCOMPARE(view.currentRow(), 2);
     QCOMPARE(label->x(), (view.width() - label->width()) / 2);
+    QVERIFY2(loadingLabelContrast(view) >= textContrastMinimum,
+             qPrintable(QString::number(loadingLabelContrast(view))));
 
     QSignalSpy begun(&model, &JSONModel::beginLoading);
     m_service->addMethod(QStringLiteral("cards_getCards"), tablePage(10, idRange(1, 10)));
@@ -275,6 +292,8 @@ void TestJSONTableView::errorReplyShowsTheTextUntilTheNextRequest()
     QVERIFY(begun.count() > 0 || begun.wait(5000));
     QCOMPARE(label->text(), JSONTableView::tr("Please wait..."));
     QCOMPARE(label->backgroundColor(), QColor(80, 171, 194, 128));
+    QVERIFY2(loadingLabelContrast(view) >= textContrastMinimum,
+             qPrintable(QString::number(loadingLabelContrast(view))));
     QVERIFY(waitIdle(model));
     QVERIFY(label->isHidden());
 }
