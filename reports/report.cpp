@@ -1,5 +1,6 @@
 #include "reports/report.h"
 
+#include "app/bidihelpers.h"
 #include "app/debuglogger.h"
 #include "app/drawhelpers.h"
 #include "app/filehelpers.h"
@@ -154,6 +155,10 @@ QString Report::content()
     if (m_dataFile)
         fillValues();
     m_content = buildContent();
+    // In a right-to-left language the whole report reads from right to left,
+    // whichever template or table it comes from.
+    if (rightToLeftLanguage())
+        m_content = rightToLeftHtml(m_content);
     m_built = true;
     return m_content;
 }
@@ -208,6 +213,7 @@ void Report::print(QPagedPaintDevice *device)
     document->setHtml(content());
     printer.prepareDocument(document.get(), printer.pageSizePixels());
     scaleDocumentToResolution(document.get(), screenDpi(false), screenDpi(true), true);
+    spaceRightToLeftFloats(document.get());
     printer.print(device, document.get());
 }
 
