@@ -1,5 +1,7 @@
 #include "app/texthelpers.h"
 
+#include "app/bidihelpers.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -151,8 +153,11 @@ QString platformName()
 
 QString energyUnitText(bool html)
 {
-    const QString factor = html ? QCoreApplication::translate("common", "×10<sup>-2</sup>")
-                                : QCoreApplication::translate("common", "×10ˉ²");
+    QString factor = html ? QCoreApplication::translate("common", "×10<sup>-2</sup>")
+                          : QCoreApplication::translate("common", "×10ˉ²");
+    // Right-to-left text around it would move the exponent in front.
+    if (rightToLeftLanguage())
+        factor = leftToRightIsolate(factor);
     return QLatin1Char(' ') + QCoreApplication::translate("common", "Joules") + QStringLiteral(" (")
            + factor + QLatin1Char(')');
 }

@@ -1,5 +1,6 @@
 #include "plot/hzonesbarwidget_p.h"
 
+#include "app/bidihelpers.h"
 #include "app/drawhelpers.h"
 #include "app/sharedcolors.h"
 #include "display/colorbyindex.h"
@@ -114,6 +115,8 @@ void HZonesBarWidgetPrivate::updateScale()
     if (m_zones.isEmpty())
         return;
     m_zeroPosition = 0.0;
+    // Under a right-to-left layout a negative tick would read "5-".
+    const bool rightToLeft = rightToLeftLanguage();
     for (HZonesBarZone *zone : qAsConst(m_zones)) {
         QVector<HZonesBarTick> &ticks = zone->ticks();
         ticks.clear();
@@ -123,7 +126,9 @@ void HZonesBarWidgetPrivate::updateScale()
         double v = zone->min();
         for (int k = 0; k < zoneBarMaxTicks && v <= zone->max(); ++k) {
             const double w = m_absoluteTicks ? std::fabs(v) : v;
-            ticks.append({QString::number(w, 'g', 6), v, zone->scalePosition(v)});
+            const QString text = QString::number(w, 'g', 6);
+            ticks.append({rightToLeft ? isolateLeftToRightPieces(text, false) : text, v,
+                          zone->scalePosition(v)});
             if (!stepping)
                 break;
             v += step;

@@ -1,5 +1,6 @@
 #include "reports/paramsreport.h"
 
+#include "app/bidihelpers.h"
 #include "app/htmltable.h"
 #include "cloud/userdata.h"
 #include "document/datafile.h"
@@ -48,11 +49,15 @@ void ParamsReport::fillValues()
     // A current document without a list leaves every value unset.
     if (documents.isEmpty())
         return;
+    // In right-to-left text each label keeps its date, time and name
+    // together, in the direction of its own first letter.
+    const bool rightToLeft = rightToLeftLanguage();
     QString title;
     for (const DataFile *document : documents) {
         if (!title.isEmpty())
             title += QLatin1Char(',');
-        title += document->defaultSaveFileName(QString(), QString()).toHtmlEscaped();
+        const QString label = document->defaultSaveFileName(QString(), QString()).toHtmlEscaped();
+        title += rightToLeft ? firstStrongIsolate(label) : label;
     }
     setReportValue(QStringLiteral("FULLTITLE"), title);
 

@@ -1,5 +1,6 @@
 #include "reports/report.h"
 
+#include "app/bidihelpers.h"
 #include "app/debuglogger.h"
 #include "app/drawhelpers.h"
 #include "app/filehelpers.h"
@@ -158,6 +159,10 @@ QString Report::content()
     // them (the chakras' colour words, the lifestyle norms and values) are
     // made readable there.
     m_content = readableHtml(buildContent(), Qt::white);
+    // In a right-to-left language the whole report reads from right to left,
+    // whichever template or table it comes from.
+    if (rightToLeftLanguage())
+        m_content = rightToLeftHtml(m_content);
     m_built = true;
     return m_content;
 }
@@ -212,6 +217,7 @@ void Report::print(QPagedPaintDevice *device)
     document->setHtml(content());
     printer.prepareDocument(document.get(), printer.pageSizePixels());
     scaleDocumentToResolution(document.get(), screenDpi(false), screenDpi(true), true);
+    spaceRightToLeftFloats(document.get());
     printer.print(device, document.get());
 }
 

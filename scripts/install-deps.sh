@@ -22,6 +22,9 @@ packages=(
   fonts-dejavu-core unzip libbenchmark-dev python3-openpyxl poppler-utils
   # the Chinese, Japanese and Korean texts of the program and its reports
   fonts-wqy-microhei
+  # Arabic in italics and bold italics: the DejaVu oblique faces have no
+  # Arabic letters, and Qt falls back to this face (slanted by Qt) for them
+  fonts-kacst-one
   # the toolkit's own texts (file dialogs, context menus) in the chosen language
   qttranslations5-l10n
   # tests: the chakra music is measured with ffprobe and sox

@@ -1,5 +1,6 @@
 #include "widgets/exttextedit.h"
 
+#include "app/bidihelpers.h"
 #include "app/drawhelpers.h"
 #include "app/thememanager.h"
 #include "app/windowhelpers.h"
@@ -145,6 +146,7 @@ void ExtTextEdit::setHtml(const QString &html, const QString &title)
     QTextEdit::setHtml(html);
     document()->setMetaInformation(QTextDocument::DocumentTitle, title);
     scaleDocumentToResolution(document(), logicalDpiX(), logicalDpiY(), m_pageMode);
+    spaceRightToLeftFloats(document());
 }
 
 void ExtTextEdit::addImageResource(const QString &name, const QImage &image)

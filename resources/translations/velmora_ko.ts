@@ -9931,12 +9931,12 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="-76"/>
         <source>energy_full.html</source>
-        <translation>energy_full.html</translation>
+        <translation>energy_full_ko.html</translation>
     </message>
     <message>
         <location filename="../../reports/energycomparereport.cpp" line="+18"/>
         <source>energy_compare.html</source>
-        <translation>energy_compare.html</translation>
+        <translation>energy_compare_ko.html</translation>
     </message>
     <message>
         <location filename="../../reports/tzcomparereport.cpp" line="+13"/>

@@ -9,6 +9,8 @@
 #include "plot/hzonesbarzone.h"
 
 #include <QPainter>
+#include <QTextLayout>
+#include <QTranslator>
 
 #include <cmath>
 #include <memory>
@@ -82,6 +84,7 @@ private slots:
     void rowColours();
     void colourFromZone();
     void scaleTicksAndZero();
+    void negativeTicksInArabic();
     void stepsThatCannotAdvance_data();
     void stepsThatCannotAdvance();
     void blankRows();
@@ -177,6 +180,31 @@ void TestZoneBar::scaleTicksAndZero()
     g.add(4, 8, 0.5, 1.0, Qt::blue, 1.0);
     g.bar.updateScale();
     QCOMPARE(g.bar.zeroPosition(), 0.0);
+}
+
+void TestZoneBar::negativeTicksInArabic()
+{
+    // Drawn from right to left, "-10" keeps its sign on the left.
+    QTranslator arabic;
+    QVERIFY(arabic.load(QStringLiteral(":/lang/velmora_ar.qm")));
+    QCoreApplication::installTranslator(&arabic);
+    ZoneBarFixture f;
+    f.symmetric();
+    f.bar.updateScale();
+    QCoreApplication::removeTranslator(&arabic);
+    const QString text = f.zones.at(0)->ticks().at(0).text;
+    QTextLayout layout(text, QFont(QStringLiteral("DejaVu Sans"), 9));
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int sign = text.indexOf(QLatin1Char('-'));
+    QVERIFY(sign >= 0);
+    QVERIFY2(line.cursorToX(sign) < line.cursorToX(sign + 1),
+             "the minus sign stands right of its number");
+    QCOMPARE(QString(text).remove(QChar(0x2066)).remove(QChar(0x2069)), QStringLiteral("-10"));
 }
 
 void TestZoneBar::stepsThatCannotAdvance_data()

@@ -22,8 +22,7 @@ namespace {
 
 const QString templateFolder = QStringLiteral(":/reports/reports/");
 
-// The languages of the catalogues; Korean has no report variants and prints
-// the English ones.
+// The languages of the catalogues.
 const QStringList catalogueLanguages{"ar", "bs", "cn", "cs", "de", "el", "es", "fr", "hu", "it",
                                      "jp", "ko", "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw"};
 
@@ -162,7 +161,6 @@ void TestReportTemplates::reportsReadTheirLanguagesVariant()
     const auto uninstall
             = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
 
-    const bool energyVariants = code != QLatin1String("ko");
     const bool partnerVariant = code == QLatin1String("de") || code == QLatin1String("es");
     const struct
     {
@@ -171,9 +169,9 @@ void TestReportTemplates::reportsReadTheirLanguagesVariant()
         bool hasVariant;
     } reports[] = {
             {std::make_unique<EnergyFullReport>(false, true, true, true, true), "energy_full.html",
-             energyVariants},
+             true},
             {std::make_unique<EnergyCompareReport>(false, true, true, true, true),
-             "energy_compare.html", energyVariants},
+             "energy_compare.html", true},
             {std::make_unique<TzFullReport>(), "tz_energy_full.html", partnerVariant},
             {std::make_unique<TZReport>(), "tz_report.html", false},
             {std::make_unique<TzCompareReport>(), "tz_compare.html", false},

@@ -1,6 +1,7 @@
 #include "windows/viewer/energywindow.h"
 
 #include "app/appconfig.h"
+#include "app/bidihelpers.h"
 #include "app/custommessageform.h"
 #include "app/drawhelpers.h"
 #include "app/filehelpers.h"
@@ -661,8 +662,10 @@ bool EnergyWindow::setDataFile(DataFile *file)
         const DiagramParams *diagram = file->diagramParams(false);
         const int hs = diagram ? qRound(diagram->hs()) : -1;
         if (ui->actionDiagramI->isVisible() && hs >= 0) {
-            ui->HSLabel->setText(tr("Energy reserve") + QStringLiteral("* ") + QString::number(hs)
-                                 + QLatin1Char('%'));
+            const QString reserve = QString::number(hs) + QLatin1Char('%');
+            // Right-to-left text would put the percent sign in front.
+            ui->HSLabel->setText(tr("Energy reserve") + QStringLiteral("* ")
+                                 + (rightToLeftLanguage() ? leftToRightIsolate(reserve) : reserve));
             ui->HSLabel->show();
         } else {
             ui->HSLabel->hide();
