@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+298"/>
+        <location filename="../../app/appengine.cpp" line="+346"/>
         <source>DD</source>
         <translation>اليوم</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+300"/>
+        <location filename="../../display/aurawidget.cpp" line="+317"/>
         <source>Energy View Details</source>
         <translation>تفاصيل عرض الطاقة</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
         <source>Left</source>
         <translation>يسار</translation>
     </message>
@@ -381,8 +381,10 @@
         <location line="+10"/>
         <location line="+31"/>
         <location line="+44"/>
-        <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
-        <location line="+16"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="+67"/>
+        <location line="+4"/>
+        <location line="+14"/>
+        <location line="+4"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -417,7 +419,7 @@
         <translation>حقل الطاقة</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="-161"/>
         <source>Before - %1</source>
         <translation>قبل - %1</translation>
     </message>
@@ -433,28 +435,29 @@
     </message>
     <message>
         <location line="+22"/>
+        <location line="+4"/>
         <source>Save energy field</source>
         <translation>حفظ حقل الطاقة</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>(energy field)</source>
         <translation>(حقل الطاقة)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
-        <location line="+16"/>
+        <location line="+12"/>
+        <location line="+18"/>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>(chakras)</source>
         <translation>(الشاكرات)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Compare fields</source>
         <translation>مقارنة الحقول</translation>
     </message>
@@ -611,7 +614,7 @@
         <translation>تشغيل الكل</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+369"/>
         <source>Insert</source>
         <translation>إدراج</translation>
     </message>
@@ -634,22 +637,22 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Scripts (*.js)</source>
         <translation>برامج نصية (*.js)</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
         <translation>تعذّر فتح &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>تعذّرت الكتابة إلى الملف &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Save script</source>
         <translation>حفظ البرنامج النصي</translation>
     </message>
@@ -750,6 +753,7 @@ Do you want to save your changes?</source>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -940,7 +944,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <location line="+14"/>
-        <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
+        <location filename="../../calibration/capturesettingsdialog.cpp" line="-26"/>
         <source>No</source>
         <translation>لا</translation>
     </message>
@@ -1756,7 +1760,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <location filename="../../interpretation/chakraparams.cpp" line="+82"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+642"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
         <translation>المحاذاة</translation>
@@ -1886,7 +1890,7 @@ Do you want to save your changes?</source>
         <translation>محو الكل</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
+        <location filename="../../mainwindow/comparelistwindow.cpp" line="+152"/>
         <source>Question</source>
         <translation>سؤال</translation>
     </message>
@@ -1926,7 +1930,8 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
+        <location line="+114"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -1946,7 +1951,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-861"/>
         <source>Statistics</source>
         <translation>الإحصاءات</translation>
     </message>
@@ -2008,7 +2013,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+148"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+149"/>
         <source>Chakras</source>
         <translation>الشاكرات</translation>
     </message>
@@ -2027,7 +2032,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+716"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+745"/>
         <source>Graphs</source>
         <translation>الرسوم البيانية</translation>
     </message>
@@ -2073,23 +2078,23 @@ Do you want to save your changes?</source>
         <translation>الإنياغرام</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1118"/>
         <source>Parameters</source>
         <translation>المعاملات</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+98"/>
         <source>Colored view</source>
         <translation>عرض ملون</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source>Nervous centers</source>
         <translation>المراكز العصبية</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-183"/>
         <source>Left energy</source>
         <translation>الطاقة اليسرى</translation>
     </message>
@@ -2105,7 +2110,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+181"/>
+        <location line="+186"/>
         <source>Chakras alignment</source>
         <translation>محاذاة الشاكرات</translation>
     </message>
@@ -2140,7 +2145,7 @@ Do you want to save your changes?</source>
         <translation>جارٍ التحميل... (%1/%2)</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+340"/>
         <source>Whole image</source>
         <translation>الصورة كاملة</translation>
     </message>
@@ -2155,35 +2160,35 @@ Do you want to save your changes?</source>
         <translation>مقارنة %1 - المخططات</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Compare %1 - charts</source>
         <translation>مقارنة %1 - الرسوم البيانية</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Compare %1 - cloud</source>
         <translation>مقارنة %1 - السحابة</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+46"/>
+        <location line="+12"/>
+        <location line="+56"/>
         <location line="+3"/>
         <location line="+28"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+19"/>
-        <location line="+160"/>
+        <location line="+29"/>
+        <location line="+222"/>
         <source>Compare %1</source>
         <translation>مقارنة %1</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-361"/>
         <source>Compare %1 Statistics</source>
         <translation>إحصاءات مقارنة %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>Compare energy field</source>
         <translation>مقارنة حقل الطاقة</translation>
     </message>
@@ -2205,11 +2210,21 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+19"/>
-        <location line="+39"/>
-        <location line="+116"/>
+        <location line="+29"/>
+        <location line="+64"/>
+        <location line="+153"/>
         <source>Compare parameters</source>
         <translation>مقارنة المعاملات</translation>
+    </message>
+    <message>
+        <location line="-178"/>
+        <source>Building the report...</source>
+        <translation>جارٍ إعداد التقرير...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -2236,28 +2251,30 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+33"/>
+        <location line="+38"/>
+        <location line="+16"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+51"/>
+        <location line="-51"/>
+        <location line="+57"/>
+        <location line="+13"/>
         <source>Save as PDF</source>
         <translation>حفظ بصيغة PDF</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>PDF files (*.pdf)</source>
         <translation>ملفات PDF (*.pdf)</translation>
     </message>
@@ -2476,6 +2493,7 @@ Do you want to save your changes?</source>
         <location line="+6"/>
         <location line="+1"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -2709,7 +2727,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <location line="+10"/>
-        <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
+        <location filename="../../calibration/deviceconfigform.cpp" line="-21"/>
         <source>No</source>
         <translation>لا</translation>
     </message>
@@ -2874,7 +2892,7 @@ Do you want to save your changes?</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>In progress...</source>
         <translation>قيد التنفيذ...</translation>
     </message>
@@ -3112,7 +3130,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
         <source>Left</source>
         <translation>يسار</translation>
     </message>
@@ -3401,12 +3419,12 @@ Do you want to save your changes?</source>
         <translation>إعداد الصفحة</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+443"/>
         <source>Print Document</source>
         <translation>طباعة المستند</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <location line="+7"/>
         <source>Save as PDF</source>
         <translation>حفظ بصيغة PDF</translation>
@@ -3562,22 +3580,20 @@ Do you want to save your changes?</source>
         <location filename="../../reports/energycomparereport.cpp" line="+122"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Color</source>
         <translation>اللون</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <source>Alignment</source>
         <translation>المحاذاة</translation>
     </message>
@@ -3597,12 +3613,12 @@ Do you want to save your changes?</source>
         <translation>مخطط الطاقة</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Deviation</source>
         <translation>الانحراف</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+91"/>
         <source>Lifestyle</source>
         <translation>نمط الحياة</translation>
     </message>
@@ -3743,7 +3759,7 @@ Do you want to save your changes?</source>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1098"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1118"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3776,19 +3792,19 @@ Do you want to save your changes?</source>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-426"/>
         <source>Information</source>
         <translation>معلومات</translation>
     </message>
     <message>
         <location line="-2748"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-694"/>
         <source>Energy</source>
         <translation>الطاقة</translation>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1199"/>
         <source>Save all pictures</source>
         <translation>حفظ جميع الصور</translation>
     </message>
@@ -3796,7 +3812,7 @@ Do you want to save your changes?</source>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-746"/>
         <source>Chakras</source>
         <translation>الشاكرات</translation>
     </message>
@@ -3987,7 +4003,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+596"/>
         <source>Save as PDF</source>
         <translation>حفظ بصيغة PDF</translation>
     </message>
@@ -4012,7 +4028,6 @@ Do you want to save your changes?</source>
     <message>
         <location line="+31"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
@@ -4036,7 +4051,7 @@ Do you want to save your changes?</source>
         <translation>المنتجات</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1860"/>
         <source>Hover over to see description</source>
         <translation>مرِّر المؤشر لرؤية الوصف</translation>
     </message>
@@ -4066,23 +4081,23 @@ Do you want to save your changes?</source>
         <translation>فشل التنزيل: %1</translation>
     </message>
     <message>
-        <location line="+375"/>
+        <location line="+377"/>
         <source>Tooth</source>
         <translation>السن</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Organs</source>
         <translation>الأعضاء</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-58"/>
         <source>Meridians</source>
         <translation>خطوط الطاقة</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+85"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
         <translation>يمكنك هنا رؤية التوزيع الفعلي للقطاعات لكل إصبع بالنقر على أي إصبع، فتظهر نافذة منبثقة.&lt;br&gt;&lt;br&gt;انقر زر لوحة الألوان (في الزاوية العلوية اليسرى من النافذة المنبثقة) لرؤية الصورة الخام بتدرج الرمادي.&lt;br&gt;يستخدم هذا الوضع 256 درجة، لذا فهو أغنى بالمعلومات في التحليل البصري من الوضع الملون الذي لا يضم سوى 10 درجات.</translation>
     </message>
@@ -4546,7 +4561,7 @@ Do you want to save your changes?</source>
         <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Save energy field</source>
         <translation>حفظ حقل الطاقة</translation>
     </message>
@@ -4628,23 +4643,35 @@ Do you want to save your changes?</source>
         <translation>(المعاملات)</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <source>The export file could not be opened for writing.</source>
-        <translation>تعذّر فتح ملف التصدير للكتابة.</translation>
+        <location line="+108"/>
+        <source>Building the report...</source>
+        <translation>جارٍ إعداد التقرير...</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+0"/>
+        <location line="+175"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The music was saved to %1.</source>
+        <translation>تم حفظ الموسيقى في %1.</translation>
+    </message>
+    <message>
+        <location line="-86"/>
         <source>(Conclusions)</source>
         <translation>(الاستنتاجات)</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+36"/>
+        <location line="+23"/>
+        <location line="+40"/>
+        <location line="+22"/>
         <source>Save music</source>
         <translation>حفظ الموسيقى</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-62"/>
         <source>(music)</source>
         <translation>(الموسيقى)</translation>
     </message>
@@ -4664,7 +4691,7 @@ Do you want to save your changes?</source>
         <translation>إنشاء موسيقى بناءً على محاذاة هذه الشاكرا</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>لا يمكن إنشاء الموسيقى: العينة الصوتية %1 مفقودة.</translation>
     </message>
@@ -5150,7 +5177,7 @@ Do you want to save your changes?</source>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
+        <location filename="../../cloud/experimentpropertymodel.cpp" line="+362"/>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>خطأ في الاتصال بالخادم. الرجاء التحقق من الاتصال بالإنترنت.</translation>
     </message>
@@ -5815,7 +5842,7 @@ PNG (*.png)</translation>
         <translation>الخنصر الأيسر</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+43"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>إصبع الإبهام الأيمن</translation>
@@ -5886,7 +5913,7 @@ PNG (*.png)</translation>
 <context>
     <name>FullReportOptionsDialog</name>
     <message>
-        <location filename="../../reports/energycomparereport.cpp" line="-134"/>
+        <location filename="../../reports/energycomparereport.cpp" line="-141"/>
         <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>المراكز العصبية</translation>
@@ -6193,7 +6220,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location filename="../../app/appengine.cpp" line="-302"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>العربية</translation>
@@ -6758,7 +6785,7 @@ PNG (*.png)</translation>
         <translation>الأخبار</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
         <source>Open File...</source>
         <translation>فتح ملف...</translation>
     </message>
@@ -6835,6 +6862,7 @@ PNG (*.png)</translation>
         <location line="+2"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
+        <location line="+5"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -6938,7 +6966,7 @@ PNG (*.png)</translation>
         <translation>الإحصاءات</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-338"/>
         <source>View</source>
         <translation>عرض</translation>
     </message>
@@ -7210,7 +7238,7 @@ Do you want to save your changes?</source>
         <translation>الرجاء إدخال التسمية</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+194"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7277,7 +7305,7 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -7341,7 +7369,6 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
@@ -7393,7 +7420,7 @@ Do you want to save your changes?</source>
         <translation>السحابة</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>
         <source>View</source>
         <translation>عرض</translation>
     </message>
@@ -7423,12 +7450,12 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>The file %1 could not be written.</source>
         <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-133"/>
         <source>Cut selected ?</source>
         <translation>هل تريد قص المحدد ؟</translation>
     </message>
@@ -7436,11 +7463,6 @@ Do you want to save your changes?</source>
         <location line="+126"/>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The export file could not be written.</source>
-        <translation>تعذّرت كتابة ملف التصدير.</translation>
     </message>
 </context>
 <context>
@@ -7967,7 +7989,7 @@ Do you want to save your changes?</source>
         <location line="+12"/>
         <location line="+166"/>
         <location line="+165"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+159"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+170"/>
         <source>Fan</source>
         <translation>المروحة</translation>
     </message>
@@ -7989,7 +8011,7 @@ Do you want to save your changes?</source>
         <location line="+244"/>
         <location line="+193"/>
         <location line="+30"/>
-        <location filename="../../scan/newexpwidget.cpp" line="-178"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
         <translation>الرجاء الانتظار...</translation>
     </message>
@@ -8059,7 +8081,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+400"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+417"/>
         <source>Interval</source>
         <translation>الفاصل الزمني</translation>
     </message>
@@ -8105,7 +8127,7 @@ Do you want to save your changes?</source>
         <translation>اختيار الجهاز</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
         <source>Calibrate</source>
         <translation>معايرة</translation>
     </message>
@@ -8197,13 +8219,18 @@ Do you want to save your changes?</source>
         <translation>الرجاء الانتظار %1 ثانية...</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+444"/>
+        <location line="+98"/>
+        <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
+        <translation>تعذّر إرسال التسجيل إلى الخادم. وهو محفوظ على هذا الحاسوب ويمكن إرساله لاحقًا من صفحة &lt;b&gt;رفع&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+450"/>
         <source>Error calculating data. Please try again.</source>
         <translation>خطأ في حساب البيانات. الرجاء المحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <location line="-387"/>
+        <location line="-393"/>
         <source>Fan (%1)</source>
         <translation>المروحة (%1)</translation>
     </message>
@@ -8213,12 +8240,17 @@ Do you want to save your changes?</source>
         <translation>ضع &lt;b&gt;%1&lt;/b&gt; على عدسة الجهاز، ثم اضغط مفتاح المسافة أو انقر &lt;b&gt;مسح&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+130"/>
         <source>Stop experiment ?</source>
         <translation>هل تريد إيقاف التجربة ؟</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
+        <translation>لم يُسجَّل أي شيء بعد. هل تريد إيقاف التجربة دون نتيجة؟</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Label</source>
         <translation>التسمية</translation>
     </message>
@@ -8395,7 +8427,11 @@ Do you want to save your changes?</source>
         <location line="-77"/>
         <location line="+36"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
-        <location line="+10"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+13"/>
+        <location line="+2"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -8421,12 +8457,11 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
+        <location filename="../../windows/comparison/ofwindow.cpp" line="-267"/>
         <location line="+1"/>
         <location line="+93"/>
         <location line="+15"/>
@@ -8450,19 +8485,19 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+79"/>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>(fingers)</source>
         <translation>(الأصابع)</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+10"/>
+        <location line="-25"/>
+        <location line="+11"/>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>(statistics)</source>
         <translation>(الإحصاءات)</translation>
     </message>
@@ -8472,14 +8507,9 @@ Do you want to save your changes?</source>
         <translation>اختر مجلدًا لحفظ الصور</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>(parameters)</source>
         <translation>(المعاملات)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>تعذّرت كتابة الجدول إلى الملف المختار.</translation>
     </message>
 </context>
 <context>
@@ -9401,7 +9431,7 @@ PNG (*.png)</translation>
     <message>
         <location line="-164"/>
         <location line="+56"/>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="+159"/>
         <location line="+8"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
@@ -9424,12 +9454,12 @@ PNG (*.png)</translation>
         <translation>تصدير</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="-16"/>
         <source>(parameters)</source>
         <translation>(المعاملات)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
@@ -9444,7 +9474,7 @@ PNG (*.png)</translation>
         <translation>(تحليل مسح الطاقة)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(fingers)</source>
         <translation>(الأصابع)</translation>
     </message>
@@ -9627,8 +9657,8 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+227"/>
-        <location filename="../../app/windowhelpers.cpp" line="+204"/>
+        <location line="+242"/>
+        <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>RTL</translation>
     </message>
@@ -9647,7 +9677,7 @@ Free space %2 (%3)</source>
 المساحة الفارغة %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../app/windowhelpers.cpp" line="-70"/>
+        <location filename="../../app/windowhelpers.cpp" line="-115"/>
         <source>CSV files (*.csv)</source>
         <translation>ملفات CSV (*.csv)</translation>
     </message>
@@ -9662,7 +9692,22 @@ Free space %2 (%3)</source>
         <translation>تصدير إلى CSV</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The table could not be written to the chosen file.</source>
+        <translation>تعذّرت كتابة الجدول إلى الملف المختار.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The file %1 could not be written.</source>
+        <translation>تعذّرت كتابة الملف %1.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Save as PDF</source>
         <translation>حفظ بصيغة PDF</translation>
     </message>
@@ -9693,7 +9738,7 @@ Free space %2 (%3)</source>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-208"/>
+        <location filename="../../app/appengine.cpp" line="-223"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
@@ -9725,8 +9770,8 @@ Free space %2 (%3)</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="-113"/>
-        <location line="+11"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="-112"/>
+        <location line="+12"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
@@ -9787,7 +9832,7 @@ Free space %2 (%3)</source>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
-        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-64"/>
+        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-70"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
@@ -9988,7 +10033,7 @@ Free space %2 (%3)</source>
         <translation>كل 60 ثانية</translation>
     </message>
     <message>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>تعذّر إنشاء التجربة على الخادم، الرجاء الاتصال بالمسؤول.</translation>
     </message>
@@ -10030,7 +10075,7 @@ Please check internet connection.</source>
         <translation>ديناميكي</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+119"/>
         <source>End</source>
         <translation>النهاية</translation>
     </message>
@@ -10391,7 +10436,7 @@ Please check internet connection.</source>
 <context>
     <name>TrackerWidget</name>
     <message>
-        <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
+        <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
         <translation>تاريخ الميلاد</translation>
     </message>
@@ -10779,7 +10824,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+628"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+627"/>
         <source>Area (C)</source>
         <translation>المساحة (C)</translation>
     </message>
@@ -10880,7 +10925,6 @@ Please check internet connection.</source>
     </message>
     <message>
         <location line="+113"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-94"/>
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
@@ -10965,7 +11009,7 @@ Please check internet connection.</source>
         <translation>معلومات الجهاز</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-361"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
         <source>finger</source>
         <translation>الإصبع</translation>
     </message>
@@ -10992,27 +11036,22 @@ Please check internet connection.</source>
     </message>
     <message>
         <location line="+63"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save finger picture</source>
         <translation>حفظ صورة الإصبع</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file %1 could not be written.</source>
         <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>تعذّرت كتابة الجدول إلى الملف المختار.</translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
         <translation>&lt;b&gt;المساحة&lt;/b&gt; - كمية كمّات الضوء التي يولدها الجسم المفحوص بوحدات الحاسوب - البكسلات.</translation>
     </message>
@@ -11259,15 +11298,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1966"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-2041"/>
         <location line="+21"/>
-        <location line="+1070"/>
+        <location line="+1072"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>الطاقة</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
         <source>Balance</source>
         <translation>التوازن</translation>
     </message>

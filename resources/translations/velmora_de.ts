@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+298"/>
+        <location filename="../../app/appengine.cpp" line="+346"/>
         <source>DD</source>
         <translation>TT</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+300"/>
+        <location filename="../../display/aurawidget.cpp" line="+317"/>
         <source>Energy View Details</source>
         <translation>Details der Energieansicht</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
         <source>Left</source>
         <translation>Links</translation>
     </message>
@@ -381,8 +381,10 @@
         <location line="+10"/>
         <location line="+31"/>
         <location line="+44"/>
-        <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
-        <location line="+16"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="+67"/>
+        <location line="+4"/>
+        <location line="+14"/>
+        <location line="+4"/>
         <source>Save as picture</source>
         <translation>Als Bild speichern</translation>
     </message>
@@ -417,7 +419,7 @@
         <translation>Energiefeld</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="-161"/>
         <source>Before - %1</source>
         <translation>Vorher - %1</translation>
     </message>
@@ -433,28 +435,29 @@
     </message>
     <message>
         <location line="+22"/>
+        <location line="+4"/>
         <source>Save energy field</source>
         <translation>Energiefeld speichern</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>(energy field)</source>
         <translation>(Energiefeld)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
-        <location line="+16"/>
+        <location line="+12"/>
+        <location line="+18"/>
         <source>PNG files (*.png)</source>
         <translation>PNG-Dateien (*.png)</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>(chakras)</source>
         <translation>(Chakren)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Compare fields</source>
         <translation>Felder vergleichen</translation>
     </message>
@@ -611,7 +614,7 @@
         <translation>Alle ausführen</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+369"/>
         <source>Insert</source>
         <translation>Einsetzen</translation>
     </message>
@@ -634,22 +637,22 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Scripts (*.js)</source>
         <translation>Skripte (*.js)</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
         <translation>„%1“ konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>In die Datei „%1“ konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Save script</source>
         <translation>Skript speichern</translation>
     </message>
@@ -750,6 +753,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Als Bild speichern</translation>
     </message>
@@ -940,7 +944,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+7"/>
         <location line="+14"/>
-        <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
+        <location filename="../../calibration/capturesettingsdialog.cpp" line="-26"/>
         <source>No</source>
         <translation>Keine</translation>
     </message>
@@ -1756,7 +1760,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <location filename="../../interpretation/chakraparams.cpp" line="+82"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+642"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
         <translation>Ausrichtung</translation>
@@ -1886,7 +1890,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Alle entfernen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
+        <location filename="../../mainwindow/comparelistwindow.cpp" line="+152"/>
         <source>Question</source>
         <translation>Frage</translation>
     </message>
@@ -1926,7 +1930,8 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
+        <location line="+114"/>
         <source>Save as picture</source>
         <translation>Als Bild speichern</translation>
     </message>
@@ -1946,7 +1951,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-861"/>
         <source>Statistics</source>
         <translation>Statistik</translation>
     </message>
@@ -2008,7 +2013,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+148"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+149"/>
         <source>Chakras</source>
         <translation>Chakren</translation>
     </message>
@@ -2027,7 +2032,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+716"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+745"/>
         <source>Graphs</source>
         <translation>Graphen</translation>
     </message>
@@ -2073,23 +2078,23 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Enneagramm</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1118"/>
         <source>Parameters</source>
         <translation>Parameter</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+98"/>
         <source>Colored view</source>
         <translation>Farbige Ansicht</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source>Nervous centers</source>
         <translation>Nervenzentren</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-183"/>
         <source>Left energy</source>
         <translation>Energie links</translation>
     </message>
@@ -2105,7 +2110,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+181"/>
+        <location line="+186"/>
         <source>Chakras alignment</source>
         <translation>Ausrichtung der Chakren</translation>
     </message>
@@ -2140,7 +2145,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Wird geladen... (%1/%2)</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+340"/>
         <source>Whole image</source>
         <translation>Gesamtes Bild</translation>
     </message>
@@ -2155,35 +2160,35 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Vergleich %1 - Diagramme</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Compare %1 - charts</source>
         <translation>Vergleich %1 - Grafiken</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Compare %1 - cloud</source>
         <translation>Vergleich %1 - Cloud</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+46"/>
+        <location line="+12"/>
+        <location line="+56"/>
         <location line="+3"/>
         <location line="+28"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+19"/>
-        <location line="+160"/>
+        <location line="+29"/>
+        <location line="+222"/>
         <source>Compare %1</source>
         <translation>Vergleich %1</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-361"/>
         <source>Compare %1 Statistics</source>
         <translation>Vergleich %1 Statistik</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>Compare energy field</source>
         <translation>Vergleich Energiefeld</translation>
     </message>
@@ -2205,11 +2210,21 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+19"/>
-        <location line="+39"/>
-        <location line="+116"/>
+        <location line="+29"/>
+        <location line="+64"/>
+        <location line="+153"/>
         <source>Compare parameters</source>
         <translation>Vergleich Parameter</translation>
+    </message>
+    <message>
+        <location line="-178"/>
+        <source>Building the report...</source>
+        <translation>Bericht wird erstellt...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2236,28 +2251,30 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+33"/>
+        <location line="+38"/>
+        <location line="+16"/>
         <source>Save as picture</source>
         <translation>Als Bild speichern</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+51"/>
+        <location line="-51"/>
+        <location line="+57"/>
+        <location line="+13"/>
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>PNG files (*.png)</source>
         <translation>PNG-Dateien (*.png)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
@@ -2476,6 +2493,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+6"/>
         <location line="+1"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Als Bild speichern</translation>
     </message>
@@ -2709,7 +2727,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+5"/>
         <location line="+10"/>
-        <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
+        <location filename="../../calibration/deviceconfigform.cpp" line="-21"/>
         <source>No</source>
         <translation>Keine</translation>
     </message>
@@ -2874,7 +2892,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>PNG-Dateien (*.png)</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>In progress...</source>
         <translation>Läuft...</translation>
     </message>
@@ -3108,7 +3126,7 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
         <source>Left</source>
         <translation>Links</translation>
     </message>
@@ -3397,12 +3415,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Seite einrichten</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+443"/>
         <source>Print Document</source>
         <translation>Dokument drucken</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <location line="+7"/>
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
@@ -3558,22 +3576,20 @@ Möchten Sie die Änderungen speichern?</translation>
         <location filename="../../reports/energycomparereport.cpp" line="+122"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Color</source>
         <translation>Farbe</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <source>Alignment</source>
         <translation>Ausrichtung</translation>
     </message>
@@ -3593,12 +3609,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Energiediagramm</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Deviation</source>
         <translation>Abweichung</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+91"/>
         <source>Lifestyle</source>
         <translation>Lebensstil</translation>
     </message>
@@ -3739,7 +3755,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1098"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1118"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3772,19 +3788,19 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-426"/>
         <source>Information</source>
         <translation>Informationen</translation>
     </message>
     <message>
         <location line="-2748"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-694"/>
         <source>Energy</source>
         <translation>Energie</translation>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1199"/>
         <source>Save all pictures</source>
         <translation>Alle Bilder speichern</translation>
     </message>
@@ -3792,7 +3808,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-746"/>
         <source>Chakras</source>
         <translation>Chakren</translation>
     </message>
@@ -3983,7 +3999,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+596"/>
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
@@ -4008,7 +4024,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+31"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
@@ -4032,7 +4047,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Produkte</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1860"/>
         <source>Hover over to see description</source>
         <translation>Bewegen Sie den Mauszeiger darüber, um die Beschreibung zu sehen</translation>
     </message>
@@ -4062,23 +4077,23 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Download fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+375"/>
+        <location line="+377"/>
         <source>Tooth</source>
         <translation>Zahn</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Organs</source>
         <translation>Organe</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-58"/>
         <source>Meridians</source>
         <translation>Meridiane</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+85"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
         <translation>Hier sehen Sie die tatsächliche Sektorverteilung jedes Fingers: Klicken Sie auf einen Finger, und es öffnet sich ein Fenster.&lt;br&gt;&lt;br&gt;Klicken Sie auf die Palettenschaltfläche (oben links im Fenster), um das Rohbild in Graustufen zu sehen.&lt;br&gt;Dieser Modus verwendet 256 Abstufungen und ist für die visuelle Analyse daher wesentlich aussagekräftiger als die farbige Darstellung mit nur 10 Abstufungen.</translation>
     </message>
@@ -4542,7 +4557,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Save energy field</source>
         <translation>Energiefeld speichern</translation>
     </message>
@@ -4624,23 +4639,35 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>(Parameter)</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <source>The export file could not be opened for writing.</source>
-        <translation>Die Exportdatei konnte nicht zum Schreiben geöffnet werden.</translation>
+        <location line="+108"/>
+        <source>Building the report...</source>
+        <translation>Bericht wird erstellt...</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+0"/>
+        <location line="+175"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The music was saved to %1.</source>
+        <translation>Die Musik wurde in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location line="-86"/>
         <source>(Conclusions)</source>
         <translation>(Schlussfolgerungen)</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+36"/>
+        <location line="+23"/>
+        <location line="+40"/>
+        <location line="+22"/>
         <source>Save music</source>
         <translation>Musik speichern</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-62"/>
         <source>(music)</source>
         <translation>(Musik)</translation>
     </message>
@@ -4660,7 +4687,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Musik auf Grundlage der Ausrichtung dieses Chakras erstellen</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Die Musik kann nicht erstellt werden: Das Klangmuster %1 fehlt.</translation>
     </message>
@@ -5146,7 +5173,7 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
+        <location filename="../../cloud/experimentpropertymodel.cpp" line="+362"/>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
@@ -5811,7 +5838,7 @@ PNG (*.png)</translation>
         <translation>Linker kleiner Finger</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+43"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>Rechter Daumen</translation>
@@ -5882,7 +5909,7 @@ PNG (*.png)</translation>
 <context>
     <name>FullReportOptionsDialog</name>
     <message>
-        <location filename="../../reports/energycomparereport.cpp" line="-134"/>
+        <location filename="../../reports/energycomparereport.cpp" line="-141"/>
         <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Nervenzentren</translation>
@@ -6189,7 +6216,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location filename="../../app/appengine.cpp" line="-302"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Deutsch</translation>
@@ -6754,7 +6781,7 @@ PNG (*.png)</translation>
         <translation>Neuigkeiten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
         <source>Open File...</source>
         <translation>Datei öffnen...</translation>
     </message>
@@ -6831,6 +6858,7 @@ PNG (*.png)</translation>
         <location line="+2"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
+        <location line="+5"/>
         <source>Save as picture</source>
         <translation>Als Bild speichern</translation>
     </message>
@@ -6934,7 +6962,7 @@ PNG (*.png)</translation>
         <translation>Statistik</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-338"/>
         <source>View</source>
         <translation>Ansicht</translation>
     </message>
@@ -7206,7 +7234,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Bitte Label eingeben</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+194"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7273,7 +7301,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+1"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save as picture</source>
         <translation>Als Bild speichern</translation>
     </message>
@@ -7337,7 +7365,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+5"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
@@ -7389,7 +7416,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Cloud</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>
         <source>View</source>
         <translation>Ansicht</translation>
     </message>
@@ -7419,12 +7446,12 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>The file %1 could not be written.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-133"/>
         <source>Cut selected ?</source>
         <translation>Auswahl ausschneiden ?</translation>
     </message>
@@ -7432,11 +7459,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+126"/>
         <source>PNG files (*.png)</source>
         <translation>PNG-Dateien (*.png)</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The export file could not be written.</source>
-        <translation>Die Exportdatei konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -7963,7 +7985,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+12"/>
         <location line="+166"/>
         <location line="+165"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+159"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+170"/>
         <source>Fan</source>
         <translation>Lüfter</translation>
     </message>
@@ -7985,7 +8007,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+244"/>
         <location line="+193"/>
         <location line="+30"/>
-        <location filename="../../scan/newexpwidget.cpp" line="-178"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
         <translation>Bitte warten...</translation>
     </message>
@@ -8055,7 +8077,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+400"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+417"/>
         <source>Interval</source>
         <translation>Intervall</translation>
     </message>
@@ -8101,7 +8123,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Gerät auswählen</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
         <source>Calibrate</source>
         <translation>Kalibrieren</translation>
     </message>
@@ -8189,13 +8211,18 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Bitte warten Sie %1 Sekunden...</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+444"/>
+        <location line="+98"/>
+        <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
+        <translation>Die Aufzeichnung konnte nicht an den Server gesendet werden. Sie bleibt auf diesem Computer gespeichert und kann später über die Seite &lt;b&gt;Hochladen&lt;/b&gt; gesendet werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+450"/>
         <source>Error calculating data. Please try again.</source>
         <translation>Fehler bei der Berechnung der Daten. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="-387"/>
+        <location line="-393"/>
         <source>Fan (%1)</source>
         <translation>Lüfter (%1)</translation>
     </message>
@@ -8205,12 +8232,17 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Legen Sie &lt;b&gt;%1&lt;/b&gt; auf die Linse des Geräts und drücken Sie die Leertaste oder klicken Sie auf &lt;b&gt;Messen&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+130"/>
         <source>Stop experiment ?</source>
         <translation>Messung beenden ?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
+        <translation>Es wurde noch nichts aufgezeichnet. Messung ohne Ergebnis beenden?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Label</source>
         <translation>Label</translation>
     </message>
@@ -8387,7 +8419,11 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="-77"/>
         <location line="+36"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
-        <location line="+10"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+13"/>
+        <location line="+2"/>
         <source>Save as picture</source>
         <translation>Als Bild speichern</translation>
     </message>
@@ -8413,12 +8449,11 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+4"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
+        <location filename="../../windows/comparison/ofwindow.cpp" line="-267"/>
         <location line="+1"/>
         <location line="+93"/>
         <location line="+15"/>
@@ -8442,19 +8477,19 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+79"/>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>(fingers)</source>
         <translation>(Finger)</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+10"/>
+        <location line="-25"/>
+        <location line="+11"/>
         <source>PNG files (*.png)</source>
         <translation>PNG-Dateien (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>(statistics)</source>
         <translation>(Statistik)</translation>
     </message>
@@ -8464,14 +8499,9 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Wählen Sie einen Ordner zum Speichern der Bilder</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>(parameters)</source>
         <translation>(Parameter)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>Die Tabelle konnte nicht in die gewählte Datei geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -9393,7 +9423,7 @@ PNG (*.png)</translation>
     <message>
         <location line="-164"/>
         <location line="+56"/>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="+159"/>
         <location line="+8"/>
         <source>Save as picture</source>
         <translation>Als Bild speichern</translation>
@@ -9416,12 +9446,12 @@ PNG (*.png)</translation>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="-16"/>
         <source>(parameters)</source>
         <translation>(Parameter)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>PNG files (*.png)</source>
         <translation>PNG-Dateien (*.png)</translation>
     </message>
@@ -9436,7 +9466,7 @@ PNG (*.png)</translation>
         <translation>(Analyse der Energiemessung)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(fingers)</source>
         <translation>(Finger)</translation>
     </message>
@@ -9619,8 +9649,8 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+227"/>
-        <location filename="../../app/windowhelpers.cpp" line="+204"/>
+        <location line="+242"/>
+        <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9639,7 +9669,7 @@ Free space %2 (%3)</source>
 Freier Speicherplatz %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../app/windowhelpers.cpp" line="-70"/>
+        <location filename="../../app/windowhelpers.cpp" line="-115"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
@@ -9654,7 +9684,22 @@ Freier Speicherplatz %2 (%3)</translation>
         <translation>Als CSV exportieren</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The table could not be written to the chosen file.</source>
+        <translation>Die Tabelle konnte nicht in die gewählte Datei geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The file %1 could not be written.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
@@ -9685,7 +9730,7 @@ Freier Speicherplatz %2 (%3)</translation>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-208"/>
+        <location filename="../../app/appengine.cpp" line="-223"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -9717,8 +9762,8 @@ Freier Speicherplatz %2 (%3)</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="-113"/>
-        <location line="+11"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="-112"/>
+        <location line="+12"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -9779,7 +9824,7 @@ Freier Speicherplatz %2 (%3)</translation>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
-        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-64"/>
+        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-70"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -9980,7 +10025,7 @@ Freier Speicherplatz %2 (%3)</translation>
         <translation>Alle 60 Sekunden</translation>
     </message>
     <message>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>Die Messung kann auf dem Server nicht angelegt werden, bitte wenden Sie sich an den Administrator.</translation>
     </message>
@@ -10022,7 +10067,7 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <translation>Dynamisch</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+119"/>
         <source>End</source>
         <translation>Ende</translation>
     </message>
@@ -10383,7 +10428,7 @@ Bitte prüfen Sie die Internetverbindung.</translation>
 <context>
     <name>TrackerWidget</name>
     <message>
-        <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
+        <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
         <translation>Geburtsdatum</translation>
     </message>
@@ -10771,7 +10816,7 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+628"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+627"/>
         <source>Area (C)</source>
         <translation>Fläche (C)</translation>
     </message>
@@ -10872,7 +10917,6 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <location line="+113"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-94"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
@@ -10957,7 +11001,7 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <translation>Geräteinformationen</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-361"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
         <source>finger</source>
         <translation>Finger</translation>
     </message>
@@ -10984,27 +11028,22 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <location line="+63"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save finger picture</source>
         <translation>Fingerbild speichern</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>PNG files (*.png)</source>
         <translation>PNG-Dateien (*.png)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file %1 could not be written.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>Die Tabelle konnte nicht in die gewählte Datei geschrieben werden.</translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
         <translation>&lt;b&gt;Fläche&lt;/b&gt; – Menge der vom Objekt erzeugten Lichtquanten in Rechnereinheiten (Pixel).</translation>
     </message>
@@ -11251,15 +11290,15 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1966"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-2041"/>
         <location line="+21"/>
-        <location line="+1070"/>
+        <location line="+1072"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>Energie</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
         <source>Balance</source>
         <translation>Balance</translation>
     </message>

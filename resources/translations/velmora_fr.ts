@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+298"/>
+        <location filename="../../app/appengine.cpp" line="+346"/>
         <source>DD</source>
         <translation>JJ</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+300"/>
+        <location filename="../../display/aurawidget.cpp" line="+317"/>
         <source>Energy View Details</source>
         <translation>Détails de la vue énergétique</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
         <source>Left</source>
         <translation>Gauche</translation>
     </message>
@@ -381,8 +381,10 @@
         <location line="+10"/>
         <location line="+31"/>
         <location line="+44"/>
-        <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
-        <location line="+16"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="+67"/>
+        <location line="+4"/>
+        <location line="+14"/>
+        <location line="+4"/>
         <source>Save as picture</source>
         <translation>Enregistrer en image</translation>
     </message>
@@ -417,7 +419,7 @@
         <translation>Champ énergétique</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="-161"/>
         <source>Before - %1</source>
         <translation>Avant - %1</translation>
     </message>
@@ -433,28 +435,29 @@
     </message>
     <message>
         <location line="+22"/>
+        <location line="+4"/>
         <source>Save energy field</source>
         <translation>Enregistrer le champ énergétique</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>(energy field)</source>
         <translation>(champ énergétique)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
-        <location line="+16"/>
+        <location line="+12"/>
+        <location line="+18"/>
         <source>PNG files (*.png)</source>
         <translation>Fichiers PNG (*.png)</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>(chakras)</source>
         <translation>(chakras)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Compare fields</source>
         <translation>Comparer les champs</translation>
     </message>
@@ -611,7 +614,7 @@
         <translation>Tout exécuter</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+369"/>
         <source>Insert</source>
         <translation>Insérer</translation>
     </message>
@@ -634,22 +637,22 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Scripts (*.js)</source>
         <translation>Scripts (*.js)</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Impossible d&apos;ouvrir « %1 »</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Impossible d&apos;écrire dans le fichier « %1 »</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Save script</source>
         <translation>Enregistrer le script</translation>
     </message>
@@ -750,6 +753,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Enregistrer en image</translation>
     </message>
@@ -940,7 +944,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+7"/>
         <location line="+14"/>
-        <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
+        <location filename="../../calibration/capturesettingsdialog.cpp" line="-26"/>
         <source>No</source>
         <translation>Aucun</translation>
     </message>
@@ -1756,7 +1760,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <location filename="../../interpretation/chakraparams.cpp" line="+82"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+642"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
         <translation>Alignement</translation>
@@ -1886,7 +1890,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Tout effacer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
+        <location filename="../../mainwindow/comparelistwindow.cpp" line="+152"/>
         <source>Question</source>
         <translation>Question</translation>
     </message>
@@ -1926,7 +1930,8 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
+        <location line="+114"/>
         <source>Save as picture</source>
         <translation>Enregistrer en image</translation>
     </message>
@@ -1946,7 +1951,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-861"/>
         <source>Statistics</source>
         <translation>Statistiques</translation>
     </message>
@@ -2008,7 +2013,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+148"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+149"/>
         <source>Chakras</source>
         <translation>Chakras</translation>
     </message>
@@ -2027,7 +2032,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+716"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+745"/>
         <source>Graphs</source>
         <translation>Graphiques</translation>
     </message>
@@ -2073,23 +2078,23 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Ennéagramme</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1118"/>
         <source>Parameters</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+98"/>
         <source>Colored view</source>
         <translation>Vue colorée</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source>Nervous centers</source>
         <translation>Centres nerveux</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-183"/>
         <source>Left energy</source>
         <translation>Énergie gauche</translation>
     </message>
@@ -2105,7 +2110,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+181"/>
+        <location line="+186"/>
         <source>Chakras alignment</source>
         <translation>Alignement des chakras</translation>
     </message>
@@ -2140,7 +2145,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Chargement... (%1/%2)</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+340"/>
         <source>Whole image</source>
         <translation>Image entière</translation>
     </message>
@@ -2155,35 +2160,35 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Comparaison (%1) - courbes</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Compare %1 - charts</source>
         <translation>Comparaison (%1) - diagrammes</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Compare %1 - cloud</source>
         <translation>Comparaison (%1) - nuage</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+46"/>
+        <location line="+12"/>
+        <location line="+56"/>
         <location line="+3"/>
         <location line="+28"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+19"/>
-        <location line="+160"/>
+        <location line="+29"/>
+        <location line="+222"/>
         <source>Compare %1</source>
         <translation>Comparaison (%1)</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-361"/>
         <source>Compare %1 Statistics</source>
         <translation>Comparaison (%1) - statistiques</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>Compare energy field</source>
         <translation>Comparaison du champ énergétique</translation>
     </message>
@@ -2205,11 +2210,21 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+19"/>
-        <location line="+39"/>
-        <location line="+116"/>
+        <location line="+29"/>
+        <location line="+64"/>
+        <location line="+153"/>
         <source>Compare parameters</source>
         <translation>Comparaison des paramètres</translation>
+    </message>
+    <message>
+        <location line="-178"/>
+        <source>Building the report...</source>
+        <translation>Création du rapport...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -2236,28 +2251,30 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+33"/>
+        <location line="+38"/>
+        <location line="+16"/>
         <source>Save as picture</source>
         <translation>Enregistrer en image</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+51"/>
+        <location line="-51"/>
+        <location line="+57"/>
+        <location line="+13"/>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>PNG files (*.png)</source>
         <translation>Fichiers PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
@@ -2476,6 +2493,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+6"/>
         <location line="+1"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Enregistrer en image</translation>
     </message>
@@ -2709,7 +2727,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+5"/>
         <location line="+10"/>
-        <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
+        <location filename="../../calibration/deviceconfigform.cpp" line="-21"/>
         <source>No</source>
         <translation>Aucun</translation>
     </message>
@@ -2874,7 +2892,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Fichiers PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>In progress...</source>
         <translation>En cours...</translation>
     </message>
@@ -3108,7 +3126,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
         <source>Left</source>
         <translation>Gauche</translation>
     </message>
@@ -3397,12 +3415,12 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Mise en page</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+443"/>
         <source>Print Document</source>
         <translation>Imprimer le document</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <location line="+7"/>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
@@ -3558,22 +3576,20 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location filename="../../reports/energycomparereport.cpp" line="+122"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Color</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <source>Alignment</source>
         <translation>Alignement</translation>
     </message>
@@ -3593,12 +3609,12 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Diagramme d&apos;énergie</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Deviation</source>
         <translation>Écart</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+91"/>
         <source>Lifestyle</source>
         <translation>Mode de vie</translation>
     </message>
@@ -3739,7 +3755,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1098"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1118"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3772,19 +3788,19 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-426"/>
         <source>Information</source>
         <translation>Informations</translation>
     </message>
     <message>
         <location line="-2748"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-694"/>
         <source>Energy</source>
         <translation>Énergie</translation>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1199"/>
         <source>Save all pictures</source>
         <translation>Enregistrer toutes les images</translation>
     </message>
@@ -3792,7 +3808,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-746"/>
         <source>Chakras</source>
         <translation>Chakras</translation>
     </message>
@@ -3983,7 +3999,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+596"/>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
@@ -4008,7 +4024,6 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+31"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
@@ -4032,7 +4047,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Produits</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1860"/>
         <source>Hover over to see description</source>
         <translation>Survolez pour voir la description</translation>
     </message>
@@ -4062,23 +4077,23 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Échec du téléchargement : %1</translation>
     </message>
     <message>
-        <location line="+375"/>
+        <location line="+377"/>
         <source>Tooth</source>
         <translation>Dent</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Organs</source>
         <translation>Organes</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-58"/>
         <source>Meridians</source>
         <translation>Méridiens</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+85"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
         <translation>Ici, vous pouvez voir la répartition réelle des secteurs de chaque doigt en cliquant sur un doigt : une fenêtre contextuelle s&apos;ouvre.&lt;br&gt;&lt;br&gt;Cliquez sur le bouton palette (dans le coin supérieur gauche de la fenêtre contextuelle) pour afficher l&apos;image brute en niveaux de gris.&lt;br&gt;Ce mode utilise 256 niveaux ; il est donc bien plus informatif pour l&apos;analyse visuelle que le mode coloré, qui n&apos;en compte que 10.</translation>
     </message>
@@ -4542,7 +4557,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Save energy field</source>
         <translation>Enregistrer le champ énergétique</translation>
     </message>
@@ -4624,23 +4639,35 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>(paramètres)</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <source>The export file could not be opened for writing.</source>
-        <translation>Le fichier d&apos;export n&apos;a pas pu être ouvert en écriture.</translation>
+        <location line="+108"/>
+        <source>Building the report...</source>
+        <translation>Création du rapport...</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+0"/>
+        <location line="+175"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The music was saved to %1.</source>
+        <translation>La musique a été enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <location line="-86"/>
         <source>(Conclusions)</source>
         <translation>(Conclusions)</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+36"/>
+        <location line="+23"/>
+        <location line="+40"/>
+        <location line="+22"/>
         <source>Save music</source>
         <translation>Enregistrer la musique</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-62"/>
         <source>(music)</source>
         <translation>(musique)</translation>
     </message>
@@ -4660,7 +4687,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Création d&apos;une musique d&apos;après l&apos;alignement de ce chakra</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>La musique ne peut pas être créée : l&apos;échantillon sonore %1 est manquant.</translation>
     </message>
@@ -5146,7 +5173,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
+        <location filename="../../cloud/experimentpropertymodel.cpp" line="+362"/>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Erreur de connexion au serveur. Veuillez vérifier la connexion Internet.</translation>
     </message>
@@ -5811,7 +5838,7 @@ PNG (*.png)</translation>
         <translation>Auriculaire gauche</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+43"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>Pouce de la main droite</translation>
@@ -5882,7 +5909,7 @@ PNG (*.png)</translation>
 <context>
     <name>FullReportOptionsDialog</name>
     <message>
-        <location filename="../../reports/energycomparereport.cpp" line="-134"/>
+        <location filename="../../reports/energycomparereport.cpp" line="-141"/>
         <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Centres nerveux</translation>
@@ -6189,7 +6216,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location filename="../../app/appengine.cpp" line="-302"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Français</translation>
@@ -6754,7 +6781,7 @@ PNG (*.png)</translation>
         <translation>Actualités</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
         <source>Open File...</source>
         <translation>Ouvrir un fichier...</translation>
     </message>
@@ -6831,6 +6858,7 @@ PNG (*.png)</translation>
         <location line="+2"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
+        <location line="+5"/>
         <source>Save as picture</source>
         <translation>Enregistrer en image</translation>
     </message>
@@ -6934,7 +6962,7 @@ PNG (*.png)</translation>
         <translation>Statistiques</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-338"/>
         <source>View</source>
         <translation>Affichage</translation>
     </message>
@@ -7206,7 +7234,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Veuillez saisir une étiquette</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+194"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7273,7 +7301,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+1"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save as picture</source>
         <translation>Enregistrer en image</translation>
     </message>
@@ -7337,7 +7365,6 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+5"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
@@ -7389,7 +7416,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Nuage</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>
         <source>View</source>
         <translation>Affichage</translation>
     </message>
@@ -7419,12 +7446,12 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>The file %1 could not be written.</source>
         <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-133"/>
         <source>Cut selected ?</source>
         <translation>Couper la sélection ?</translation>
     </message>
@@ -7432,11 +7459,6 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+126"/>
         <source>PNG files (*.png)</source>
         <translation>Fichiers PNG (*.png)</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The export file could not be written.</source>
-        <translation>Le fichier d&apos;export n&apos;a pas pu être écrit.</translation>
     </message>
 </context>
 <context>
@@ -7963,7 +7985,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+12"/>
         <location line="+166"/>
         <location line="+165"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+159"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+170"/>
         <source>Fan</source>
         <translation>Ventilateur</translation>
     </message>
@@ -7985,7 +8007,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+244"/>
         <location line="+193"/>
         <location line="+30"/>
-        <location filename="../../scan/newexpwidget.cpp" line="-178"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
         <translation>Veuillez patienter...</translation>
     </message>
@@ -8055,7 +8077,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+400"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+417"/>
         <source>Interval</source>
         <translation>Intervalle</translation>
     </message>
@@ -8101,7 +8123,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Choisir l&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
         <source>Calibrate</source>
         <translation>Étalonner</translation>
     </message>
@@ -8189,13 +8211,18 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Veuillez patienter %1 secondes...</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+444"/>
+        <location line="+98"/>
+        <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
+        <translation>L&apos;enregistrement n&apos;a pas pu être envoyé au serveur. Il est conservé sur cet ordinateur et pourra être envoyé plus tard depuis la page &lt;b&gt;Téléverser&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+450"/>
         <source>Error calculating data. Please try again.</source>
         <translation>Erreur lors du calcul des données. Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="-387"/>
+        <location line="-393"/>
         <source>Fan (%1)</source>
         <translation>Ventilateur (%1)</translation>
     </message>
@@ -8205,12 +8232,17 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Doigt à poser sur la lentille de l&apos;appareil : &lt;b&gt;%1&lt;/b&gt;. Appuyez ensuite sur la barre d&apos;espace ou cliquez sur &lt;b&gt;Scanner&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+130"/>
         <source>Stop experiment ?</source>
         <translation>Arrêter le scan ?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
+        <translation>Rien n&apos;a encore été enregistré. Arrêter le scan sans résultat ?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Label</source>
         <translation>Étiquette</translation>
     </message>
@@ -8387,7 +8419,11 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="-77"/>
         <location line="+36"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
-        <location line="+10"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+13"/>
+        <location line="+2"/>
         <source>Save as picture</source>
         <translation>Enregistrer en image</translation>
     </message>
@@ -8413,12 +8449,11 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+4"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
+        <location filename="../../windows/comparison/ofwindow.cpp" line="-267"/>
         <location line="+1"/>
         <location line="+93"/>
         <location line="+15"/>
@@ -8442,19 +8477,19 @@ Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <location line="+79"/>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>(fingers)</source>
         <translation>(doigts)</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+10"/>
+        <location line="-25"/>
+        <location line="+11"/>
         <source>PNG files (*.png)</source>
         <translation>Fichiers PNG (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>(statistics)</source>
         <translation>(statistiques)</translation>
     </message>
@@ -8464,14 +8499,9 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>Choisissez un dossier où enregistrer les images</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>(parameters)</source>
         <translation>(paramètres)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>Le tableau n&apos;a pas pu être écrit dans le fichier choisi.</translation>
     </message>
 </context>
 <context>
@@ -9393,7 +9423,7 @@ PNG (*.png)</translation>
     <message>
         <location line="-164"/>
         <location line="+56"/>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="+159"/>
         <location line="+8"/>
         <source>Save as picture</source>
         <translation>Enregistrer en image</translation>
@@ -9416,12 +9446,12 @@ PNG (*.png)</translation>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="-16"/>
         <source>(parameters)</source>
         <translation>(paramètres)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>PNG files (*.png)</source>
         <translation>Fichiers PNG (*.png)</translation>
     </message>
@@ -9436,7 +9466,7 @@ PNG (*.png)</translation>
         <translation>(analyse énergétique du scan)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(fingers)</source>
         <translation>(doigts)</translation>
     </message>
@@ -9619,8 +9649,8 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+227"/>
-        <location filename="../../app/windowhelpers.cpp" line="+204"/>
+        <location line="+242"/>
+        <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9639,7 +9669,7 @@ Free space %2 (%3)</source>
 Espace libre %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../app/windowhelpers.cpp" line="-70"/>
+        <location filename="../../app/windowhelpers.cpp" line="-115"/>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
@@ -9654,7 +9684,22 @@ Espace libre %2 (%3)</translation>
         <translation>Exporter en CSV</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The table could not be written to the chosen file.</source>
+        <translation>Le tableau n&apos;a pas pu être écrit dans le fichier choisi.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The file %1 could not be written.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
@@ -9685,7 +9730,7 @@ Espace libre %2 (%3)</translation>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-208"/>
+        <location filename="../../app/appengine.cpp" line="-223"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -9717,8 +9762,8 @@ Espace libre %2 (%3)</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="-113"/>
-        <location line="+11"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="-112"/>
+        <location line="+12"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -9779,7 +9824,7 @@ Espace libre %2 (%3)</translation>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
-        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-64"/>
+        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-70"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
@@ -9980,7 +10025,7 @@ Espace libre %2 (%3)</translation>
         <translation>Toutes les 60 secondes</translation>
     </message>
     <message>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>Impossible de créer le scan sur le serveur, veuillez contacter l&apos;administrateur.</translation>
     </message>
@@ -10022,7 +10067,7 @@ Veuillez vérifier la connexion Internet.</translation>
         <translation>Dynamique</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+119"/>
         <source>End</source>
         <translation>Fin</translation>
     </message>
@@ -10383,7 +10428,7 @@ Veuillez vérifier la connexion Internet.</translation>
 <context>
     <name>TrackerWidget</name>
     <message>
-        <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
+        <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
         <translation>Date de naissance</translation>
     </message>
@@ -10771,7 +10816,7 @@ Veuillez vérifier la connexion Internet.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+628"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+627"/>
         <source>Area (C)</source>
         <translation>Surface (C)</translation>
     </message>
@@ -10872,7 +10917,6 @@ Veuillez vérifier la connexion Internet.</translation>
     </message>
     <message>
         <location line="+113"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-94"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
@@ -10957,7 +11001,7 @@ Veuillez vérifier la connexion Internet.</translation>
         <translation>Informations sur l&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-361"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
         <source>finger</source>
         <translation>doigt</translation>
     </message>
@@ -10984,27 +11028,22 @@ Veuillez vérifier la connexion Internet.</translation>
     </message>
     <message>
         <location line="+63"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save finger picture</source>
         <translation>Enregistrer l&apos;image du doigt</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>PNG files (*.png)</source>
         <translation>Fichiers PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file %1 could not be written.</source>
         <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>Le tableau n&apos;a pas pu être écrit dans le fichier choisi.</translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
         <translation>&lt;b&gt;Surface&lt;/b&gt; - quantité de quanta de lumière émis par le sujet, en unités informatiques (pixels).</translation>
     </message>
@@ -11251,15 +11290,15 @@ Veuillez vérifier la connexion Internet.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1966"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-2041"/>
         <location line="+21"/>
-        <location line="+1070"/>
+        <location line="+1072"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>Énergie</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
         <source>Balance</source>
         <translation>Équilibre</translation>
     </message>

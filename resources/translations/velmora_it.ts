@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+298"/>
+        <location filename="../../app/appengine.cpp" line="+346"/>
         <source>DD</source>
         <translation>GG</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+300"/>
+        <location filename="../../display/aurawidget.cpp" line="+317"/>
         <source>Energy View Details</source>
         <translation>Dettagli della vista energetica</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
         <source>Left</source>
         <translation>Sinistra</translation>
     </message>
@@ -381,8 +381,10 @@
         <location line="+10"/>
         <location line="+31"/>
         <location line="+44"/>
-        <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
-        <location line="+16"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="+67"/>
+        <location line="+4"/>
+        <location line="+14"/>
+        <location line="+4"/>
         <source>Save as picture</source>
         <translation>Salva come immagine</translation>
     </message>
@@ -417,7 +419,7 @@
         <translation>Campo energetico</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="-161"/>
         <source>Before - %1</source>
         <translation>Prima - %1</translation>
     </message>
@@ -433,28 +435,29 @@
     </message>
     <message>
         <location line="+22"/>
+        <location line="+4"/>
         <source>Save energy field</source>
         <translation>Salva campo energetico</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>(energy field)</source>
         <translation>(campo energetico)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
-        <location line="+16"/>
+        <location line="+12"/>
+        <location line="+18"/>
         <source>PNG files (*.png)</source>
         <translation>File PNG (*.png)</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>(chakras)</source>
         <translation>(chakra)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Compare fields</source>
         <translation>Confronta campi</translation>
     </message>
@@ -611,7 +614,7 @@
         <translation>Esegui tutto</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+369"/>
         <source>Insert</source>
         <translation>Inserisci</translation>
     </message>
@@ -634,22 +637,22 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Scripts (*.js)</source>
         <translation>Script (*.js)</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Impossibile aprire &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Impossibile scrivere nel file &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Save script</source>
         <translation>Salva script</translation>
     </message>
@@ -750,6 +753,7 @@ Salvare le modifiche?</translation>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Salva come immagine</translation>
     </message>
@@ -940,7 +944,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+7"/>
         <location line="+14"/>
-        <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
+        <location filename="../../calibration/capturesettingsdialog.cpp" line="-26"/>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -1756,7 +1760,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <location filename="../../interpretation/chakraparams.cpp" line="+82"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+642"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
         <translation>Allineamento</translation>
@@ -1886,7 +1890,7 @@ Salvare le modifiche?</translation>
         <translation>Cancella tutto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
+        <location filename="../../mainwindow/comparelistwindow.cpp" line="+152"/>
         <source>Question</source>
         <translation>Domanda</translation>
     </message>
@@ -1926,7 +1930,8 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
+        <location line="+114"/>
         <source>Save as picture</source>
         <translation>Salva come immagine</translation>
     </message>
@@ -1946,7 +1951,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-861"/>
         <source>Statistics</source>
         <translation>Statistiche</translation>
     </message>
@@ -2008,7 +2013,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+148"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+149"/>
         <source>Chakras</source>
         <translation>Chakra</translation>
     </message>
@@ -2027,7 +2032,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+716"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+745"/>
         <source>Graphs</source>
         <translation>Curve</translation>
     </message>
@@ -2073,23 +2078,23 @@ Salvare le modifiche?</translation>
         <translation>Enneagramma</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1118"/>
         <source>Parameters</source>
         <translation>Parametri</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+98"/>
         <source>Colored view</source>
         <translation>Vista a colori</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source>Nervous centers</source>
         <translation>Centri nervosi</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-183"/>
         <source>Left energy</source>
         <translation>Energia sinistra</translation>
     </message>
@@ -2105,7 +2110,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+181"/>
+        <location line="+186"/>
         <source>Chakras alignment</source>
         <translation>Allineamento dei chakra</translation>
     </message>
@@ -2140,7 +2145,7 @@ Salvare le modifiche?</translation>
         <translation>Caricamento... (%1/%2)</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+340"/>
         <source>Whole image</source>
         <translation>Immagine intera</translation>
     </message>
@@ -2155,35 +2160,35 @@ Salvare le modifiche?</translation>
         <translation>Confronta %1 - grafici</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Compare %1 - charts</source>
         <translation>Confronta %1 - diagrammi</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Compare %1 - cloud</source>
         <translation>Confronta %1 - cloud</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+46"/>
+        <location line="+12"/>
+        <location line="+56"/>
         <location line="+3"/>
         <location line="+28"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+19"/>
-        <location line="+160"/>
+        <location line="+29"/>
+        <location line="+222"/>
         <source>Compare %1</source>
         <translation>Confronta %1</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-361"/>
         <source>Compare %1 Statistics</source>
         <translation>Confronta statistiche di %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>Compare energy field</source>
         <translation>Confronta campo energetico</translation>
     </message>
@@ -2205,11 +2210,21 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+19"/>
-        <location line="+39"/>
-        <location line="+116"/>
+        <location line="+29"/>
+        <location line="+64"/>
+        <location line="+153"/>
         <source>Compare parameters</source>
         <translation>Confronta parametri</translation>
+    </message>
+    <message>
+        <location line="-178"/>
+        <source>Building the report...</source>
+        <translation>Creazione del rapporto...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -2236,28 +2251,30 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+33"/>
+        <location line="+38"/>
+        <location line="+16"/>
         <source>Save as picture</source>
         <translation>Salva come immagine</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+51"/>
+        <location line="-51"/>
+        <location line="+57"/>
+        <location line="+13"/>
         <source>Save as PDF</source>
         <translation>Salva come PDF</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>PNG files (*.png)</source>
         <translation>File PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>PDF files (*.pdf)</source>
         <translation>File PDF (*.pdf)</translation>
     </message>
@@ -2476,6 +2493,7 @@ Salvare le modifiche?</translation>
         <location line="+6"/>
         <location line="+1"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Salva come immagine</translation>
     </message>
@@ -2709,7 +2727,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+5"/>
         <location line="+10"/>
-        <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
+        <location filename="../../calibration/deviceconfigform.cpp" line="-21"/>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -2874,7 +2892,7 @@ Salvare le modifiche?</translation>
         <translation>File PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>In progress...</source>
         <translation>In corso...</translation>
     </message>
@@ -3108,7 +3126,7 @@ Salvare le modifiche?</translation>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
         <source>Left</source>
         <translation>Sinistra</translation>
     </message>
@@ -3397,12 +3415,12 @@ Salvare le modifiche?</translation>
         <translation>Imposta pagina</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+443"/>
         <source>Print Document</source>
         <translation>Stampa documento</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <location line="+7"/>
         <source>Save as PDF</source>
         <translation>Salva come PDF</translation>
@@ -3558,22 +3576,20 @@ Salvare le modifiche?</translation>
         <location filename="../../reports/energycomparereport.cpp" line="+122"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Color</source>
         <translation>Colore</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <source>Alignment</source>
         <translation>Allineamento</translation>
     </message>
@@ -3593,12 +3609,12 @@ Salvare le modifiche?</translation>
         <translation>Diagramma energetico</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Deviation</source>
         <translation>Deviazione</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+91"/>
         <source>Lifestyle</source>
         <translation>Stile di vita</translation>
     </message>
@@ -3739,7 +3755,7 @@ Salvare le modifiche?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1098"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1118"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3772,19 +3788,19 @@ Salvare le modifiche?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-426"/>
         <source>Information</source>
         <translation>Informazioni</translation>
     </message>
     <message>
         <location line="-2748"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-694"/>
         <source>Energy</source>
         <translation>Energia</translation>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1199"/>
         <source>Save all pictures</source>
         <translation>Salva tutte le immagini</translation>
     </message>
@@ -3792,7 +3808,7 @@ Salvare le modifiche?</translation>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-746"/>
         <source>Chakras</source>
         <translation>Chakra</translation>
     </message>
@@ -3983,7 +3999,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+596"/>
         <source>Save as PDF</source>
         <translation>Salva come PDF</translation>
     </message>
@@ -4008,7 +4024,6 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+31"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
@@ -4032,7 +4047,7 @@ Salvare le modifiche?</translation>
         <translation>Prodotti</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1860"/>
         <source>Hover over to see description</source>
         <translation>Passare il cursore sopra per vedere la descrizione</translation>
     </message>
@@ -4062,23 +4077,23 @@ Salvare le modifiche?</translation>
         <translation>Download non riuscito: %1</translation>
     </message>
     <message>
-        <location line="+375"/>
+        <location line="+377"/>
         <source>Tooth</source>
         <translation>Dente</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Organs</source>
         <translation>Organi</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-58"/>
         <source>Meridians</source>
         <translation>Meridiani</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+85"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
         <translation>Qui è possibile vedere l&apos;effettiva distribuzione dei settori di ciascun dito: facendo clic su un dito si apre una finestra a comparsa.&lt;br&gt;&lt;br&gt;Fare clic sul pulsante della tavolozza (nell&apos;angolo in alto a sinistra della finestra a comparsa) per vedere l&apos;immagine originale in scala di grigi.&lt;br&gt;Questa modalità usa 256 livelli, quindi è molto più informativa per l&apos;analisi visiva rispetto alla modalità a colori, che ne ha solo 10.</translation>
     </message>
@@ -4542,7 +4557,7 @@ Salvare le modifiche?</translation>
         <translation>Impossibile scrivere il file %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Save energy field</source>
         <translation>Salva campo energetico</translation>
     </message>
@@ -4624,23 +4639,35 @@ Salvare le modifiche?</translation>
         <translation>(parametri)</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <source>The export file could not be opened for writing.</source>
-        <translation>Impossibile aprire in scrittura il file di esportazione.</translation>
+        <location line="+108"/>
+        <source>Building the report...</source>
+        <translation>Creazione del rapporto...</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+0"/>
+        <location line="+175"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The music was saved to %1.</source>
+        <translation>La musica è stata salvata in %1.</translation>
+    </message>
+    <message>
+        <location line="-86"/>
         <source>(Conclusions)</source>
         <translation>(Conclusioni)</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+36"/>
+        <location line="+23"/>
+        <location line="+40"/>
+        <location line="+22"/>
         <source>Save music</source>
         <translation>Salva musica</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-62"/>
         <source>(music)</source>
         <translation>(musica)</translation>
     </message>
@@ -4660,7 +4687,7 @@ Salvare le modifiche?</translation>
         <translation>Creazione della musica in base all&apos;allineamento di questo chakra</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Impossibile creare la musica: manca il campione sonoro %1.</translation>
     </message>
@@ -5146,7 +5173,7 @@ Salvare le modifiche?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
+        <location filename="../../cloud/experimentpropertymodel.cpp" line="+362"/>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Errore di connessione al server. Verificare la connessione a Internet.</translation>
     </message>
@@ -5811,7 +5838,7 @@ PNG (*.png)</translation>
         <translation>Mignolo sinistro</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+43"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>Dito pollice destro</translation>
@@ -5882,7 +5909,7 @@ PNG (*.png)</translation>
 <context>
     <name>FullReportOptionsDialog</name>
     <message>
-        <location filename="../../reports/energycomparereport.cpp" line="-134"/>
+        <location filename="../../reports/energycomparereport.cpp" line="-141"/>
         <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Centri nervosi</translation>
@@ -6189,7 +6216,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location filename="../../app/appengine.cpp" line="-302"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Italiano</translation>
@@ -6754,7 +6781,7 @@ PNG (*.png)</translation>
         <translation>Notizie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
         <source>Open File...</source>
         <translation>Apri file...</translation>
     </message>
@@ -6831,6 +6858,7 @@ PNG (*.png)</translation>
         <location line="+2"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
+        <location line="+5"/>
         <source>Save as picture</source>
         <translation>Salva come immagine</translation>
     </message>
@@ -6934,7 +6962,7 @@ PNG (*.png)</translation>
         <translation>Statistiche</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-338"/>
         <source>View</source>
         <translation>Visualizza</translation>
     </message>
@@ -7206,7 +7234,7 @@ Salvare le modifiche?</translation>
         <translation>Inserire l&apos;etichetta</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+194"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7273,7 +7301,7 @@ Salvare le modifiche?</translation>
         <location line="+1"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save as picture</source>
         <translation>Salva come immagine</translation>
     </message>
@@ -7337,7 +7365,6 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+5"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
@@ -7389,7 +7416,7 @@ Salvare le modifiche?</translation>
         <translation>Cloud</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>
         <source>View</source>
         <translation>Visualizza</translation>
     </message>
@@ -7419,12 +7446,12 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>The file %1 could not be written.</source>
         <translation>Impossibile scrivere il file %1.</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-133"/>
         <source>Cut selected ?</source>
         <translation>Tagliare la selezione ?</translation>
     </message>
@@ -7432,11 +7459,6 @@ Salvare le modifiche?</translation>
         <location line="+126"/>
         <source>PNG files (*.png)</source>
         <translation>File PNG (*.png)</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The export file could not be written.</source>
-        <translation>Impossibile scrivere il file di esportazione.</translation>
     </message>
 </context>
 <context>
@@ -7963,7 +7985,7 @@ Salvare le modifiche?</translation>
         <location line="+12"/>
         <location line="+166"/>
         <location line="+165"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+159"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+170"/>
         <source>Fan</source>
         <translation>Ventola</translation>
     </message>
@@ -7985,7 +8007,7 @@ Salvare le modifiche?</translation>
         <location line="+244"/>
         <location line="+193"/>
         <location line="+30"/>
-        <location filename="../../scan/newexpwidget.cpp" line="-178"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
         <translation>Attendere...</translation>
     </message>
@@ -8055,7 +8077,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+400"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+417"/>
         <source>Interval</source>
         <translation>Intervallo</translation>
     </message>
@@ -8101,7 +8123,7 @@ Salvare le modifiche?</translation>
         <translation>Seleziona dispositivo</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
         <source>Calibrate</source>
         <translation>Calibra</translation>
     </message>
@@ -8189,13 +8211,18 @@ Salvare le modifiche?</translation>
         <translation>Attendere %1 secondi...</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+444"/>
+        <location line="+98"/>
+        <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
+        <translation>Non è stato possibile inviare la registrazione al server. Rimane salvata su questo computer e può essere inviata in seguito dalla pagina &lt;b&gt;Carica&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+450"/>
         <source>Error calculating data. Please try again.</source>
         <translation>Errore nel calcolo dei dati. Riprovare.</translation>
     </message>
     <message>
-        <location line="-387"/>
+        <location line="-393"/>
         <source>Fan (%1)</source>
         <translation>Ventola (%1)</translation>
     </message>
@@ -8205,12 +8232,17 @@ Salvare le modifiche?</translation>
         <translation>Appoggiare il &lt;b&gt;%1&lt;/b&gt; sulla lente del dispositivo e premere la barra spaziatrice o fare clic su &lt;b&gt;Scansiona&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+130"/>
         <source>Stop experiment ?</source>
         <translation>Arrestare la misurazione ?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
+        <translation>Non è stato ancora registrato nulla. Arrestare la misurazione senza risultato?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Label</source>
         <translation>Etichetta</translation>
     </message>
@@ -8387,7 +8419,11 @@ Salvare le modifiche?</translation>
         <location line="-77"/>
         <location line="+36"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
-        <location line="+10"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+13"/>
+        <location line="+2"/>
         <source>Save as picture</source>
         <translation>Salva come immagine</translation>
     </message>
@@ -8413,12 +8449,11 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
+        <location filename="../../windows/comparison/ofwindow.cpp" line="-267"/>
         <location line="+1"/>
         <location line="+93"/>
         <location line="+15"/>
@@ -8442,19 +8477,19 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+79"/>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>(fingers)</source>
         <translation>(dita)</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+10"/>
+        <location line="-25"/>
+        <location line="+11"/>
         <source>PNG files (*.png)</source>
         <translation>File PNG (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>(statistics)</source>
         <translation>(statistiche)</translation>
     </message>
@@ -8464,14 +8499,9 @@ Salvare le modifiche?</translation>
         <translation>Selezionare una cartella in cui salvare le immagini</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>(parameters)</source>
         <translation>(parametri)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>Impossibile scrivere la tabella nel file scelto.</translation>
     </message>
 </context>
 <context>
@@ -9393,7 +9423,7 @@ PNG (*.png)</translation>
     <message>
         <location line="-164"/>
         <location line="+56"/>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="+159"/>
         <location line="+8"/>
         <source>Save as picture</source>
         <translation>Salva come immagine</translation>
@@ -9416,12 +9446,12 @@ PNG (*.png)</translation>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="-16"/>
         <source>(parameters)</source>
         <translation>(parametri)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>PNG files (*.png)</source>
         <translation>File PNG (*.png)</translation>
     </message>
@@ -9436,7 +9466,7 @@ PNG (*.png)</translation>
         <translation>(analisi energetica della scansione)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(fingers)</source>
         <translation>(dita)</translation>
     </message>
@@ -9619,8 +9649,8 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+227"/>
-        <location filename="../../app/windowhelpers.cpp" line="+204"/>
+        <location line="+242"/>
+        <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9639,7 +9669,7 @@ Free space %2 (%3)</source>
 Spazio libero %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../app/windowhelpers.cpp" line="-70"/>
+        <location filename="../../app/windowhelpers.cpp" line="-115"/>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
@@ -9654,7 +9684,22 @@ Spazio libero %2 (%3)</translation>
         <translation>Esporta in CSV</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The table could not be written to the chosen file.</source>
+        <translation>Impossibile scrivere la tabella nel file scelto.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The file %1 could not be written.</source>
+        <translation>Impossibile scrivere il file %1.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Save as PDF</source>
         <translation>Salva come PDF</translation>
     </message>
@@ -9685,7 +9730,7 @@ Spazio libero %2 (%3)</translation>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-208"/>
+        <location filename="../../app/appengine.cpp" line="-223"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -9717,8 +9762,8 @@ Spazio libero %2 (%3)</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="-113"/>
-        <location line="+11"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="-112"/>
+        <location line="+12"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
@@ -9779,7 +9824,7 @@ Spazio libero %2 (%3)</translation>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
-        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-64"/>
+        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-70"/>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
@@ -9980,7 +10025,7 @@ Spazio libero %2 (%3)</translation>
         <translation>Ogni 60 secondi</translation>
     </message>
     <message>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>Impossibile creare la misurazione sul server; contattare l&apos;amministratore.</translation>
     </message>
@@ -10022,7 +10067,7 @@ Verificare la connessione a Internet.</translation>
         <translation>Dinamica</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+119"/>
         <source>End</source>
         <translation>Fine</translation>
     </message>
@@ -10383,7 +10428,7 @@ Verificare la connessione a Internet.</translation>
 <context>
     <name>TrackerWidget</name>
     <message>
-        <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
+        <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
         <translation>Data di nascita</translation>
     </message>
@@ -10771,7 +10816,7 @@ Verificare la connessione a Internet.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+628"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+627"/>
         <source>Area (C)</source>
         <translation>Area (C)</translation>
     </message>
@@ -10872,7 +10917,6 @@ Verificare la connessione a Internet.</translation>
     </message>
     <message>
         <location line="+113"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-94"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
@@ -10957,7 +11001,7 @@ Verificare la connessione a Internet.</translation>
         <translation>Informazioni sul dispositivo</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-361"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
         <source>finger</source>
         <translation>dito</translation>
     </message>
@@ -10984,27 +11028,22 @@ Verificare la connessione a Internet.</translation>
     </message>
     <message>
         <location line="+63"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save finger picture</source>
         <translation>Salva immagine del dito</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>PNG files (*.png)</source>
         <translation>File PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file %1 could not be written.</source>
         <translation>Impossibile scrivere il file %1.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>Impossibile scrivere la tabella nel file scelto.</translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
         <translation>&lt;b&gt;Area&lt;/b&gt; - quantità di quanti di luce generati dal soggetto, in unità informatiche (pixel).</translation>
     </message>
@@ -11251,15 +11290,15 @@ Verificare la connessione a Internet.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1966"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-2041"/>
         <location line="+21"/>
-        <location line="+1070"/>
+        <location line="+1072"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>Energia</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
         <source>Balance</source>
         <translation>Equilibrio</translation>
     </message>

@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+298"/>
+        <location filename="../../app/appengine.cpp" line="+346"/>
         <source>DD</source>
         <translation>DD</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+300"/>
+        <location filename="../../display/aurawidget.cpp" line="+317"/>
         <source>Energy View Details</source>
         <translation>Podrobnosti energijskega prikaza</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+351"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
         <source>Left</source>
         <translation>Levo</translation>
     </message>
@@ -381,8 +381,10 @@
         <location line="+10"/>
         <location line="+31"/>
         <location line="+44"/>
-        <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
-        <location line="+16"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="+67"/>
+        <location line="+4"/>
+        <location line="+14"/>
+        <location line="+4"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -417,7 +419,7 @@
         <translation>Energijsko polje</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="-161"/>
         <source>Before - %1</source>
         <translation>Pred – %1</translation>
     </message>
@@ -433,28 +435,29 @@
     </message>
     <message>
         <location line="+22"/>
+        <location line="+4"/>
         <source>Save energy field</source>
         <translation>Shrani energijsko polje</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>(energy field)</source>
         <translation>(energijsko polje)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
-        <location line="+16"/>
+        <location line="+12"/>
+        <location line="+18"/>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>(chakras)</source>
         <translation>(čakre)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Compare fields</source>
         <translation>Primerjaj polja</translation>
     </message>
@@ -611,7 +614,7 @@
         <translation>Zaženi vse</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+369"/>
         <source>Insert</source>
         <translation>Vstavi</translation>
     </message>
@@ -634,22 +637,22 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Scripts (*.js)</source>
         <translation>Skripte (*.js)</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Ni mogoče odpreti »%1«</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Ni mogoče pisati v datoteko »%1«</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Save script</source>
         <translation>Shrani skripto</translation>
     </message>
@@ -750,6 +753,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -940,7 +944,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+7"/>
         <location line="+14"/>
-        <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
+        <location filename="../../calibration/capturesettingsdialog.cpp" line="-26"/>
         <source>No</source>
         <translation>Št.</translation>
     </message>
@@ -1756,7 +1760,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <location filename="../../interpretation/chakraparams.cpp" line="+82"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+642"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
         <translation>Poravnanost</translation>
@@ -1886,7 +1890,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Počisti vse</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/comparelistwindow.cpp" line="+149"/>
+        <location filename="../../mainwindow/comparelistwindow.cpp" line="+152"/>
         <source>Question</source>
         <translation>Vprašanje</translation>
     </message>
@@ -1926,7 +1930,8 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1120"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
+        <location line="+114"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -1946,7 +1951,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-732"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-861"/>
         <source>Statistics</source>
         <translation>Statistika</translation>
     </message>
@@ -2008,7 +2013,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+148"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+149"/>
         <source>Chakras</source>
         <translation>Čakre</translation>
     </message>
@@ -2027,7 +2032,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+716"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+745"/>
         <source>Graphs</source>
         <translation>Grafi</translation>
     </message>
@@ -2073,23 +2078,23 @@ Ali želite shraniti spremembe?</translation>
         <translation>Eneagram</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1052"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1118"/>
         <source>Parameters</source>
         <translation>Parametri</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+98"/>
         <source>Colored view</source>
         <translation>Barvni prikaz</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source>Nervous centers</source>
         <translation>Živčna središča</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-183"/>
         <source>Left energy</source>
         <translation>Leva energija</translation>
     </message>
@@ -2105,7 +2110,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+181"/>
+        <location line="+186"/>
         <source>Chakras alignment</source>
         <translation>Poravnanost čaker</translation>
     </message>
@@ -2140,7 +2145,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Nalaganje ... (%1/%2)</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+340"/>
         <source>Whole image</source>
         <translation>Celotna slika</translation>
     </message>
@@ -2155,35 +2160,35 @@ Ali želite shraniti spremembe?</translation>
         <translation>Primerjava %1 – grafi</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Compare %1 - charts</source>
         <translation>Primerjava %1 – diagrami</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Compare %1 - cloud</source>
         <translation>Primerjava %1 – oblak</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+46"/>
+        <location line="+12"/>
+        <location line="+56"/>
         <location line="+3"/>
         <location line="+28"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+19"/>
-        <location line="+160"/>
+        <location line="+29"/>
+        <location line="+222"/>
         <source>Compare %1</source>
         <translation>Primerjava %1</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-361"/>
         <source>Compare %1 Statistics</source>
         <translation>Primerjava %1 – statistika</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>Compare energy field</source>
         <translation>Primerjava energijskega polja</translation>
     </message>
@@ -2205,11 +2210,21 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+19"/>
-        <location line="+39"/>
-        <location line="+116"/>
+        <location line="+29"/>
+        <location line="+64"/>
+        <location line="+153"/>
         <source>Compare parameters</source>
         <translation>Primerjaj parametre</translation>
+    </message>
+    <message>
+        <location line="-178"/>
+        <source>Building the report...</source>
+        <translation>Ustvarjanje poročila ...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
@@ -2236,28 +2251,30 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+33"/>
+        <location line="+38"/>
+        <location line="+16"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+51"/>
+        <location line="-51"/>
+        <location line="+57"/>
+        <location line="+13"/>
         <source>Save as PDF</source>
         <translation>Shrani kot PDF</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>PDF files (*.pdf)</source>
         <translation>Datoteke PDF (*.pdf)</translation>
     </message>
@@ -2476,6 +2493,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+6"/>
         <location line="+1"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -2709,7 +2727,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+5"/>
         <location line="+10"/>
-        <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
+        <location filename="../../calibration/deviceconfigform.cpp" line="-21"/>
         <source>No</source>
         <translation>Št.</translation>
     </message>
@@ -2874,7 +2892,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>In progress...</source>
         <translation>V teku ...</translation>
     </message>
@@ -3110,7 +3128,7 @@ Ali želite shraniti spremembe?</translation>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+349"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
         <source>Left</source>
         <translation>Levo</translation>
     </message>
@@ -3399,12 +3417,12 @@ Ali želite shraniti spremembe?</translation>
         <translation>Nastavitev strani</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+368"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+443"/>
         <source>Print Document</source>
         <translation>Natisni dokument</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <location line="+7"/>
         <source>Save as PDF</source>
         <translation>Shrani kot PDF</translation>
@@ -3560,22 +3578,20 @@ Ali želite shraniti spremembe?</translation>
         <location filename="../../reports/energycomparereport.cpp" line="+122"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Color</source>
         <translation>Barva</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Name</source>
         <translation>Ime</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-13"/>
         <source>Alignment</source>
         <translation>Poravnanost</translation>
     </message>
@@ -3595,12 +3611,12 @@ Ali želite shraniti spremembe?</translation>
         <translation>Diagram energije</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Deviation</source>
         <translation>Odstopanje</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+91"/>
         <source>Lifestyle</source>
         <translation>Življenjski slog</translation>
     </message>
@@ -3741,7 +3757,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1098"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1118"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3774,19 +3790,19 @@ Ali želite shraniti spremembe?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-426"/>
         <source>Information</source>
         <translation>Informacije</translation>
     </message>
     <message>
         <location line="-2748"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-676"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-694"/>
         <source>Energy</source>
         <translation>Energija</translation>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1179"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1199"/>
         <source>Save all pictures</source>
         <translation>Shrani vse slike</translation>
     </message>
@@ -3794,7 +3810,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-728"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-746"/>
         <source>Chakras</source>
         <translation>Čakre</translation>
     </message>
@@ -3985,7 +4001,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+578"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+596"/>
         <source>Save as PDF</source>
         <translation>Shrani kot PDF</translation>
     </message>
@@ -4010,7 +4026,6 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+31"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
@@ -4034,7 +4049,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Izdelki</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1928"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1860"/>
         <source>Hover over to see description</source>
         <translation>Premaknite miško nad element za prikaz opisa</translation>
     </message>
@@ -4064,23 +4079,23 @@ Ali želite shraniti spremembe?</translation>
         <translation>Prenos ni uspel: %1</translation>
     </message>
     <message>
-        <location line="+375"/>
+        <location line="+377"/>
         <source>Tooth</source>
         <translation>Zob</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Organs</source>
         <translation>Organi</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-58"/>
         <source>Meridians</source>
         <translation>Meridiani</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+85"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
         <translation>Tukaj si lahko ogledate dejansko razporeditev sektorjev za vsak prst – kliknite kateri koli prst in odprlo se bo pojavno okno.&lt;br&gt;&lt;br&gt;Kliknite gumb palete (v zgornjem levem kotu pojavnega okna), da si ogledate neobdelano sliko v sivinah.&lt;br&gt;Ta način uporablja 256 stopenj, zato je za vizualno analizo veliko bolj informativen od barvnega načina z le 10 stopnjami.</translation>
     </message>
@@ -4544,7 +4559,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Save energy field</source>
         <translation>Shrani energijsko polje</translation>
     </message>
@@ -4626,23 +4641,35 @@ Ali želite shraniti spremembe?</translation>
         <translation>(parametri)</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <source>The export file could not be opened for writing.</source>
-        <translation>Izvozne datoteke ni bilo mogoče odpreti za pisanje.</translation>
+        <location line="+108"/>
+        <source>Building the report...</source>
+        <translation>Ustvarjanje poročila ...</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+0"/>
+        <location line="+175"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The music was saved to %1.</source>
+        <translation>Glasba je shranjena v %1.</translation>
+    </message>
+    <message>
+        <location line="-86"/>
         <source>(Conclusions)</source>
         <translation>(Sklepi)</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+36"/>
+        <location line="+23"/>
+        <location line="+40"/>
+        <location line="+22"/>
         <source>Save music</source>
         <translation>Shrani glasbo</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-62"/>
         <source>(music)</source>
         <translation>(glasba)</translation>
     </message>
@@ -4662,7 +4689,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Ustvarjanje glasbe na podlagi poravnanosti te čakre</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Glasbe ni mogoče ustvariti: manjka zvočni vzorec %1.</translation>
     </message>
@@ -5148,7 +5175,7 @@ Ali želite shraniti spremembe?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <location filename="../../cloud/experimentpropertymodel.cpp" line="+334"/>
+        <location filename="../../cloud/experimentpropertymodel.cpp" line="+362"/>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Napaka pri povezovanju s strežnikom. Preverite internetno povezavo.</translation>
     </message>
@@ -5813,7 +5840,7 @@ PNG (*.png)</translation>
         <translation>Levi mezinec</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+43"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>Palec desne roke</translation>
@@ -5884,7 +5911,7 @@ PNG (*.png)</translation>
 <context>
     <name>FullReportOptionsDialog</name>
     <message>
-        <location filename="../../reports/energycomparereport.cpp" line="-134"/>
+        <location filename="../../reports/energycomparereport.cpp" line="-141"/>
         <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
         <translation>Živčna središča</translation>
@@ -6191,7 +6218,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-287"/>
+        <location filename="../../app/appengine.cpp" line="-302"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Slovenščina</translation>
@@ -6756,7 +6783,7 @@ PNG (*.png)</translation>
         <translation>Novice</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+819"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
         <source>Open File...</source>
         <translation>Odpri datoteko ...</translation>
     </message>
@@ -6833,6 +6860,7 @@ PNG (*.png)</translation>
         <location line="+2"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
+        <location line="+5"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -6936,7 +6964,7 @@ PNG (*.png)</translation>
         <translation>Statistika</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-338"/>
         <source>View</source>
         <translation>Pogled</translation>
     </message>
@@ -7208,7 +7236,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Vnesite oznako</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+194"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7275,7 +7303,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+1"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -7339,7 +7367,6 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+5"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
@@ -7391,7 +7418,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Oblak</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>
         <source>View</source>
         <translation>Pogled</translation>
     </message>
@@ -7421,12 +7448,12 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>The file %1 could not be written.</source>
         <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-133"/>
         <source>Cut selected ?</source>
         <translation>Ali želite izrezati izbrano ?</translation>
     </message>
@@ -7434,11 +7461,6 @@ Ali želite shraniti spremembe?</translation>
         <location line="+126"/>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The export file could not be written.</source>
-        <translation>Izvozne datoteke ni bilo mogoče zapisati.</translation>
     </message>
 </context>
 <context>
@@ -7965,7 +7987,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+12"/>
         <location line="+166"/>
         <location line="+165"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+159"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+170"/>
         <source>Fan</source>
         <translation>Ventilator</translation>
     </message>
@@ -7987,7 +8009,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+244"/>
         <location line="+193"/>
         <location line="+30"/>
-        <location filename="../../scan/newexpwidget.cpp" line="-178"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
         <translation>Počakajte ...</translation>
     </message>
@@ -8057,7 +8079,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+400"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+417"/>
         <source>Interval</source>
         <translation>Interval</translation>
     </message>
@@ -8103,7 +8125,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Izberite napravo</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
         <source>Calibrate</source>
         <translation>Umeri</translation>
     </message>
@@ -8193,13 +8215,18 @@ Ali želite shraniti spremembe?</translation>
         <translation>Počakajte %1 sekund ...</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+444"/>
+        <location line="+98"/>
+        <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
+        <translation>Posnetka ni bilo mogoče poslati na strežnik. Ostane shranjen v tem računalniku in ga lahko pošljete pozneje s strani &lt;b&gt;Naloži&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+450"/>
         <source>Error calculating data. Please try again.</source>
         <translation>Napaka pri izračunu podatkov. Poskusite znova.</translation>
     </message>
     <message>
-        <location line="-387"/>
+        <location line="-393"/>
         <source>Fan (%1)</source>
         <translation>Ventilator (%1)</translation>
     </message>
@@ -8209,12 +8236,17 @@ Ali želite shraniti spremembe?</translation>
         <translation>Položite &lt;b&gt;%1&lt;/b&gt; na lečo naprave in pritisnite preslednico ali kliknite &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+130"/>
         <source>Stop experiment ?</source>
         <translation>Ali želite ustaviti meritev ?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
+        <translation>Posnetega ni še nič. Ali želite ustaviti meritev brez rezultata?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
@@ -8391,7 +8423,11 @@ Ali želite shraniti spremembe?</translation>
         <location line="-77"/>
         <location line="+36"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
-        <location line="+10"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+13"/>
+        <location line="+2"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -8417,12 +8453,11 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+4"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
+        <location filename="../../windows/comparison/ofwindow.cpp" line="-267"/>
         <location line="+1"/>
         <location line="+93"/>
         <location line="+15"/>
@@ -8446,19 +8481,19 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+79"/>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>(fingers)</source>
         <translation>(prsti)</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+10"/>
+        <location line="-25"/>
+        <location line="+11"/>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>(statistics)</source>
         <translation>(statistika)</translation>
     </message>
@@ -8468,14 +8503,9 @@ Ali želite shraniti spremembe?</translation>
         <translation>Izberite mapo za shranjevanje slik</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>(parameters)</source>
         <translation>(parametri)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>Tabele ni bilo mogoče zapisati v izbrano datoteko.</translation>
     </message>
 </context>
 <context>
@@ -9397,7 +9427,7 @@ PNG (*.png)</translation>
     <message>
         <location line="-164"/>
         <location line="+56"/>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="+159"/>
         <location line="+8"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
@@ -9420,12 +9450,12 @@ PNG (*.png)</translation>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="-16"/>
         <source>(parameters)</source>
         <translation>(parametri)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
@@ -9440,7 +9470,7 @@ PNG (*.png)</translation>
         <translation>(analiza energijskega skeniranja)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(fingers)</source>
         <translation>(prsti)</translation>
     </message>
@@ -9623,8 +9653,8 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+227"/>
-        <location filename="../../app/windowhelpers.cpp" line="+204"/>
+        <location line="+242"/>
+        <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9643,7 +9673,7 @@ Free space %2 (%3)</source>
 Prosti prostor %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../app/windowhelpers.cpp" line="-70"/>
+        <location filename="../../app/windowhelpers.cpp" line="-115"/>
         <source>CSV files (*.csv)</source>
         <translation>Datoteke CSV (*.csv)</translation>
     </message>
@@ -9658,7 +9688,22 @@ Prosti prostor %2 (%3)</translation>
         <translation>Izvozi v CSV</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The table could not be written to the chosen file.</source>
+        <translation>Tabele ni bilo mogoče zapisati v izbrano datoteko.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The file %1 could not be written.</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Save as PDF</source>
         <translation>Shrani kot PDF</translation>
     </message>
@@ -9689,7 +9734,7 @@ Prosti prostor %2 (%3)</translation>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-208"/>
+        <location filename="../../app/appengine.cpp" line="-223"/>
         <source>Name</source>
         <translation>Ime</translation>
     </message>
@@ -9721,8 +9766,8 @@ Prosti prostor %2 (%3)</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="-113"/>
-        <location line="+11"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="-112"/>
+        <location line="+12"/>
         <source>Error</source>
         <translation>Napaka</translation>
     </message>
@@ -9783,7 +9828,7 @@ Prosti prostor %2 (%3)</translation>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
-        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-64"/>
+        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-70"/>
         <source>Print</source>
         <translation>Natisni</translation>
     </message>
@@ -9984,7 +10029,7 @@ Prosti prostor %2 (%3)</translation>
         <translation>Vsakih 60 sekund</translation>
     </message>
     <message>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>Meritve na strežniku ni mogoče ustvariti, obrnite se na skrbnika.</translation>
     </message>
@@ -10026,7 +10071,7 @@ Preverite internetno povezavo.</translation>
         <translation>Dinamika</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+119"/>
         <source>End</source>
         <translation>Konec</translation>
     </message>
@@ -10387,7 +10432,7 @@ Preverite internetno povezavo.</translation>
 <context>
     <name>TrackerWidget</name>
     <message>
-        <location filename="../../windows/comparison/trackerwidget.cpp" line="+98"/>
+        <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
         <translation>Rojstni dan</translation>
     </message>
@@ -10775,7 +10820,7 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+628"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+627"/>
         <source>Area (C)</source>
         <translation>Površina (K)</translation>
     </message>
@@ -10876,7 +10921,6 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <location line="+113"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-94"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
@@ -10961,7 +11005,7 @@ Preverite internetno povezavo.</translation>
         <translation>Podatki o napravi</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-361"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
         <source>finger</source>
         <translation>prst</translation>
     </message>
@@ -10988,27 +11032,22 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <location line="+63"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save finger picture</source>
         <translation>Shrani sliko prsta</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file %1 could not be written.</source>
         <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>Tabele ni bilo mogoče zapisati v izbrano datoteko.</translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
         <translation>&lt;b&gt;Površina&lt;/b&gt; – količina svetlobnih kvantov, ki jih ustvari preiskovanec, v računalniških enotah – slikovnih točkah.</translation>
     </message>
@@ -11255,15 +11294,15 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1966"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-2041"/>
         <location line="+21"/>
-        <location line="+1070"/>
+        <location line="+1072"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>Energija</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1092"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
         <source>Balance</source>
         <translation>Ravnovesje</translation>
     </message>
