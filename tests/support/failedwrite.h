@@ -17,9 +17,31 @@
 
 #include <functional>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 // The two places where a write fails, also for root: a file in a folder that
 // nobody may write into, and /dev/full, which takes no byte.
 enum class FailedWrite { ReadOnlyFolder, FullDevice };
+
+// Makes a device node at path that behaves as /dev/full (every write fails
+// for want of space); false where nodes cannot be made or do not work there.
+inline bool makeFullDevice(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        return false;
+    const int fd = ::open(name.constData(), O_WRONLY);
+    const bool full = fd >= 0 && ::write(fd, "x", 1) < 0 && errno == ENOSPC;
+    if (fd >= 0)
+        ::close(fd);
+    if (!full)
+        ::unlink(name.constData());
+    return full;
+}
 
 // What the user saw and what was left after a write that had to fail.
 struct FailedWriteOutcome
@@ -36,7 +58,8 @@ struct FailedWriteOutcome
 
 // Runs `write` with the path to write: `name` in a read-only folder `folder`
 // (created, with an old file of that name in it), or `name` in `folder` as a
-// link to /dev/full (so that the name keeps its suffix). `write` answers the
+// full device (a node of its own, else a link to /dev/full; either way the
+// name keeps its suffix). `write` answers the
 // file dialog with the path and triggers the save; the first message box of
 // the program that comes up is read and closed.
 inline FailedWriteOutcome failedWrite(FailedWrite kind, const QString &folder, const QString &name,
@@ -68,9 +91,17 @@ inline FailedWriteOutcome failedWrite(FailedWrite kind, const QString &folder, c
         QDir().mkpath(folder);
         const QString path = QDir(folder).filePath(name);
         QFile::remove(path);
-        outcome.refused = QFileInfo::exists(device) && QFile::link(device, path);
+        // A device node of its own (the full device's numbers) where that is
+        // allowed, so that a writer that replaced the device would harm no
+        // one else; otherwise a link to /dev/full.
+        const bool own = makeFullDevice(path);
+        if (!own)
+            QFile::link(device, path);
+        outcome.refused = QFileInfo::exists(path) && !QFileInfo(path).isFile();
         write(path);
-        outcome.leftAlone = QFileInfo(path).isSymLink() && QFileInfo(path).symLinkTarget() == device
+        const QFileInfo after(path);
+        outcome.leftAlone = after.exists() && !after.isFile()
+                            && (own ? !after.isSymLink() : after.symLinkTarget() == device)
                             && QFileInfo::exists(device) && !QFileInfo(device).isFile()
                             && QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)
                                        == QStringList(name);

@@ -48,6 +48,9 @@ private:
             if (qobject_cast<FullReportOptionsDialog *>(widget) && widget->isVisible())
                 optionsGone = false;
         }
+        if (!shown && !qEnvironmentVariableIsEmpty("VELMORA_SHOT_DIR"))
+            progress->grab().save(qEnvironmentVariable("VELMORA_SHOT_DIR")
+                                  + QStringLiteral("/report_progress.png"));
         shown = true;
         label = progress->labelText();
         title = progress->windowTitle();

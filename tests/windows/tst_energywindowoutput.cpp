@@ -935,6 +935,9 @@ void TestEnergyWindowOutput::musicCancelled()
         cancelShown = cancel && !window.messageForm()->isHidden()
                       && cancel->isVisibleTo(window.messageForm());
         cancelText = cancel ? cancel->text() : QString();
+        const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        if (!shots.isEmpty())
+            window.messageForm()->grab().save(shots + QStringLiteral("/music_cancel.png"));
         watch->stop();
         cancel->click();
     });
