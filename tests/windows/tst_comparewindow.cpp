@@ -29,6 +29,7 @@
 #include "document/fingerpropertylist.h"
 #include "glow/glowsectorlist.h"
 #include "mainwindow/compare.h"
+#include "pictures/aurawidget_p.h"
 #include "pictures/ballchart.h"
 #include "pictures/diagramwidget_p.h"
 #include "pictures/doshaswidget.h"
