@@ -2,6 +2,7 @@
 
 #include "app/filehelpers.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -403,42 +404,48 @@ bool DebugLogger::exportArchive(const QString &path)
 {
     // The archive takes the pictures as they are once written.
     waitForImages();
-    // Only a file (or a link) is replaced; a device or folder of that name is left alone.
-    const QFileInfo target(path);
-    if (target.isSymLink() || target.isFile())
-        QFile::remove(path);
+    // The archive is made in memory (the zip writer closes the device it
+    // writes to) and then written whole or not at all: an old file of the
+    // name stays until the new one is complete, and a failed write leaves
+    // none.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly))
+            return false;
+        QZipWriter zip(&buffer);
+        if (zip.status() != QZipWriter::NoError)
+            return false;
+        zip.setCompressionPolicy(QZipWriter::AutoCompress);
 
-    QZipWriter zip(path, QIODevice::WriteOnly | QIODevice::Truncate);
-    if (zip.status() != QZipWriter::NoError)
-        return false;
-    zip.setCompressionPolicy(QZipWriter::AutoCompress);
+        const QString logDir = logDirPath();
+        const QList<QFileInfo> files
+                = fileInfoList(logDir, {QStringLiteral("*.png"), QStringLiteral("*.txt")},
+                               QString(), QDir::NoSort);
+        for (const QFileInfo &info : files) {
+            LogLockHolder holder(&m_lock);
+            const QString filePath = QDir::toNativeSeparators(info.filePath());
+            QFile file(filePath);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            QString entryName = filePath;
+            if (entryName.startsWith(logDir))
+                entryName.remove(0, logDir.size());
+            zip.setCreationPermissions(file.permissions());
+            zip.addFile(entryName, file.readAll());
+        }
 
-    const QString logDir = logDirPath();
-    const QList<QFileInfo> files = fileInfoList(
-            logDir, {QStringLiteral("*.png"), QStringLiteral("*.txt")}, QString(), QDir::NoSort);
-    for (const QFileInfo &info : files) {
-        LogLockHolder holder(&m_lock);
-        const QString filePath = QDir::toNativeSeparators(info.filePath());
-        QFile file(filePath);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QString entryName = filePath;
-        if (entryName.startsWith(logDir))
-            entryName.remove(0, logDir.size());
-        zip.setCreationPermissions(file.permissions());
-        zip.addFile(entryName, file.readAll());
+        const QChar sep = QDir::separator();
+        const QString updaterLog
+                = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + sep
+                  + QStringLiteral("trevlo") + sep + QStringLiteral("Skerrow") + sep
+                  + QStringLiteral("app.log");
+        QFile updaterFile(updaterLog);
+        if (updaterFile.open(QIODevice::ReadOnly))
+            zip.addFile(QStringLiteral("app.log"), updaterFile.readAll());
+        zip.close();
     }
-
-    const QChar sep = QDir::separator();
-    const QString updaterLog = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                               + sep + QStringLiteral("trevlo") + sep + QStringLiteral("Skerrow")
-                               + sep + QStringLiteral("app.log");
-    QFile updaterFile(updaterLog);
-    if (updaterFile.open(QIODevice::ReadOnly))
-        zip.addFile(QStringLiteral("app.log"), updaterFile.readAll());
-
-    zip.close();
-    return true;
+    return writeFileBytes(path, bytes);
 }
 
 void DebugLogger::pruneImages(const QString &dir)

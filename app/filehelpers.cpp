@@ -2,7 +2,16 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -154,11 +163,122 @@ QString fileToBase64(const QString &path)
 
 bool writeFileBytes(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return writeFileSafely(
+            path, [&bytes](QIODevice *device) { return device->write(bytes) == bytes.size(); });
+}
+
+bool writeFileSafely(const QString &path, const std::function<bool(QIODevice *)> &write,
+                     QString *error)
+{
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
         return false;
-    const bool written = file.write(bytes) == bytes.size();
-    const bool flushed = file.flush();
-    file.close();
-    return written && flushed && file.error() == QFileDevice::NoError;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("no file name"));
+    const QFileInfo target(path);
+    if (target.exists() && !target.isDir() && !target.isFile()) {
+        // A device cannot be replaced; it takes the bytes as they come.
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly))
+            return fail(device.errorString());
+        if (!write(&device))
+            return fail(device.error() != QFileDevice::NoError ? device.errorString()
+                                                               : QStringLiteral("write failed"));
+        if (!device.flush() || device.error() != QFileDevice::NoError)
+            return fail(device.errorString());
+        device.close();
+        return device.error() == QFileDevice::NoError || fail(device.errorString());
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (!write(&file)) {
+        const QString reason = file.error() != QFileDevice::NoError
+                                       ? file.errorString()
+                                       : QStringLiteral("write failed");
+        file.cancelWriting();
+        return fail(reason);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+bool produceFileSafely(const QString &path, const std::function<bool(const QString &)> &produce,
+                       QString *error)
+{
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    const QFileInfo target(path);
+    if (path.isEmpty() || target.isDir())
+        return fail(QStringLiteral("no file name"));
+    QString name = target.fileName();
+
+    if (target.exists() && !target.isFile()) {
+        // A device: the file is made in a temporary folder and then written
+        // to the device, which tells whether it took every byte.
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            return fail(QStringLiteral("no temporary folder: %1").arg(folder.errorString()));
+        const QString produced = folder.filePath(name);
+        QFile source(produced);
+        if (!produce(produced) || !source.open(QIODevice::ReadOnly) || source.size() == 0)
+            return fail(QStringLiteral("the file could not be made"));
+        return writeFileSafely(
+                path,
+                [&source](QIODevice *device) {
+                    QByteArray chunk;
+                    while (!(chunk = source.read(1 << 16)).isEmpty()) {
+                        if (device->write(chunk) != chunk.size())
+                            return false;
+                    }
+                    return source.error() == QFileDevice::NoError;
+                },
+                error);
+    }
+
+    // The file to replace: the one a link points to.
+    QString finalPath = target.absoluteFilePath();
+    for (int depth = 0; depth < 32 && QFileInfo(finalPath).isSymLink(); ++depth) {
+        const QString linked = QFileInfo(finalPath).symLinkTarget();
+        if (linked.isEmpty())
+            break;
+        finalPath = linked;
+    }
+    const QFileInfo destination(finalPath);
+    if (destination.exists() && !destination.isWritable())
+        return fail(QStringLiteral("the file %1 is not writable").arg(finalPath));
+
+    // A hidden file beside the target, with the target's suffix for writers
+    // that go by it; it takes the target's place only when complete.
+    const QString suffix = destination.suffix();
+    QTemporaryFile temporary(destination.absolutePath() + QStringLiteral("/.")
+                             + destination.completeBaseName() + QStringLiteral(".XXXXXX")
+                             + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
+    if (!temporary.open())
+        return fail(temporary.errorString());
+    const QString produced = temporary.fileName();
+    temporary.close();
+    // The permissions a new file of the name would get, or those of the old.
+    if (destination.exists()) {
+        QFile::setPermissions(produced, destination.permissions());
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::chmod(QFile::encodeName(produced).constData(), 0666 & ~mask);
+    }
+    if (!produce(produced) || QFileInfo(produced).size() == 0)
+        return fail(QStringLiteral("the file could not be made"));
+    if (std::rename(QFile::encodeName(produced).constData(),
+                    QFile::encodeName(finalPath).constData())
+        != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    // The temporary name is gone; nothing is left to remove.
+    temporary.setAutoRemove(false);
+    return true;
 }

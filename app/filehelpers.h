@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QIODevice;
+
 // Folders of the program and whole-file helpers. None of these functions shows
 // or logs a message: failures come back as an empty value, 0 or false.
 // Every folder path returned here ends with the native directory separator,
@@ -72,6 +76,26 @@ QByteArray readFileBytes(const QString &path);
 // Whole content of a readable file as Base64 text, else empty.
 QString fileToBase64(const QString &path);
 
-// Replaces the file's content with `bytes` (creating the file). True only when
-// every byte was written and the file was closed without error.
+// Replaces the file's content with `bytes` (creating the file), as
+// writeFileSafely does. True only when every byte was written.
 bool writeFileBytes(const QString &path, const QByteArray &bytes);
+
+// Writes a file so that it is either whole or not changed at all: the content
+// goes into a new file beside the target, which takes the target's place only
+// once every byte is written; until then an old file of the name stays as it
+// was, and a failed write leaves nothing behind. A target that exists and is
+// no regular file (a device) is written directly. `write` writes through the
+// open device and returns false to give up. True when the whole file is in
+// place; otherwise error (when given) gets the reason.
+bool writeFileSafely(const QString &path, const std::function<bool(QIODevice *)> &write,
+                     QString *error = nullptr);
+
+// The same for writers that only take a file name (printers, picture, sound
+// and workbook writers): `produce` writes the file name it is given, a hidden
+// temporary file beside the target, and returns whether it succeeded; the file
+// then takes the target's place (a folder that cannot be written fails before
+// produce runs). For a device, the file is made in a temporary folder and
+// written to the device as writeFileSafely writes it. A produced file that is
+// missing or empty counts as a failure.
+bool produceFileSafely(const QString &path, const std::function<bool(const QString &)> &produce,
+                       QString *error = nullptr);

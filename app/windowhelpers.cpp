@@ -1,6 +1,8 @@
 #include "app/windowhelpers.h"
 
 #include "app/appconfig.h"
+#include "app/debuglogger.h"
+#include "app/filehelpers.h"
 #include "app/streamhelpers.h"
 #include "widgets/csvfile.h"
 #include "widgets/excelfile.h"
@@ -148,6 +150,57 @@ bool chooseExportFile(QSharedPointer<BaseOutFile> &out, QWidget *parent, const Q
     return out->open(chosen);
 }
 
+void warnTableNotWritten(QWidget *parent)
+{
+    QMessageBox::warning(
+            parent, translated(QT_TRANSLATE_NOOP("QApplication", "Export")),
+            translated(QT_TRANSLATE_NOOP("QApplication",
+                                         "The table could not be written to the chosen file.")));
+}
+
+bool chooseExportFileOrWarn(QSharedPointer<BaseOutFile> &out, QWidget *parent,
+                            const QString &fileName)
+{
+    if (chooseExportFile(out, parent, fileName))
+        return true;
+    // A cancelled dialog leaves no writer behind; a writer that did not open
+    // cannot write the chosen file.
+    if (out)
+        warnTableNotWritten(parent);
+    return false;
+}
+
+bool finishExportFile(QSharedPointer<BaseOutFile> &out, QWidget *parent)
+{
+    if (!out)
+        return false;
+    const bool written = out->finish();
+    out.reset();
+    if (!written)
+        warnTableNotWritten(parent);
+    return written;
+}
+
+void warnFileNotWritten(QWidget *parent, const QString &caption, const QString &fileName)
+{
+    QMessageBox::warning(
+            parent, caption,
+            translated(QT_TRANSLATE_NOOP("QApplication", "The file %1 could not be written."))
+                    .arg(QDir::toNativeSeparators(fileName)));
+}
+
+bool saveFileOrWarn(QWidget *parent, const QString &caption, const QString &fileName,
+                    const std::function<bool(const QString &)> &produce)
+{
+    QString error;
+    if (produceFileSafely(fileName, produce, &error))
+        return true;
+    DebugLogger::instance()->write(
+            QStringLiteral("The file %1 could not be written: %2").arg(fileName, error));
+    warnFileNotWritten(parent, caption, fileName);
+    return false;
+}
+
 bool saveDocumentAsPdf(QWidget *parent, const QString &baseName, QTextDocument *document)
 {
     if (!document)
@@ -159,25 +212,19 @@ bool saveDocumentAsPdf(QWidget *parent, const QString &baseName, QTextDocument *
         return true;
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".pdf");
-    // The printer says nothing of a file it could not write: the file is
-    // emptied first, and a file that is still empty afterwards failed.
-    {
-        QFile target(chosen);
-        if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-    }
-
-    {
+    // The printer says nothing of a file it could not write: it prints into a
+    // temporary file, which goes to the chosen name only when whole.
+    return produceFileSafely(chosen, [document](const QString &path) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(chosen);
+        printer.setOutputFileName(path);
         const QPageSize a4(QPageSize::A4);
         printer.setPageSize(a4);
         printer.setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Point);
         document->setPageSize(a4.rect(QPageSize::Point).size() - QSizeF(50, 50));
         document->print(&printer);
-    }
-    return QFileInfo(chosen).size() > 0;
+        return true;
+    });
 }
 
 bool askQuestion(QWidget *parent, const QString &title, const QString &text)

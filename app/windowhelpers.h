@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class BaseOutFile;
 class QAction;
 class QComboBox;
@@ -44,11 +46,28 @@ QString getOpenFileNameRemembered(QWidget *parent, const QString &caption, const
                                   const QString &filter);
 // Asks for a CSV or XLSX file and opens a writer for it in out. False when
 // cancelled (out unchanged) or when the file cannot be written (out then holds
-// the unopened writer); write only on true.
+// the unopened writer); write only on true, and end with finishExportFile.
 bool chooseExportFile(QSharedPointer<BaseOutFile> &out, QWidget *parent, const QString &fileName);
+// The warning "The table could not be written to the chosen file." (title
+// "Export").
+void warnTableNotWritten(QWidget *parent);
+// chooseExportFile, with the warning when the chosen file cannot be written:
+// true when there is a writer to fill.
+bool chooseExportFileOrWarn(QSharedPointer<BaseOutFile> &out, QWidget *parent,
+                            const QString &fileName);
+// Writes the table file out and lets the writer go; warns when the file could
+// not be written (nothing then stays under its name). Whether it was written.
+bool finishExportFile(QSharedPointer<BaseOutFile> &out, QWidget *parent);
+// The warning "The file %1 could not be written." under the caption.
+void warnFileNotWritten(QWidget *parent, const QString &caption, const QString &fileName);
+// Writes a file chosen by the user through produceFileSafely (whole or not at
+// all) and warns as warnFileNotWritten when it could not be written. Whether
+// it was.
+bool saveFileOrWarn(QWidget *parent, const QString &caption, const QString &fileName,
+                    const std::function<bool(const QString &)> &produce);
 // Asks for a file name and prints the document into it as an A4 PDF. False
-// only when a chosen file could not be written; a cancelled dialog is no
-// failure.
+// only when a chosen file could not be written (an old file of the name then
+// stays as it was); a cancelled dialog is no failure.
 bool saveDocumentAsPdf(QWidget *parent, const QString &baseName, QTextDocument *document);
 bool askQuestion(QWidget *parent, const QString &title, const QString &text);
 

@@ -1,10 +1,13 @@
 #include "audio/chakramusic.h"
 
+#include "app/filehelpers.h"
 #include "audio/chakramusicwritermp3.h"
 #include "audio/chakramusicwriterwav.h"
 #include "audio/chakrasample.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QFuture>
 #include <QMessageBox>
 #include <QtConcurrent/QtConcurrentRun>
@@ -55,48 +58,92 @@ ChakraMusic::ChakraMusic(QObject *parent)
 bool ChakraMusic::save(ChakraVoices &voices, double pitchScale, double gainScale,
                        float phase1Seconds, float phase2Seconds, const QString &fileName, bool mp3)
 {
-    const QByteArray name = fileName.toLocal8Bit();
-    return render(voices, pitchScale, gainScale, phase1Seconds, phase2Seconds,
-                  [&]() -> ChakraMusicWriter * {
-                      if (mp3)
-                          return new ChakraMusicWriterMP3(name.constData());
-                      return new ChakraMusicWriterWav(name.constData());
-                  });
+    QString failure;
+    bool made = false;
+    QString reason;
+    const bool written = produceFileSafely(
+            fileName,
+            [&](const QString &path) {
+                const QByteArray name = QFile::encodeName(path);
+                made = render(
+                        voices, pitchScale, gainScale, phase1Seconds, phase2Seconds,
+                        [&]() -> ChakraMusicWriter * {
+                            if (mp3)
+                                return new ChakraMusicWriterMP3(name.constData());
+                            return new ChakraMusicWriterWav(name.constData());
+                        },
+                        &failure);
+                return made;
+            },
+            &reason);
+    if (written)
+        return true;
+    if (m_cancelled)
+        return false;
+    if (failure.isEmpty()) {
+        // The track was made, or never started: the target itself took no
+        // file.
+        qDebug().noquote()
+                << QStringLiteral("The music could not be written to %1: %2").arg(fileName, reason);
+        failure = made ? QString::fromLatin1(mp3 ? "Error while writing to an mp3 file."
+                                                 : "Error while writing to a wav file.")
+                       : QStringLiteral("Error : Unable to open file \"%1\" for writing.")
+                                  .arg(QDir::toNativeSeparators(fileName));
+    }
+    reportFailure(failure);
+    return false;
 }
 
 bool ChakraMusic::saveToBuffer(ChakraVoices &voices, double pitchScale, double gainScale,
                                float phase1Seconds, float phase2Seconds, QByteArray *buffer,
                                bool mp3)
 {
-    return render(voices, pitchScale, gainScale, phase1Seconds, phase2Seconds,
-                  [&]() -> ChakraMusicWriter * {
-                      if (mp3)
-                          return new ChakraMusicWriterMP3(buffer);
-                      return new ChakraMusicWriterWav(buffer);
-                  });
+    QString failure;
+    if (render(
+                voices, pitchScale, gainScale, phase1Seconds, phase2Seconds,
+                [&]() -> ChakraMusicWriter * {
+                    if (mp3)
+                        return new ChakraMusicWriterMP3(buffer);
+                    return new ChakraMusicWriterWav(buffer);
+                },
+                &failure))
+        return true;
+    if (!m_cancelled)
+        reportFailure(failure);
+    return false;
+}
+
+void ChakraMusic::cancel()
+{
+    m_cancelRequested = true;
 }
 
 bool ChakraMusic::render(ChakraVoices &voices, double pitchScale, double gainScale,
                          float phase1Seconds, float phase2Seconds,
-                         const std::function<ChakraMusicWriter *()> &makeWriter)
+                         const std::function<ChakraMusicWriter *()> &makeWriter, QString *failure)
 {
-    QString failure;
+    m_cancelRequested = false;
+    m_cancelled = false;
     try {
-        // The writer finishes its output when it goes, also after a failure,
-        // so that a WAV file keeps a header that covers what was written.
         std::unique_ptr<ChakraMusicWriter> writer(makeWriter());
         generate(writer.get(), voices, pitchScale, gainScale, phase1Seconds, phase2Seconds);
-        writer.reset();
+        if (m_cancelled)
+            return false;
+        writer->finish();
         return true;
     } catch (const std::exception &error) {
-        failure = QString::fromLocal8Bit(error.what());
+        *failure = QString::fromLocal8Bit(error.what());
     } catch (...) {
-        failure = QStringLiteral("Unknown error while making the music.");
+        *failure = QStringLiteral("Unknown error while making the music.");
     }
+    return false;
+}
+
+void ChakraMusic::reportFailure(const QString &failure)
+{
     qDebug().noquote() << failure;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Application"), failure, QMessageBox::Ok);
     box.exec();
-    return false;
 }
 
 void ChakraMusic::generate(ChakraMusicWriter *writer, ChakraVoices &voices, double pitchScale,
@@ -186,6 +233,10 @@ void ChakraMusic::generate(ChakraMusicWriter *writer, ChakraVoices &voices, doub
             if (percent != lastPercent) {
                 lastPercent = percent;
                 emit progress(percent);
+            }
+            if (m_cancelRequested) {
+                m_cancelled = true;
+                return;
             }
             writer->write(block.data(), int(block.size()));
             block.clear();

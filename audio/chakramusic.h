@@ -25,7 +25,8 @@ using ChakraVoices = std::array<ChakraVoice, 7>;
 // chakra's values and then as it is, played as loops one chakra after the
 // other and mixed into one 44100 Hz 16-bit stereo track, written as WAV or
 // MP3. A rendering runs to its end inside the call, on the caller's thread;
-// the samples load on the thread pool meanwhile.
+// the samples load on the thread pool meanwhile. A handler of progress may
+// call cancel(): the rendering then stops at its next block.
 class ChakraMusic : public QObject
 {
     Q_OBJECT
@@ -34,7 +35,11 @@ public:
     explicit ChakraMusic(QObject *parent = nullptr);
 
     // Renders into the file; false when anything failed, after the user has
-    // been told in an "Application" warning and the log has the reason.
+    // been told in an "Application" warning and the log has the reason, and
+    // when the rendering was cancelled (nothing is said then). The track goes
+    // into a temporary file beside the target, which becomes the target only
+    // when complete: a failed or cancelled rendering leaves no file of the
+    // name, and an old one as it was.
     bool save(ChakraVoices &voices, double pitchScale, double gainScale, float phase1Seconds,
               float phase2Seconds, const QString &fileName, bool mp3);
     // The same into a buffer: the WAV form clears it first, the MP3 form
@@ -46,10 +51,23 @@ public:
     void generate(ChakraMusicWriter *writer, ChakraVoices &voices, double pitchScale,
                   double gainScale, float phase1Seconds, float phase2Seconds);
 
+    // Stops the running rendering at its next block (a save then writes no
+    // file); for a handler of progress or of a button clicked meanwhile.
+    void cancel();
+    // Whether the last rendering was cancelled.
+    bool wasCancelled() const { return m_cancelled; }
+
 signals:
     void progress(int percent);
 
 private:
+    // Renders through the writer; false with the reason in failure (empty
+    // when cancelled).
     bool render(ChakraVoices &voices, double pitchScale, double gainScale, float phase1Seconds,
-                float phase2Seconds, const std::function<ChakraMusicWriter *()> &makeWriter);
+                float phase2Seconds, const std::function<ChakraMusicWriter *()> &makeWriter,
+                QString *failure);
+    void reportFailure(const QString &failure);
+
+    bool m_cancelRequested = false;
+    bool m_cancelled = false;
 };

@@ -40,18 +40,38 @@ ChakraMusicWriterMP3::ChakraMusicWriterMP3(QByteArray *buffer)
 
 ChakraMusicWriterMP3::~ChakraMusicWriterMP3()
 {
+    try {
+        finish();
+    } catch (...) {
+        // A destructor reports nothing.
+    }
+}
+
+void ChakraMusicWriterMP3::finish()
+{
+    if (finished)
+        return;
+    finished = true;
+    bool written = true;
     if (encoder) {
         const int bytes = lame_encode_flush(encoder, mp3Buffer, int(sizeof(mp3Buffer)));
         try {
             if (bytes > 0)
                 put(bytes);
         } catch (...) {
-            // A destructor reports nothing.
+            written = false;
         }
         lame_close(encoder);
+        encoder = nullptr;
     }
-    if (ownsFile && file)
-        std::fclose(file);
+    if (file) {
+        // The stream's buffer reaches the file only now: a full disk shows here.
+        if (ownsFile ? std::fclose(file) != 0 : std::fflush(file) != 0)
+            written = false;
+        file = nullptr;
+    }
+    if (!written)
+        throw mp3WriteError();
 }
 
 void ChakraMusicWriterMP3::setUpEncoder()

@@ -15,13 +15,16 @@ public:
     explicit ChakraMusicWriterMP3(const char *fileName);
     explicit ChakraMusicWriterMP3(FILE *file);
     explicit ChakraMusicWriterMP3(QByteArray *buffer);
-    // Flushes the encoder, writes what it returns and closes an own file.
+    // Finishes as finish() does when that was not called, reporting nothing.
     ~ChakraMusicWriterMP3() override;
 
     ChakraMusicWriterMP3(const ChakraMusicWriterMP3 &) = delete;
     ChakraMusicWriterMP3 &operator=(const ChakraMusicWriterMP3 &) = delete;
 
     void write(const short *samples, int count) override;
+    // Flushes the encoder, writes what it returns and closes an own file (a
+    // stream given from outside is flushed).
+    void finish() override;
 
 private:
     void setUpEncoder();
@@ -32,4 +35,5 @@ private:
     QByteArray *buffer = nullptr;
     unsigned char mp3Buffer[8196] = {};
     lame_global_struct *encoder = nullptr;
+    bool finished = false;
 };

@@ -20,3 +20,8 @@ void ChakraMusicWriterWav::write(const short *samples, int count)
 {
     wav->writeRaw(samples, count);
 }
+
+void ChakraMusicWriterWav::finish()
+{
+    wav->close();
+}

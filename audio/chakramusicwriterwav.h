@@ -18,6 +18,7 @@ public:
     ~ChakraMusicWriterWav() override;
 
     void write(const short *samples, int count) override;
+    void finish() override;
 
 private:
     std::unique_ptr<WavOutFile> wav;

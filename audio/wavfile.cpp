@@ -302,17 +302,36 @@ WavOutFile::WavOutFile(QByteArray *buffer, int sampleRate, int bits, int channel
     writeHeader();
 }
 
-WavOutFile::~WavOutFile()
+void WavOutFile::close()
 {
+    if (closed)
+        return;
+    closed = true;
     m_header.dataLength = dataBytesWritten;
     m_header.riffLength = dataBytesWritten + 36;
+    bool written = true;
     try {
         writeHeader();
     } catch (...) {
+        written = false;
+    }
+    if (fptr) {
+        // The stream's buffer reaches the file only now: a full disk shows here.
+        if (std::fclose(fptr) != 0)
+            written = false;
+        fptr = nullptr;
+    }
+    if (!written)
+        throw wavWriteError();
+}
+
+WavOutFile::~WavOutFile()
+{
+    try {
+        close();
+    } catch (...) {
         // A destructor reports nothing; the data written so far stays.
     }
-    if (fptr)
-        std::fclose(fptr);
 }
 
 void WavOutFile::fillHeader(int sampleRate, int bits, int channels)

@@ -85,7 +85,10 @@ public:
     WavOutFile(FILE *file, int sampleRate, int bits, int channels);
     // Clears the buffer and writes into it.
     WavOutFile(QByteArray *buffer, int sampleRate, int bits, int channels);
-    // Puts the final lengths into the header and closes a file.
+    // Puts the final lengths into the header and closes the file; throws when
+    // that cannot be written. Later calls do nothing.
+    void close();
+    // Closes as close() does when that was not done, reporting nothing.
     ~WavOutFile();
 
     WavOutFile(const WavOutFile &) = delete;
@@ -111,4 +114,5 @@ private:
     WavHeader m_header;
     // Counts on past 2^31 bytes as the header's unsigned lengths do.
     uint32_t dataBytesWritten = 0;
+    bool closed = false;
 };

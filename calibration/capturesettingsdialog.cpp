@@ -248,7 +248,12 @@ void CaptureSettingsDialog::on_SaveAsPictureButton_clicked()
             this, tr("Save as picture"), QStringLiteral("image.png"), tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
-    fingerPanel->saveImage(fileName, fingerPanel->showSectors());
+    // Without a picture there is nothing to write.
+    const QPixmap pixmap = fingerPanel->renderPixmap(fingerPanel->showSectors());
+    if (pixmap.isNull())
+        return;
+    saveFileOrWarn(this, tr("Save as picture"), fileName,
+                   [&pixmap](const QString &path) { return pixmap.save(path, "PNG"); });
 }
 
 void CaptureSettingsDialog::on_ShowSectorsButton_toggled(bool checked)

@@ -409,7 +409,12 @@ void DeviceConfigForm::on_SaveAsPictureButton_clicked()
             this, tr("Save as picture"), QStringLiteral("image.png"), tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
-    mainPanel->saveImage(fileName, mainPanel->showSectors());
+    // Without a picture there is nothing to write.
+    const QPixmap pixmap = mainPanel->renderPixmap(mainPanel->showSectors());
+    if (pixmap.isNull())
+        return;
+    saveFileOrWarn(this, tr("Save as picture"), fileName,
+                   [&pixmap](const QString &path) { return pixmap.save(path, "PNG"); });
 }
 
 void DeviceConfigForm::on_ShowContoursButton_clicked(bool checked)
@@ -425,9 +430,10 @@ void DeviceConfigForm::on_SerieResultsButton_clicked()
 void DeviceConfigForm::on_ExportSerieResultsButton_clicked()
 {
     QSharedPointer<BaseOutFile> out;
-    if (!chooseExportFile(out, this, QStringLiteral("params.csv")))
+    if (!chooseExportFileOrWarn(out, this, QStringLiteral("params.csv")))
         return;
     resultsModel->exportTo(*out);
+    finishExportFile(out, this);
 }
 
 void DeviceConfigForm::on_ShowImageCenterButton_clicked(bool checked)

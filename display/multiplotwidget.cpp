@@ -683,7 +683,7 @@ bool MultiPlotWidget::exportToCsv(QWidget *parent, const QString &suggestedName)
             out->writeVariant(table.cell(row, column));
         }
     }
-    return true;
+    return out->finish();
 }
 
 void MultiPlotWidget::fillExportTable(HtmlTable &table, int j, bool sideBySide, bool withSeriesName)

@@ -1,5 +1,6 @@
 #include "document/vdfdocument.h"
 
+#include "app/filehelpers.h"
 #include "document/vdfitem.h"
 #include "document/vdfnumbers.h"
 #include "document/xmlstreamentityresolver.h"
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QVector>
@@ -181,20 +181,15 @@ bool VDFDocument::load(const QString &fileName)
 
 bool VDFDocument::save(const QString &fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    {
-        QTextStream stream(&file);
+    // Whole or not at all: an old file of the name stays until the new one is
+    // complete.
+    return writeFileSafely(fileName, [this](QIODevice *device) {
+        QTextStream stream(device);
         stream.setCodec(QTextCodec::codecForName("UTF-8"));
         stream.setGenerateByteOrderMark(false);
         stream.setRealNumberNotation(QTextStream::FixedNotation);
         VDFNode::writeXml(stream, m_root, 0);
         stream.flush();
-        if (stream.status() != QTextStream::Ok) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    return file.commit();
+        return stream.status() == QTextStream::Ok;
+    });
 }

@@ -852,6 +852,17 @@ void NewExpWidget::endCalculate(bool error)
         resetOneFingerResults();
         return;
     }
+    // A recording that could not be sent stays on this computer as an
+    // offline experiment (the experiment has ended): the user learns where.
+    if (m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN && !m_scanner->offline()
+        && !m_scanner->expStarted()) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The recording could not be sent to the server. It is kept on "
+                                "this computer and can be sent later from the <b>Upload</b> "
+                                "page."),
+                             QMessageBox::Ok);
+        return;
+    }
     QMessageBox::critical(this, windowTitle(), tr("Error calculating data. Please try again."),
                           QMessageBox::Ok);
 }
@@ -1089,7 +1100,13 @@ void NewExpWidget::on_StartEStateButton_clicked()
 
 void NewExpWidget::on_StopEStateButton_clicked()
 {
-    if (askQuestion(this, windowTitle(), tr("Stop experiment ?")))
+    // While the background is still being evaluated nothing is recorded yet:
+    // stopping then ends the experiment without a result, and says so.
+    const QString question
+            = m_scanner->environmentRecordCount() > 0
+                      ? tr("Stop experiment ?")
+                      : tr("Nothing has been recorded yet. Stop the experiment without a result?");
+    if (askQuestion(this, windowTitle(), question))
         m_scanner->stopSerie();
 }
 

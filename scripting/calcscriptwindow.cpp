@@ -2,6 +2,7 @@
 #include "ui_calcscriptwindow.h"
 
 #include "app/appconfig.h"
+#include "app/filehelpers.h"
 #include "app/iconsource.h"
 #include "app/thememanager.h"
 #include "app/windowhelpers.h"
@@ -573,14 +574,13 @@ bool CalcScriptWindow::on_actionSave_triggered()
 {
     if (curFile.isEmpty() || curFile.startsWith(QLatin1String(":/")))
         return on_actionSaveAs_triggered();
-    QFile file(curFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Whole or not at all: a failed write (a full disk) keeps the old file
+    // and the unsaved mark.
+    if (!writeFileBytes(curFile, editor->toPlainText().toUtf8())) {
         QMessageBox::critical(this, QObject::tr("Error"),
                               tr("Could not write to file \"%1\"").arg(curFile), QMessageBox::Ok);
         return false;
     }
-    file.write(editor->toPlainText().toUtf8());
-    file.close();
     editor->document()->setModified(false);
     setWindowModified(false);
     ui->actionSave->setEnabled(false);

@@ -29,8 +29,16 @@ public:
     virtual BaseOutFile &writeVariant(const QVariant &value) = 0;
     virtual BaseOutFile &skipColumns(quint16 count) = 0;
     virtual BaseOutFile &skipRows(quint16 count) = 0;
+    // Completes the file on disk: true when every cell is in it. A failed
+    // file leaves nothing behind under its name (an older file of the name
+    // stays as it was). False too when the writer was never opened; later
+    // calls give the first outcome.
+    virtual bool finish() = 0;
+    // Why the file could not be opened or finished.
+    QString errorString() const { return m_errorString; }
 
 protected:
     bool m_opened = false;
     int m_decimals = 2;
+    QString m_errorString;
 };

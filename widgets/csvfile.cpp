@@ -3,6 +3,8 @@
 #include "app/debuglogger.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -15,24 +17,17 @@ CSVFile::CSVFile(QObject *parent)
 
 CSVFile::~CSVFile()
 {
-    close();
+    if (m_opened)
+        finish();
+    discard();
 }
 
-void CSVFile::close()
+void CSVFile::discard()
 {
-    if (m_stream) {
-        m_stream->flush();
-        const bool failed = m_stream->status() != QTextStream::Ok
-                            || (m_file && m_file->error() != QFileDevice::NoError);
-        if (failed) {
-            DebugLogger::instance()->write(
-                    QStringLiteral("CSV file write error: %1 (%2)")
-                            .arg(m_file ? m_file->fileName() : QString(),
-                                 m_file ? m_file->errorString() : QString()));
-        }
-        delete m_stream;
-        m_stream = nullptr;
-    }
+    delete m_stream;
+    m_stream = nullptr;
+    if (auto *saveFile = qobject_cast<QSaveFile *>(m_file))
+        saveFile->cancelWriting();
     delete m_file;
     m_file = nullptr;
 }
@@ -40,15 +35,55 @@ void CSVFile::close()
 bool CSVFile::open(const QString &fileName)
 {
     m_opened = false;
-    close();
-    m_file = new QFile(fileName);
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Text))
+    m_finished = false;
+    m_written = false;
+    m_errorString.clear();
+    discard();
+    // A device (not a regular file) cannot be replaced: it is written directly.
+    const QFileInfo target(fileName);
+    if (target.exists() && !target.isDir() && !target.isFile())
+        m_file = new QFile(fileName);
+    else
+        m_file = new QSaveFile(fileName);
+    if (fileName.isEmpty() || !m_file->open(QIODevice::WriteOnly | QIODevice::Text)) {
+        m_errorString = m_file->errorString();
+        delete m_file;
+        m_file = nullptr;
         return false;
-    m_file->resize(0);
+    }
     m_stream = new QTextStream(m_file);
     m_stream->setCodec(QTextCodec::codecForLocale());
     m_opened = true;
     return true;
+}
+
+bool CSVFile::finish()
+{
+    if (m_finished || !m_opened || !m_stream)
+        return m_written;
+    m_finished = true;
+    m_stream->flush();
+    bool written = m_stream->status() == QTextStream::Ok && m_file->error() == QFileDevice::NoError;
+    if (auto *saveFile = qobject_cast<QSaveFile *>(m_file)) {
+        if (written)
+            written = saveFile->commit();
+        else
+            saveFile->cancelWriting();
+    } else {
+        m_file->close();
+        written = written && m_file->error() == QFileDevice::NoError;
+    }
+    if (!written) {
+        m_errorString = m_file->errorString();
+        DebugLogger::instance()->write(QStringLiteral("CSV file write error: %1 (%2)")
+                                               .arg(m_file->fileName(), m_errorString));
+    }
+    delete m_stream;
+    m_stream = nullptr;
+    delete m_file;
+    m_file = nullptr;
+    m_written = written;
+    return written;
 }
 
 void CSVFile::write(const QString &text)

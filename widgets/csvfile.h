@@ -4,7 +4,7 @@
 
 #include <QLocale>
 
-class QFile;
+class QFileDevice;
 class QTextStream;
 
 // Semicolon-separated text in the system's 8-bit code page. Every text value
@@ -18,7 +18,9 @@ public:
     explicit CSVFile(QObject *parent = nullptr);
     ~CSVFile() override;
 
-    // Creates or empties the file; false when it cannot be opened for writing.
+    // Starts the file; false when it cannot be written there. The text goes
+    // into a new file beside the target, which replaces any old file of the
+    // name when finished.
     bool open(const QString &fileName) override;
     BaseOutFile &writeInt(int value) override;
     BaseOutFile &writeDouble(double value) override;
@@ -27,12 +29,15 @@ public:
     BaseOutFile &writeVariant(const QVariant &value) override;
     BaseOutFile &skipColumns(quint16 count) override;
     BaseOutFile &skipRows(quint16 count) override;
+    bool finish() override;
 
 private:
     void write(const QString &text);
-    void close();
+    void discard();
 
-    QFile *m_file = nullptr;
+    QFileDevice *m_file = nullptr;
     QTextStream *m_stream = nullptr;
     QLocale m_locale;
+    bool m_finished = false;
+    bool m_written = false;
 };

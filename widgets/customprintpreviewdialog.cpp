@@ -64,10 +64,15 @@ void CustomPrintPreviewDialog::setExportVisible(bool visible)
         m_exportAction->setVisible(visible);
 }
 
+QString CustomPrintPreviewDialog::fileBaseName() const
+{
+    return m_fileBaseName.isEmpty() ? windowTitle() : m_fileBaseName;
+}
+
 void CustomPrintPreviewDialog::exportToPicture()
 {
     const QString fileName = getSaveFileNameRemembered(this, tr("Save as picture"),
-                                                       windowTitle() + QStringLiteral(".png"),
+                                                       fileBaseName() + QStringLiteral(".png"),
                                                        tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
@@ -82,13 +87,14 @@ void CustomPrintPreviewDialog::exportToPicture()
     QPainter painter(&pixmap);
     view->render(&painter, QRectF(), view->viewport()->rect(), Qt::KeepAspectRatio);
     painter.end();
-    pixmap.save(fileName, "PNG", -1);
+    saveFileOrWarn(this, tr("Save as picture"), fileName,
+                   [&pixmap](const QString &path) { return pixmap.save(path, "PNG", -1); });
 }
 
 void CustomPrintPreviewDialog::exportToPDF()
 {
     const QString fileName = getSaveFileNameRemembered(this, tr("Save as PDF"),
-                                                       windowTitle() + QStringLiteral(".pdf"),
+                                                       fileBaseName() + QStringLiteral(".pdf"),
                                                        tr("PDF files (*.pdf)"));
     if (fileName.isEmpty())
         return;
@@ -98,15 +104,20 @@ void CustomPrintPreviewDialog::exportToPDF()
     QPrinter *target = printer();
     const QPrinter::OutputFormat previousFormat = target->outputFormat();
     const QString previousFileName = target->outputFileName();
-    target->setOutputFileName(fileName);
-    target->setOutputFormat(QPrinter::PdfFormat);
-    preview->print();
-    // Give the printer back as it was, so that a later Print neither goes
-    // into this PDF file nor overwrites it.
-    target->setOutputFormat(previousFormat);
-    target->setOutputFileName(previousFileName);
-    if (target->outputFormat() != previousFormat)
+    // The printer says nothing of a file it could not write: it prints into
+    // a temporary file, which becomes the chosen one only when whole.
+    saveFileOrWarn(this, tr("Save as PDF"), fileName, [&](const QString &path) {
+        target->setOutputFileName(path);
+        target->setOutputFormat(QPrinter::PdfFormat);
+        preview->print();
+        // Give the printer back as it was, so that a later Print neither goes
+        // into this PDF file nor overwrites it.
         target->setOutputFormat(previousFormat);
+        target->setOutputFileName(previousFileName);
+        if (target->outputFormat() != previousFormat)
+            target->setOutputFormat(previousFormat);
+        return true;
+    });
 }
 
 void CustomPrintPreviewDialog::exportToCSV()

@@ -16,6 +16,10 @@ public:
     explicit CustomPrintPreviewDialog(QPrinter *printer, QWidget *parent = nullptr);
 
     void setExportVisible(bool visible);
+    // The name that the picture and PDF file dialogs propose, without its
+    // suffix; the window title when none is set.
+    void setFileBaseName(const QString &name) { m_fileBaseName = name; }
+    QString fileBaseName() const;
 
 signals:
     void onExportToCSV();
@@ -27,4 +31,5 @@ public slots:
 
 private:
     QAction *m_exportAction = nullptr;
+    QString m_fileBaseName;
 };

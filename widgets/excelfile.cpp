@@ -1,12 +1,14 @@
 #include "widgets/excelfile.h"
 
 #include "app/debuglogger.h"
+#include "app/filehelpers.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
@@ -97,32 +99,49 @@ ExcelFile::ExcelFile(QObject *parent)
 
 ExcelFile::~ExcelFile()
 {
-    if (!m_opened)
-        return;
-    QString error;
-    if (!save(&error)) {
-        DebugLogger::instance()->write(
-                QStringLiteral("Excel file could not be saved: %1 (%2)").arg(m_fileName, error));
-    }
+    finish();
 }
 
 bool ExcelFile::open(const QString &fileName)
 {
     m_opened = false;
+    m_finished = false;
+    m_written = false;
+    m_errorString.clear();
     if (fileName.isEmpty())
         return false;
     const QFileInfo target(fileName);
-    if (target.exists()) {
-        if (!target.isFile() || !target.isWritable())
-            return false;
-    } else {
-        const QFileInfo folder(target.absolutePath());
-        if (!folder.isDir() || !folder.isWritable())
+    if (target.isDir() || (target.exists() && !target.isWritable()))
+        return false;
+    if (target.isFile() || !target.exists()) {
+        // The workbook is written beside the target first: a file must be
+        // possible in the folder (tried, as the permissions alone do not
+        // tell what the file system allows).
+        QTemporaryFile probe(target.absolutePath() + QStringLiteral("/.workbook.XXXXXX"));
+        if (!probe.open())
             return false;
     }
     m_fileName = fileName;
     m_opened = true;
     return true;
+}
+
+bool ExcelFile::finish()
+{
+    if (m_finished || !m_opened)
+        return m_written;
+    m_finished = true;
+    QString error;
+    // The library writes a file of the name it is given: a temporary one,
+    // which replaces the target only when whole.
+    m_written = produceFileSafely(
+            m_fileName, [this, &error](const QString &path) { return save(path, &error); }, &error);
+    if (!m_written) {
+        m_errorString = error;
+        DebugLogger::instance()->write(
+                QStringLiteral("Excel file could not be saved: %1 (%2)").arg(m_fileName, error));
+    }
+    return m_written;
 }
 
 void ExcelFile::writeCell(const QVariant &value)
@@ -173,9 +192,9 @@ BaseOutFile &ExcelFile::skipRows(quint16 count)
     return *this;
 }
 
-bool ExcelFile::save(QString *error) const
+bool ExcelFile::save(const QString &fileName, QString *error) const
 {
-    const QByteArray path = QFile::encodeName(m_fileName);
+    const QByteArray path = QFile::encodeName(fileName);
     lxw_workbook *workbook = workbook_new(path.constData());
     if (!workbook) {
         *error = QStringLiteral("the workbook could not be created");
@@ -250,7 +269,6 @@ bool ExcelFile::save(QString *error) const
     const lxw_error result = workbook_close(workbook);
     if (result != LXW_NO_ERROR) {
         *error = QString::fromLatin1(lxw_strerror(result));
-        QFile::remove(m_fileName);
         return false;
     }
     return true;

@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+317"/>
+        <location filename="../../display/aurawidget.cpp" line="+318"/>
         <source>Energy View Details</source>
         <translation>تفاصيل عرض الطاقة</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+378"/>
         <source>Left</source>
         <translation>يسار</translation>
     </message>
@@ -381,8 +381,10 @@
         <location line="+10"/>
         <location line="+31"/>
         <location line="+44"/>
-        <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
-        <location line="+16"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="+67"/>
+        <location line="+4"/>
+        <location line="+14"/>
+        <location line="+4"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -417,7 +419,7 @@
         <translation>حقل الطاقة</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="-161"/>
         <source>Before - %1</source>
         <translation>قبل - %1</translation>
     </message>
@@ -433,28 +435,29 @@
     </message>
     <message>
         <location line="+22"/>
+        <location line="+4"/>
         <source>Save energy field</source>
         <translation>حفظ حقل الطاقة</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>(energy field)</source>
         <translation>(حقل الطاقة)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
-        <location line="+16"/>
+        <location line="+12"/>
+        <location line="+18"/>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>(chakras)</source>
         <translation>(الشاكرات)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Compare fields</source>
         <translation>مقارنة الحقول</translation>
     </message>
@@ -611,7 +614,7 @@
         <translation>تشغيل الكل</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+369"/>
         <source>Insert</source>
         <translation>إدراج</translation>
     </message>
@@ -634,22 +637,22 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Scripts (*.js)</source>
         <translation>برامج نصية (*.js)</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
         <translation>تعذّر فتح &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>تعذّرت الكتابة إلى الملف &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Save script</source>
         <translation>حفظ البرنامج النصي</translation>
     </message>
@@ -757,6 +760,7 @@ Do you want to save your changes?</source>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -947,7 +951,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <location line="+14"/>
-        <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
+        <location filename="../../calibration/capturesettingsdialog.cpp" line="-26"/>
         <source>No</source>
         <translation>لا</translation>
     </message>
@@ -1763,7 +1767,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <location filename="../../interpretation/chakraparams.cpp" line="+82"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+643"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
         <translation>المحاذاة</translation>
@@ -1791,7 +1795,7 @@ Do you want to save your changes?</source>
 <context>
     <name>ChakraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/chakrawidget_p.cpp" line="+445"/>
+        <location filename="../../pictures/chakrawidget_p.cpp" line="+446"/>
         <source>Extravert</source>
         <translation>منفتح</translation>
     </message>
@@ -1831,7 +1835,7 @@ Do you want to save your changes?</source>
         <translation>البيت</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+48"/>
         <source>Alignment</source>
         <translation>المحاذاة</translation>
     </message>
@@ -1933,7 +1937,8 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1173"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
+        <location line="+114"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -1953,7 +1958,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-747"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-861"/>
         <source>Statistics</source>
         <translation>الإحصاءات</translation>
     </message>
@@ -2034,7 +2039,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+730"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+749"/>
         <source>Graphs</source>
         <translation>الرسوم البيانية</translation>
     </message>
@@ -2080,7 +2085,7 @@ Do you want to save your changes?</source>
         <translation>الإنياغرام</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1103"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1122"/>
         <source>Parameters</source>
         <translation>المعاملات</translation>
     </message>
@@ -2162,40 +2167,40 @@ Do you want to save your changes?</source>
         <translation>مقارنة %1 - المخططات</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Compare %1 - charts</source>
         <translation>مقارنة %1 - الرسوم البيانية</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Compare %1 - cloud</source>
         <translation>مقارنة %1 - السحابة</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+46"/>
+        <location line="+12"/>
+        <location line="+56"/>
+        <location line="+5"/>
+        <location line="+30"/>
         <location line="+3"/>
+        <location line="+5"/>
         <location line="+28"/>
-        <location line="+3"/>
-        <location line="+3"/>
-        <location line="+26"/>
-        <location line="+26"/>
-        <location line="+177"/>
+        <location line="+29"/>
+        <location line="+222"/>
         <source>Compare %1</source>
         <translation>مقارنة %1</translation>
     </message>
     <message>
-        <location line="-305"/>
+        <location line="-369"/>
         <source>Compare %1 Statistics</source>
         <translation>إحصاءات مقارنة %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>Compare energy field</source>
         <translation>مقارنة حقل الطاقة</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
         <translation>مقارنة المخطط</translation>
@@ -2211,12 +2216,22 @@ Do you want to save your changes?</source>
         <translation>مقارنة الحقول</translation>
     </message>
     <message>
+        <location line="+33"/>
         <location line="+29"/>
-        <location line="+26"/>
-        <location line="+39"/>
-        <location line="+133"/>
+        <location line="+64"/>
+        <location line="+153"/>
         <source>Compare parameters</source>
         <translation>مقارنة المعاملات</translation>
+    </message>
+    <message>
+        <location line="-178"/>
+        <source>Building the report...</source>
+        <translation>جارٍ إعداد التقرير...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -2243,28 +2258,30 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+33"/>
+        <location line="+38"/>
+        <location line="+16"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+51"/>
+        <location line="-51"/>
+        <location line="+57"/>
+        <location line="+13"/>
         <source>Save as PDF</source>
         <translation>حفظ بصيغة PDF</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>PDF files (*.pdf)</source>
         <translation>ملفات PDF (*.pdf)</translation>
     </message>
@@ -2483,6 +2500,7 @@ Do you want to save your changes?</source>
         <location line="+6"/>
         <location line="+1"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -2716,7 +2734,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <location line="+10"/>
-        <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
+        <location filename="../../calibration/deviceconfigform.cpp" line="-21"/>
         <source>No</source>
         <translation>لا</translation>
     </message>
@@ -2881,7 +2899,7 @@ Do you want to save your changes?</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>In progress...</source>
         <translation>قيد التنفيذ...</translation>
     </message>
@@ -3119,7 +3137,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+354"/>
         <source>Left</source>
         <translation>يسار</translation>
     </message>
@@ -3129,7 +3147,7 @@ Do you want to save your changes?</source>
         <translation>يمين</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+115"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3408,12 +3426,12 @@ Do you want to save your changes?</source>
         <translation>إعداد الصفحة</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+442"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+443"/>
         <source>Print Document</source>
         <translation>طباعة المستند</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <location line="+7"/>
         <source>Save as PDF</source>
         <translation>حفظ بصيغة PDF</translation>
@@ -3748,7 +3766,7 @@ Do you want to save your changes?</source>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1116"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1120"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3781,7 +3799,7 @@ Do you want to save your changes?</source>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-426"/>
         <source>Information</source>
         <translation>معلومات</translation>
     </message>
@@ -3793,7 +3811,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1197"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1199"/>
         <source>Save all pictures</source>
         <translation>حفظ جميع الصور</translation>
     </message>
@@ -3801,7 +3819,7 @@ Do you want to save your changes?</source>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-744"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-746"/>
         <source>Chakras</source>
         <translation>الشاكرات</translation>
     </message>
@@ -3992,7 +4010,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+594"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+596"/>
         <source>Save as PDF</source>
         <translation>حفظ بصيغة PDF</translation>
     </message>
@@ -4017,7 +4035,6 @@ Do you want to save your changes?</source>
     <message>
         <location line="+31"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
@@ -4041,7 +4058,7 @@ Do you want to save your changes?</source>
         <translation>المنتجات</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1946"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1862"/>
         <source>Hover over to see description</source>
         <translation>مرِّر المؤشر لرؤية الوصف</translation>
     </message>
@@ -4056,7 +4073,7 @@ Do you want to save your changes?</source>
         <translation>كيف يُفسَّر؟</translation>
     </message>
     <message>
-        <location line="+309"/>
+        <location line="+311"/>
         <source>Energy reserve</source>
         <translation>احتياطي الطاقة</translation>
     </message>
@@ -4551,7 +4568,7 @@ Do you want to save your changes?</source>
         <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Save energy field</source>
         <translation>حفظ حقل الطاقة</translation>
     </message>
@@ -4633,23 +4650,35 @@ Do you want to save your changes?</source>
         <translation>(المعاملات)</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <source>The export file could not be opened for writing.</source>
-        <translation>تعذّر فتح ملف التصدير للكتابة.</translation>
+        <location line="+108"/>
+        <source>Building the report...</source>
+        <translation>جارٍ إعداد التقرير...</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+0"/>
+        <location line="+175"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The music was saved to %1.</source>
+        <translation>تم حفظ الموسيقى في %1.</translation>
+    </message>
+    <message>
+        <location line="-86"/>
         <source>(Conclusions)</source>
         <translation>(الاستنتاجات)</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+36"/>
+        <location line="+23"/>
+        <location line="+40"/>
+        <location line="+22"/>
         <source>Save music</source>
         <translation>حفظ الموسيقى</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-62"/>
         <source>(music)</source>
         <translation>(الموسيقى)</translation>
     </message>
@@ -4669,7 +4698,7 @@ Do you want to save your changes?</source>
         <translation>إنشاء موسيقى بناءً على محاذاة هذه الشاكرا</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>لا يمكن إنشاء الموسيقى: العينة الصوتية %1 مفقودة.</translation>
     </message>
@@ -5216,7 +5245,7 @@ Do you want to save your changes?</source>
 <context>
     <name>ExtTextEdit</name>
     <message>
-        <location filename="../../widgets/exttextedit.cpp" line="+68"/>
+        <location filename="../../widgets/exttextedit.cpp" line="+69"/>
         <source>Resize image...</source>
         <translation>تغيير حجم الصورة...</translation>
     </message>
@@ -5226,7 +5255,7 @@ Do you want to save your changes?</source>
         <translation>نسخ الصورة إلى الحافظة</translation>
     </message>
     <message>
-        <location line="+624"/>
+        <location line="+625"/>
         <source>Select an image</source>
         <translation>اختر صورة</translation>
     </message>
@@ -5540,7 +5569,7 @@ PNG (*.png)</translation>
 <context>
     <name>FingerPanel</name>
     <message>
-        <location filename="../../display/fingerpanel.cpp" line="+95"/>
+        <location filename="../../display/fingerpanel.cpp" line="+96"/>
         <source>Edit image</source>
         <translation>تعديل الصورة</translation>
     </message>
@@ -6120,7 +6149,7 @@ PNG (*.png)</translation>
 <context>
     <name>JSONTableView</name>
     <message>
-        <location filename="../../cards/jsontableview.cpp" line="+128"/>
+        <location filename="../../cards/jsontableview.cpp" line="+142"/>
         <source>Please wait...</source>
         <translation>الرجاء الانتظار...</translation>
     </message>
@@ -6267,7 +6296,7 @@ PNG (*.png)</translation>
 <context>
     <name>LegendWidget</name>
     <message>
-        <location filename="../../display/legendwidget.cpp" line="+97"/>
+        <location filename="../../display/legendwidget.cpp" line="+100"/>
         <source>Legend</source>
         <translation>وسيلة الإيضاح</translation>
     </message>
@@ -6421,7 +6450,7 @@ PNG (*.png)</translation>
 <context>
     <name>LinePlotWidgetPrivate</name>
     <message>
-        <location filename="../../plot/lineplotwidget_p.cpp" line="+778"/>
+        <location filename="../../plot/lineplotwidget_p.cpp" line="+787"/>
         <source>Min</source>
         <translation>الأدنى</translation>
     </message>
@@ -6480,7 +6509,7 @@ PNG (*.png)</translation>
         <translation>حذف</translation>
     </message>
     <message>
-        <location filename="../../cloud/logindialog.cpp" line="+107"/>
+        <location filename="../../cloud/logindialog.cpp" line="+108"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
         <translation>لا يوجد في سطح المكتب هذا مخزن للأسرار، لذا لا يمكن تذكّر كلمة المرور هنا: يُحفظ اسم الدخول فقط.</translation>
     </message>
@@ -6823,7 +6852,7 @@ PNG (*.png)</translation>
         <translation>الأخبار</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+876"/>
         <source>Open File...</source>
         <translation>فتح ملف...</translation>
     </message>
@@ -6900,6 +6929,7 @@ PNG (*.png)</translation>
         <location line="+2"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
+        <location line="+5"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -7003,7 +7033,7 @@ PNG (*.png)</translation>
         <translation>الإحصاءات</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-338"/>
         <source>View</source>
         <translation>عرض</translation>
     </message>
@@ -7275,7 +7305,7 @@ Do you want to save your changes?</source>
         <translation>الرجاء إدخال التسمية</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+194"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7342,7 +7372,7 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -7406,7 +7436,6 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
@@ -7458,7 +7487,7 @@ Do you want to save your changes?</source>
         <translation>السحابة</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>
         <source>View</source>
         <translation>عرض</translation>
     </message>
@@ -7488,12 +7517,12 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>The file %1 could not be written.</source>
         <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-133"/>
         <source>Cut selected ?</source>
         <translation>هل تريد قص المحدد ؟</translation>
     </message>
@@ -7502,16 +7531,11 @@ Do you want to save your changes?</source>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
-    <message>
-        <location line="+12"/>
-        <source>The export file could not be written.</source>
-        <translation>تعذّرت كتابة ملف التصدير.</translation>
-    </message>
 </context>
 <context>
     <name>MonthNames</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+70"/>
+        <location filename="../../app/texthelpers.cpp" line="+72"/>
         <source>Jan</source>
         <translation>يناير</translation>
     </message>
@@ -8032,7 +8056,7 @@ Do you want to save your changes?</source>
         <location line="+12"/>
         <location line="+166"/>
         <location line="+165"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+159"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+170"/>
         <source>Fan</source>
         <translation>المروحة</translation>
     </message>
@@ -8054,7 +8078,7 @@ Do you want to save your changes?</source>
         <location line="+244"/>
         <location line="+193"/>
         <location line="+30"/>
-        <location filename="../../scan/newexpwidget.cpp" line="-178"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
         <translation>الرجاء الانتظار...</translation>
     </message>
@@ -8124,7 +8148,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+400"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+417"/>
         <source>Interval</source>
         <translation>الفاصل الزمني</translation>
     </message>
@@ -8170,7 +8194,7 @@ Do you want to save your changes?</source>
         <translation>اختيار الجهاز</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
         <source>Calibrate</source>
         <translation>معايرة</translation>
     </message>
@@ -8269,13 +8293,18 @@ Do you want to save your changes?</source>
         </translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+444"/>
+        <location line="+98"/>
+        <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
+        <translation>تعذّر إرسال التسجيل إلى الخادم. وهو محفوظ على هذا الحاسوب ويمكن إرساله لاحقًا من صفحة &lt;b&gt;رفع&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+450"/>
         <source>Error calculating data. Please try again.</source>
         <translation>خطأ في حساب البيانات. الرجاء المحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <location line="-387"/>
+        <location line="-393"/>
         <source>Fan (%1)</source>
         <translation>المروحة (%1)</translation>
     </message>
@@ -8285,12 +8314,17 @@ Do you want to save your changes?</source>
         <translation>ضع &lt;b&gt;%1&lt;/b&gt; على عدسة الجهاز، ثم اضغط مفتاح المسافة أو انقر &lt;b&gt;مسح&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+130"/>
         <source>Stop experiment ?</source>
         <translation>هل تريد إيقاف التجربة ؟</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
+        <translation>لم يُسجَّل أي شيء بعد. هل تريد إيقاف التجربة دون نتيجة؟</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Label</source>
         <translation>التسمية</translation>
     </message>
@@ -8429,7 +8463,7 @@ Do you want to save your changes?</source>
         <translation>استيراد قديم</translation>
     </message>
     <message>
-        <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
+        <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
         <translation>أدخل اسم التجربة أو الموقع:</translation>
     </message>
@@ -8467,7 +8501,11 @@ Do you want to save your changes?</source>
         <location line="-77"/>
         <location line="+36"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
-        <location line="+10"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+13"/>
+        <location line="+2"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
     </message>
@@ -8493,12 +8531,11 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
+        <location filename="../../windows/comparison/ofwindow.cpp" line="-267"/>
         <location line="+1"/>
         <location line="+93"/>
         <location line="+15"/>
@@ -8522,19 +8559,19 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+79"/>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>(fingers)</source>
         <translation>(الأصابع)</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+10"/>
+        <location line="-25"/>
+        <location line="+11"/>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>(statistics)</source>
         <translation>(الإحصاءات)</translation>
     </message>
@@ -8544,14 +8581,9 @@ Do you want to save your changes?</source>
         <translation>اختر مجلدًا لحفظ الصور</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>(parameters)</source>
         <translation>(المعاملات)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>تعذّرت كتابة الجدول إلى الملف المختار.</translation>
     </message>
 </context>
 <context>
@@ -9473,7 +9505,7 @@ PNG (*.png)</translation>
     <message>
         <location line="-164"/>
         <location line="+56"/>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="+159"/>
         <location line="+8"/>
         <source>Save as picture</source>
         <translation>حفظ كصورة</translation>
@@ -9496,12 +9528,12 @@ PNG (*.png)</translation>
         <translation>تصدير</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="-16"/>
         <source>(parameters)</source>
         <translation>(المعاملات)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
@@ -9516,7 +9548,7 @@ PNG (*.png)</translation>
         <translation>(تحليل مسح الطاقة)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(fingers)</source>
         <translation>(الأصابع)</translation>
     </message>
@@ -9588,7 +9620,7 @@ PNG (*.png)</translation>
 <context>
     <name>ParamsReport</name>
     <message>
-        <location filename="../../reports/paramsreport.cpp" line="+75"/>
+        <location filename="../../reports/paramsreport.cpp" line="+80"/>
         <source>Parameters</source>
         <translation>المعاملات</translation>
     </message>
@@ -9700,7 +9732,8 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
         <location line="+242"/>
-        <location filename="../../app/windowhelpers.cpp" line="+206"/>
+        <location filename="../../app/bidihelpers.cpp" line="+364"/>
+        <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>RTL</translation>
     </message>
@@ -9719,7 +9752,7 @@ Free space %2 (%3)</source>
 المساحة الفارغة %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../app/windowhelpers.cpp" line="-70"/>
+        <location filename="../../app/windowhelpers.cpp" line="-115"/>
         <source>CSV files (*.csv)</source>
         <translation>ملفات CSV (*.csv)</translation>
     </message>
@@ -9734,7 +9767,22 @@ Free space %2 (%3)</source>
         <translation>تصدير إلى CSV</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The table could not be written to the chosen file.</source>
+        <translation>تعذّرت كتابة الجدول إلى الملف المختار.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The file %1 could not be written.</source>
+        <translation>تعذّرت كتابة الملف %1.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Save as PDF</source>
         <translation>حفظ بصيغة PDF</translation>
     </message>
@@ -9797,8 +9845,8 @@ Free space %2 (%3)</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="-113"/>
-        <location line="+11"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="-112"/>
+        <location line="+12"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
@@ -9859,7 +9907,7 @@ Free space %2 (%3)</source>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
-        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-64"/>
+        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-70"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
@@ -9867,7 +9915,7 @@ Free space %2 (%3)</source>
 <context>
     <name>QuickInfoWidget</name>
     <message>
-        <location filename="../../widgets/quickinfowidget.cpp" line="+18"/>
+        <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
@@ -10015,7 +10063,7 @@ Free space %2 (%3)</source>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../../scan/scanner.cpp" line="+43"/>
+        <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
         <translation>كل ثانية</translation>
     </message>
@@ -10060,7 +10108,7 @@ Free space %2 (%3)</source>
         <translation>كل 60 ثانية</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>تعذّر إنشاء التجربة على الخادم، الرجاء الاتصال بالمسؤول.</translation>
     </message>
@@ -10085,7 +10133,7 @@ Free space %2 (%3)</source>
         <translation>تم رفض الوصول.</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Error connect to server.
 Please check internet connection.</source>
         <translation>خطأ في الاتصال بالخادم.
@@ -10783,7 +10831,7 @@ Please check internet connection.</source>
     <name>ViewExpWidget</name>
     <message>
         <location filename="../../windows/viewer/viewexpwidget.ui" line="+83"/>
-        <location filename="../../windows/viewer/viewexpwidget.cpp" line="+303"/>
+        <location filename="../../windows/viewer/viewexpwidget.cpp" line="+306"/>
         <source>Full screen</source>
         <translation>ملء الشاشة</translation>
     </message>
@@ -10793,7 +10841,7 @@ Please check internet connection.</source>
         <translation>تصدير</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
+        <location filename="../../windows/viewer/viewexpwidget.cpp" line="-137"/>
         <location line="+11"/>
         <source>Save As</source>
         <translation>حفظ باسم</translation>
@@ -10899,7 +10947,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+628"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+627"/>
         <source>Area (C)</source>
         <translation>المساحة (C)</translation>
     </message>
@@ -11000,7 +11048,6 @@ Please check internet connection.</source>
     </message>
     <message>
         <location line="+113"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-94"/>
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
@@ -11085,7 +11132,7 @@ Please check internet connection.</source>
         <translation>معلومات الجهاز</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-361"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
         <source>finger</source>
         <translation>الإصبع</translation>
     </message>
@@ -11112,27 +11159,22 @@ Please check internet connection.</source>
     </message>
     <message>
         <location line="+63"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save finger picture</source>
         <translation>حفظ صورة الإصبع</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file %1 could not be written.</source>
         <translation>تعذّرت كتابة الملف %1.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>تعذّرت كتابة الجدول إلى الملف المختار.</translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
         <translation>&lt;b&gt;المساحة&lt;/b&gt; - كمية كمّات الضوء التي يولدها الجسم المفحوص بوحدات الحاسوب - البكسلات.</translation>
     </message>
@@ -11379,21 +11421,21 @@ Please check internet connection.</source>
         <translation>×10ˉ²</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Joules</source>
         <translation>جول</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1991"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-2043"/>
         <location line="+21"/>
-        <location line="+1072"/>
+        <location line="+1074"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>الطاقة</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1096"/>
         <source>Balance</source>
         <translation>التوازن</translation>
     </message>

@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+317"/>
+        <location filename="../../display/aurawidget.cpp" line="+318"/>
         <source>Energy View Details</source>
         <translation>Detalles de la vista energética</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+378"/>
         <source>Left</source>
         <translation>Izquierda</translation>
     </message>
@@ -381,8 +381,10 @@
         <location line="+10"/>
         <location line="+31"/>
         <location line="+44"/>
-        <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
-        <location line="+16"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="+67"/>
+        <location line="+4"/>
+        <location line="+14"/>
+        <location line="+4"/>
         <source>Save as picture</source>
         <translation>Guardar como imagen</translation>
     </message>
@@ -417,7 +419,7 @@
         <translation>Campo energético</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="-161"/>
         <source>Before - %1</source>
         <translation>Antes - %1</translation>
     </message>
@@ -433,28 +435,29 @@
     </message>
     <message>
         <location line="+22"/>
+        <location line="+4"/>
         <source>Save energy field</source>
         <translation>Guardar campo energético</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>(energy field)</source>
         <translation>(campo energético)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
-        <location line="+16"/>
+        <location line="+12"/>
+        <location line="+18"/>
         <source>PNG files (*.png)</source>
         <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>(chakras)</source>
         <translation>(chakras)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Compare fields</source>
         <translation>Comparar campos</translation>
     </message>
@@ -611,7 +614,7 @@
         <translation>Ejecutar todo</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+369"/>
         <source>Insert</source>
         <translation>Insertar</translation>
     </message>
@@ -634,22 +637,22 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Scripts (*.js)</source>
         <translation>Scripts (*.js)</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
         <translation>No se pudo abrir &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>No se pudo escribir en el archivo &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Save script</source>
         <translation>Guardar script</translation>
     </message>
@@ -753,6 +756,7 @@ Do you want to save your changes?</source>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Guardar como imagen</translation>
     </message>
@@ -943,7 +947,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <location line="+14"/>
-        <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
+        <location filename="../../calibration/capturesettingsdialog.cpp" line="-26"/>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -1759,7 +1763,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <location filename="../../interpretation/chakraparams.cpp" line="+82"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+643"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
         <translation>Alineación</translation>
@@ -1787,7 +1791,7 @@ Do you want to save your changes?</source>
 <context>
     <name>ChakraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/chakrawidget_p.cpp" line="+445"/>
+        <location filename="../../pictures/chakrawidget_p.cpp" line="+446"/>
         <source>Extravert</source>
         <translation>Extravertido</translation>
     </message>
@@ -1827,7 +1831,7 @@ Do you want to save your changes?</source>
         <translation>Hogar</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+48"/>
         <source>Alignment</source>
         <translation>Alineación</translation>
     </message>
@@ -1929,7 +1933,8 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1173"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
+        <location line="+114"/>
         <source>Save as picture</source>
         <translation>Guardar como imagen</translation>
     </message>
@@ -1949,7 +1954,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-747"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-861"/>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
     </message>
@@ -2030,7 +2035,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+730"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+749"/>
         <source>Graphs</source>
         <translation>Curvas</translation>
     </message>
@@ -2076,7 +2081,7 @@ Do you want to save your changes?</source>
         <translation>Eneagrama</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1103"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1122"/>
         <source>Parameters</source>
         <translation>Parámetros</translation>
     </message>
@@ -2158,40 +2163,40 @@ Do you want to save your changes?</source>
         <translation>Comparar %1 - gráficos</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Compare %1 - charts</source>
         <translation>Comparar %1 - diagramas</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Compare %1 - cloud</source>
         <translation>Comparar %1 - nube</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+46"/>
+        <location line="+12"/>
+        <location line="+56"/>
+        <location line="+5"/>
+        <location line="+30"/>
         <location line="+3"/>
+        <location line="+5"/>
         <location line="+28"/>
-        <location line="+3"/>
-        <location line="+3"/>
-        <location line="+26"/>
-        <location line="+26"/>
-        <location line="+177"/>
+        <location line="+29"/>
+        <location line="+222"/>
         <source>Compare %1</source>
         <translation>Comparar %1</translation>
     </message>
     <message>
-        <location line="-305"/>
+        <location line="-369"/>
         <source>Compare %1 Statistics</source>
         <translation>Comparar estadísticas de %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>Compare energy field</source>
         <translation>Comparar campo energético</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
         <translation>Comparar diagrama</translation>
@@ -2207,12 +2212,22 @@ Do you want to save your changes?</source>
         <translation>Comparar campos</translation>
     </message>
     <message>
+        <location line="+33"/>
         <location line="+29"/>
-        <location line="+26"/>
-        <location line="+39"/>
-        <location line="+133"/>
+        <location line="+64"/>
+        <location line="+153"/>
         <source>Compare parameters</source>
         <translation>Comparar parámetros</translation>
+    </message>
+    <message>
+        <location line="-178"/>
+        <source>Building the report...</source>
+        <translation>Creando el informe...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2239,28 +2254,30 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+33"/>
+        <location line="+38"/>
+        <location line="+16"/>
         <source>Save as picture</source>
         <translation>Guardar como imagen</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+51"/>
+        <location line="-51"/>
+        <location line="+57"/>
+        <location line="+13"/>
         <source>Save as PDF</source>
         <translation>Guardar como PDF</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>PNG files (*.png)</source>
         <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
@@ -2479,6 +2496,7 @@ Do you want to save your changes?</source>
         <location line="+6"/>
         <location line="+1"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Guardar como imagen</translation>
     </message>
@@ -2712,7 +2730,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <location line="+10"/>
-        <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
+        <location filename="../../calibration/deviceconfigform.cpp" line="-21"/>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -2877,7 +2895,7 @@ Do you want to save your changes?</source>
         <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>In progress...</source>
         <translation>En curso...</translation>
     </message>
@@ -3111,7 +3129,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+354"/>
         <source>Left</source>
         <translation>Izquierda</translation>
     </message>
@@ -3121,7 +3139,7 @@ Do you want to save your changes?</source>
         <translation>Derecha</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+115"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3400,12 +3418,12 @@ Do you want to save your changes?</source>
         <translation>Configurar página</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+442"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+443"/>
         <source>Print Document</source>
         <translation>Imprimir documento</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <location line="+7"/>
         <source>Save as PDF</source>
         <translation>Guardar como PDF</translation>
@@ -3740,7 +3758,7 @@ Do you want to save your changes?</source>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1116"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1120"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3773,7 +3791,7 @@ Do you want to save your changes?</source>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-426"/>
         <source>Information</source>
         <translation>Información</translation>
     </message>
@@ -3785,7 +3803,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1197"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1199"/>
         <source>Save all pictures</source>
         <translation>Guardar todas las imágenes</translation>
     </message>
@@ -3793,7 +3811,7 @@ Do you want to save your changes?</source>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-744"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-746"/>
         <source>Chakras</source>
         <translation>Chakras</translation>
     </message>
@@ -3984,7 +4002,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+594"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+596"/>
         <source>Save as PDF</source>
         <translation>Guardar como PDF</translation>
     </message>
@@ -4009,7 +4027,6 @@ Do you want to save your changes?</source>
     <message>
         <location line="+31"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
@@ -4033,7 +4050,7 @@ Do you want to save your changes?</source>
         <translation>Productos</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1946"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1862"/>
         <source>Hover over to see description</source>
         <translation>Pase el cursor por encima para ver la descripción</translation>
     </message>
@@ -4048,7 +4065,7 @@ Do you want to save your changes?</source>
         <translation>¿Cómo interpretarlo?</translation>
     </message>
     <message>
-        <location line="+309"/>
+        <location line="+311"/>
         <source>Energy reserve</source>
         <translation>Reserva energética</translation>
     </message>
@@ -4543,7 +4560,7 @@ Do you want to save your changes?</source>
         <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Save energy field</source>
         <translation>Guardar campo energético</translation>
     </message>
@@ -4625,23 +4642,35 @@ Do you want to save your changes?</source>
         <translation>(parámetros)</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <source>The export file could not be opened for writing.</source>
-        <translation>No se pudo abrir el archivo de exportación para escribir.</translation>
+        <location line="+108"/>
+        <source>Building the report...</source>
+        <translation>Creando el informe...</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+0"/>
+        <location line="+175"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The music was saved to %1.</source>
+        <translation>La música se ha guardado en %1.</translation>
+    </message>
+    <message>
+        <location line="-86"/>
         <source>(Conclusions)</source>
         <translation>(Conclusiones)</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+36"/>
+        <location line="+23"/>
+        <location line="+40"/>
+        <location line="+22"/>
         <source>Save music</source>
         <translation>Guardar música</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-62"/>
         <source>(music)</source>
         <translation>(música)</translation>
     </message>
@@ -4661,7 +4690,7 @@ Do you want to save your changes?</source>
         <translation>Creando música basada en la alineación de este chakra</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>No se puede crear la música: falta la muestra de sonido %1.</translation>
     </message>
@@ -5208,7 +5237,7 @@ Do you want to save your changes?</source>
 <context>
     <name>ExtTextEdit</name>
     <message>
-        <location filename="../../widgets/exttextedit.cpp" line="+68"/>
+        <location filename="../../widgets/exttextedit.cpp" line="+69"/>
         <source>Resize image...</source>
         <translation>Cambiar el tamaño de la imagen...</translation>
     </message>
@@ -5218,7 +5247,7 @@ Do you want to save your changes?</source>
         <translation>Copiar imagen al portapapeles</translation>
     </message>
     <message>
-        <location line="+624"/>
+        <location line="+625"/>
         <source>Select an image</source>
         <translation>Seleccione una imagen</translation>
     </message>
@@ -5532,7 +5561,7 @@ PNG (*.png)</translation>
 <context>
     <name>FingerPanel</name>
     <message>
-        <location filename="../../display/fingerpanel.cpp" line="+95"/>
+        <location filename="../../display/fingerpanel.cpp" line="+96"/>
         <source>Edit image</source>
         <translation>Editar imagen</translation>
     </message>
@@ -6112,7 +6141,7 @@ PNG (*.png)</translation>
 <context>
     <name>JSONTableView</name>
     <message>
-        <location filename="../../cards/jsontableview.cpp" line="+128"/>
+        <location filename="../../cards/jsontableview.cpp" line="+142"/>
         <source>Please wait...</source>
         <translation>Espere, por favor...</translation>
     </message>
@@ -6259,7 +6288,7 @@ PNG (*.png)</translation>
 <context>
     <name>LegendWidget</name>
     <message>
-        <location filename="../../display/legendwidget.cpp" line="+97"/>
+        <location filename="../../display/legendwidget.cpp" line="+100"/>
         <source>Legend</source>
         <translation>Leyenda</translation>
     </message>
@@ -6413,7 +6442,7 @@ PNG (*.png)</translation>
 <context>
     <name>LinePlotWidgetPrivate</name>
     <message>
-        <location filename="../../plot/lineplotwidget_p.cpp" line="+778"/>
+        <location filename="../../plot/lineplotwidget_p.cpp" line="+787"/>
         <source>Min</source>
         <translation>Mín</translation>
     </message>
@@ -6472,7 +6501,7 @@ PNG (*.png)</translation>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../../cloud/logindialog.cpp" line="+107"/>
+        <location filename="../../cloud/logindialog.cpp" line="+108"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
         <translation>Este equipo no dispone de un almacén seguro de credenciales, por lo que aquí no se puede recordar la contraseña: solo el nombre de usuario.</translation>
     </message>
@@ -6815,7 +6844,7 @@ PNG (*.png)</translation>
         <translation>Noticias</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+876"/>
         <source>Open File...</source>
         <translation>Abrir archivo...</translation>
     </message>
@@ -6892,6 +6921,7 @@ PNG (*.png)</translation>
         <location line="+2"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
+        <location line="+5"/>
         <source>Save as picture</source>
         <translation>Guardar como imagen</translation>
     </message>
@@ -6995,7 +7025,7 @@ PNG (*.png)</translation>
         <translation>Estadísticas</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-338"/>
         <source>View</source>
         <translation>Ver</translation>
     </message>
@@ -7267,7 +7297,7 @@ Do you want to save your changes?</source>
         <translation>Introduzca la etiqueta</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+194"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7334,7 +7364,7 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save as picture</source>
         <translation>Guardar como imagen</translation>
     </message>
@@ -7398,7 +7428,6 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
@@ -7450,7 +7479,7 @@ Do you want to save your changes?</source>
         <translation>Nube</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>
         <source>View</source>
         <translation>Ver</translation>
     </message>
@@ -7480,12 +7509,12 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>The file %1 could not be written.</source>
         <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-133"/>
         <source>Cut selected ?</source>
         <translation>¿Cortar la selección ?</translation>
     </message>
@@ -7494,16 +7523,11 @@ Do you want to save your changes?</source>
         <source>PNG files (*.png)</source>
         <translation>Archivos PNG (*.png)</translation>
     </message>
-    <message>
-        <location line="+12"/>
-        <source>The export file could not be written.</source>
-        <translation>No se pudo escribir el archivo de exportación.</translation>
-    </message>
 </context>
 <context>
     <name>MonthNames</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+70"/>
+        <location filename="../../app/texthelpers.cpp" line="+72"/>
         <source>Jan</source>
         <translation>Ene</translation>
     </message>
@@ -8024,7 +8048,7 @@ Do you want to save your changes?</source>
         <location line="+12"/>
         <location line="+166"/>
         <location line="+165"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+159"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+170"/>
         <source>Fan</source>
         <translation>Ventilador</translation>
     </message>
@@ -8046,7 +8070,7 @@ Do you want to save your changes?</source>
         <location line="+244"/>
         <location line="+193"/>
         <location line="+30"/>
-        <location filename="../../scan/newexpwidget.cpp" line="-178"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
         <translation>Espere, por favor...</translation>
     </message>
@@ -8116,7 +8140,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+400"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+417"/>
         <source>Interval</source>
         <translation>Intervalo</translation>
     </message>
@@ -8162,7 +8186,7 @@ Do you want to save your changes?</source>
         <translation>Seleccionar dispositivo</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
         <source>Calibrate</source>
         <translation>Calibrar</translation>
     </message>
@@ -8253,13 +8277,18 @@ Do you want to save your changes?</source>
         </translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+444"/>
+        <location line="+98"/>
+        <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
+        <translation>No se pudo enviar la grabación al servidor. Se conserva en este equipo y puede enviarse más tarde desde la página &lt;b&gt;Subir&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+450"/>
         <source>Error calculating data. Please try again.</source>
         <translation>Error al calcular los datos. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="-387"/>
+        <location line="-393"/>
         <source>Fan (%1)</source>
         <translation>Ventilador (%1)</translation>
     </message>
@@ -8269,12 +8298,17 @@ Do you want to save your changes?</source>
         <translation>Coloque el &lt;b&gt;%1&lt;/b&gt; sobre la lente del dispositivo y pulse la barra espaciadora o haga clic en &lt;b&gt;Escanear&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+130"/>
         <source>Stop experiment ?</source>
         <translation>¿Detener la medición ?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
+        <translation>Todavía no se ha registrado nada. ¿Detener la medición sin resultado?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
@@ -8413,7 +8447,7 @@ Do you want to save your changes?</source>
         <translation>Importar antiguo</translation>
     </message>
     <message>
-        <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
+        <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
         <translation>Introduzca el nombre de la medición o del lugar:</translation>
     </message>
@@ -8451,7 +8485,11 @@ Do you want to save your changes?</source>
         <location line="-77"/>
         <location line="+36"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
-        <location line="+10"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+13"/>
+        <location line="+2"/>
         <source>Save as picture</source>
         <translation>Guardar como imagen</translation>
     </message>
@@ -8477,12 +8515,11 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
+        <location filename="../../windows/comparison/ofwindow.cpp" line="-267"/>
         <location line="+1"/>
         <location line="+93"/>
         <location line="+15"/>
@@ -8506,19 +8543,19 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+79"/>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>(fingers)</source>
         <translation>(dedos)</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+10"/>
+        <location line="-25"/>
+        <location line="+11"/>
         <source>PNG files (*.png)</source>
         <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>(statistics)</source>
         <translation>(estadísticas)</translation>
     </message>
@@ -8528,14 +8565,9 @@ Do you want to save your changes?</source>
         <translation>Seleccione una carpeta para guardar las imágenes</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>(parameters)</source>
         <translation>(parámetros)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>No se pudo escribir la tabla en el archivo elegido.</translation>
     </message>
 </context>
 <context>
@@ -9457,7 +9489,7 @@ PNG (*.png)</translation>
     <message>
         <location line="-164"/>
         <location line="+56"/>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="+159"/>
         <location line="+8"/>
         <source>Save as picture</source>
         <translation>Guardar como imagen</translation>
@@ -9480,12 +9512,12 @@ PNG (*.png)</translation>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="-16"/>
         <source>(parameters)</source>
         <translation>(parámetros)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>PNG files (*.png)</source>
         <translation>Archivos PNG (*.png)</translation>
     </message>
@@ -9500,7 +9532,7 @@ PNG (*.png)</translation>
         <translation>(análisis energético del escaneo)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(fingers)</source>
         <translation>(dedos)</translation>
     </message>
@@ -9572,7 +9604,7 @@ PNG (*.png)</translation>
 <context>
     <name>ParamsReport</name>
     <message>
-        <location filename="../../reports/paramsreport.cpp" line="+75"/>
+        <location filename="../../reports/paramsreport.cpp" line="+80"/>
         <source>Parameters</source>
         <translation>Parámetros</translation>
     </message>
@@ -9684,7 +9716,8 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
         <location line="+242"/>
-        <location filename="../../app/windowhelpers.cpp" line="+206"/>
+        <location filename="../../app/bidihelpers.cpp" line="+364"/>
+        <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9703,7 +9736,7 @@ Free space %2 (%3)</source>
 Espacio libre %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../app/windowhelpers.cpp" line="-70"/>
+        <location filename="../../app/windowhelpers.cpp" line="-115"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
@@ -9718,7 +9751,22 @@ Espacio libre %2 (%3)</translation>
         <translation>Exportar a CSV</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The table could not be written to the chosen file.</source>
+        <translation>No se pudo escribir la tabla en el archivo elegido.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The file %1 could not be written.</source>
+        <translation>No se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Save as PDF</source>
         <translation>Guardar como PDF</translation>
     </message>
@@ -9781,8 +9829,8 @@ Espacio libre %2 (%3)</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="-113"/>
-        <location line="+11"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="-112"/>
+        <location line="+12"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -9843,7 +9891,7 @@ Espacio libre %2 (%3)</translation>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
-        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-64"/>
+        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-70"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
@@ -9851,7 +9899,7 @@ Espacio libre %2 (%3)</translation>
 <context>
     <name>QuickInfoWidget</name>
     <message>
-        <location filename="../../widgets/quickinfowidget.cpp" line="+18"/>
+        <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
@@ -9999,7 +10047,7 @@ Espacio libre %2 (%3)</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../../scan/scanner.cpp" line="+43"/>
+        <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
         <translation>Cada segundo</translation>
     </message>
@@ -10044,7 +10092,7 @@ Espacio libre %2 (%3)</translation>
         <translation>Cada 60 segundos</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>No se puede crear la medición en el servidor; póngase en contacto con el administrador.</translation>
     </message>
@@ -10069,7 +10117,7 @@ Espacio libre %2 (%3)</translation>
         <translation>Acceso denegado.</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Error connect to server.
 Please check internet connection.</source>
         <translation>Error de conexión con el servidor.
@@ -10767,7 +10815,7 @@ Compruebe la conexión a Internet.</translation>
     <name>ViewExpWidget</name>
     <message>
         <location filename="../../windows/viewer/viewexpwidget.ui" line="+83"/>
-        <location filename="../../windows/viewer/viewexpwidget.cpp" line="+303"/>
+        <location filename="../../windows/viewer/viewexpwidget.cpp" line="+306"/>
         <source>Full screen</source>
         <translation>Pantalla completa</translation>
     </message>
@@ -10777,7 +10825,7 @@ Compruebe la conexión a Internet.</translation>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
+        <location filename="../../windows/viewer/viewexpwidget.cpp" line="-137"/>
         <location line="+11"/>
         <source>Save As</source>
         <translation>Guardar como</translation>
@@ -10883,7 +10931,7 @@ Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+628"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+627"/>
         <source>Area (C)</source>
         <translation>Área (C)</translation>
     </message>
@@ -10984,7 +11032,6 @@ Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <location line="+113"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-94"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
@@ -11069,7 +11116,7 @@ Compruebe la conexión a Internet.</translation>
         <translation>Información del dispositivo</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-361"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
         <source>finger</source>
         <translation>dedo</translation>
     </message>
@@ -11096,27 +11143,22 @@ Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <location line="+63"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save finger picture</source>
         <translation>Guardar imagen del dedo</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>PNG files (*.png)</source>
         <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file %1 could not be written.</source>
         <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>No se pudo escribir la tabla en el archivo elegido.</translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
         <translation>&lt;b&gt;Área&lt;/b&gt;: cantidad de cuantos de luz generados por el sujeto, en unidades informáticas (píxeles).</translation>
     </message>
@@ -11363,21 +11405,21 @@ Compruebe la conexión a Internet.</translation>
         <translation>×10ˉ²</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Joules</source>
         <translation>julios</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1991"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-2043"/>
         <location line="+21"/>
-        <location line="+1072"/>
+        <location line="+1074"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>Energía</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1096"/>
         <source>Balance</source>
         <translation>Equilibrio</translation>
     </message>

@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+317"/>
+        <location filename="../../display/aurawidget.cpp" line="+318"/>
         <source>Energy View Details</source>
         <translation>Energianézet részletei</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+378"/>
         <source>Left</source>
         <translation>Bal</translation>
     </message>
@@ -381,8 +381,10 @@
         <location line="+10"/>
         <location line="+31"/>
         <location line="+44"/>
-        <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
-        <location line="+16"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="+67"/>
+        <location line="+4"/>
+        <location line="+14"/>
+        <location line="+4"/>
         <source>Save as picture</source>
         <translation>Mentés képként</translation>
     </message>
@@ -417,7 +419,7 @@
         <translation>Energiamező</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="-161"/>
         <source>Before - %1</source>
         <translation>Előtte - %1</translation>
     </message>
@@ -433,28 +435,29 @@
     </message>
     <message>
         <location line="+22"/>
+        <location line="+4"/>
         <source>Save energy field</source>
         <translation>Energiamező mentése</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>(energy field)</source>
         <translation>(energiamező)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
-        <location line="+16"/>
+        <location line="+12"/>
+        <location line="+18"/>
         <source>PNG files (*.png)</source>
         <translation>PNG-fájlok (*.png)</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>(chakras)</source>
         <translation>(csakrák)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Compare fields</source>
         <translation>Mezők összehasonlítása</translation>
     </message>
@@ -611,7 +614,7 @@
         <translation>Összes futtatása</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+369"/>
         <source>Insert</source>
         <translation>Beszúrás</translation>
     </message>
@@ -634,22 +637,22 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Scripts (*.js)</source>
         <translation>Szkriptek (*.js)</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Nem sikerült megnyitni: „%1”</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Nem sikerült írni a(z) „%1” fájlba</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Save script</source>
         <translation>Szkript mentése</translation>
     </message>
@@ -752,6 +755,7 @@ Menti a változtatásokat?</translation>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Mentés képként</translation>
     </message>
@@ -942,7 +946,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+7"/>
         <location line="+14"/>
-        <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
+        <location filename="../../calibration/capturesettingsdialog.cpp" line="-26"/>
         <source>No</source>
         <translation>Szám</translation>
     </message>
@@ -1758,7 +1762,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+1"/>
         <location filename="../../interpretation/chakraparams.cpp" line="+82"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+643"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
         <translation>Összehangoltság</translation>
@@ -1786,7 +1790,7 @@ Menti a változtatásokat?</translation>
 <context>
     <name>ChakraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/chakrawidget_p.cpp" line="+445"/>
+        <location filename="../../pictures/chakrawidget_p.cpp" line="+446"/>
         <source>Extravert</source>
         <translation>Extrovertált</translation>
     </message>
@@ -1826,7 +1830,7 @@ Menti a változtatásokat?</translation>
         <translation>Otthon</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+48"/>
         <source>Alignment</source>
         <translation>Összehangoltság</translation>
     </message>
@@ -1928,7 +1932,8 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1173"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
+        <location line="+114"/>
         <source>Save as picture</source>
         <translation>Mentés képként</translation>
     </message>
@@ -1948,7 +1953,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-747"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-861"/>
         <source>Statistics</source>
         <translation>Statisztika</translation>
     </message>
@@ -2029,7 +2034,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+730"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+749"/>
         <source>Graphs</source>
         <translation>Grafikonok</translation>
     </message>
@@ -2075,7 +2080,7 @@ Menti a változtatásokat?</translation>
         <translation>Enneagram</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1103"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1122"/>
         <source>Parameters</source>
         <translation>Paraméterek</translation>
     </message>
@@ -2157,40 +2162,40 @@ Menti a változtatásokat?</translation>
         <translation>%1 összehasonlítása - görbék</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Compare %1 - charts</source>
         <translation>%1 összehasonlítása - diagramok</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Compare %1 - cloud</source>
         <translation>%1 összehasonlítása - felhő</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+46"/>
+        <location line="+12"/>
+        <location line="+56"/>
+        <location line="+5"/>
+        <location line="+30"/>
         <location line="+3"/>
+        <location line="+5"/>
         <location line="+28"/>
-        <location line="+3"/>
-        <location line="+3"/>
-        <location line="+26"/>
-        <location line="+26"/>
-        <location line="+177"/>
+        <location line="+29"/>
+        <location line="+222"/>
         <source>Compare %1</source>
         <translation>%1 összehasonlítása</translation>
     </message>
     <message>
-        <location line="-305"/>
+        <location line="-369"/>
         <source>Compare %1 Statistics</source>
         <translation>%1 összehasonlítása - statisztika</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>Compare energy field</source>
         <translation>Energiamező összehasonlítása</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
         <translation>Diagram összehasonlítása</translation>
@@ -2206,12 +2211,22 @@ Menti a változtatásokat?</translation>
         <translation>Mezők összehasonlítása</translation>
     </message>
     <message>
+        <location line="+33"/>
         <location line="+29"/>
-        <location line="+26"/>
-        <location line="+39"/>
-        <location line="+133"/>
+        <location line="+64"/>
+        <location line="+153"/>
         <source>Compare parameters</source>
         <translation>Paraméterek összehasonlítása</translation>
+    </message>
+    <message>
+        <location line="-178"/>
+        <source>Building the report...</source>
+        <translation>Jelentés készítése...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -2238,28 +2253,30 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+33"/>
+        <location line="+38"/>
+        <location line="+16"/>
         <source>Save as picture</source>
         <translation>Mentés képként</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+51"/>
+        <location line="-51"/>
+        <location line="+57"/>
+        <location line="+13"/>
         <source>Save as PDF</source>
         <translation>Mentés PDF-ként</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Export</source>
         <translation>Exportálás</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>PNG files (*.png)</source>
         <translation>PNG-fájlok (*.png)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-fájlok (*.pdf)</translation>
     </message>
@@ -2478,6 +2495,7 @@ Menti a változtatásokat?</translation>
         <location line="+6"/>
         <location line="+1"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Mentés képként</translation>
     </message>
@@ -2711,7 +2729,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+5"/>
         <location line="+10"/>
-        <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
+        <location filename="../../calibration/deviceconfigform.cpp" line="-21"/>
         <source>No</source>
         <translation>Nincs</translation>
     </message>
@@ -2876,7 +2894,7 @@ Menti a változtatásokat?</translation>
         <translation>PNG-fájlok (*.png)</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>In progress...</source>
         <translation>Folyamatban...</translation>
     </message>
@@ -3109,7 +3127,7 @@ Menti a változtatásokat?</translation>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+354"/>
         <source>Left</source>
         <translation>Bal</translation>
     </message>
@@ -3119,7 +3137,7 @@ Menti a változtatásokat?</translation>
         <translation>Jobb</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+115"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3398,12 +3416,12 @@ Menti a változtatásokat?</translation>
         <translation>Oldalbeállítás</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+442"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+443"/>
         <source>Print Document</source>
         <translation>Dokumentum nyomtatása</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <location line="+7"/>
         <source>Save as PDF</source>
         <translation>Mentés PDF-ként</translation>
@@ -3738,7 +3756,7 @@ Menti a változtatásokat?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1116"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1120"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3771,7 +3789,7 @@ Menti a változtatásokat?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-426"/>
         <source>Information</source>
         <translation>Információ</translation>
     </message>
@@ -3783,7 +3801,7 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1197"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1199"/>
         <source>Save all pictures</source>
         <translation>Összes kép mentése</translation>
     </message>
@@ -3791,7 +3809,7 @@ Menti a változtatásokat?</translation>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-744"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-746"/>
         <source>Chakras</source>
         <translation>Csakrák</translation>
     </message>
@@ -3982,7 +4000,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+594"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+596"/>
         <source>Save as PDF</source>
         <translation>Mentés PDF-ként</translation>
     </message>
@@ -4007,7 +4025,6 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+31"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
         <translation>Exportálás</translation>
     </message>
@@ -4031,7 +4048,7 @@ Menti a változtatásokat?</translation>
         <translation>Termékek</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1946"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1862"/>
         <source>Hover over to see description</source>
         <translation>Vigye fölé az egeret a leírás megtekintéséhez</translation>
     </message>
@@ -4046,7 +4063,7 @@ Menti a változtatásokat?</translation>
         <translation>Hogyan értelmezzük?</translation>
     </message>
     <message>
-        <location line="+309"/>
+        <location line="+311"/>
         <source>Energy reserve</source>
         <translation>Energiatartalék</translation>
     </message>
@@ -4541,7 +4558,7 @@ Menti a változtatásokat?</translation>
         <translation>A(z) %1 fájl nem írható.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Save energy field</source>
         <translation>Energiamező mentése</translation>
     </message>
@@ -4623,23 +4640,35 @@ Menti a változtatásokat?</translation>
         <translation>(paraméterek)</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <source>The export file could not be opened for writing.</source>
-        <translation>Az exportfájl nem nyitható meg írásra.</translation>
+        <location line="+108"/>
+        <source>Building the report...</source>
+        <translation>Jelentés készítése...</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+0"/>
+        <location line="+175"/>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The music was saved to %1.</source>
+        <translation>A zene mentve ide: %1.</translation>
+    </message>
+    <message>
+        <location line="-86"/>
         <source>(Conclusions)</source>
         <translation>(Következtetések)</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+36"/>
+        <location line="+23"/>
+        <location line="+40"/>
+        <location line="+22"/>
         <source>Save music</source>
         <translation>Zene mentése</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-62"/>
         <source>(music)</source>
         <translation>(zene)</translation>
     </message>
@@ -4659,7 +4688,7 @@ Menti a változtatásokat?</translation>
         <translation>Zene készítése ennek a csakrának az összehangoltsága alapján</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>A zene nem készíthető el: hiányzik a(z) %1 hangminta.</translation>
     </message>
@@ -5206,7 +5235,7 @@ Menti a változtatásokat?</translation>
 <context>
     <name>ExtTextEdit</name>
     <message>
-        <location filename="../../widgets/exttextedit.cpp" line="+68"/>
+        <location filename="../../widgets/exttextedit.cpp" line="+69"/>
         <source>Resize image...</source>
         <translation>Kép átméretezése...</translation>
     </message>
@@ -5216,7 +5245,7 @@ Menti a változtatásokat?</translation>
         <translation>Kép másolása a vágólapra</translation>
     </message>
     <message>
-        <location line="+624"/>
+        <location line="+625"/>
         <source>Select an image</source>
         <translation>Válasszon képet</translation>
     </message>
@@ -5530,7 +5559,7 @@ PNG (*.png)</translation>
 <context>
     <name>FingerPanel</name>
     <message>
-        <location filename="../../display/fingerpanel.cpp" line="+95"/>
+        <location filename="../../display/fingerpanel.cpp" line="+96"/>
         <source>Edit image</source>
         <translation>Kép szerkesztése</translation>
     </message>
@@ -6110,7 +6139,7 @@ PNG (*.png)</translation>
 <context>
     <name>JSONTableView</name>
     <message>
-        <location filename="../../cards/jsontableview.cpp" line="+128"/>
+        <location filename="../../cards/jsontableview.cpp" line="+142"/>
         <source>Please wait...</source>
         <translation>Kérem, várjon...</translation>
     </message>
@@ -6257,7 +6286,7 @@ PNG (*.png)</translation>
 <context>
     <name>LegendWidget</name>
     <message>
-        <location filename="../../display/legendwidget.cpp" line="+97"/>
+        <location filename="../../display/legendwidget.cpp" line="+100"/>
         <source>Legend</source>
         <translation>Jelmagyarázat</translation>
     </message>
@@ -6411,7 +6440,7 @@ PNG (*.png)</translation>
 <context>
     <name>LinePlotWidgetPrivate</name>
     <message>
-        <location filename="../../plot/lineplotwidget_p.cpp" line="+778"/>
+        <location filename="../../plot/lineplotwidget_p.cpp" line="+787"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
@@ -6470,7 +6499,7 @@ PNG (*.png)</translation>
         <translation>Törlés</translation>
     </message>
     <message>
-        <location filename="../../cloud/logindialog.cpp" line="+107"/>
+        <location filename="../../cloud/logindialog.cpp" line="+108"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
         <translation>Ezen az asztali gépen nincs titoktároló, ezért a jelszót itt nem lehet megjegyezni, csak a bejelentkezési nevet.</translation>
     </message>
@@ -6813,7 +6842,7 @@ PNG (*.png)</translation>
         <translation>Hírek</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+876"/>
         <source>Open File...</source>
         <translation>Fájl megnyitása...</translation>
     </message>
@@ -6890,6 +6919,7 @@ PNG (*.png)</translation>
         <location line="+2"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
+        <location line="+5"/>
         <source>Save as picture</source>
         <translation>Mentés képként</translation>
     </message>
@@ -6993,7 +7023,7 @@ PNG (*.png)</translation>
         <translation>Statisztika</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-338"/>
         <source>View</source>
         <translation>Nézet</translation>
     </message>
@@ -7265,7 +7295,7 @@ Menti a változtatásokat?</translation>
         <translation>Adja meg a címkét</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+194"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7332,7 +7362,7 @@ Menti a változtatásokat?</translation>
         <location line="+1"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save as picture</source>
         <translation>Mentés képként</translation>
     </message>
@@ -7396,7 +7426,6 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+5"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
         <translation>Exportálás</translation>
     </message>
@@ -7448,7 +7477,7 @@ Menti a változtatásokat?</translation>
         <translation>Felhő</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>
         <source>View</source>
         <translation>Nézet</translation>
     </message>
@@ -7478,12 +7507,12 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>The file %1 could not be written.</source>
         <translation>A(z) %1 fájl nem írható.</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-133"/>
         <source>Cut selected ?</source>
         <translation>Kivágja a kijelölt részt?</translation>
     </message>
@@ -7492,16 +7521,11 @@ Menti a változtatásokat?</translation>
         <source>PNG files (*.png)</source>
         <translation>PNG-fájlok (*.png)</translation>
     </message>
-    <message>
-        <location line="+12"/>
-        <source>The export file could not be written.</source>
-        <translation>Az exportfájl nem írható.</translation>
-    </message>
 </context>
 <context>
     <name>MonthNames</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+70"/>
+        <location filename="../../app/texthelpers.cpp" line="+72"/>
         <source>Jan</source>
         <translation>jan.</translation>
     </message>
@@ -8022,7 +8046,7 @@ Menti a változtatásokat?</translation>
         <location line="+12"/>
         <location line="+166"/>
         <location line="+165"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+159"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+170"/>
         <source>Fan</source>
         <translation>Ventilátor</translation>
     </message>
@@ -8044,7 +8068,7 @@ Menti a változtatásokat?</translation>
         <location line="+244"/>
         <location line="+193"/>
         <location line="+30"/>
-        <location filename="../../scan/newexpwidget.cpp" line="-178"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
         <translation>Kérem, várjon...</translation>
     </message>
@@ -8114,7 +8138,7 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+400"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+417"/>
         <source>Interval</source>
         <translation>Időköz</translation>
     </message>
@@ -8160,7 +8184,7 @@ Menti a változtatásokat?</translation>
         <translation>Eszköz kiválasztása</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
         <source>Calibrate</source>
         <translation>Kalibrálás</translation>
     </message>
@@ -8249,13 +8273,18 @@ Menti a változtatásokat?</translation>
         </translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+444"/>
+        <location line="+98"/>
+        <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
+        <translation>A felvételt nem sikerült elküldeni a kiszolgálóra. Ezen a számítógépen megmarad, és később elküldhető a &lt;b&gt;Feltöltés&lt;/b&gt; oldalról.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+450"/>
         <source>Error calculating data. Please try again.</source>
         <translation>Hiba az adatok kiszámításakor. Próbálja újra.</translation>
     </message>
     <message>
-        <location line="-387"/>
+        <location line="-393"/>
         <source>Fan (%1)</source>
         <translation>Ventilátor (%1)</translation>
     </message>
@@ -8265,12 +8294,17 @@ Menti a változtatásokat?</translation>
         <translation>Helyezze az eszköz lencséjére ezt az ujját: &lt;b&gt;%1&lt;/b&gt;, majd nyomja meg a szóköz billentyűt, vagy kattintson a &lt;b&gt;Szkennelés&lt;/b&gt; gombra.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+130"/>
         <source>Stop experiment ?</source>
         <translation>Leállítja a mérést?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
+        <translation>Még semmi sem került rögzítésre. Leállítja a mérést eredmény nélkül?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Label</source>
         <translation>Címke</translation>
     </message>
@@ -8409,7 +8443,7 @@ Menti a változtatásokat?</translation>
         <translation>Régi importálása</translation>
     </message>
     <message>
-        <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
+        <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
         <translation>Adja meg a mérés vagy a helyszín nevét:</translation>
     </message>
@@ -8447,7 +8481,11 @@ Menti a változtatásokat?</translation>
         <location line="-77"/>
         <location line="+36"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
-        <location line="+10"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+13"/>
+        <location line="+2"/>
         <source>Save as picture</source>
         <translation>Mentés képként</translation>
     </message>
@@ -8473,12 +8511,11 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+4"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
         <translation>Exportálás</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
+        <location filename="../../windows/comparison/ofwindow.cpp" line="-267"/>
         <location line="+1"/>
         <location line="+93"/>
         <location line="+15"/>
@@ -8502,19 +8539,19 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <location line="+79"/>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>(fingers)</source>
         <translation>(ujjak)</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+10"/>
+        <location line="-25"/>
+        <location line="+11"/>
         <source>PNG files (*.png)</source>
         <translation>PNG-fájlok (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>(statistics)</source>
         <translation>(statisztika)</translation>
     </message>
@@ -8524,14 +8561,9 @@ Menti a változtatásokat?</translation>
         <translation>Válasszon mappát a képek mentéséhez</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>(parameters)</source>
         <translation>(paraméterek)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>A táblázat nem írható a kiválasztott fájlba.</translation>
     </message>
 </context>
 <context>
@@ -9453,7 +9485,7 @@ PNG (*.png)</translation>
     <message>
         <location line="-164"/>
         <location line="+56"/>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="+159"/>
         <location line="+8"/>
         <source>Save as picture</source>
         <translation>Mentés képként</translation>
@@ -9476,12 +9508,12 @@ PNG (*.png)</translation>
         <translation>Exportálás</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="-16"/>
         <source>(parameters)</source>
         <translation>(paraméterek)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>PNG files (*.png)</source>
         <translation>PNG-fájlok (*.png)</translation>
     </message>
@@ -9496,7 +9528,7 @@ PNG (*.png)</translation>
         <translation>(energiaszkennelés elemzése)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(fingers)</source>
         <translation>(ujjak)</translation>
     </message>
@@ -9568,7 +9600,7 @@ PNG (*.png)</translation>
 <context>
     <name>ParamsReport</name>
     <message>
-        <location filename="../../reports/paramsreport.cpp" line="+75"/>
+        <location filename="../../reports/paramsreport.cpp" line="+80"/>
         <source>Parameters</source>
         <translation>Paraméterek</translation>
     </message>
@@ -9680,7 +9712,8 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
         <location line="+242"/>
-        <location filename="../../app/windowhelpers.cpp" line="+206"/>
+        <location filename="../../app/bidihelpers.cpp" line="+364"/>
+        <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9699,7 +9732,7 @@ Free space %2 (%3)</source>
 Szabad hely: %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../app/windowhelpers.cpp" line="-70"/>
+        <location filename="../../app/windowhelpers.cpp" line="-115"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-fájlok (*.csv)</translation>
     </message>
@@ -9714,7 +9747,22 @@ Szabad hely: %2 (%3)</translation>
         <translation>Exportálás CSV-be</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The table could not be written to the chosen file.</source>
+        <translation>A táblázat nem írható a kiválasztott fájlba.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The file %1 could not be written.</source>
+        <translation>A(z) %1 fájl nem írható.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Save as PDF</source>
         <translation>Mentés PDF-ként</translation>
     </message>
@@ -9777,8 +9825,8 @@ Szabad hely: %2 (%3)</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="-113"/>
-        <location line="+11"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="-112"/>
+        <location line="+12"/>
         <source>Error</source>
         <translation>Hiba</translation>
     </message>
@@ -9839,7 +9887,7 @@ Szabad hely: %2 (%3)</translation>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
-        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-64"/>
+        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-70"/>
         <source>Print</source>
         <translation>Nyomtatás</translation>
     </message>
@@ -9847,7 +9895,7 @@ Szabad hely: %2 (%3)</translation>
 <context>
     <name>QuickInfoWidget</name>
     <message>
-        <location filename="../../widgets/quickinfowidget.cpp" line="+18"/>
+        <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
         <source>Description</source>
         <translation>Leírás</translation>
     </message>
@@ -9995,7 +10043,7 @@ Szabad hely: %2 (%3)</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../../scan/scanner.cpp" line="+43"/>
+        <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
         <translation>Másodpercenként</translation>
     </message>
@@ -10040,7 +10088,7 @@ Szabad hely: %2 (%3)</translation>
         <translation>60 másodpercenként</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>Nem hozható létre mérés a szerveren, forduljon a rendszergazdához.</translation>
     </message>
@@ -10065,7 +10113,7 @@ Szabad hely: %2 (%3)</translation>
         <translation>Hozzáférés megtagadva.</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Error connect to server.
 Please check internet connection.</source>
         <translation>Hiba a szerverhez való csatlakozáskor.
@@ -10763,7 +10811,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <name>ViewExpWidget</name>
     <message>
         <location filename="../../windows/viewer/viewexpwidget.ui" line="+83"/>
-        <location filename="../../windows/viewer/viewexpwidget.cpp" line="+303"/>
+        <location filename="../../windows/viewer/viewexpwidget.cpp" line="+306"/>
         <source>Full screen</source>
         <translation>Teljes képernyő</translation>
     </message>
@@ -10773,7 +10821,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <translation>Exportálás</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
+        <location filename="../../windows/viewer/viewexpwidget.cpp" line="-137"/>
         <location line="+11"/>
         <source>Save As</source>
         <translation>Mentés másként</translation>
@@ -10879,7 +10927,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+628"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+627"/>
         <source>Area (C)</source>
         <translation>Terület (C)</translation>
     </message>
@@ -10980,7 +11028,6 @@ Ellenőrizze az internetkapcsolatot.</translation>
     </message>
     <message>
         <location line="+113"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-94"/>
         <source>Export</source>
         <translation>Exportálás</translation>
     </message>
@@ -11065,7 +11112,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <translation>Eszközinformáció</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-361"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
         <source>finger</source>
         <translation>ujj</translation>
     </message>
@@ -11092,27 +11139,22 @@ Ellenőrizze az internetkapcsolatot.</translation>
     </message>
     <message>
         <location line="+63"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save finger picture</source>
         <translation>Ujjkép mentése</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>PNG files (*.png)</source>
         <translation>PNG-fájlok (*.png)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file %1 could not be written.</source>
         <translation>A(z) %1 fájl nem írható.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>A táblázat nem írható a kiválasztott fájlba.</translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
         <translation>&lt;b&gt;Terület&lt;/b&gt; - az alany által keltett fénykvantumok mennyisége számítógépes egységben, képpontban.</translation>
     </message>
@@ -11359,21 +11401,21 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <translation>×10ˉ²</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Joules</source>
         <translation>joule</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1991"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-2043"/>
         <location line="+21"/>
-        <location line="+1072"/>
+        <location line="+1074"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>Energia</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1096"/>
         <source>Balance</source>
         <translation>Egyensúly</translation>
     </message>

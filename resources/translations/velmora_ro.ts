@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+317"/>
+        <location filename="../../display/aurawidget.cpp" line="+318"/>
         <source>Energy View Details</source>
         <translation>Detalii vizualizare energetică</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+378"/>
         <source>Left</source>
         <translation>Stânga</translation>
     </message>
@@ -381,8 +381,10 @@
         <location line="+10"/>
         <location line="+31"/>
         <location line="+44"/>
-        <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
-        <location line="+16"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="+67"/>
+        <location line="+4"/>
+        <location line="+14"/>
+        <location line="+4"/>
         <source>Save as picture</source>
         <translation>Salvare ca imagine</translation>
     </message>
@@ -417,7 +419,7 @@
         <translation>Câmp energetic</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="-161"/>
         <source>Before - %1</source>
         <translation>Înainte - %1</translation>
     </message>
@@ -433,28 +435,29 @@
     </message>
     <message>
         <location line="+22"/>
+        <location line="+4"/>
         <source>Save energy field</source>
         <translation>Salvare câmp energetic</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>(energy field)</source>
         <translation>(câmp energetic)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
-        <location line="+16"/>
+        <location line="+12"/>
+        <location line="+18"/>
         <source>PNG files (*.png)</source>
         <translation>Fișiere PNG (*.png)</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>(chakras)</source>
         <translation>(chakre)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Compare fields</source>
         <translation>Comparare câmpuri</translation>
     </message>
@@ -611,7 +614,7 @@
         <translation>Rulare toate</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+369"/>
         <source>Insert</source>
         <translation>Inserare</translation>
     </message>
@@ -634,22 +637,22 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Scripts (*.js)</source>
         <translation>Scripturi (*.js)</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Nu s-a putut deschide „%1”</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Nu s-a putut scrie în fișierul „%1”</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Save script</source>
         <translation>Salvare script</translation>
     </message>
@@ -754,6 +757,7 @@ Doriți să salvați modificările?</translation>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Salvare ca imagine</translation>
     </message>
@@ -944,7 +948,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+7"/>
         <location line="+14"/>
-        <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
+        <location filename="../../calibration/capturesettingsdialog.cpp" line="-26"/>
         <source>No</source>
         <translation>Nu</translation>
     </message>
@@ -1760,7 +1764,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+1"/>
         <location filename="../../interpretation/chakraparams.cpp" line="+82"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+643"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
         <translation>Aliniere</translation>
@@ -1788,7 +1792,7 @@ Doriți să salvați modificările?</translation>
 <context>
     <name>ChakraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/chakrawidget_p.cpp" line="+445"/>
+        <location filename="../../pictures/chakrawidget_p.cpp" line="+446"/>
         <source>Extravert</source>
         <translation>Extravertit</translation>
     </message>
@@ -1828,7 +1832,7 @@ Doriți să salvați modificările?</translation>
         <translation>Acasă</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+48"/>
         <source>Alignment</source>
         <translation>Aliniere</translation>
     </message>
@@ -1930,7 +1934,8 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1173"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
+        <location line="+114"/>
         <source>Save as picture</source>
         <translation>Salvare ca imagine</translation>
     </message>
@@ -1950,7 +1955,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-747"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-861"/>
         <source>Statistics</source>
         <translation>Statistici</translation>
     </message>
@@ -2031,7 +2036,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+730"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+749"/>
         <source>Graphs</source>
         <translation>Curbe</translation>
     </message>
@@ -2077,7 +2082,7 @@ Doriți să salvați modificările?</translation>
         <translation>Eneagramă</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1103"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1122"/>
         <source>Parameters</source>
         <translation>Parametri</translation>
     </message>
@@ -2159,40 +2164,40 @@ Doriți să salvați modificările?</translation>
         <translation>Comparare %1 - grafice</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Compare %1 - charts</source>
         <translation>Comparare %1 - diagrame</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Compare %1 - cloud</source>
         <translation>Comparare %1 - cloud</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+46"/>
+        <location line="+12"/>
+        <location line="+56"/>
+        <location line="+5"/>
+        <location line="+30"/>
         <location line="+3"/>
+        <location line="+5"/>
         <location line="+28"/>
-        <location line="+3"/>
-        <location line="+3"/>
-        <location line="+26"/>
-        <location line="+26"/>
-        <location line="+177"/>
+        <location line="+29"/>
+        <location line="+222"/>
         <source>Compare %1</source>
         <translation>Comparare %1</translation>
     </message>
     <message>
-        <location line="-305"/>
+        <location line="-369"/>
         <source>Compare %1 Statistics</source>
         <translation>Comparare %1 - statistici</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>Compare energy field</source>
         <translation>Comparare câmp energetic</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
         <translation>Comparare diagramă</translation>
@@ -2208,12 +2213,22 @@ Doriți să salvați modificările?</translation>
         <translation>Comparare câmpuri</translation>
     </message>
     <message>
+        <location line="+33"/>
         <location line="+29"/>
-        <location line="+26"/>
-        <location line="+39"/>
-        <location line="+133"/>
+        <location line="+64"/>
+        <location line="+153"/>
         <source>Compare parameters</source>
         <translation>Comparare parametri</translation>
+    </message>
+    <message>
+        <location line="-178"/>
+        <source>Building the report...</source>
+        <translation>Se creează raportul...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
     </message>
 </context>
 <context>
@@ -2240,28 +2255,30 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+33"/>
+        <location line="+38"/>
+        <location line="+16"/>
         <source>Save as picture</source>
         <translation>Salvare ca imagine</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+51"/>
+        <location line="-51"/>
+        <location line="+57"/>
+        <location line="+13"/>
         <source>Save as PDF</source>
         <translation>Salvare ca PDF</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>PNG files (*.png)</source>
         <translation>Fișiere PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>PDF files (*.pdf)</source>
         <translation>Fișiere PDF (*.pdf)</translation>
     </message>
@@ -2480,6 +2497,7 @@ Doriți să salvați modificările?</translation>
         <location line="+6"/>
         <location line="+1"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Salvare ca imagine</translation>
     </message>
@@ -2713,7 +2731,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+5"/>
         <location line="+10"/>
-        <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
+        <location filename="../../calibration/deviceconfigform.cpp" line="-21"/>
         <source>No</source>
         <translation>Nu</translation>
     </message>
@@ -2878,7 +2896,7 @@ Doriți să salvați modificările?</translation>
         <translation>Fișiere PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>In progress...</source>
         <translation>În curs...</translation>
     </message>
@@ -3113,7 +3131,7 @@ Doriți să salvați modificările?</translation>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+354"/>
         <source>Left</source>
         <translation>Stânga</translation>
     </message>
@@ -3123,7 +3141,7 @@ Doriți să salvați modificările?</translation>
         <translation>Dreapta</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+115"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3402,12 +3420,12 @@ Doriți să salvați modificările?</translation>
         <translation>Configurare pagină</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+442"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+443"/>
         <source>Print Document</source>
         <translation>Imprimare document</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <location line="+7"/>
         <source>Save as PDF</source>
         <translation>Salvare ca PDF</translation>
@@ -3742,7 +3760,7 @@ Doriți să salvați modificările?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1116"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1120"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3775,7 +3793,7 @@ Doriți să salvați modificările?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-426"/>
         <source>Information</source>
         <translation>Informații</translation>
     </message>
@@ -3787,7 +3805,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1197"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1199"/>
         <source>Save all pictures</source>
         <translation>Salvare toate imaginile</translation>
     </message>
@@ -3795,7 +3813,7 @@ Doriți să salvați modificările?</translation>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-744"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-746"/>
         <source>Chakras</source>
         <translation>Chakre</translation>
     </message>
@@ -3986,7 +4004,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+594"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+596"/>
         <source>Save as PDF</source>
         <translation>Salvare ca PDF</translation>
     </message>
@@ -4011,7 +4029,6 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+31"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
@@ -4035,7 +4052,7 @@ Doriți să salvați modificările?</translation>
         <translation>Produse</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1946"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1862"/>
         <source>Hover over to see description</source>
         <translation>Treceți cursorul pentru a vedea descrierea</translation>
     </message>
@@ -4050,7 +4067,7 @@ Doriți să salvați modificările?</translation>
         <translation>Cum se interpretează?</translation>
     </message>
     <message>
-        <location line="+309"/>
+        <location line="+311"/>
         <source>Energy reserve</source>
         <translation>Rezervă energetică</translation>
     </message>
@@ -4545,7 +4562,7 @@ Doriți să salvați modificările?</translation>
         <translation>Fișierul %1 nu a putut fi scris.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Save energy field</source>
         <translation>Salvare câmp energetic</translation>
     </message>
@@ -4627,23 +4644,35 @@ Doriți să salvați modificările?</translation>
         <translation>(parametri)</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <source>The export file could not be opened for writing.</source>
-        <translation>Fișierul de export nu a putut fi deschis pentru scriere.</translation>
+        <location line="+108"/>
+        <source>Building the report...</source>
+        <translation>Se creează raportul...</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+0"/>
+        <location line="+175"/>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The music was saved to %1.</source>
+        <translation>Muzica a fost salvată în %1.</translation>
+    </message>
+    <message>
+        <location line="-86"/>
         <source>(Conclusions)</source>
         <translation>(Concluzii)</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+36"/>
+        <location line="+23"/>
+        <location line="+40"/>
+        <location line="+22"/>
         <source>Save music</source>
         <translation>Salvare muzică</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-62"/>
         <source>(music)</source>
         <translation>(muzică)</translation>
     </message>
@@ -4663,7 +4692,7 @@ Doriți să salvați modificările?</translation>
         <translation>Se creează muzică pe baza alinierii acestei chakre</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Muzica nu poate fi creată: lipsește eșantionul de sunet %1.</translation>
     </message>
@@ -5210,7 +5239,7 @@ Doriți să salvați modificările?</translation>
 <context>
     <name>ExtTextEdit</name>
     <message>
-        <location filename="../../widgets/exttextedit.cpp" line="+68"/>
+        <location filename="../../widgets/exttextedit.cpp" line="+69"/>
         <source>Resize image...</source>
         <translation>Redimensionare imagine...</translation>
     </message>
@@ -5220,7 +5249,7 @@ Doriți să salvați modificările?</translation>
         <translation>Copiere imagine în clipboard</translation>
     </message>
     <message>
-        <location line="+624"/>
+        <location line="+625"/>
         <source>Select an image</source>
         <translation>Selectați o imagine</translation>
     </message>
@@ -5534,7 +5563,7 @@ PNG (*.png)</translation>
 <context>
     <name>FingerPanel</name>
     <message>
-        <location filename="../../display/fingerpanel.cpp" line="+95"/>
+        <location filename="../../display/fingerpanel.cpp" line="+96"/>
         <source>Edit image</source>
         <translation>Editare imagine</translation>
     </message>
@@ -6114,7 +6143,7 @@ PNG (*.png)</translation>
 <context>
     <name>JSONTableView</name>
     <message>
-        <location filename="../../cards/jsontableview.cpp" line="+128"/>
+        <location filename="../../cards/jsontableview.cpp" line="+142"/>
         <source>Please wait...</source>
         <translation>Așteptați...</translation>
     </message>
@@ -6261,7 +6290,7 @@ PNG (*.png)</translation>
 <context>
     <name>LegendWidget</name>
     <message>
-        <location filename="../../display/legendwidget.cpp" line="+97"/>
+        <location filename="../../display/legendwidget.cpp" line="+100"/>
         <source>Legend</source>
         <translation>Legendă</translation>
     </message>
@@ -6415,7 +6444,7 @@ PNG (*.png)</translation>
 <context>
     <name>LinePlotWidgetPrivate</name>
     <message>
-        <location filename="../../plot/lineplotwidget_p.cpp" line="+778"/>
+        <location filename="../../plot/lineplotwidget_p.cpp" line="+787"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -6474,7 +6503,7 @@ PNG (*.png)</translation>
         <translation>Ștergere</translation>
     </message>
     <message>
-        <location filename="../../cloud/logindialog.cpp" line="+107"/>
+        <location filename="../../cloud/logindialog.cpp" line="+108"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
         <translation>Acest desktop nu are un depozit securizat de parole, așa că parola nu poate fi memorată aici: doar login-ul.</translation>
     </message>
@@ -6817,7 +6846,7 @@ PNG (*.png)</translation>
         <translation>Noutăți</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+876"/>
         <source>Open File...</source>
         <translation>Deschidere fișier...</translation>
     </message>
@@ -6894,6 +6923,7 @@ PNG (*.png)</translation>
         <location line="+2"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
+        <location line="+5"/>
         <source>Save as picture</source>
         <translation>Salvare ca imagine</translation>
     </message>
@@ -6997,7 +7027,7 @@ PNG (*.png)</translation>
         <translation>Statistici</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-338"/>
         <source>View</source>
         <translation>Vizualizare</translation>
     </message>
@@ -7269,7 +7299,7 @@ Doriți să salvați modificările?</translation>
         <translation>Introduceți eticheta</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+194"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7336,7 +7366,7 @@ Doriți să salvați modificările?</translation>
         <location line="+1"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save as picture</source>
         <translation>Salvare ca imagine</translation>
     </message>
@@ -7400,7 +7430,6 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+5"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
@@ -7452,7 +7481,7 @@ Doriți să salvați modificările?</translation>
         <translation>Cloud</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>
         <source>View</source>
         <translation>Vizualizare</translation>
     </message>
@@ -7482,12 +7511,12 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>The file %1 could not be written.</source>
         <translation>Fișierul %1 nu a putut fi scris.</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-133"/>
         <source>Cut selected ?</source>
         <translation>Decupați selecția ?</translation>
     </message>
@@ -7496,16 +7525,11 @@ Doriți să salvați modificările?</translation>
         <source>PNG files (*.png)</source>
         <translation>Fișiere PNG (*.png)</translation>
     </message>
-    <message>
-        <location line="+12"/>
-        <source>The export file could not be written.</source>
-        <translation>Fișierul de export nu a putut fi scris.</translation>
-    </message>
 </context>
 <context>
     <name>MonthNames</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+70"/>
+        <location filename="../../app/texthelpers.cpp" line="+72"/>
         <source>Jan</source>
         <translation>Ian</translation>
     </message>
@@ -8026,7 +8050,7 @@ Doriți să salvați modificările?</translation>
         <location line="+12"/>
         <location line="+166"/>
         <location line="+165"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+159"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+170"/>
         <source>Fan</source>
         <translation>Ventilator</translation>
     </message>
@@ -8048,7 +8072,7 @@ Doriți să salvați modificările?</translation>
         <location line="+244"/>
         <location line="+193"/>
         <location line="+30"/>
-        <location filename="../../scan/newexpwidget.cpp" line="-178"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
         <translation>Așteptați...</translation>
     </message>
@@ -8118,7 +8142,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+400"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+417"/>
         <source>Interval</source>
         <translation>Interval</translation>
     </message>
@@ -8164,7 +8188,7 @@ Doriți să salvați modificările?</translation>
         <translation>Selectare dispozitiv</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
         <source>Calibrate</source>
         <translation>Calibrare</translation>
     </message>
@@ -8257,13 +8281,18 @@ Doriți să salvați modificările?</translation>
         </translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+444"/>
+        <location line="+98"/>
+        <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
+        <translation>Înregistrarea nu a putut fi trimisă la server. Este păstrată pe acest computer și poate fi trimisă mai târziu din pagina &lt;b&gt;Încărcare&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+450"/>
         <source>Error calculating data. Please try again.</source>
         <translation>Eroare la calcularea datelor. Încercați din nou.</translation>
     </message>
     <message>
-        <location line="-387"/>
+        <location line="-393"/>
         <source>Fan (%1)</source>
         <translation>Ventilator (%1)</translation>
     </message>
@@ -8273,12 +8302,17 @@ Doriți să salvați modificările?</translation>
         <translation>Așezați &lt;b&gt;%1&lt;/b&gt; pe lentila dispozitivului și apăsați tasta spațiu sau faceți clic pe &lt;b&gt;Scanare&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+130"/>
         <source>Stop experiment ?</source>
         <translation>Opriți măsurătoarea ?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
+        <translation>Încă nu s-a înregistrat nimic. Opriți măsurătoarea fără rezultat?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Label</source>
         <translation>Etichetă</translation>
     </message>
@@ -8417,7 +8451,7 @@ Doriți să salvați modificările?</translation>
         <translation>Import vechi</translation>
     </message>
     <message>
-        <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
+        <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
         <translation>Introduceți numele măsurătorii sau al locației:</translation>
     </message>
@@ -8455,7 +8489,11 @@ Doriți să salvați modificările?</translation>
         <location line="-77"/>
         <location line="+36"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
-        <location line="+10"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+13"/>
+        <location line="+2"/>
         <source>Save as picture</source>
         <translation>Salvare ca imagine</translation>
     </message>
@@ -8481,12 +8519,11 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+4"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
+        <location filename="../../windows/comparison/ofwindow.cpp" line="-267"/>
         <location line="+1"/>
         <location line="+93"/>
         <location line="+15"/>
@@ -8510,19 +8547,19 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <location line="+79"/>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>(fingers)</source>
         <translation>(degete)</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+10"/>
+        <location line="-25"/>
+        <location line="+11"/>
         <source>PNG files (*.png)</source>
         <translation>Fișiere PNG (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>(statistics)</source>
         <translation>(statistici)</translation>
     </message>
@@ -8532,14 +8569,9 @@ Doriți să salvați modificările?</translation>
         <translation>Selectați un director pentru salvarea imaginilor</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>(parameters)</source>
         <translation>(parametri)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>Tabelul nu a putut fi scris în fișierul ales.</translation>
     </message>
 </context>
 <context>
@@ -9461,7 +9493,7 @@ PNG (*.png)</translation>
     <message>
         <location line="-164"/>
         <location line="+56"/>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="+159"/>
         <location line="+8"/>
         <source>Save as picture</source>
         <translation>Salvare ca imagine</translation>
@@ -9484,12 +9516,12 @@ PNG (*.png)</translation>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="-16"/>
         <source>(parameters)</source>
         <translation>(parametri)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>PNG files (*.png)</source>
         <translation>Fișiere PNG (*.png)</translation>
     </message>
@@ -9504,7 +9536,7 @@ PNG (*.png)</translation>
         <translation>(analiza energetică a scanării)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(fingers)</source>
         <translation>(degete)</translation>
     </message>
@@ -9576,7 +9608,7 @@ PNG (*.png)</translation>
 <context>
     <name>ParamsReport</name>
     <message>
-        <location filename="../../reports/paramsreport.cpp" line="+75"/>
+        <location filename="../../reports/paramsreport.cpp" line="+80"/>
         <source>Parameters</source>
         <translation>Parametri</translation>
     </message>
@@ -9688,7 +9720,8 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
         <location line="+242"/>
-        <location filename="../../app/windowhelpers.cpp" line="+206"/>
+        <location filename="../../app/bidihelpers.cpp" line="+364"/>
+        <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9707,7 +9740,7 @@ Free space %2 (%3)</source>
 Spațiu liber %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../app/windowhelpers.cpp" line="-70"/>
+        <location filename="../../app/windowhelpers.cpp" line="-115"/>
         <source>CSV files (*.csv)</source>
         <translation>Fișiere CSV (*.csv)</translation>
     </message>
@@ -9722,7 +9755,22 @@ Spațiu liber %2 (%3)</translation>
         <translation>Export în CSV</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The table could not be written to the chosen file.</source>
+        <translation>Tabelul nu a putut fi scris în fișierul ales.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The file %1 could not be written.</source>
+        <translation>Fișierul %1 nu a putut fi scris.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Save as PDF</source>
         <translation>Salvare ca PDF</translation>
     </message>
@@ -9785,8 +9833,8 @@ Spațiu liber %2 (%3)</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="-113"/>
-        <location line="+11"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="-112"/>
+        <location line="+12"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
@@ -9847,7 +9895,7 @@ Spațiu liber %2 (%3)</translation>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
-        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-64"/>
+        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-70"/>
         <source>Print</source>
         <translation>Imprimare</translation>
     </message>
@@ -9855,7 +9903,7 @@ Spațiu liber %2 (%3)</translation>
 <context>
     <name>QuickInfoWidget</name>
     <message>
-        <location filename="../../widgets/quickinfowidget.cpp" line="+18"/>
+        <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
         <source>Description</source>
         <translation>Descriere</translation>
     </message>
@@ -10003,7 +10051,7 @@ Spațiu liber %2 (%3)</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../../scan/scanner.cpp" line="+43"/>
+        <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
         <translation>La fiecare secundă</translation>
     </message>
@@ -10048,7 +10096,7 @@ Spațiu liber %2 (%3)</translation>
         <translation>La fiecare 60 de secunde</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>Nu se poate crea măsurătoarea pe server, contactați administratorul.</translation>
     </message>
@@ -10073,7 +10121,7 @@ Spațiu liber %2 (%3)</translation>
         <translation>Acces refuzat.</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Error connect to server.
 Please check internet connection.</source>
         <translation>Eroare de conectare la server.
@@ -10771,7 +10819,7 @@ Verificați conexiunea la internet.</translation>
     <name>ViewExpWidget</name>
     <message>
         <location filename="../../windows/viewer/viewexpwidget.ui" line="+83"/>
-        <location filename="../../windows/viewer/viewexpwidget.cpp" line="+303"/>
+        <location filename="../../windows/viewer/viewexpwidget.cpp" line="+306"/>
         <source>Full screen</source>
         <translation>Ecran complet</translation>
     </message>
@@ -10781,7 +10829,7 @@ Verificați conexiunea la internet.</translation>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
+        <location filename="../../windows/viewer/viewexpwidget.cpp" line="-137"/>
         <location line="+11"/>
         <source>Save As</source>
         <translation>Salvare ca</translation>
@@ -10887,7 +10935,7 @@ Verificați conexiunea la internet.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+628"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+627"/>
         <source>Area (C)</source>
         <translation>Arie (C)</translation>
     </message>
@@ -10988,7 +11036,6 @@ Verificați conexiunea la internet.</translation>
     </message>
     <message>
         <location line="+113"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-94"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
@@ -11073,7 +11120,7 @@ Verificați conexiunea la internet.</translation>
         <translation>Informații despre dispozitiv</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-361"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
         <source>finger</source>
         <translation>deget</translation>
     </message>
@@ -11100,27 +11147,22 @@ Verificați conexiunea la internet.</translation>
     </message>
     <message>
         <location line="+63"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save finger picture</source>
         <translation>Salvare imagine deget</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>PNG files (*.png)</source>
         <translation>Fișiere PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file %1 could not be written.</source>
         <translation>Fișierul %1 nu a putut fi scris.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>Tabelul nu a putut fi scris în fișierul ales.</translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
         <translation>&lt;b&gt;Arie&lt;/b&gt; - cantitatea de cuante de lumină generate de subiect, în unități de calculator - pixeli.</translation>
     </message>
@@ -11367,21 +11409,21 @@ Verificați conexiunea la internet.</translation>
         <translation>×10ˉ²</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Joules</source>
         <translation>jouli</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1991"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-2043"/>
         <location line="+21"/>
-        <location line="+1072"/>
+        <location line="+1074"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>Energie</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1096"/>
         <source>Balance</source>
         <translation>Echilibru</translation>
     </message>

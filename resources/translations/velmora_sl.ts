@@ -313,7 +313,7 @@
 <context>
     <name>AuraDetailsWidget</name>
     <message>
-        <location filename="../../display/aurawidget.cpp" line="+317"/>
+        <location filename="../../display/aurawidget.cpp" line="+318"/>
         <source>Energy View Details</source>
         <translation>Podrobnosti energijskega prikaza</translation>
     </message>
@@ -354,7 +354,7 @@
 <context>
     <name>AuraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/aurawidget_p.cpp" line="+357"/>
+        <location filename="../../pictures/aurawidget_p.cpp" line="+378"/>
         <source>Left</source>
         <translation>Levo</translation>
     </message>
@@ -381,8 +381,10 @@
         <location line="+10"/>
         <location line="+31"/>
         <location line="+44"/>
-        <location filename="../../windows/comparison/bawindow.cpp" line="+65"/>
-        <location line="+16"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="+67"/>
+        <location line="+4"/>
+        <location line="+14"/>
+        <location line="+4"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -417,7 +419,7 @@
         <translation>Energijsko polje</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/bawindow.cpp" line="-153"/>
+        <location filename="../../windows/comparison/bawindow.cpp" line="-161"/>
         <source>Before - %1</source>
         <translation>Pred – %1</translation>
     </message>
@@ -433,28 +435,29 @@
     </message>
     <message>
         <location line="+22"/>
+        <location line="+4"/>
         <source>Save energy field</source>
         <translation>Shrani energijsko polje</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>(energy field)</source>
         <translation>(energijsko polje)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
-        <location line="+16"/>
+        <location line="+12"/>
+        <location line="+18"/>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>(chakras)</source>
         <translation>(čakre)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Compare fields</source>
         <translation>Primerjaj polja</translation>
     </message>
@@ -611,7 +614,7 @@
         <translation>Zaženi vse</translation>
     </message>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="+368"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="+369"/>
         <source>Insert</source>
         <translation>Vstavi</translation>
     </message>
@@ -634,22 +637,22 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Scripts (*.js)</source>
         <translation>Skripte (*.js)</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
         <translation>Ni mogoče odpreti »%1«</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
         <translation>Ni mogoče pisati v datoteko »%1«</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Save script</source>
         <translation>Shrani skripto</translation>
     </message>
@@ -755,6 +758,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+16"/>
         <location line="+3"/>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -945,7 +949,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+7"/>
         <location line="+14"/>
-        <location filename="../../calibration/capturesettingsdialog.cpp" line="-19"/>
+        <location filename="../../calibration/capturesettingsdialog.cpp" line="-26"/>
         <source>No</source>
         <translation>Št.</translation>
     </message>
@@ -1761,7 +1765,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <location filename="../../interpretation/chakraparams.cpp" line="+82"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+641"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+643"/>
         <location filename="../../reports/energyfullreport.cpp" line="+178"/>
         <source>Alignment</source>
         <translation>Poravnanost</translation>
@@ -1789,7 +1793,7 @@ Ali želite shraniti spremembe?</translation>
 <context>
     <name>ChakraWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/chakrawidget_p.cpp" line="+445"/>
+        <location filename="../../pictures/chakrawidget_p.cpp" line="+446"/>
         <source>Extravert</source>
         <translation>Ekstravert</translation>
     </message>
@@ -1829,7 +1833,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Dom</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+48"/>
         <source>Alignment</source>
         <translation>Poravnanost</translation>
     </message>
@@ -1931,7 +1935,8 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1173"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
+        <location line="+114"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -1951,7 +1956,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="-863"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-747"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-861"/>
         <source>Statistics</source>
         <translation>Statistika</translation>
     </message>
@@ -2032,7 +2037,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+15"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+730"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+749"/>
         <source>Graphs</source>
         <translation>Grafi</translation>
     </message>
@@ -2078,7 +2083,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Eneagram</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1103"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1122"/>
         <source>Parameters</source>
         <translation>Parametri</translation>
     </message>
@@ -2160,40 +2165,40 @@ Ali želite shraniti spremembe?</translation>
         <translation>Primerjava %1 – grafi</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Compare %1 - charts</source>
         <translation>Primerjava %1 – diagrami</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Compare %1 - cloud</source>
         <translation>Primerjava %1 – oblak</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+46"/>
+        <location line="+12"/>
+        <location line="+56"/>
+        <location line="+5"/>
+        <location line="+30"/>
         <location line="+3"/>
+        <location line="+5"/>
         <location line="+28"/>
-        <location line="+3"/>
-        <location line="+3"/>
-        <location line="+26"/>
-        <location line="+26"/>
-        <location line="+177"/>
+        <location line="+29"/>
+        <location line="+222"/>
         <source>Compare %1</source>
         <translation>Primerjava %1</translation>
     </message>
     <message>
-        <location line="-305"/>
+        <location line="-369"/>
         <source>Compare %1 Statistics</source>
         <translation>Primerjava %1 – statistika</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>Compare energy field</source>
         <translation>Primerjava energijskega polja</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
         <translation>Primerjalni diagram</translation>
@@ -2209,12 +2214,22 @@ Ali želite shraniti spremembe?</translation>
         <translation>Primerjaj polja</translation>
     </message>
     <message>
+        <location line="+33"/>
         <location line="+29"/>
-        <location line="+26"/>
-        <location line="+39"/>
-        <location line="+133"/>
+        <location line="+64"/>
+        <location line="+153"/>
         <source>Compare parameters</source>
         <translation>Primerjaj parametre</translation>
+    </message>
+    <message>
+        <location line="-178"/>
+        <source>Building the report...</source>
+        <translation>Ustvarjanje poročila ...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>
@@ -2241,28 +2256,30 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+33"/>
+        <location line="+38"/>
+        <location line="+16"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+51"/>
+        <location line="-51"/>
+        <location line="+57"/>
+        <location line="+13"/>
         <source>Save as PDF</source>
         <translation>Shrani kot PDF</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>PDF files (*.pdf)</source>
         <translation>Datoteke PDF (*.pdf)</translation>
     </message>
@@ -2481,6 +2498,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+6"/>
         <location line="+1"/>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
+        <location line="+7"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -2714,7 +2732,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+5"/>
         <location line="+10"/>
-        <location filename="../../calibration/deviceconfigform.cpp" line="-14"/>
+        <location filename="../../calibration/deviceconfigform.cpp" line="-21"/>
         <source>No</source>
         <translation>Št.</translation>
     </message>
@@ -2879,7 +2897,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>In progress...</source>
         <translation>V teku ...</translation>
     </message>
@@ -3115,7 +3133,7 @@ Ali želite shraniti spremembe?</translation>
 <context>
     <name>DiagramWidgetPrivate</name>
     <message>
-        <location filename="../../pictures/diagramwidget_p.cpp" line="+353"/>
+        <location filename="../../pictures/diagramwidget_p.cpp" line="+354"/>
         <source>Left</source>
         <translation>Levo</translation>
     </message>
@@ -3125,7 +3143,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Desno</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+115"/>
         <source>HS = %1</source>
         <translation>HS = %1</translation>
     </message>
@@ -3404,12 +3422,12 @@ Ali želite shraniti spremembe?</translation>
         <translation>Nastavitev strani</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+442"/>
+        <location filename="../../windows/detail/editdocumentwindow.cpp" line="+443"/>
         <source>Print Document</source>
         <translation>Natisni dokument</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <location line="+7"/>
         <source>Save as PDF</source>
         <translation>Shrani kot PDF</translation>
@@ -3744,7 +3762,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1116"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1120"/>
         <location line="+9"/>
         <location line="+8"/>
         <location line="+9"/>
@@ -3777,7 +3795,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+136"/>
         <location line="+346"/>
         <location line="+112"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-424"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-426"/>
         <source>Information</source>
         <translation>Informacije</translation>
     </message>
@@ -3789,7 +3807,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+145"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+1197"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+1199"/>
         <source>Save all pictures</source>
         <translation>Shrani vse slike</translation>
     </message>
@@ -3797,7 +3815,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+82"/>
         <location line="+2771"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-744"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-746"/>
         <source>Chakras</source>
         <translation>Čakre</translation>
     </message>
@@ -3988,7 +4006,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="-303"/>
         <location line="+88"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+594"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="+596"/>
         <source>Save as PDF</source>
         <translation>Shrani kot PDF</translation>
     </message>
@@ -4013,7 +4031,6 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+31"/>
         <location line="+3"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="+88"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
@@ -4037,7 +4054,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Izdelki</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1946"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1862"/>
         <source>Hover over to see description</source>
         <translation>Premaknite miško nad element za prikaz opisa</translation>
     </message>
@@ -4052,7 +4069,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Kako razlagati?</translation>
     </message>
     <message>
-        <location line="+309"/>
+        <location line="+311"/>
         <source>Energy reserve</source>
         <translation>Energijska rezerva</translation>
     </message>
@@ -4547,7 +4564,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Save energy field</source>
         <translation>Shrani energijsko polje</translation>
     </message>
@@ -4629,23 +4646,35 @@ Ali želite shraniti spremembe?</translation>
         <translation>(parametri)</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <source>The export file could not be opened for writing.</source>
-        <translation>Izvozne datoteke ni bilo mogoče odpreti za pisanje.</translation>
+        <location line="+108"/>
+        <source>Building the report...</source>
+        <translation>Ustvarjanje poročila ...</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+0"/>
+        <location line="+175"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The music was saved to %1.</source>
+        <translation>Glasba je shranjena v %1.</translation>
+    </message>
+    <message>
+        <location line="-86"/>
         <source>(Conclusions)</source>
         <translation>(Sklepi)</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+36"/>
+        <location line="+23"/>
+        <location line="+40"/>
+        <location line="+22"/>
         <source>Save music</source>
         <translation>Shrani glasbo</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-62"/>
         <source>(music)</source>
         <translation>(glasba)</translation>
     </message>
@@ -4665,7 +4694,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Ustvarjanje glasbe na podlagi poravnanosti te čakre</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Glasbe ni mogoče ustvariti: manjka zvočni vzorec %1.</translation>
     </message>
@@ -5212,7 +5241,7 @@ Ali želite shraniti spremembe?</translation>
 <context>
     <name>ExtTextEdit</name>
     <message>
-        <location filename="../../widgets/exttextedit.cpp" line="+68"/>
+        <location filename="../../widgets/exttextedit.cpp" line="+69"/>
         <source>Resize image...</source>
         <translation>Spremeni velikost slike ...</translation>
     </message>
@@ -5222,7 +5251,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Kopiraj sliko v odložišče</translation>
     </message>
     <message>
-        <location line="+624"/>
+        <location line="+625"/>
         <source>Select an image</source>
         <translation>Izberite sliko</translation>
     </message>
@@ -5536,7 +5565,7 @@ PNG (*.png)</translation>
 <context>
     <name>FingerPanel</name>
     <message>
-        <location filename="../../display/fingerpanel.cpp" line="+95"/>
+        <location filename="../../display/fingerpanel.cpp" line="+96"/>
         <source>Edit image</source>
         <translation>Uredi sliko</translation>
     </message>
@@ -6116,7 +6145,7 @@ PNG (*.png)</translation>
 <context>
     <name>JSONTableView</name>
     <message>
-        <location filename="../../cards/jsontableview.cpp" line="+128"/>
+        <location filename="../../cards/jsontableview.cpp" line="+142"/>
         <source>Please wait...</source>
         <translation>Počakajte ...</translation>
     </message>
@@ -6263,7 +6292,7 @@ PNG (*.png)</translation>
 <context>
     <name>LegendWidget</name>
     <message>
-        <location filename="../../display/legendwidget.cpp" line="+97"/>
+        <location filename="../../display/legendwidget.cpp" line="+100"/>
         <source>Legend</source>
         <translation>Legenda</translation>
     </message>
@@ -6417,7 +6446,7 @@ PNG (*.png)</translation>
 <context>
     <name>LinePlotWidgetPrivate</name>
     <message>
-        <location filename="../../plot/lineplotwidget_p.cpp" line="+778"/>
+        <location filename="../../plot/lineplotwidget_p.cpp" line="+787"/>
         <source>Min</source>
         <translation>Najm.</translation>
     </message>
@@ -6476,7 +6505,7 @@ PNG (*.png)</translation>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../../cloud/logindialog.cpp" line="+107"/>
+        <location filename="../../cloud/logindialog.cpp" line="+108"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
         <translation>Ta računalnik nima varne shrambe, zato gesla tukaj ni mogoče zapomniti: zapomni se le uporabniško ime.</translation>
     </message>
@@ -6819,7 +6848,7 @@ PNG (*.png)</translation>
         <translation>Novice</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="+875"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="+876"/>
         <source>Open File...</source>
         <translation>Odpri datoteko ...</translation>
     </message>
@@ -6896,6 +6925,7 @@ PNG (*.png)</translation>
         <location line="+2"/>
         <location line="+1"/>
         <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
+        <location line="+5"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -6999,7 +7029,7 @@ PNG (*.png)</translation>
         <translation>Statistika</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/medwindow.cpp" line="-333"/>
+        <location filename="../../windows/comparison/medwindow.cpp" line="-338"/>
         <source>View</source>
         <translation>Pogled</translation>
     </message>
@@ -7271,7 +7301,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Vnesite oznako</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+194"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -7338,7 +7368,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+1"/>
         <location line="+1"/>
         <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -7402,7 +7432,6 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+5"/>
         <location line="+1"/>
-        <location filename="../../windows/viewer/monwindow.cpp" line="+7"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
@@ -7454,7 +7483,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Oblak</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/monwindow.cpp" line="-405"/>
+        <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>
         <source>View</source>
         <translation>Pogled</translation>
     </message>
@@ -7484,12 +7513,12 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>The file %1 could not be written.</source>
         <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-133"/>
         <source>Cut selected ?</source>
         <translation>Ali želite izrezati izbrano ?</translation>
     </message>
@@ -7498,16 +7527,11 @@ Ali želite shraniti spremembe?</translation>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
-    <message>
-        <location line="+12"/>
-        <source>The export file could not be written.</source>
-        <translation>Izvozne datoteke ni bilo mogoče zapisati.</translation>
-    </message>
 </context>
 <context>
     <name>MonthNames</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+70"/>
+        <location filename="../../app/texthelpers.cpp" line="+72"/>
         <source>Jan</source>
         <translation>jan.</translation>
     </message>
@@ -8028,7 +8052,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+12"/>
         <location line="+166"/>
         <location line="+165"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+159"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+170"/>
         <source>Fan</source>
         <translation>Ventilator</translation>
     </message>
@@ -8050,7 +8074,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+244"/>
         <location line="+193"/>
         <location line="+30"/>
-        <location filename="../../scan/newexpwidget.cpp" line="-178"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
         <translation>Počakajte ...</translation>
     </message>
@@ -8120,7 +8144,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+400"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+417"/>
         <source>Interval</source>
         <translation>Interval</translation>
     </message>
@@ -8166,7 +8190,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Izberite napravo</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1040"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
         <source>Calibrate</source>
         <translation>Umeri</translation>
     </message>
@@ -8261,13 +8285,18 @@ Ali želite shraniti spremembe?</translation>
         </translation>
     </message>
     <message>
-        <location line="+93"/>
-        <location line="+444"/>
+        <location line="+98"/>
+        <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
+        <translation>Posnetka ni bilo mogoče poslati na strežnik. Ostane shranjen v tem računalniku in ga lahko pošljete pozneje s strani &lt;b&gt;Naloži&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+450"/>
         <source>Error calculating data. Please try again.</source>
         <translation>Napaka pri izračunu podatkov. Poskusite znova.</translation>
     </message>
     <message>
-        <location line="-387"/>
+        <location line="-393"/>
         <source>Fan (%1)</source>
         <translation>Ventilator (%1)</translation>
     </message>
@@ -8277,12 +8306,17 @@ Ali želite shraniti spremembe?</translation>
         <translation>Položite &lt;b&gt;%1&lt;/b&gt; na lečo naprave in pritisnite preslednico ali kliknite &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+130"/>
         <source>Stop experiment ?</source>
         <translation>Ali želite ustaviti meritev ?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
+        <translation>Posnetega ni še nič. Ali želite ustaviti meritev brez rezultata?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
@@ -8421,7 +8455,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Uvozi staro</translation>
     </message>
     <message>
-        <location filename="../../scan/newexperimentwindow.cpp" line="+37"/>
+        <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
         <translation>Vnesite ime meritve ali lokacije:</translation>
     </message>
@@ -8459,7 +8493,11 @@ Ali želite shraniti spremembe?</translation>
         <location line="-77"/>
         <location line="+36"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
-        <location line="+10"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <location line="+13"/>
+        <location line="+2"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
     </message>
@@ -8485,12 +8523,11 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+4"/>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+58"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="-305"/>
+        <location filename="../../windows/comparison/ofwindow.cpp" line="-267"/>
         <location line="+1"/>
         <location line="+93"/>
         <location line="+15"/>
@@ -8514,19 +8551,19 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+79"/>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>(fingers)</source>
         <translation>(prsti)</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+10"/>
+        <location line="-25"/>
+        <location line="+11"/>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>(statistics)</source>
         <translation>(statistika)</translation>
     </message>
@@ -8536,14 +8573,9 @@ Ali želite shraniti spremembe?</translation>
         <translation>Izberite mapo za shranjevanje slik</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>(parameters)</source>
         <translation>(parametri)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>Tabele ni bilo mogoče zapisati v izbrano datoteko.</translation>
     </message>
 </context>
 <context>
@@ -9465,7 +9497,7 @@ PNG (*.png)</translation>
     <message>
         <location line="-164"/>
         <location line="+56"/>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="+155"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="+159"/>
         <location line="+8"/>
         <source>Save as picture</source>
         <translation>Shrani kot sliko</translation>
@@ -9488,12 +9520,12 @@ PNG (*.png)</translation>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/parameterswindow.cpp" line="-15"/>
+        <location filename="../../windows/detail/parameterswindow.cpp" line="-16"/>
         <source>(parameters)</source>
         <translation>(parametri)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
@@ -9508,7 +9540,7 @@ PNG (*.png)</translation>
         <translation>(analiza energijskega skeniranja)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(fingers)</source>
         <translation>(prsti)</translation>
     </message>
@@ -9580,7 +9612,7 @@ PNG (*.png)</translation>
 <context>
     <name>ParamsReport</name>
     <message>
-        <location filename="../../reports/paramsreport.cpp" line="+75"/>
+        <location filename="../../reports/paramsreport.cpp" line="+80"/>
         <source>Parameters</source>
         <translation>Parametri</translation>
     </message>
@@ -9692,7 +9724,8 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
         <location line="+242"/>
-        <location filename="../../app/windowhelpers.cpp" line="+206"/>
+        <location filename="../../app/bidihelpers.cpp" line="+364"/>
+        <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
     </message>
@@ -9711,7 +9744,7 @@ Free space %2 (%3)</source>
 Prosti prostor %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../app/windowhelpers.cpp" line="-70"/>
+        <location filename="../../app/windowhelpers.cpp" line="-115"/>
         <source>CSV files (*.csv)</source>
         <translation>Datoteke CSV (*.csv)</translation>
     </message>
@@ -9726,7 +9759,22 @@ Prosti prostor %2 (%3)</translation>
         <translation>Izvozi v CSV</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The table could not be written to the chosen file.</source>
+        <translation>Tabele ni bilo mogoče zapisati v izbrano datoteko.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The file %1 could not be written.</source>
+        <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Save as PDF</source>
         <translation>Shrani kot PDF</translation>
     </message>
@@ -9789,8 +9837,8 @@ Prosti prostor %2 (%3)</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../scripting/calcscriptwindow.cpp" line="-113"/>
-        <location line="+11"/>
+        <location filename="../../scripting/calcscriptwindow.cpp" line="-112"/>
+        <location line="+12"/>
         <source>Error</source>
         <translation>Napaka</translation>
     </message>
@@ -9851,7 +9899,7 @@ Prosti prostor %2 (%3)</translation>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
-        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-64"/>
+        <location filename="../../widgets/customprintpreviewdialog.cpp" line="-70"/>
         <source>Print</source>
         <translation>Natisni</translation>
     </message>
@@ -9859,7 +9907,7 @@ Prosti prostor %2 (%3)</translation>
 <context>
     <name>QuickInfoWidget</name>
     <message>
-        <location filename="../../widgets/quickinfowidget.cpp" line="+18"/>
+        <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
         <source>Description</source>
         <translation>Opis</translation>
     </message>
@@ -10007,7 +10055,7 @@ Prosti prostor %2 (%3)</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../../scan/scanner.cpp" line="+43"/>
+        <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
         <translation>Vsako sekundo</translation>
     </message>
@@ -10052,7 +10100,7 @@ Prosti prostor %2 (%3)</translation>
         <translation>Vsakih 60 sekund</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>Meritve na strežniku ni mogoče ustvariti, obrnite se na skrbnika.</translation>
     </message>
@@ -10077,7 +10125,7 @@ Prosti prostor %2 (%3)</translation>
         <translation>Dostop zavrnjen.</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Error connect to server.
 Please check internet connection.</source>
         <translation>Napaka pri povezovanju s strežnikom.
@@ -10775,7 +10823,7 @@ Preverite internetno povezavo.</translation>
     <name>ViewExpWidget</name>
     <message>
         <location filename="../../windows/viewer/viewexpwidget.ui" line="+83"/>
-        <location filename="../../windows/viewer/viewexpwidget.cpp" line="+303"/>
+        <location filename="../../windows/viewer/viewexpwidget.cpp" line="+306"/>
         <source>Full screen</source>
         <translation>Celozaslonski način</translation>
     </message>
@@ -10785,7 +10833,7 @@ Preverite internetno povezavo.</translation>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/viewexpwidget.cpp" line="-135"/>
+        <location filename="../../windows/viewer/viewexpwidget.cpp" line="-137"/>
         <location line="+11"/>
         <source>Save As</source>
         <translation>Shrani kot</translation>
@@ -10891,7 +10939,7 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+628"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="+627"/>
         <source>Area (C)</source>
         <translation>Površina (K)</translation>
     </message>
@@ -10992,7 +11040,6 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <location line="+113"/>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-94"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
@@ -11077,7 +11124,7 @@ Preverite internetno povezavo.</translation>
         <translation>Podatki o napravi</translation>
     </message>
     <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-361"/>
+        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
         <source>finger</source>
         <translation>prst</translation>
     </message>
@@ -11104,27 +11151,22 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <location line="+63"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save finger picture</source>
         <translation>Shrani sliko prsta</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file %1 could not be written.</source>
         <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>The table could not be written to the chosen file.</source>
-        <translation>Tabele ni bilo mogoče zapisati v izbrano datoteko.</translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
         <translation>&lt;b&gt;Površina&lt;/b&gt; – količina svetlobnih kvantov, ki jih ustvari preiskovanec, v računalniških enotah – slikovnih točkah.</translation>
     </message>
@@ -11371,21 +11413,21 @@ Preverite internetno povezavo.</translation>
         <translation>×10ˉ²</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Joules</source>
         <translation>J</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1991"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-2043"/>
         <location line="+21"/>
-        <location line="+1072"/>
+        <location line="+1074"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>
         <source>Energy</source>
         <translation>Energija</translation>
     </message>
     <message>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-1094"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-1096"/>
         <source>Balance</source>
         <translation>Ravnovesje</translation>
     </message>

@@ -40,8 +40,9 @@ struct FileDialogSeen
     QString selectedNameFilter;
 };
 
-// Answers the next file dialog with `path` (empty: cancels it) and records
-// what it showed in `seen`.
+// Answers the next file dialog with `path` (empty: cancels it), replacing a
+// file of that name without the dialog's question, and records what it
+// showed in `seen`.
 inline void answerFileDialog(const QString &path, FileDialogSeen *seen = nullptr)
 {
     whenModalShown<QFileDialog>([path, seen](QFileDialog *dialog) {
@@ -57,6 +58,9 @@ inline void answerFileDialog(const QString &path, FileDialogSeen *seen = nullptr
             return;
         }
         dialog->selectFile(path);
+        // The user means the name: an existing file is replaced without the
+        // dialog's question.
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
         static_cast<QDialog *>(dialog)->accept(); // as the dialog's Save button does
     });
 }

@@ -2,6 +2,7 @@
 #include "app/filehelpers.h"
 #include "app/logstream.h"
 
+#include "tests/support/failedwrite.h"
 #include "tests/support/testmain.h"
 
 #include <QDir>
@@ -548,6 +549,24 @@ private slots:
     {
         QVERIFY(!log()->exportArchive(dataDirPath() + "missing/folder/a.zip"));
         QVERIFY(!QFileInfo::exists(dataDirPath() + "missing"));
+    }
+
+    void archiveThatCannotBeWritten_data() { addFailedWriteRows(); }
+    void archiveThatCannotBeWritten()
+    {
+        // A read-only folder or a full disk: false, and no broken archive
+        // takes the place of the old one.
+        QFETCH(int, failedWrite);
+        log()->write("for the archive");
+        bool exported = true;
+        const FailedWriteOutcome outcome = ::failedWrite(
+                FailedWrite(failedWrite),
+                dataDirPath() + QStringLiteral("archives_") + QTest::currentDataTag(),
+                QStringLiteral("Debug_information_1.zip"),
+                [this, &exported](const QString &path) { exported = log()->exportArchive(path); });
+        QVERIFY(outcome.refused);
+        QVERIFY(!exported);
+        QVERIFY(outcome.leftAlone);
     }
 
     void messageHandler_data()

@@ -1,12 +1,14 @@
 #include "app/filehelpers.h"
 
 #include "tests/support/testmain.h"
+#include "tests/support/unwritablefolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestFileHelpers : public QObject
@@ -304,10 +306,111 @@ private slots:
     void writeThatCannotCompleteFails()
     {
         // A device that accepts the open but refuses every byte.
-        if (!QFileInfo::exists("/dev/full"))
-            QSKIP("no /dev/full on this machine");
+        QVERIFY2(QFileInfo::exists("/dev/full"), "/dev/full is needed");
         QVERIFY(!writeFileBytes("/dev/full", QByteArray(100, 'x')));
         QVERIFY(writeFileBytes("/dev/null", QByteArray(100, 'x')));
+        // The devices stay devices: nothing is put in their place.
+        QVERIFY(!QFileInfo("/dev/full").isFile());
+        QVERIFY(!QFileInfo("/dev/null").isFile());
+    }
+
+    // Each way of writing a file safely, by the byte stream or by a writer
+    // that takes a file name.
+    void safeWrites_data()
+    {
+        QTest::addColumn<bool>("byName");
+        QTest::newRow("stream") << false;
+        QTest::newRow("by name") << true;
+    }
+
+    void safeWrites()
+    {
+        QFETCH(bool, byName);
+        const QByteArray content(200000, 'n');
+        const auto write = [byName, &content](const QString &path, bool succeed, QString *error) {
+            if (byName) {
+                return produceFileSafely(
+                        path,
+                        [&](const QString &produced) {
+                            QFile file(produced);
+                            return file.open(QIODevice::WriteOnly) && file.write(content) > 0
+                                   && succeed;
+                        },
+                        error);
+            }
+            return writeFileSafely(
+                    path, [&](QIODevice *device) { return device->write(content) > 0 && succeed; },
+                    error);
+        };
+
+        // A new file gets its whole content and the permissions of a new file.
+        const QString path = dir() + "table.bin";
+        QVERIFY(write(path, true, nullptr));
+        QCOMPARE(readFileBytes(path), content);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(int(QFileInfo(path).permissions() & QFileDevice::ReadOther),
+                 (mask & 04) ? 0 : int(QFileDevice::ReadOther));
+
+        // A writer that gives up leaves the old file as it was, and no
+        // temporary file beside it.
+        makeFile("table.bin", "old");
+        QVERIFY(!write(path, false, nullptr));
+        QCOMPARE(readFileBytes(path), QByteArray("old"));
+        QCOMPARE(namesIn(dir()), QStringList("table.bin"));
+
+        // A link is followed: the file it points to gets the content.
+        makeFile("real.bin", "old");
+        QVERIFY(QFile::link(dir() + "real.bin", dir() + "link.bin"));
+        QVERIFY(write(dir() + "link.bin", true, nullptr));
+        QVERIFY(QFileInfo(dir() + "link.bin").isSymLink());
+        QCOMPARE(readFileBytes(dir() + "real.bin"), content);
+
+        // A folder that root cannot write into either: the old file stays,
+        // nothing is added, and the reason comes back.
+        const QString lockedPath = dir() + "locked";
+        QVERIFY(QDir().mkpath(lockedPath));
+        makeFile("locked/table.bin", "old");
+        QString error;
+        {
+            UnwritableFolder locked(lockedPath);
+            QVERIFY(locked.refusesWrites());
+            QVERIFY(!write(locked.filePath("table.bin"), true, &error));
+            QVERIFY(!write(locked.filePath("new.bin"), true, nullptr));
+        }
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readFileBytes(lockedPath + "/table.bin"), QByteArray("old"));
+        QCOMPARE(namesIn(lockedPath), QStringList("table.bin"));
+
+        // A device that takes no byte fails and stays the device.
+        QVERIFY2(QFileInfo::exists("/dev/full"), "/dev/full is needed");
+        QVERIFY(!write("/dev/full", true, nullptr));
+        QVERIFY(!QFileInfo("/dev/full").isFile());
+        QVERIFY(write("/dev/null", true, nullptr));
+
+        // No name, a missing folder, a folder in the place of the file.
+        QVERIFY(!write(QString(), true, nullptr));
+        QVERIFY(!write(dir() + "missing/table.bin", true, nullptr));
+        QVERIFY(QDir().mkpath(dir() + "folder.bin"));
+        QVERIFY(!write(dir() + "folder.bin", true, nullptr));
+        QVERIFY(QFileInfo(dir() + "folder.bin").isDir());
+    }
+
+    void producedFileMustHoldSomething()
+    {
+        // A writer that reports success but leaves nothing has failed.
+        makeFile("picture.png", "old");
+        QVERIFY(!produceFileSafely(dir() + "picture.png", [](const QString &) { return true; }));
+        QCOMPARE(readFileBytes(dir() + "picture.png"), QByteArray("old"));
+        // The name it is given keeps the suffix, for writers that go by it.
+        QString given;
+        QVERIFY(produceFileSafely(dir() + "picture.png", [&given](const QString &path) {
+            given = path;
+            return writeFileBytes(path, "png");
+        }));
+        QCOMPARE(QFileInfo(given).suffix(), QStringLiteral("png"));
+        QCOMPARE(QFileInfo(given).absolutePath(), QFileInfo(dir()).absolutePath());
+        QCOMPARE(namesIn(dir()), QStringList("picture.png"));
     }
 };
 

@@ -6,11 +6,14 @@
 #include "audio/chakrasample.h"
 #include "audio/wavfile.h"
 #include "tests/app/modaldialog.h"
+#include "tests/support/unwritablefolder.h"
 
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <climits>
 #include <cmath>
@@ -131,6 +134,15 @@ QMap<QString, double> soxStat(const QString &path)
     return values;
 }
 
+// The files of the folder that a rendering may have left: music and hidden
+// files, none of the samples the tests made.
+QStringList musicFilesIn(const QTemporaryDir &dir)
+{
+    QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    names = names.filter(QRegularExpression(QStringLiteral("^(music|cancelled|next)|^\\.")));
+    return names;
+}
+
 QString extracted(const QTemporaryDir &dir, int i)
 {
     const QString path = dir.filePath(QStringLiteral("sample%1.wav").arg(i + 1));
@@ -165,6 +177,10 @@ private slots:
     void unsupportedSampleFailsTheRendering();
     void fullDisk_data();
     void fullDisk();
+    void readOnlyFolder_data();
+    void readOnlyFolder();
+    void cancelledRendering_data();
+    void cancelledRendering();
     void mp3Output();
     void wholeTrack();
 
@@ -382,8 +398,9 @@ void TestChakraMusic::missingSampleFailsTheRendering()
     QVERIFY(!music.save(voices, 5.0, 0.1, 240.0f, 360.0f, target, false));
     QCOMPARE(shown, QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(missing));
     QCOMPARE(percents(progress), QList<int>{0});
-    // The file that was started keeps a valid, empty WAV header.
-    QCOMPARE(TestSupport::fileBytes(target).size(), 44);
+    // The file that was started is not left as if it were the music.
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(musicFilesIn(*m_dir), QStringList());
 }
 
 void TestChakraMusic::sampleForms_data()
@@ -454,7 +471,8 @@ void TestChakraMusic::unsupportedSampleFailsTheRendering()
     QVERIFY(!music.save(voices, 5.0, 0.1, 240.0f, 360.0f, target, false));
     QCOMPARE(shown, QStringLiteral("Input file uses an unsupported sample rate or channel count."));
     QCOMPARE(percents(progress), QList<int>{0});
-    QCOMPARE(TestSupport::fileBytes(target).size(), 44);
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(musicFilesIn(*m_dir), QStringList());
 }
 
 void TestChakraMusic::fullDisk_data()
@@ -467,12 +485,40 @@ void TestChakraMusic::fullDisk_data()
 
 void TestChakraMusic::fullDisk()
 {
-    // A device that takes no byte: the rendering stops at the first write
-    // that does not go through and says so.
+    // A device that takes no byte: the track is made aside and then refused
+    // by the device, and the user is told.
     QFETCH(bool, mp3);
     QFETCH(QString, error);
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        QSKIP("no /dev/full here");
+    QVERIFY2(QFileInfo::exists(QStringLiteral("/dev/full")), "/dev/full is needed");
+    ChakraVoices voices = realVoices();
+    ChakraMusic music;
+    QString shown;
+    whenModalShown<QMessageBox>([&](QMessageBox *box) {
+        shown = box->text();
+        box->accept();
+    });
+    QVERIFY(!music.save(voices, 5.0, 0.1, 62.0f, 63.0f, QStringLiteral("/dev/full"), mp3));
+    QCOMPARE(shown, error);
+    QVERIFY(QFileInfo(QStringLiteral("/dev/full")).exists());
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+}
+
+void TestChakraMusic::readOnlyFolder_data()
+{
+    QTest::addColumn<bool>("mp3");
+    QTest::newRow("MP3") << true;
+    QTest::newRow("WAV") << false;
+}
+
+void TestChakraMusic::readOnlyFolder()
+{
+    // A folder that even root cannot write into: the save fails before the
+    // track is made, and an old file of the name stays as it was.
+    QFETCH(bool, mp3);
+    const QString folderPath = m_dir->filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folderPath));
+    const QString target = folderPath + QStringLiteral("/music.mp3");
+    TestSupport::writeFile(target, "old music");
     ChakraVoices voices = realVoices();
     ChakraMusic music;
     QSignalSpy progress(&music, &ChakraMusic::progress);
@@ -481,9 +527,55 @@ void TestChakraMusic::fullDisk()
         shown = box->text();
         box->accept();
     });
-    QVERIFY(!music.save(voices, 5.0, 0.1, 62.0f, 63.0f, QStringLiteral("/dev/full"), mp3));
-    QCOMPARE(shown, error);
-    QVERIFY(!percents(progress).contains(100));
+    {
+        UnwritableFolder locked(folderPath);
+        QVERIFY(locked.refusesWrites());
+        QVERIFY(!music.save(voices, 5.0, 0.1, 240.0f, 360.0f, target, mp3));
+    }
+    QCOMPARE(shown, QStringLiteral("Error : Unable to open file \"%1\" for writing.").arg(target));
+    QCOMPARE(progress.count(), 0);
+    QCOMPARE(TestSupport::fileBytes(target), QByteArray("old music"));
+    QCOMPARE(QDir(folderPath).entryList(QDir::Files | QDir::Hidden), QStringList("music.mp3"));
+}
+
+void TestChakraMusic::cancelledRendering_data()
+{
+    QTest::addColumn<bool>("mp3");
+    QTest::newRow("MP3") << true;
+    QTest::newRow("WAV") << false;
+}
+
+void TestChakraMusic::cancelledRendering()
+{
+    // Cancelled from a progress report: the rendering stops there, nothing
+    // is said, no file of the name is made and an old one stays.
+    QFETCH(bool, mp3);
+    ChakraVoices voices = realVoices();
+    ChakraMusic music;
+    QList<int> seen;
+    connect(&music, &ChakraMusic::progress, &music, [&music, &seen](int percent) {
+        seen.append(percent);
+        if (percent >= 5)
+            music.cancel();
+    });
+    QTimer *noBox = whenModalShown<QMessageBox>([](QMessageBox *box) { box->accept(); });
+    const QString target = m_dir->filePath(QStringLiteral("cancelled.wav"));
+    QVERIFY(!music.save(voices, 5.0, 0.1, 240.0f, 360.0f, target, mp3));
+    QVERIFY(music.wasCancelled());
+    QVERIFY(noBox->isActive());
+    delete noBox;
+    QCOMPARE(seen.last(), 5);
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(musicFilesIn(*m_dir), QStringList());
+
+    // The next rendering runs to its end again.
+    const QString next = m_dir->filePath(QStringLiteral("next.wav"));
+    seen.clear();
+    disconnect(&music, &ChakraMusic::progress, &music, nullptr);
+    QVERIFY(music.save(voices, 5.0, 0.1, 62.0f, 63.0f, next, mp3));
+    QVERIFY(!music.wasCancelled());
+    QVERIFY(TestSupport::fileBytes(next).size() > 44);
+    QVERIFY(QFile::remove(next));
 }
 
 void TestChakraMusic::mp3Output()

@@ -18,6 +18,7 @@
 #include "document/spectrum.h"
 #include "plot/imagehistogramwidget_p.h"
 #include "tests/app/modaldialog.h"
+#include "tests/support/failedwrite.h"
 #include "ui_capturesettingsdialog.h"
 
 #include <QActionGroup>
@@ -30,6 +31,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -155,6 +157,8 @@ private slots:
     void displaySwitchesAndPalettes();
     void openerSettings();
     void copyAndSavePicture();
+    void unwritablePictureReported_data();
+    void unwritablePictureReported();
     void rendersInBothThemes_data();
     void rendersInBothThemes();
     void withoutDevice();
@@ -518,6 +522,30 @@ void TestCaptureSettingsDialog::copyAndSavePicture()
     QImage saved(path);
     QVERIFY(!saved.isNull());
     QCOMPARE(saved.size(), copied.size());
+}
+
+void TestCaptureSettingsDialog::unwritablePictureReported_data()
+{
+    addFailedWriteRows();
+}
+
+void TestCaptureSettingsDialog::unwritablePictureReported()
+{
+    QFETCH(int, failedWrite);
+    CaptureSettingsDialog dialog;
+    QTRY_VERIFY(captureTestFilled(&dialog));
+    dialog.form()->tabWidget->setCurrentIndex(1);
+    QTemporaryDir dir;
+    const FailedWriteOutcome outcome = ::failedWrite(
+            FailedWrite(failedWrite), dir.filePath(QStringLiteral("out")),
+            QStringLiteral("capture.png"), [&dialog](const QString &path) {
+                answerFileDialog(path);
+                QTest::mouseClick(dialog.form()->SaveAsPictureButton, Qt::LeftButton);
+            });
+    QVERIFY(outcome.refused);
+    QVERIFY2(outcome.message.startsWith(QStringLiteral("Save as picture/The file ")),
+             qPrintable(outcome.message));
+    QVERIFY(outcome.leftAlone);
 }
 
 void TestCaptureSettingsDialog::rendersInBothThemes_data()

@@ -18,6 +18,7 @@
 #include "tests/app/modaldialog.h"
 #include "tests/calibration/cylindercamera.h"
 #include "tests/support/cloudstandin.h"
+#include "tests/support/failedwrite.h"
 #include "ui_deviceconfigform.h"
 
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
@@ -157,6 +159,8 @@ private slots:
     void imageCentreKept();
     void transportChoice();
     void series();
+    void failedWritesReported_data();
+    void failedWritesReported();
     void evaluation_data();
     void evaluation();
     void checkOnTheTestCylinder();
@@ -416,6 +420,50 @@ void TestDeviceConfigForm::series()
     // Images outside a series add no rows.
     QVERIFY(configFormPost(DeviceConfigForm::ScanId));
     QCOMPARE(ui->SerieTable->model()->rowCount(), 3);
+}
+
+void TestDeviceConfigForm::failedWritesReported_data()
+{
+    QTest::addColumn<int>("failedWrite");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    const QString table
+            = QStringLiteral("Export/The table could not be written to the chosen file.");
+    const QString picture = QStringLiteral("Save as picture/The file ");
+    QTest::newRow("results, read-only folder")
+            << int(FailedWrite::ReadOnlyFolder) << "params.csv" << table;
+    QTest::newRow("results, full device") << int(FailedWrite::FullDevice) << "params.csv" << table;
+    QTest::newRow("picture, read-only folder")
+            << int(FailedWrite::ReadOnlyFolder) << "image.png" << picture;
+    QTest::newRow("picture, full device") << int(FailedWrite::FullDevice) << "image.png" << picture;
+}
+
+void TestDeviceConfigForm::failedWritesReported()
+{
+    // The series results and the picture used to be lost without a word
+    // when the file could not be written.
+    QFETCH(int, failedWrite);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    configFormUseEmulator(false);
+    DeviceController *controller = DeviceController::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(controller->connected() && !controller->busy(), 15000);
+    DeviceConfigForm form;
+    QVERIFY(configFormPost(DeviceConfigForm::ScanId));
+    QTemporaryDir dir;
+    const bool picture = name.endsWith(QLatin1String(".png"));
+    const FailedWriteOutcome outcome
+            = ::failedWrite(FailedWrite(failedWrite), dir.filePath(QStringLiteral("out")), name,
+                            [&form, picture](const QString &path) {
+                                answerFileDialog(path);
+                                if (picture)
+                                    form.on_SaveAsPictureButton_clicked();
+                                else
+                                    form.on_ExportSerieResultsButton_clicked();
+                            });
+    QVERIFY(outcome.refused);
+    QVERIFY2(outcome.message.startsWith(message), qPrintable(outcome.message));
+    QVERIFY(outcome.leftAlone);
 }
 
 void TestDeviceConfigForm::evaluation_data()

@@ -25,6 +25,7 @@
 #include "widgets/overlaywidget.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QMenu>
@@ -96,6 +97,8 @@ private slots:
     void oneFingerRowFitsTheWindow();
     void environmentPageOnlineAndOffline();
     void environmentRecording();
+    void environmentStoppedDuringBackgroundEvaluation();
+    void environmentKeptWhenTheUploadFails();
     void environmentRepaintsEveryFifthFrame();
     void environmentSettings();
     void environmentLabelsAndFullScreen();
@@ -488,6 +491,79 @@ void TestScanPageModes::environmentRecording()
     // A new recording starts with empty plots.
     page->startMode(ExperimentTypes::ENVIRONMENT_SCAN);
     QCOMPARE(page->environmentPlots()->pointCount(), 0);
+}
+
+void TestScanPageModes::environmentStoppedDuringBackgroundEvaluation()
+{
+    // While the background is evaluated nothing is recorded: Stop says that
+    // the experiment then ends without a result, and only Yes ends it.
+    auto page = makePage();
+    Ui::NewExpWidget *ui = page->form();
+    page->startMode(ExperimentTypes::ENVIRONMENT_SCAN);
+    page->scanner()->setCaptureDelayTime(1000);
+    page->scanner()->captureTimes()->setNumSkipTime(600000);
+    QTest::mouseClick(ui->StartEStateButton, Qt::LeftButton);
+    QVERIFY(page->scanner()->isWaiting());
+    QVERIFY(ui->EStateWaitLabel->isVisible());
+    // The countdown of the evaluation shows.
+    QTRY_VERIFY(ui->ViewEStateTimerLabel->text().contains(QStringLiteral("#d31145")));
+    QVERIFY(ui->ViewEStateTimerLabel->isVisible());
+
+    QString question;
+    modesAnswer(QMessageBox::No, &question);
+    QTest::mouseClick(ui->StopEStateButton, Qt::LeftButton);
+    QCOMPARE(
+            question,
+            QStringLiteral("Nothing has been recorded yet. Stop the experiment without a result?"));
+    QVERIFY(page->scanner()->isSerie());
+    QVERIFY(page->scanner()->expStarted());
+
+    const int calls = m_service->calls().size();
+    modesAnswer(QMessageBox::Yes);
+    QTest::mouseClick(ui->StopEStateButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->scanner()->isSerie(), 20000);
+    QTRY_VERIFY(!page->scanner()->expStarted());
+    QVERIFY(!ui->EStateWaitLabel->isVisible());
+    for (int i = calls; i < m_service->calls().size(); ++i)
+        QVERIFY(m_service->calls().at(i).method != QLatin1String("exp_uploadExperiment"));
+}
+
+void TestScanPageModes::environmentKeptWhenTheUploadFails()
+{
+    // The recording that cannot be sent stays in the upload list, and the
+    // user is told so instead of being asked to try again.
+    m_service->addMethod("exp_uploadExperiment", ModesAnswer(3));
+    const QString cache = TestSupport::testDataDir() + QStringLiteral("cache/");
+    const QStringList before = QDir(cache).entryList({QStringLiteral("off_*.vdf")}, QDir::Files);
+    auto page = makePage();
+    Ui::NewExpWidget *ui = page->form();
+    page->startMode(ExperimentTypes::ENVIRONMENT_SCAN);
+    page->scanner()->setCaptureDelayTime(1000);
+    page->scanner()->captureTimes()->setNumSkipTime(0);
+    page->scanner()->captureTimes()->setNumSkipPoints(0);
+    QTest::mouseClick(ui->StartEStateButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->environmentRecordCount() >= 2, 20000);
+
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    modesAnswer(QMessageBox::Yes);
+    QTest::mouseClick(ui->StopEStateButton, Qt::LeftButton);
+    whenModalShown<QMessageBox>([&](QMessageBox *box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 20000);
+    QCOMPARE(text, QStringLiteral("The recording could not be sent to the server. It is kept on "
+                                  "this computer and can be sent later from the <b>Upload</b> "
+                                  "page."));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(title, page->windowTitle());
+    QVERIFY(!page->scanner()->expStarted());
+    const QStringList after = QDir(cache).entryList({QStringLiteral("off_*.vdf")}, QDir::Files);
+    QCOMPARE(after.size(), before.size() + 1);
 }
 
 void TestScanPageModes::environmentRepaintsEveryFifthFrame()

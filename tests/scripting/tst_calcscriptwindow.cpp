@@ -2,6 +2,7 @@
 
 #include "app/thememanager.h"
 #include "tests/app/modaldialog.h"
+#include "tests/support/failedwrite.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -58,6 +59,8 @@ private slots:
     void saveWritesAndIsRemembered();
     void resourceScriptIsNeverWrittenInPlace();
     void saveThatCannotWrite();
+    void saveThatCannotComplete_data();
+    void saveThatCannotComplete();
     void storedScriptOpensAgain();
     void missingStoredScriptStartsUntitled();
     void openReplacesWithoutAQuestion();
@@ -163,6 +166,34 @@ void TestCalcScriptWindow::saveThatCannotWrite()
     scriptWindowAnswerBox(QMessageBox::Ok, &shown);
     QVERIFY(!window->on_actionSave_triggered());
     QCOMPARE(shown, QStringLiteral("Error|Could not write to file \"%1\"").arg(path));
+    QVERIFY(editorOf(window.get())->document()->isModified());
+}
+
+void TestCalcScriptWindow::saveThatCannotComplete_data()
+{
+    addFailedWriteRows();
+}
+
+void TestCalcScriptWindow::saveThatCannotComplete()
+{
+    // A full disk or a read-only folder: the script stays unsaved and the
+    // old file of the name stays whole.
+    QFETCH(int, failedWrite);
+    OpenWindow window({});
+    bool saved = true;
+    const FailedWriteOutcome outcome = ::failedWrite(
+            FailedWrite(failedWrite),
+            m_dir.filePath(QStringLiteral("out_") + QTest::currentDataTag()),
+            QStringLiteral("total.js"), [&window, &saved](const QString &path) {
+                window->setCurrentFile(path);
+                QTest::keyClicks(editorOf(window.get()), QStringLiteral("var total = 0;"));
+                saved = window->on_actionSave_triggered();
+            });
+    QVERIFY(outcome.refused);
+    QVERIFY(!saved);
+    QVERIFY2(outcome.message.startsWith(QStringLiteral("Error/Could not write to file")),
+             qPrintable(outcome.message));
+    QVERIFY(outcome.leftAlone);
     QVERIFY(editorOf(window.get())->document()->isModified());
 }
 

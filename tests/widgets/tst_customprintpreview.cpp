@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/filehelpers.h"
 #include "tests/app/modaldialog.h"
+#include "tests/support/failedwrite.h"
 #include "widgets/customprintpreviewdialog.h"
 #include "widgets/menubuttonaction.h"
 
@@ -75,6 +76,9 @@ private slots:
     void saveAsPdfWithEmptyTitle();
     void saveAsPdfCancelled();
     void saveAsPicture();
+    void proposedFileName();
+    void unwritableFilesReported_data();
+    void unwritableFilesReported();
     void menuButtonAction();
 
 private:
@@ -275,6 +279,72 @@ void TestCustomPrintPreview::saveAsPicture()
             colors.insert(image.pixel(x, y));
     QVERIFY(colors.size() > 1);
     QVERIFY(colors.contains(qRgb(255, 255, 255)));
+    dialog.close();
+}
+
+void TestCustomPrintPreview::proposedFileName()
+{
+    // An owner may name the files after what it prints, whatever the title.
+    QPrinter printer;
+    CustomPrintPreviewDialog dialog(&printer);
+    QCOMPARE(dialog.fileBaseName(), QStringLiteral("Print preview"));
+    dialog.setFileBaseName(QStringLiteral("Left thumb"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Print preview"));
+    Owner owner(&dialog);
+    for (const QString &suffix : {QStringLiteral(".pdf"), QStringLiteral(".png")}) {
+        FileDialogSeen seen;
+        answerFileDialog(QString(), &seen);
+        if (suffix == QLatin1String(".pdf"))
+            dialog.exportToPDF();
+        else
+            dialog.exportToPicture();
+        QCOMPARE(QFileInfo(seen.selectedFiles.value(0)).fileName(), "Left thumb" + suffix);
+    }
+}
+
+void TestCustomPrintPreview::unwritableFilesReported_data()
+{
+    QTest::addColumn<int>("failedWrite");
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("PDF, read-only folder") << int(FailedWrite::ReadOnlyFolder) << true;
+    QTest::newRow("PDF, full device") << int(FailedWrite::FullDevice) << true;
+    QTest::newRow("picture, read-only folder") << int(FailedWrite::ReadOnlyFolder) << false;
+    QTest::newRow("picture, full device") << int(FailedWrite::FullDevice) << false;
+}
+
+void TestCustomPrintPreview::unwritableFilesReported()
+{
+    // Neither save used to say anything when the file was not written.
+    QFETCH(int, failedWrite);
+    QFETCH(bool, pdf);
+    QPrinter printer;
+    const QString previous = m_dir.filePath(QStringLiteral("previous.pdf"));
+    printer.setOutputFileName(previous);
+    CustomPrintPreviewDialog dialog(&printer);
+    dialog.setWindowTitle(QStringLiteral("Chart"));
+    Owner owner(&dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY(owner.paints > 0);
+    const QString name = pdf ? QStringLiteral("chart.pdf") : QStringLiteral("chart.png");
+    const FailedWriteOutcome outcome
+            = ::failedWrite(FailedWrite(failedWrite),
+                            m_dir.filePath(QStringLiteral("out_") + QTest::currentDataTag()), name,
+                            [&dialog, pdf](const QString &path) {
+                                answerFileDialog(path);
+                                if (pdf)
+                                    dialog.exportToPDF();
+                                else
+                                    dialog.exportToPicture();
+                            });
+    QVERIFY(outcome.refused);
+    const QString caption = pdf ? QStringLiteral("Save as PDF") : QStringLiteral("Save as picture");
+    QVERIFY2(outcome.message.startsWith(caption + QStringLiteral("/The file ")),
+             qPrintable(outcome.message));
+    QVERIFY(outcome.message.endsWith(name + QStringLiteral(" could not be written.")));
+    QVERIFY(outcome.leftAlone);
+    // The printer is given back as it was.
+    QCOMPARE(printer.outputFileName(), previous);
     dialog.close();
 }
 

@@ -1,13 +1,16 @@
 #include "tests/support/testmain.h"
 
 #include "app/debuglogger.h"
+#include "tests/support/unwritablefolder.h"
 #include "widgets/csvfile.h"
 #include "widgets/excelfile.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopedPointer>
 #include <QTemporaryDir>
 
 namespace {
@@ -53,6 +56,9 @@ private slots:
     void csvOpenTruncates();
     void csvOpenFailure();
     void csvWriteErrorIsLogged();
+    void finishReportsTheOutcome_data();
+    void finishReportsTheOutcome();
+    void csvKeepsTheOldFileUntilFinished();
 
     void excelCells();
     void excelCursor();
@@ -190,8 +196,8 @@ void TestTableOutFiles::csvOpenFailure()
 
 void TestTableOutFiles::csvWriteErrorIsLogged()
 {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        QSKIP("needs /dev/full, a device on which every write fails");
+    QVERIFY2(QFileInfo::exists(QStringLiteral("/dev/full")),
+             "needs /dev/full, a device on which every write fails");
     {
         CSVFile csv;
         QVERIFY(csv.open(QStringLiteral("/dev/full")));
@@ -199,6 +205,100 @@ void TestTableOutFiles::csvWriteErrorIsLogged()
     }
     QVERIFY2(logText().contains(QStringLiteral("CSV file write error: /dev/full")),
              qPrintable(logText()));
+}
+
+void TestTableOutFiles::finishReportsTheOutcome_data()
+{
+    QTest::addColumn<bool>("excel");
+    QTest::newRow("CSV") << false;
+    QTest::newRow("XLSX") << true;
+}
+
+void TestTableOutFiles::finishReportsTheOutcome()
+{
+    QFETCH(bool, excel);
+    const auto writer = [excel]() -> BaseOutFile * {
+        if (excel)
+            return new ExcelFile();
+        return new CSVFile();
+    };
+    const QString suffix = excel ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
+
+    // Written: finish says so, once and again.
+    const QString file = path(QStringLiteral("whole") + suffix);
+    QScopedPointer<BaseOutFile> out(writer());
+    QVERIFY(out->open(file));
+    out->writeString(QStringLiteral("a")).skipColumns(1).writeDouble(1.5).skipRows(1);
+    QVERIFY(out->finish());
+    QVERIFY(out->finish());
+    QVERIFY(QFileInfo(file).size() > 0);
+    out.reset();
+
+    // Never opened: nothing to finish.
+    out.reset(writer());
+    QVERIFY(!out->finish());
+    out.reset();
+
+    // A device that takes no byte: finish fails with a reason.
+    QVERIFY2(QFileInfo::exists(QStringLiteral("/dev/full")), "/dev/full is needed");
+    out.reset(writer());
+    QVERIFY(out->open(QStringLiteral("/dev/full")));
+    for (int row = 0; row < 2000; ++row)
+        out->writeString(QStringLiteral("a cell that cannot be written")).skipRows(1);
+    QVERIFY(!out->finish());
+    QVERIFY(!out->errorString().isEmpty());
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+    out.reset();
+
+    // The folder turns read-only (for root too) between open and finish: the
+    // old file of the name stays whole, and nothing is left beside it.
+    const QString folder = path(QStringLiteral("locked") + suffix.mid(1));
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/table") + suffix;
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the old table");
+    }
+    out.reset(writer());
+    QVERIFY(out->open(target));
+    out->writeString(QStringLiteral("new")).skipRows(1);
+    {
+        UnwritableFolder locked(folder);
+        QVERIFY(locked.refusesWrites());
+        QVERIFY(!out->finish());
+    }
+    out.reset();
+    QCOMPARE(fileBytes(target), QByteArray("the old table"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList("table" + suffix));
+
+    // A read-only folder from the start: the writer does not open.
+    {
+        UnwritableFolder locked(folder);
+        QVERIFY(locked.refusesWrites());
+        out.reset(writer());
+        QVERIFY(!out->open(locked.filePath(QStringLiteral("new") + suffix)));
+        QVERIFY(!out->finish());
+        out.reset();
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList("table" + suffix));
+}
+
+void TestTableOutFiles::csvKeepsTheOldFileUntilFinished()
+{
+    // What is being written is not visible under the name before the end.
+    const QString file = path(QStringLiteral("growing.csv"));
+    {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    CSVFile csv;
+    QVERIFY(csv.open(file));
+    csv.writeString(QString(100000, QLatin1Char('x'))).skipRows(1);
+    QCOMPARE(fileBytes(file), QByteArray("old"));
+    QVERIFY(csv.finish());
+    QCOMPARE(fileBytes(file).size(), 100003);
 }
 
 void TestTableOutFiles::excelCells()

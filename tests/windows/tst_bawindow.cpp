@@ -13,6 +13,7 @@
 #include "pictures/aurawidget_p.h"
 #include "tests/app/modaldialog.h"
 #include "tests/document/vdftestfiles.h"
+#include "tests/support/failedwrite.h"
 #include "tests/windows/fullscanfixture.h"
 #include "ui_bawindow.h"
 #include "windows/comparison/bawindow.h"
@@ -136,6 +137,8 @@ private slots:
     void missingHalf();
     void keepsTheCheckedView();
     void savesPictures();
+    void unwritablePicturesReported_data();
+    void unwritablePicturesReported();
     void rendersInBothThemes();
 
 private:
@@ -414,6 +417,45 @@ void TestBAWindow::savesPictures()
     // Cancelled: nothing written.
     answerFileDialog(QString());
     ui->ChakraSaveAsPictureButton->click();
+}
+
+void TestBAWindow::unwritablePicturesReported_data()
+{
+    QTest::addColumn<int>("failedWrite");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    for (const int kind : {int(FailedWrite::ReadOnlyFolder), int(FailedWrite::FullDevice)}) {
+        const QString where = kind == int(FailedWrite::FullDevice) ? "full device" : "read-only";
+        QTest::newRow(qPrintable("energy field, " + where))
+                << kind << "EnergyFieldSaveAsPictureButton"
+                << "Save energy field";
+        QTest::newRow(qPrintable("chakras, " + where)) << kind << "ChakraSaveAsPictureButton"
+                                                       << "Save as picture";
+        QTest::newRow(qPrintable("compare, " + where)) << kind << "CompareSaveAsPictureButton"
+                                                       << "Save as picture";
+    }
+}
+
+void TestBAWindow::unwritablePicturesReported()
+{
+    QFETCH(int, failedWrite);
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    BaTestOpened opened;
+    QVERIFY(opened.open(baTestWrite(m_dir, "unwritable.vdf", BaTestHalf(), BaTestHalf())));
+    auto *save = opened.window.findChild<QToolButton *>(button);
+    QVERIFY(save);
+    const FailedWriteOutcome outcome
+            = ::failedWrite(FailedWrite(failedWrite),
+                            m_dir.filePath(QStringLiteral("out_") + QTest::currentDataTag()),
+                            QStringLiteral("picture.png"), [save](const QString &path) {
+                                answerFileDialog(path);
+                                save->click();
+                            });
+    QVERIFY(outcome.refused);
+    QVERIFY2(outcome.message.startsWith(caption + QStringLiteral("/The file ")),
+             qPrintable(outcome.message));
+    QVERIFY(outcome.leftAlone);
 }
 
 void TestBAWindow::rendersInBothThemes()

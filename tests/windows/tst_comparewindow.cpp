@@ -30,6 +30,7 @@
 #include "document/fingerpropertylist.h"
 #include "glow/glowsectorlist.h"
 #include "mainwindow/compare.h"
+#include "pictures/aurawidget_p.h"
 #include "pictures/ballchart.h"
 #include "pictures/diagramwidget_p.h"
 #include "pictures/doshaswidget.h"
@@ -41,9 +42,12 @@
 #include "plot/qplotpointsarray.h"
 #include "plot/qplotsymbolicaxis.h"
 #include "reports/balancewidget.h"
+#include "reports/energycomparereport.h"
 #include "reports/fullreportoptionsdialog.h"
 #include "tests/app/modaldialog.h"
 #include "tests/reports/energyreportfixture.h"
+#include "tests/support/failedwrite.h"
+#include "tests/windows/reportprogresswatch.h"
 #include "ui_comparefieldswidget.h"
 #include "ui_comparewindow.h"
 #include "ui_editdocumentwindow.h"
@@ -556,9 +560,13 @@ private slots:
     void oneFingerExportRegions();
     void fullScanPictures();
     void stressTestAndEnvironmentOutputs();
+    void stressTestOutputsNotWritten_data();
+    void stressTestOutputsNotWritten();
     void fullScanExport();
     void comparisonReport();
     void comparisonReportCancelled();
+    void comparisonReportProgress_data();
+    void comparisonReportProgress();
     void comparisonReportPages();
     void parametersReport();
     void statisticsWindow();
@@ -1637,6 +1645,55 @@ void TestCompareWindow::stressTestAndEnvironmentOutputs()
     QVERIFY(TestSupport::readCsvRows(envCsv).size() > 2);
 }
 
+void TestCompareWindow::stressTestOutputsNotWritten_data()
+{
+    QTest::addColumn<int>("failedWrite");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    const QString table
+            = QStringLiteral("Export/The table could not be written to the chosen file.");
+    QTest::newRow("table, read-only folder")
+            << int(FailedWrite::ReadOnlyFolder) << "stress.csv" << table;
+    QTest::newRow("workbook, read-only folder")
+            << int(FailedWrite::ReadOnlyFolder) << "stress.xlsx" << table;
+    QTest::newRow("table, full device") << int(FailedWrite::FullDevice) << "stress.csv" << table;
+    QTest::newRow("picture, read-only folder") << int(FailedWrite::ReadOnlyFolder) << "stress.png"
+                                               << "Save as picture/The file";
+    QTest::newRow("picture, full device") << int(FailedWrite::FullDevice) << "stress.png"
+                                          << "Save as picture/The file";
+}
+
+void TestCompareWindow::stressTestOutputsNotWritten()
+{
+    // The stress-test table and picture that used to be lost without a word
+    // are reported; what the name held before stays.
+    QFETCH(int, failedWrite);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    compareOutputRights();
+    QTemporaryDir dir;
+    compareTestCache(21, compareTestDocument("Anna", 44.4, 44.5));
+    compareTestCache(22, compareTestDocument("Bert", 52.0, 63.5));
+    compareTestEntry(21, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Anna"));
+    compareTestEntry(22, ExperimentTypes::STRESSTEST_SCAN, QStringLiteral("Bert"));
+    Compare::instance()->setExpType(ExperimentTypes::STRESSTEST_SCAN);
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::STRESSTEST_SCAN);
+    const bool picture = name.endsWith(QLatin1String(".png"));
+    const FailedWriteOutcome outcome
+            = ::failedWrite(FailedWrite(failedWrite), dir.filePath(QStringLiteral("out")), name,
+                            [&page, picture](const QString &path) {
+                                answerFileDialog(path);
+                                if (picture)
+                                    page.form()->SaveAsPictureButton->click();
+                                else
+                                    page.form()->actionParametersExport_to_CSV->trigger();
+                            });
+    QVERIFY(outcome.refused);
+    QVERIFY2(outcome.message.startsWith(message), qPrintable(outcome.message));
+    QVERIFY(outcome.leftAlone);
+}
+
 void TestCompareWindow::fullScanExport()
 {
     compareOutputRights();
@@ -1793,6 +1850,46 @@ void TestCompareWindow::comparisonReportCancelled()
     page.form()->ReportButton->click();
     QVERIFY(compareOutputEditors().isEmpty());
     QVERIFY(AppConfig::instance()->stringValue(QStringLiteral("fullreport/tabs")).isEmpty());
+}
+
+void TestCompareWindow::comparisonReportProgress_data()
+{
+    QTest::addColumn<int>("cancelAt");
+    QTest::newRow("runs to the editor") << -1;
+    QTest::newRow("cancelled at the first pictures") << 1;
+    QTest::newRow("cancelled after the text") << 10;
+}
+
+void TestCompareWindow::comparisonReportProgress()
+{
+    // The comparison report shows its progress once the options are gone;
+    // Cancel leaves no editor and the views' choices as they were.
+    QFETCH(int, cancelAt);
+    compareOutputRights();
+    compareTestThreeScans();
+    CompareWindow page;
+    page.resize(1200, 800);
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    page.balanceLegend->setCurrentRow(2);
+    whenModalShown<FullReportOptionsDialog>(
+            [](FullReportOptionsDialog *dialog) { dialog->accept(); });
+    ReportProgressWatch watch(cancelAt);
+    page.form()->ReportButton->click();
+    QVERIFY(watch.shown);
+    QCOMPARE(watch.label, QStringLiteral("Building the report..."));
+    QCOMPARE(watch.title, page.form()->ReportButton->text());
+    QVERIFY(watch.optionsGone);
+    QCOMPARE(watch.maximum, 11);
+    QCOMPARE(watch.cancelled, cancelAt >= 0);
+    const QList<EditDocumentWindow *> editors = compareOutputEditors();
+    QCOMPARE(editors.size(), cancelAt < 0 ? 1 : 0);
+    if (cancelAt >= 0)
+        QCOMPARE(watch.highest, cancelAt);
+    QCOMPARE(page.balanceLegend->currentRow(), 2);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QProgressDialog *>(widget) || !widget->isVisible());
+    QVERIFY(page.findChildren<EnergyCompareReport *>().isEmpty());
+    qDeleteAll(editors);
 }
 
 void TestCompareWindow::parametersReport()

@@ -2,6 +2,7 @@
 #include "tests/support/testmain.h"
 
 #include "tests/app/modaldialog.h"
+#include "tests/support/failedwrite.h"
 
 #include "ui_editdocumentwindow.h"
 
@@ -138,6 +139,8 @@ private slots:
     void saveAsPdf_data();
     void saveAsPdf();
     void pdfThatCannotBeWrittenIsReported();
+    void unwritablePdfLeavesTheOldFile_data();
+    void unwritablePdfLeavesTheOldFile();
     void shareWritesTheDocumentIntoTheCache();
     void failedShareFileSharesNothing();
     void shareButtonSendsThePdf();
@@ -499,6 +502,16 @@ void TestEditDocumentWindow::saveAsPdf()
     const QString path = dir.filePath(written);
     QVERIFY(TestSupport::fileBytes(path).startsWith("%PDF"));
     QCOMPARE(editDocumentPdfPages(path), pages);
+    // The file names the report and the program, as the report's own PDF.
+    const QString info = editDocumentRun(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Title:\\s+Report of Anna$"))
+                     .match(info)
+                     .hasMatch(),
+             qPrintable(info));
+    QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Creator:\\s+Velmora Ostrela$"))
+                     .match(info)
+                     .hasMatch(),
+             qPrintable(info));
     const QString text = editDocumentRun(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     QVERIFY(text.contains(QStringLiteral("Energy report")));
     QVERIFY(text.contains(QStringLiteral("Paragraph 60")));
@@ -546,6 +559,32 @@ void TestEditDocumentWindow::pdfThatCannotBeWrittenIsReported()
     window->form()->actionSave->trigger();
     QCoreApplication::processEvents();
     QVERIFY(boxes.texts.isEmpty());
+}
+
+void TestEditDocumentWindow::unwritablePdfLeavesTheOldFile_data()
+{
+    addFailedWriteRows();
+}
+
+void TestEditDocumentWindow::unwritablePdfLeavesTheOldFile()
+{
+    // A read-only folder or a full disk: the user is told, and no partly
+    // written PDF takes the name of the old file (a device stays a device).
+    QFETCH(int, failedWrite);
+    QTemporaryDir dir;
+    EditDocumentWindow *window = newWindow();
+    window->setHtml(editDocumentReport(3), QStringLiteral("Report"));
+    const FailedWriteOutcome outcome
+            = ::failedWrite(FailedWrite(failedWrite), dir.filePath(QStringLiteral("out")),
+                            QStringLiteral("report.pdf"), [window](const QString &path) {
+                                answerFileDialog(path);
+                                window->form()->actionSave->trigger();
+                            });
+    QVERIFY(outcome.refused);
+    QVERIFY2(outcome.message.startsWith(QStringLiteral("Save as PDF/The file ")),
+             qPrintable(outcome.message));
+    QVERIFY(outcome.message.endsWith(QStringLiteral("report.pdf could not be written.")));
+    QVERIFY(outcome.leftAlone);
 }
 
 void TestEditDocumentWindow::shareWritesTheDocumentIntoTheCache()

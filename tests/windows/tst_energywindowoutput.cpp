@@ -13,6 +13,7 @@
 #include "document/datafile.h"
 #include "reports/balancewidget.h"
 #include "tests/app/modaldialog.h"
+#include "tests/support/failedwrite.h"
 #include "tests/windows/fullscanfixture.h"
 #include "ui_energywindow.h"
 #include "widgets/exttextbrowser.h"
@@ -212,8 +213,13 @@ private slots:
     void exportSeveralDocuments();
     void exportCancelled();
     void exportNotWritable();
+    void exportNotWritten_data();
+    void exportNotWritten();
     void musicInertWithoutChakras();
     void music();
+    void musicCancelled();
+    void musicNotWritten_data();
+    void musicNotWritten();
     void musicWithoutSamples();
 
 private:
@@ -775,8 +781,42 @@ void TestEnergyWindowOutput::exportNotWritable()
         QString message;
         energyOutputCatchMessage(&message);
         window.form()->actionExportParameters->trigger();
-        QCOMPARE(message, QStringLiteral("The export file could not be opened for writing."));
+        QCOMPARE(message, QStringLiteral("The table could not be written to the chosen file."));
     }
+}
+
+void TestEnergyWindowOutput::exportNotWritten_data()
+{
+    QTest::addColumn<int>("failedWrite");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("CSV, read-only folder") << int(FailedWrite::ReadOnlyFolder) << "export.csv";
+    QTest::newRow("XLSX, read-only folder") << int(FailedWrite::ReadOnlyFolder) << "export.xlsx";
+    QTest::newRow("CSV, full device") << int(FailedWrite::FullDevice) << "export.csv";
+    QTest::newRow("XLSX, full device") << int(FailedWrite::FullDevice) << "export.xlsx";
+}
+
+void TestEnergyWindowOutput::exportNotWritten()
+{
+    // Opened or not, a table that does not reach the disk whole is reported
+    // and leaves no broken file under the name.
+    QFETCH(int, failedWrite);
+    QFETCH(QString, name);
+    EnergyOutputDocument document;
+    EnergyWindow window;
+    window.setDataFile(&document.file);
+    EnergyOutputExportSeen seen;
+    const FailedWriteOutcome outcome
+            = ::failedWrite(FailedWrite(failedWrite),
+                            m_dir.filePath(QStringLiteral("export_") + QTest::currentDataTag()),
+                            name, [&window, &seen](const QString &path) {
+                                energyOutputAnswerExport(true, &seen);
+                                answerFileDialog(path);
+                                window.form()->actionExportParameters->trigger();
+                            });
+    QVERIFY(outcome.refused);
+    QCOMPARE(outcome.message,
+             QStringLiteral("Export/The table could not be written to the chosen file."));
+    QVERIFY(outcome.leftAlone);
 }
 
 void TestEnergyWindowOutput::musicInertWithoutChakras()
@@ -842,8 +882,13 @@ void TestEnergyWindowOutput::music()
             progress.append(bottom->text());
     });
     watch->start(0);
+    QString saved;
+    energyOutputCatchMessage(&saved);
     ui->CreateMusicButton->click();
     delete watch;
+    // The user learns where the music went.
+    QCOMPARE(saved,
+             QStringLiteral("The music was saved to %1.").arg(QDir::toNativeSeparators(path)));
 
     QCOMPARE(seen.title, QStringLiteral("Save music"));
     QCOMPARE(seen.nameFilters, QStringList(QStringLiteral("MP3 files (*.mp3)")));
@@ -865,6 +910,81 @@ void TestEnergyWindowOutput::music()
     QCOMPARE(stream.value("codec_name").toString(), QStringLiteral("mp3"));
     const double seconds = stream.value("duration").toString().toDouble();
     QVERIFY2(qAbs(seconds - 508.0) < 2.0, qPrintable(QString::number(seconds)));
+}
+
+void TestEnergyWindowOutput::musicCancelled()
+{
+    // The overlay's Cancel ends the rendering: no file under the name (an
+    // old one stays), no message, and the window is ready again.
+    EnergyOutputDocument document;
+    EnergyWindow window;
+    window.setDataFile(&document.file);
+    Ui::EnergyWindow *ui = window.form();
+    const QString path = m_dir.filePath(QStringLiteral("cancelled.mp3"));
+    TestSupport::writeFile(path, "the old music");
+    answerFileDialog(path);
+    QString cancelText;
+    bool cancelShown = false;
+    auto *watch = new QTimer(&window);
+    connect(watch, &QTimer::timeout, &window, [&] {
+        auto *bottom = window.messageForm()->findChild<QLabel *>(QStringLiteral("BottomTextLabel"));
+        if (!window.musicRendering() || bottom->isHidden() || bottom->text().isEmpty())
+            return;
+        auto *cancel = window.messageForm()->findChild<QToolButton *>(
+                QStringLiteral("BottomToolButton"));
+        cancelShown = cancel && !window.messageForm()->isHidden()
+                      && cancel->isVisibleTo(window.messageForm());
+        cancelText = cancel ? cancel->text() : QString();
+        const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        if (!shots.isEmpty())
+            window.messageForm()->grab().save(shots + QStringLiteral("/music_cancel.png"));
+        watch->stop();
+        cancel->click();
+    });
+    watch->start(0);
+    QString message;
+    QTimer *noMessage = energyOutputCatchMessage(&message);
+    ui->CreateMusicButton->click();
+    QVERIFY(cancelShown);
+    QCOMPARE(cancelText, QStringLiteral("Cancel"));
+    QVERIFY2(noMessage->isActive(), qPrintable(message));
+    delete noMessage;
+    QCOMPARE(TestSupport::fileBytes(path), QByteArray("the old music"));
+    QCOMPARE(QDir(m_dir.path())
+                     .entryList({QStringLiteral("*cancelled*")}, QDir::Files | QDir::Hidden),
+             QStringList(QStringLiteral("cancelled.mp3")));
+    QVERIFY(window.messageForm()->isHidden());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(ui->CreateMusicButton->isEnabled());
+    QVERIFY(window.findChildren<ChakraMusic *>().isEmpty());
+}
+
+void TestEnergyWindowOutput::musicNotWritten_data()
+{
+    // A full device is refused only once the track is made (minutes here):
+    // the music tests write to it with short phases.
+    QTest::addColumn<int>("failedWrite");
+    QTest::newRow("read-only folder") << int(FailedWrite::ReadOnlyFolder);
+}
+
+void TestEnergyWindowOutput::musicNotWritten()
+{
+    QFETCH(int, failedWrite);
+    EnergyOutputDocument document;
+    EnergyWindow window;
+    window.setDataFile(&document.file);
+    const FailedWriteOutcome outcome
+            = ::failedWrite(FailedWrite(failedWrite),
+                            m_dir.filePath(QStringLiteral("music_") + QTest::currentDataTag()),
+                            QStringLiteral("music.mp3"), [&window](const QString &path) {
+                                answerFileDialog(path);
+                                window.form()->CreateMusicButton->click();
+                            });
+    QVERIFY(outcome.refused);
+    QVERIFY2(outcome.message.startsWith(QStringLiteral("Application/Error ")),
+             qPrintable(outcome.message));
+    QVERIFY(outcome.leftAlone);
+    QVERIFY(window.messageForm()->isHidden());
 }
 
 void TestEnergyWindowOutput::musicWithoutSamples()

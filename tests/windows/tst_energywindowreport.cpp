@@ -13,6 +13,7 @@
 #include "reports/report.h"
 #include "tests/app/modaldialog.h"
 #include "tests/windows/fullscanfixture.h"
+#include "tests/windows/reportprogresswatch.h"
 #include "ui_energywindow.h"
 #include "widgets/exttextedit.h"
 #include "widgets/itemorderlist.h"
@@ -94,6 +95,8 @@ private slots:
     void everyModule();
     void onlyAbout();
     void closedWithoutOk();
+    void progressAndCancel_data();
+    void progressAndCancel();
     void chakraFlags_data();
     void chakraFlags();
     void biorhythmsWithoutBirthday();
@@ -243,6 +246,48 @@ void TestEnergyWindowReport::closedWithoutOk()
     // Neither the report nor the dialog stays behind.
     QVERIFY(window.findChildren<FullReportOptionsDialog *>().isEmpty());
     QVERIFY(window.findChildren<Report *>().isEmpty());
+}
+
+void TestEnergyWindowReport::progressAndCancel_data()
+{
+    QTest::addColumn<int>("cancelAt");
+    QTest::newRow("runs to the editor") << -1;
+    QTest::newRow("cancelled at the first picture") << 1;
+    QTest::newRow("cancelled after the text") << 14;
+}
+
+void TestEnergyWindowReport::progressAndCancel()
+{
+    // Building the report shows its progress once the options are gone, and
+    // Cancel drops the report: no editor, the views as they were.
+    QFETCH(int, cancelAt);
+    EnergyReportDocument document;
+    EnergyWindow window;
+    window.resize(1200, 800);
+    window.setDataFile(&document.file);
+    window.areaDiagram()->setShowParams(true);
+    energyReportAnswerOptions({}, true, nullptr);
+    ReportProgressWatch watch(cancelAt);
+    window.form()->actionConclusions->trigger();
+    QVERIFY(watch.shown);
+    QCOMPARE(watch.label, QStringLiteral("Building the report..."));
+    QCOMPARE(watch.title, window.form()->actionConclusions->text());
+    QVERIFY(watch.optionsGone);
+    QCOMPARE(watch.maximum, 15);
+    QCOMPARE(watch.cancelled, cancelAt >= 0);
+    QCOMPARE(energyReportEditors(window).size(), cancelAt < 0 ? 1 : 0);
+    if (cancelAt < 0)
+        QVERIFY(watch.highest >= 14);
+    else
+        QCOMPARE(watch.highest, cancelAt);
+    QVERIFY(window.areaDiagram()->showParams());
+    // The progress, the options and, after a cancel, the report are gone.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QProgressDialog *>(widget) || !widget->isVisible());
+    QVERIFY(window.findChildren<FullReportOptionsDialog *>().isEmpty());
+    if (cancelAt >= 0)
+        QVERIFY(window.findChildren<Report *>().isEmpty());
+    qDeleteAll(energyReportEditors(window));
 }
 
 void TestEnergyWindowReport::chakraFlags_data()

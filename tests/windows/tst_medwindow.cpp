@@ -9,6 +9,7 @@
 #include "document/scanimageset.h"
 #include "tests/app/modaldialog.h"
 #include "tests/document/vdftestfiles.h"
+#include "tests/support/failedwrite.h"
 #include "tests/windows/monwindowfixture.h"
 #include "ui_labelsdialog.h"
 #include "ui_medwindow.h"
@@ -153,6 +154,8 @@ private slots:
     void printSelectedKeepsThePlots();
     void saveSelectedWritesTheStretch();
     void editLabelsCopiesBack();
+    void unwritableOutputsReported_data();
+    void unwritableOutputsReported();
     void slotsInTheirOrder();
     void closing_data();
     void closing();
@@ -446,6 +449,46 @@ void TestMedWindow::editLabelsCopiesBack()
         QCOMPARE(medTestLabels(window.plotWidget(), entry), QStringList{"20:b"});
     QCOMPARE(changed.size(), 1);
     QVERIFY(window.isWindowModified());
+}
+
+void TestMedWindow::unwritableOutputsReported_data()
+{
+    QTest::addColumn<int>("failedWrite");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    const QString table
+            = QStringLiteral("Export/The table could not be written to the chosen file.");
+    const QString picture = QStringLiteral("Save as picture/The file ");
+    QTest::newRow("picture, read-only folder")
+            << int(FailedWrite::ReadOnlyFolder) << "plots.png" << picture;
+    QTest::newRow("picture, full device") << int(FailedWrite::FullDevice) << "plots.png" << picture;
+    QTest::newRow("table, read-only folder")
+            << int(FailedWrite::ReadOnlyFolder) << "plots.csv" << table;
+    QTest::newRow("workbook, full device") << int(FailedWrite::FullDevice) << "plots.xlsx" << table;
+}
+
+void TestMedWindow::unwritableOutputsReported()
+{
+    // The picture and the table used to be lost without a word when the
+    // file could not be written.
+    QFETCH(int, failedWrite);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    MedTestOpened opened;
+    QVERIFY(opened.open(medTestWrite(m_dir, "unwritable.vdf", 30)));
+    Ui::MedWindow *ui = opened.window.form();
+    QAction *action = name.endsWith(QLatin1String(".png")) ? ui->actionSave_as_picture
+                                                           : ui->actionExport_to_CSV;
+    const FailedWriteOutcome outcome
+            = ::failedWrite(FailedWrite(failedWrite),
+                            m_dir.filePath(QStringLiteral("out_") + QTest::currentDataTag()), name,
+                            [action](const QString &path) {
+                                answerFileDialog(path);
+                                action->trigger();
+                            });
+    QVERIFY(outcome.refused);
+    QVERIFY2(outcome.message.startsWith(message), qPrintable(outcome.message));
+    QVERIFY(outcome.leftAlone);
 }
 
 void TestMedWindow::slotsInTheirOrder()

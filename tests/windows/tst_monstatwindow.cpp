@@ -6,6 +6,7 @@
 #include "display/multiplotwidget.h"
 #include "plot/lineplotseries.h"
 #include "tests/app/modaldialog.h"
+#include "tests/support/failedwrite.h"
 #include "tests/windows/monstatfixture.h"
 #include "tests/windows/monwindowfixture.h"
 #include "ui_labelsdialog.h"
@@ -50,6 +51,8 @@ private slots:
     void calculateShowsPreview_data();
     void calculateShowsPreview();
     void exportCancelled();
+    void exportNotWritten_data();
+    void exportNotWritten();
     void rendersInBothThemes();
 
 private:
@@ -564,6 +567,37 @@ void TestMonStatWindow::exportCancelled()
     });
     opened.ui()->actionCalculate->trigger();
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+}
+
+void TestMonStatWindow::exportNotWritten_data()
+{
+    addFailedWriteRows();
+}
+
+void TestMonStatWindow::exportNotWritten()
+{
+    // A result table that cannot be written is reported; the old file of
+    // the name stays as it was.
+    QFETCH(int, failedWrite);
+    MonWindowFixture::grantRights(true, true, false);
+    MonStatWindowOpened opened(1201, {{400, "A"}, {800, "B"}});
+    FailedWriteOutcome outcome;
+    whenModalShown<CustomPrintPreviewDialog>([&](CustomPrintPreviewDialog *preview) {
+        if (auto *widget = preview->findChild<QPrintPreviewWidget *>())
+            widget->updatePreview();
+        outcome = ::failedWrite(FailedWrite(failedWrite),
+                                m_dir.filePath(QStringLiteral("ro%1").arg(failedWrite)),
+                                QStringLiteral("result.csv"), [preview](const QString &path) {
+                                    answerFileDialog(path);
+                                    emit preview->onExportToCSV();
+                                });
+        preview->reject();
+    });
+    opened.ui()->actionCalculate->trigger();
+    QVERIFY(outcome.refused);
+    QCOMPARE(outcome.message,
+             QStringLiteral("Export/The table could not be written to the chosen file."));
+    QVERIFY(outcome.leftAlone);
 }
 
 void TestMonStatWindow::rendersInBothThemes()

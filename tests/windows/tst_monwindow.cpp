@@ -819,7 +819,7 @@ void TestMonWindow::exportAndPicture()
     answerFileDialog(m_dir.filePath(QStringLiteral("missing/values.csv")));
     monWindowAnswer(QMessageBox::Ok, &warning);
     ui->actionExport_to_CSV->trigger();
-    QCOMPARE(warning, QStringLiteral("Export/The export file could not be written."));
+    QCOMPARE(warning, QStringLiteral("Export/The table could not be written to the chosen file."));
 
     // A cancelled choice says nothing.
     answerFileDialog(QString());

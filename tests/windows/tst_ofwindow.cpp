@@ -15,6 +15,7 @@
 #include "reports/exportfingerparamsdialog.h"
 #include "tests/app/modaldialog.h"
 #include "tests/document/vdftestfiles.h"
+#include "tests/support/failedwrite.h"
 #include "ui_ofwindow.h"
 #include "windows/comparison/ofwindow.h"
 #include "windows/detail/viewfingerwindow.h"
@@ -147,6 +148,8 @@ private slots:
     void exportWithoutSectorsAsksOnlyForTheFile();
     void exportWithTheChosenParameters();
     void savesPictures();
+    void unwritablePicturesReported_data();
+    void unwritablePicturesReported();
     void slotsInTheirOrder();
     void rendersInBothThemes();
 
@@ -402,6 +405,41 @@ void TestOfWindow::savesPictures()
     ui->FingersSaveAllPicturesButton->click();
     QCOMPARE(QDir(folder).entryList(QDir::Files),
              QStringList({"2024-03-05 14_07 (fingers).png", "2024-03-05 14_07 (statistics).png"}));
+}
+
+void TestOfWindow::unwritablePicturesReported_data()
+{
+    QTest::addColumn<int>("failedWrite");
+    QTest::addColumn<bool>("statistics");
+    QTest::newRow("fingers, read-only folder") << int(FailedWrite::ReadOnlyFolder) << false;
+    QTest::newRow("statistics, read-only folder") << int(FailedWrite::ReadOnlyFolder) << true;
+    QTest::newRow("fingers, full device") << int(FailedWrite::FullDevice) << false;
+    QTest::newRow("statistics, full device") << int(FailedWrite::FullDevice) << true;
+}
+
+void TestOfWindow::unwritablePicturesReported()
+{
+    // A picture that used to be lost without a word is reported, and no
+    // broken picture takes the name.
+    QFETCH(int, failedWrite);
+    QFETCH(bool, statistics);
+    OfTestOpened opened;
+    QVERIFY(opened.open(ofTestSeries(m_dir, "unwritable.vdf", 3, FingerType::FINGER_2R)));
+    opened.window.resize(900, 600);
+    Ui::OfWindow *ui = opened.window.form();
+    QToolButton *button = statistics ? ui->StatSaveAsPictureButton : ui->FingersSaveAsPictureButton;
+    const FailedWriteOutcome outcome = ::failedWrite(
+            FailedWrite(failedWrite),
+            m_dir.filePath(QStringLiteral("out%1%2").arg(failedWrite).arg(statistics)),
+            QStringLiteral("picture.png"), [button](const QString &path) {
+                answerFileDialog(path);
+                button->click();
+            });
+    QVERIFY(outcome.refused);
+    QVERIFY2(outcome.message.startsWith(QStringLiteral("Save as picture/The file ")),
+             qPrintable(outcome.message));
+    QVERIFY(outcome.message.endsWith(QStringLiteral("picture.png could not be written.")));
+    QVERIFY(outcome.leftAlone);
 }
 
 void TestOfWindow::slotsInTheirOrder()

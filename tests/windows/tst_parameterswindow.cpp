@@ -10,6 +10,7 @@
 #include "document/datafile.h"
 #include "plot/hzonesbarwidget_p.h"
 #include "tests/app/modaldialog.h"
+#include "tests/support/failedwrite.h"
 #include "tests/windows/fullscanfixture.h"
 #include "tests/windows/stresstestfixture.h"
 #include "ui_parameterswindow.h"
@@ -112,7 +113,11 @@ private slots:
     void palettesReachPanelsAndSettings();
     void picturesSaved();
     void failedPictureSaveReported();
+    void unwritablePictureReported_data();
+    void unwritablePictureReported();
     void tableExport();
+    void unwritableTableReported_data();
+    void unwritableTableReported();
     void viewerShowsStressTests();
     void rendersInBothThemes();
 };
@@ -497,6 +502,66 @@ void TestParametersWindow::failedPictureSaveReported()
         QVERIFY2(warning.contains(QDir::toNativeSeparators(target)), qPrintable(warning));
         QVERIFY(!QFile::exists(target));
     }
+}
+
+void TestParametersWindow::unwritablePictureReported_data()
+{
+    addFailedWriteRows();
+}
+
+void TestParametersWindow::unwritablePictureReported()
+{
+    // A picture that cannot be written there (a read-only folder, a full
+    // disk) is reported, and no broken picture takes the name.
+    QFETCH(int, failedWrite);
+    StressWindowDocument document;
+    QVERIFY(document.load(StressOptions()));
+    ParametersWindow window;
+    QVERIFY(window.setDataFile(&document.file));
+    const QString folder = document.dir.filePath(QStringLiteral("pictures"));
+    const FailedWriteOutcome outcome = ::failedWrite(
+            FailedWrite(failedWrite), folder, QStringLiteral("analysis.png"),
+            [&window](const QString &path) {
+                answerFileDialog(path);
+                QTest::mouseClick(window.form()->AnalysisSaveAsPictureButton, Qt::LeftButton);
+            });
+    QVERIFY(outcome.refused);
+    QVERIFY2(outcome.message.startsWith(QStringLiteral("Save as picture/The file ")),
+             qPrintable(outcome.message));
+    QVERIFY(outcome.message.endsWith(QStringLiteral("analysis.png could not be written.")));
+    QVERIFY(outcome.leftAlone);
+}
+
+void TestParametersWindow::unwritableTableReported_data()
+{
+    QTest::addColumn<int>("failedWrite");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("CSV, read-only folder") << int(FailedWrite::ReadOnlyFolder) << "table.csv";
+    QTest::newRow("XLSX, read-only folder") << int(FailedWrite::ReadOnlyFolder) << "table.xlsx";
+    QTest::newRow("CSV, full device") << int(FailedWrite::FullDevice) << "table.csv";
+    QTest::newRow("XLSX, full device") << int(FailedWrite::FullDevice) << "table.xlsx";
+}
+
+void TestParametersWindow::unwritableTableReported()
+{
+    // The export that used to end silently says that the table was not
+    // written, whether the file could not be opened or not be finished.
+    QFETCH(int, failedWrite);
+    QFETCH(QString, name);
+    StressWindowDocument document;
+    QVERIFY(document.load(StressOptions()));
+    ParametersWindow window;
+    QVERIFY(window.setDataFile(&document.file));
+    const QString folder = document.dir.filePath(QStringLiteral("tables"));
+    const FailedWriteOutcome outcome
+            = ::failedWrite(FailedWrite(failedWrite), folder, name, [&window](const QString &path) {
+                  answerFileDialog(path);
+                  window.form()->actionExport_to_CSV->trigger();
+              });
+    QVERIFY(outcome.refused);
+    QCOMPARE(outcome.message,
+             QStringLiteral("Export/The table could not be written to the chosen file."));
+    QVERIFY(outcome.leftAlone);
 }
 
 void TestParametersWindow::tableExport()

@@ -6,6 +6,7 @@
 #include "cloud/items/carditem.h"
 #include "document/datafile.h"
 #include "tests/app/modaldialog.h"
+#include "tests/support/failedwrite.h"
 #include "tests/windows/fullscanfixture.h"
 #include "tests/windows/monwindowfixture.h"
 #include "ui_energywindow.h"
@@ -117,6 +118,8 @@ private slots:
     void propertiesEditedWithoutBirthday();
     void saveAs();
     void saveAsFailureKeepsDocument();
+    void unwritableExperimentFileReported_data();
+    void unwritableExperimentFileReported();
     void fullScreenInSplitter();
     void fullScreenInOtherParents();
     void expDataForwarded();
@@ -347,6 +350,34 @@ void TestViewExpWidget::saveAsFailureKeepsDocument()
     QVERIFY2(warning.contains(target), qPrintable(warning));
     QCOMPARE(viewer.dataFile()->fileName(), m_fullScan);
     QCOMPARE(viewer.dataFile()->userName(), QStringLiteral("Edited"));
+}
+
+void TestViewExpWidget::unwritableExperimentFileReported_data()
+{
+    addFailedWriteRows();
+}
+
+void TestViewExpWidget::unwritableExperimentFileReported()
+{
+    // An experiment file that cannot be written whole (a read-only folder, a
+    // full disk) is reported, the document keeps its own file, and no partly
+    // written file takes the name of the old one.
+    QFETCH(int, failedWrite);
+    ViewExpWidget viewer;
+    QVERIFY(viewer.openExperiment(m_fullScan, {}, -1, QString()));
+    const FailedWriteOutcome outcome
+            = ::failedWrite(FailedWrite(failedWrite),
+                            m_dir.filePath(QStringLiteral("out_") + QTest::currentDataTag()),
+                            QStringLiteral("copy.vdf"), [&viewer](const QString &path) {
+                                answerFileDialog(path);
+                                viewer.form()->actionExport->trigger();
+                            });
+    QVERIFY(outcome.refused);
+    QVERIFY2(outcome.message.startsWith(QStringLiteral("Save As/The file ")),
+             qPrintable(outcome.message));
+    QVERIFY(outcome.message.endsWith(QStringLiteral("copy.vdf could not be written.")));
+    QVERIFY(outcome.leftAlone);
+    QCOMPARE(viewer.dataFile()->fileName(), m_fullScan);
 }
 
 void TestViewExpWidget::fullScreenInSplitter()

@@ -14,6 +14,7 @@
 #include "document/vdfnode.h"
 #include "plot/isolineplot.h"
 #include "widgets/clickeventtextedit.h"
+#include "widgets/customprintpreviewdialog.h"
 #include "widgets/quickinfowidget.h"
 #include "windows/detail/viewfingerwindow.h"
 
@@ -264,6 +265,8 @@ private slots:
     void exportThatCannotBeWrittenIsReported();
     void savePictureProposesTheFingerName();
     void printedPageCarriesHeaderAndPicture();
+    void printPreviewProposesTheFingerName_data();
+    void printPreviewProposesTheFingerName();
     void descriptionPopup();
     void showFingerOpensOwnWindow();
     void noFingerOpensNothingAndEmpties();
@@ -658,6 +661,43 @@ void TestViewFingerWindow::savePictureProposesTheFingerName()
 
     window->form()->CopyToClipBoardButton->click();
     QCOMPARE(QApplication::clipboard()->pixmap().size(), saved.size());
+}
+
+void TestViewFingerWindow::printPreviewProposesTheFingerName_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("with the document's name") << "2021-03-04 10_15 - Anna"
+                                              << "2021-03-04 10_15 - Anna(Right thumb finger)";
+    // As the picture save proposes it.
+    QTest::newRow("without a name") << QString() << "(Right thumb finger)";
+}
+
+void TestViewFingerWindow::printPreviewProposesTheFingerName()
+{
+    // The preview's PDF and picture are named after the finger, not after
+    // the preview's title.
+    QFETCH(QString, base);
+    QFETCH(QString, proposed);
+    auto param = fingerWindowParam();
+    ViewFingerWindow *window = ViewFingerWindow::showFinger(param.get(), 1, base, false, 1);
+    QVERIFY(window);
+    QStringList names;
+    whenModalShown<CustomPrintPreviewDialog>([&names](CustomPrintPreviewDialog *preview) {
+        for (const bool pdf : {true, false}) {
+            FileDialogSeen seen;
+            answerFileDialog(QString(), &seen);
+            if (pdf)
+                preview->exportToPDF();
+            else
+                preview->exportToPicture();
+            names << QFileInfo(seen.selectedFiles.value(0)).fileName();
+        }
+        preview->reject();
+    });
+    window->form()->PrintButton->click();
+    QCOMPARE(names, QStringList({proposed + ".pdf", proposed + ".png"}));
+    window->close();
 }
 
 void TestViewFingerWindow::printedPageCarriesHeaderAndPicture()

@@ -235,7 +235,9 @@ void BAWindow::on_EnergyFieldSaveAsPictureButton_clicked()
             defaultFileName(QStringLiteral("png"), tr("(energy field)")), tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
-    auraWidget->saveImage(fileName, -1, -1, true, false, auraWidget->auraPalette());
+    saveFileOrWarn(this, tr("Save energy field"), fileName, [this](const QString &path) {
+        return auraWidget->saveImage(path, -1, -1, true, false, auraWidget->auraPalette());
+    });
 }
 
 void BAWindow::on_ChakraSaveAsPictureButton_clicked()
@@ -245,7 +247,9 @@ void BAWindow::on_ChakraSaveAsPictureButton_clicked()
             tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
-    chakraWidget->saveImage(fileName, -1, -1, false, false);
+    saveFileOrWarn(this, tr("Save as picture"), fileName, [this](const QString &path) {
+        return chakraWidget->saveImage(path, -1, -1, false, false);
+    });
     chakraWidget->setFocus(Qt::OtherFocusReason);
 }
 
@@ -261,5 +265,6 @@ void BAWindow::on_CompareSaveAsPictureButton_clicked()
                                                        tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
-    compareFields->saveImage(fileName);
+    saveFileOrWarn(this, tr("Save as picture"), fileName,
+                   [this](const QString &path) { return compareFields->saveImage(path); });
 }

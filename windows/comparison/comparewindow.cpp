@@ -78,6 +78,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTabWidget>
@@ -89,6 +90,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -1216,7 +1218,9 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
         if (ui->EnPlotsButton->isChecked()) {
             const QString file = ask(tr("Compare %1 - plots").arg(environment), QString());
             if (!file.isEmpty())
-                envPlots->saveImage(file, true);
+                savePicture(file, [this](const QString &path) {
+                    return envPlots->saveImage(path, true);
+                });
         } else if (ui->EnChartsButton->isChecked()) {
             const QString file = ask(tr("Compare %1 - charts").arg(environment), QString());
             if (file.isEmpty())
@@ -1225,12 +1229,15 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
                                         LegendWidget::paintLegend(chartsLegend,
                                                                   chartsLegend->devicePixelRatioF(),
                                                                   true)};
-            joinPixmaps(pieces, false, 10, Qt::white, Qt::AlignLeft | Qt::AlignTop)
-                    .save(file, "PNG");
+            const QPixmap picture
+                    = joinPixmaps(pieces, false, 10, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+            savePicture(file,
+                        [&picture](const QString &path) { return picture.save(path, "PNG"); });
         } else if (ui->EnCloudButton->isChecked()) {
             const QString file = ask(tr("Compare %1 - cloud").arg(environment), QString());
             if (!file.isEmpty())
-                cloudWidget->saveImage(file);
+                savePicture(file,
+                            [this](const QString &path) { return cloudWidget->saveImage(path); });
         }
         break;
     }
@@ -1241,7 +1248,9 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
         const QString file = ask(
                 tr("Compare %1").arg(compareOutputOption("scan", "stress_test_name")), QString());
         if (!file.isEmpty())
-            analysisContainer->saveImage(file, -1, -1, true);
+            savePicture(file, [this](const QString &path) {
+                return analysisContainer->saveImage(path, -1, -1, true);
+            });
         break;
     }
     case ExperimentTypes::ONEFINGER_SCAN: {
@@ -1264,12 +1273,20 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
             boxes->setPen(QPen(ink));
             boxes->setWhiskerColor(ink);
         }
-        joinPixmaps(pieces, true, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop).save(file, "PNG");
+        const QPixmap picture
+                = joinPixmaps(pieces, true, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+        savePicture(file, [&picture](const QString &path) { return picture.save(path, "PNG"); });
         break;
     }
     default:
         break;
     }
+}
+
+void CompareWindow::savePicture(const QString &file,
+                                const std::function<bool(const QString &)> &save)
+{
+    saveFileOrWarn(this, tr("Save as picture"), file, save);
 }
 
 // The checked view of a full-scan comparison; the fingers and the
@@ -1278,29 +1295,33 @@ void CompareWindow::saveFullScanPicture()
 {
     QString title;
     QString suffix;
-    std::function<void(const QString &)> save;
+    std::function<bool(const QString &)> save;
     if (ui->actionEnergy_field->isChecked()) {
         title = tr("Compare energy field");
         save = [this](const QString &file) {
-            auraWidget->saveImage(file, -1, -1, true, true, auraWidget->auraPalette());
+            return auraWidget->saveImage(file, -1, -1, true, true, auraWidget->auraPalette());
         };
     } else if (ui->actionChakras->isChecked()) {
         title = tr("Compare %1").arg(ui->actionChakras->text().toLower());
-        save = [this](const QString &file) { chakraWidget->saveImage(file, -1, -1, true, true); };
+        save = [this](const QString &file) {
+            return chakraWidget->saveImage(file, -1, -1, true, true);
+        };
     } else if (ui->actionAnalysis->isChecked()) {
         title = tr("Compare %1").arg(compareOutputOption("view", "analysis_header").toLower());
-        save = [this](const QString &file) { enAnalysisContainer->saveImage(file, -1, -1, true); };
+        save = [this](const QString &file) {
+            return enAnalysisContainer->saveImage(file, -1, -1, true);
+        };
     } else if (ui->actionDiagram_S->isChecked()) {
         title = tr("Compare diagram");
         suffix = QStringLiteral(" S");
-        save = [this](const QString &file) { diagramS->saveImage(file, -1, -1, true); };
+        save = [this](const QString &file) { return diagramS->saveImage(file, -1, -1, true); };
     } else if (ui->actionDiagram_J->isChecked()) {
         title = tr("Compare diagram");
         suffix = QStringLiteral(" J");
-        save = [this](const QString &file) { diagramJ->saveImage(file, -1, -1, true); };
+        save = [this](const QString &file) { return diagramJ->saveImage(file, -1, -1, true); };
     } else if (ui->actionBalance->isChecked()) {
         title = tr("Balance %1").arg(balanceWidget->currentSystemName().toLower());
-        save = [this](const QString &file) { balanceWidget->savePicture(file, false); };
+        save = [this](const QString &file) { return balanceWidget->savePicture(file, false); };
     } else if (ui->actionGraphs->isChecked()) {
         title = tr("Graphs");
         save = [this](const QString &file) {
@@ -1309,28 +1330,32 @@ void CompareWindow::saveFullScanPicture()
                                         rightEnergyChart->renderPixmap(-1, -1),
                                         chakraAlignmentChart->renderPixmap(-1, -1),
                                         LegendWidget::paintLegend(graphsLegend, 1.0, true)};
-            joinPixmaps(pieces, false, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop)
+            return joinPixmaps(pieces, false, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop)
                     .save(file, "PNG");
         };
     } else if (ui->actionCompare->isChecked() && !compareFields->isEmpty()) {
         title = tr("Compare fields");
-        save = [this](const QString &file) { compareFields->saveImage(file); };
+        save = [this](const QString &file) { return compareFields->saveImage(file); };
     } else if (ui->actionDoshas->isChecked()) {
         title = tr("Compare %1").arg(ui->actionDoshas->text().toLower());
-        save = [this](const QString &file) { doshasWidget->saveToFile(file, -1, -1, true); };
+        save = [this](const QString &file) { return doshasWidget->saveToFile(file, -1, -1, true); };
     } else if (ui->actionLifestyle->isChecked()) {
         title = tr("Compare %1").arg(ui->actionLifestyle->text().toLower());
-        save = [this](const QString &file) { ballChart->saveToFile(file, -1, -1, true, true); };
+        save = [this](const QString &file) {
+            return ballChart->saveToFile(file, -1, -1, true, true);
+        };
     } else if (ui->actionEnneagram->isChecked()) {
         title = tr("Compare %1").arg(ui->actionEnneagram->text().toLower());
-        save = [this](const QString &file) { radarWidget->saveImage(file, -1, -1, true, true); };
+        save = [this](const QString &file) {
+            return radarWidget->saveImage(file, -1, -1, true, true);
+        };
     } else {
         return;
     }
     const QString file
             = compareOutputPictureFile(this, exportFileName(title, QStringLiteral("png"), suffix));
     if (!file.isEmpty())
-        save(file);
+        savePicture(file, save);
 }
 
 void CompareWindow::on_actionParametersExport_to_CSV_triggered()
@@ -1349,8 +1374,11 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
         QSharedPointer<BaseOutFile> out;
         const QString title
                 = tr("Compare %1").arg(compareOutputOption("scan", "stress_test_name").toLower());
-        if (chooseExportFile(out, this, exportFileName(title, QStringLiteral("csv"), QString())))
+        if (chooseExportFileOrWarn(out, this,
+                                   exportFileName(title, QStringLiteral("csv"), QString()))) {
             documents.first()->exportStressTest(out, documents);
+            finishExportFile(out, this);
+        }
         break;
     }
     case ExperimentTypes::ONEFINGER_SCAN: {
@@ -1375,7 +1403,8 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
     case ExperimentTypes::ENVIRONMENT_SCAN: {
         const QString title
                 = tr("Compare %1").arg(compareOutputOption("scan", "environment_name").toLower());
-        envPlots->exportToCsv(this, exportFileName(title, QStringLiteral("csv"), QString()));
+        if (!envPlots->exportToCsv(this, exportFileName(title, QStringLiteral("csv"), QString())))
+            warnTableNotWritten(this);
         break;
     }
     default:
@@ -1397,29 +1426,54 @@ void CompareWindow::on_ReportButton_clicked()
         return;
     }
     report->setModules(dialog->selectedModules());
+    delete dialog;
     report->setReportValue(QStringLiteral("CHAKRASHEADER"),
                            ui->actionChakras->text().toHtmlEscaped());
     report->setReportValue(QStringLiteral("ANALYSISHEADER"),
                            ui->actionAnalysis->text().toHtmlEscaped());
     report->addPixmap(QStringLiteral("logo.png"), QPixmap(QStringLiteral(":/images/logo@2x.png")));
-    addReportPictures(report);
+
+    // Rendering the pictures and laying out the pages takes a while: each
+    // step shows, and Cancel drops the report before the editor opens.
+    QProgressDialog progress(tr("Building the report..."), tr("Cancel"), 0, 11, this);
+    progress.setObjectName(QStringLiteral("ReportProgress"));
+    progress.setWindowTitle(ui->ReportButton->text());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.show();
+    QCoreApplication::processEvents();
+    int done = 0;
+    const auto stepDone = [&progress, &done] {
+        progress.setValue(++done);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    const std::unique_ptr<EnergyCompareReport> owned(report);
+    if (!addReportPictures(report, stepDone))
+        return;
+    const QString content = report->content();
+    if (!stepDone())
+        return;
 
     auto *editor = new EditDocumentWindow(QStringLiteral("energycomparereport"), this);
     editor->addResources(report->imageResources());
-    editor->setHtml(report->content(),
+    editor->setHtml(content,
                     QStringLiteral("%1 %2").arg(tr("Compare parameters"), compareOutputTime()));
+    progress.setValue(progress.maximum());
+    progress.hide();
     editor->show();
     // A module that fills its page leaves its disclaimer alone on the next
     // one: the next module starts there instead. The pages are those of the
     // shown editor.
     editor->joinLonePages();
-    delete dialog;
-    delete report;
 }
 
 // The pictures of the chosen modules, rendered at three times their size
 // from the views; every view gets its selection back.
-void CompareWindow::addReportPictures(EnergyCompareReport *report)
+bool CompareWindow::addReportPictures(EnergyCompareReport *report,
+                                      const std::function<bool()> &stepDone)
 {
     const double scale = 3.0;
     if (report->hasModule(QStringLiteral("efield"))) {
@@ -1448,6 +1502,8 @@ void CompareWindow::addReportPictures(EnergyCompareReport *report)
         if (legend)
             legend->setCurrentRow(row);
     }
+    if (!stepDone())
+        return false;
     if (report->hasModule(QStringLiteral("chakras"))) {
         LegendWidget *legend = chakraWidget->legendWidget();
         const int row = legend ? legend->currentRow() : -1;
@@ -1459,6 +1515,8 @@ void CompareWindow::addReportPictures(EnergyCompareReport *report)
         if (legend)
             legend->setCurrentRow(row);
     }
+    if (!stepDone())
+        return false;
     // The diagrams are laid out at 2.25 times the size they are shown at
     // (540 x 360): the 25 organ names around each ring keep apart and whole
     // there, and the picture carries as many pixels as the others.
@@ -1473,6 +1531,8 @@ void CompareWindow::addReportPictures(EnergyCompareReport *report)
                                                          scale / diagramLayout, false, false)));
         diagramS->setShowParams(true);
     }
+    if (!stepDone())
+        return false;
     if (report->hasModule(QStringLiteral("energydiagram"))) {
         diagramJ->setShowTitle(false);
         report->addPixmap(
@@ -1481,6 +1541,8 @@ void CompareWindow::addReportPictures(EnergyCompareReport *report)
                                                          scale / diagramLayout, false, false)));
         diagramJ->setShowTitle(true);
     }
+    if (!stepDone())
+        return false;
     if (report->hasModule(QStringLiteral("analysis"))) {
         const int height = enAnalysisContainer->contentHeight();
         report->addPixmap(
@@ -1490,6 +1552,8 @@ void CompareWindow::addReportPictures(EnergyCompareReport *report)
         report->setReportValue(QStringLiteral("PARAMSWIDTH"), shown.width());
         report->setReportValue(QStringLiteral("PARAMSHEIGHT"), shown.height());
     }
+    if (!stepDone())
+        return false;
     if (report->hasModule(QStringLiteral("doshas"))) {
         const int height = doshasWidget->contentHeight();
         report->addPixmap(QStringLiteral("doshas.png"),
@@ -1498,6 +1562,8 @@ void CompareWindow::addReportPictures(EnergyCompareReport *report)
         report->setReportValue(QStringLiteral("DOSHASWIDTH"), shown.width());
         report->setReportValue(QStringLiteral("DOSHASHEIGHT"), shown.height());
     }
+    if (!stepDone())
+        return false;
     if (report->hasModule(QStringLiteral("enneagram"))) {
         const int current = radarWidget->currentIndex();
         radarWidget->setCurrentIndex(-1);
@@ -1505,6 +1571,8 @@ void CompareWindow::addReportPictures(EnergyCompareReport *report)
                           compareOutputFlat(radarWidget->toPixmap(500, 500, scale, false, false)));
         radarWidget->setCurrentIndex(current);
     }
+    if (!stepDone())
+        return false;
     if (report->hasModule(QStringLiteral("lifestyle"))) {
         const int current = ballChart->currentIndex();
         ballChart->currentLegendRowChanged(-1);
@@ -1516,6 +1584,8 @@ void CompareWindow::addReportPictures(EnergyCompareReport *report)
                     QStringLiteral("lifestyle_%1.png").arg(sphere),
                     LifeStyleWidget::sphereIcon(sphere, QSize(160, 160), 1.0, false, false));
     }
+    if (!stepDone())
+        return false;
     if (report->hasModule(QStringLiteral("energybalance"))) {
         const int row = balanceLegend->currentRow();
         for (int i = 0; i < balanceLegend->count() && i < dataFiles.size(); ++i) {
@@ -1528,6 +1598,9 @@ void CompareWindow::addReportPictures(EnergyCompareReport *report)
                                balanceWidget->allSystemsLegendText().toHtmlEscaped());
         balanceLegend->setCurrentRow(row);
     }
+    if (!stepDone())
+        return false;
+    return true;
 }
 
 void CompareWindow::on_actionPrintParameters_triggered()

@@ -8,6 +8,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class AuraDetailsWidget;
 class AuraWidget;
 class BallChart;
@@ -131,7 +133,13 @@ private:
     QString exportFileName(const QString &title, const QString &extension,
                            const QString &suffix) const;
     void saveFullScanPicture();
-    void addReportPictures(class EnergyCompareReport *report);
+    // Writes the picture through save into a temporary file that becomes the
+    // chosen one when whole; warns when it could not be written.
+    void savePicture(const QString &file, const std::function<bool(const QString &)> &save);
+    // stepDone is called after each module's pictures; false from it stops
+    // (the report is then dropped) and is returned.
+    bool addReportPictures(class EnergyCompareReport *report,
+                           const std::function<bool()> &stepDone);
     bool hasFingerPictures() const;
 
     Ui::CompareWindow *ui;

@@ -435,12 +435,14 @@ void MedWindow::on_actionSave_as_picture_triggered()
                                                        tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
-    m_plot->saveImage(fileName, false);
+    saveFileOrWarn(this, tr("Save as picture"), fileName,
+                   [this](const QString &path) { return m_plot->saveImage(path, false); });
 }
 
 void MedWindow::on_actionExport_to_CSV_triggered()
 {
-    m_plot->exportToCsv(this, defaultFileName(QStringLiteral("csv")));
+    if (!m_plot->exportToCsv(this, defaultFileName(QStringLiteral("csv"))))
+        warnTableNotWritten(this);
 }
 
 void MedWindow::on_actionSave_selected_triggered()

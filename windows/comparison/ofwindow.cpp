@@ -327,7 +327,8 @@ void OfWindow::on_FingersSaveAsPictureButton_clicked()
             tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
-    m_grid->saveAsPng(fileName, true);
+    saveFileOrWarn(this, tr("Save as picture"), fileName,
+                   [this](const QString &path) { return m_grid->saveAsPng(path, true); });
 }
 
 void OfWindow::on_StatSaveAsPictureButton_clicked()
@@ -337,7 +338,8 @@ void OfWindow::on_StatSaveAsPictureButton_clicked()
             tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
-    m_statPlot->saveImage(fileName, -1, -1);
+    saveFileOrWarn(this, tr("Save as picture"), fileName,
+                   [this](const QString &path) { return m_statPlot->saveImage(path, -1, -1); });
 }
 
 void OfWindow::on_FingersSaveAllPicturesButton_clicked()
@@ -347,9 +349,12 @@ void OfWindow::on_FingersSaveAllPicturesButton_clicked()
     if (dir.isEmpty())
         return;
     const QString prefix = QStringLiteral("%1%2").arg(QDir(dir).absolutePath(), QDir::separator());
-    m_grid->saveAsPng(prefix + defaultFileName(QStringLiteral("png"), tr("(fingers)")), true);
-    m_statPlot->saveImage(prefix + defaultFileName(QStringLiteral("png"), tr("(statistics)")), -1,
-                          -1);
+    const QString fingers = prefix + defaultFileName(QStringLiteral("png"), tr("(fingers)"));
+    const QString statistics = prefix + defaultFileName(QStringLiteral("png"), tr("(statistics)"));
+    saveFileOrWarn(this, tr("Save as picture"), fingers,
+                   [this](const QString &path) { return m_grid->saveAsPng(path, true); });
+    saveFileOrWarn(this, tr("Save as picture"), statistics,
+                   [this](const QString &path) { return m_statPlot->saveImage(path, -1, -1); });
 }
 
 void OfWindow::statComboSelected(int)
@@ -388,13 +393,9 @@ void OfWindow::exportParameters(QWidget *parent, const QString &fileName,
     if (!sectorNames.isEmpty() && dialog->exec() != QDialog::Accepted)
         return;
     QSharedPointer<BaseOutFile> out;
-    if (!chooseExportFile(out, parent, fileName)) {
-        // A writer that could not be opened: the file cannot be written there.
-        if (out)
-            QMessageBox::warning(parent, tr("Export"),
-                                 tr("The table could not be written to the chosen file."));
+    if (!chooseExportFileOrWarn(out, parent, fileName))
         return;
-    }
     documents.first()->exportOneFinger(out, documents, dialog->selectedSectors(),
                                        dialog->selectedParameters());
+    finishExportFile(out, parent);
 }

@@ -4,6 +4,7 @@
 
 #include "app/appconfig.h"
 #include "app/filehelpers.h"
+#include "app/productinfo.h"
 #include "app/windowhelpers.h"
 #include "cloud/sharebutton.h"
 #include "cloud/sharehelper.h"
@@ -455,18 +456,21 @@ void EditDocumentWindow::on_actionPrint_triggered()
 
 bool EditDocumentWindow::writePdf(const QString &path)
 {
-    // An old file of the name would hide a failed write.
-    if (QFileInfo::exists(path) && !QFile::remove(path))
-        return false;
-    {
+    // The printer says nothing of a file it could not write: it prints into a
+    // temporary file, which takes the name only when whole (an old file of the
+    // name stays until then).
+    return produceFileSafely(path, [this](const QString &temporary) {
         QPrinter printer(QPrinter::HighResolution);
         editDocumentPreparePrinter(&printer, m_editor);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
+        printer.setOutputFileName(temporary);
+        // The file's information names the report and the program, as the
+        // report's own PDF does.
+        printer.setDocName(m_title);
+        printer.setCreator(ProductInfo::name());
         m_editor->print(&printer, 0, 0, QPrinter::FirstPageFirst, 1, false);
-    }
-    const QFileInfo written(path);
-    return written.isFile() && written.size() > 0;
+        return true;
+    });
 }
 
 void EditDocumentWindow::on_actionSave_triggered()

@@ -433,7 +433,7 @@ void MonStatwindow::on_actionCalculate_triggered()
 void MonStatwindow::onExport()
 {
     QSharedPointer<BaseOutFile> out;
-    if (!chooseExportFile(out, this, plainTitle() + QStringLiteral(".csv")))
+    if (!chooseExportFileOrWarn(out, this, plainTitle() + QStringLiteral(".csv")))
         return;
     for (int row = 0; row < m_table.rowCount(); ++row) {
         if (row > 0)
@@ -444,6 +444,7 @@ void MonStatwindow::onExport()
             out->writeVariant(m_table.cell(row, column));
         }
     }
+    finishExportFile(out, this);
 }
 
 SegmentStats MonStatwindow::segmentStats(const LinePlotPoints &points, int first, int last,

@@ -1,6 +1,7 @@
 #include "windows/detail/parameterswindow.h"
 
 #include "app/appconfig.h"
+#include "app/filehelpers.h"
 #include "app/windowhelpers.h"
 #include "cloud/userdata.h"
 #include "display/fingerpanel.h"
@@ -143,11 +144,14 @@ void ParametersWindow::on_actionExport_to_CSV_triggered()
 {
     if (!m_dataFile)
         return;
-    // A cancelled dialog, or a file that cannot be opened, writes nothing.
+    // A cancelled dialog writes nothing; a file that cannot be written is
+    // reported.
     QSharedPointer<BaseOutFile> out;
-    if (!chooseExportFile(out, this, defaultFileName(QStringLiteral("csv"), tr("(parameters)"))))
+    if (!chooseExportFileOrWarn(out, this,
+                                defaultFileName(QStringLiteral("csv"), tr("(parameters)"))))
         return;
     m_dataFile->exportSingleStressTest(out);
+    finishExportFile(out, this);
 }
 
 QString ParametersWindow::askPictureFile(const QString &suffix)
@@ -169,7 +173,9 @@ void ParametersWindow::on_AnalysisSaveAsPictureButton_clicked()
     const QString fileName = askPictureFile(tr("(energy scan analysis)"));
     if (fileName.isEmpty())
         return;
-    if (!m_analysis->saveImage(fileName, -1, -1, false))
+    if (!produceFileSafely(fileName, [this](const QString &path) {
+            return m_analysis->saveImage(path, -1, -1, false);
+        }))
         reportPictureNotSaved(fileName);
 }
 
@@ -178,7 +184,9 @@ void ParametersWindow::on_FingersSaveAsPictureButton_clicked()
     const QString fileName = askPictureFile(tr("(fingers)"));
     if (fileName.isEmpty())
         return;
-    if (!m_fingers->saveAsPng(fileName, false))
+    if (!produceFileSafely(fileName, [this](const QString &path) {
+            return m_fingers->saveAsPng(path, false);
+        }))
         reportPictureNotSaved(fileName);
 }
 

@@ -3,6 +3,7 @@
 #include "ui_viewfingerwindow.h"
 
 #include "app/appenginewidgets.h"
+#include "app/filehelpers.h"
 #include "app/windowhelpers.h"
 #include "cloud/userdata.h"
 #include "device/deviceinfo.h"
@@ -489,7 +490,8 @@ void ViewFingerWindow::on_SaveAsPictureButton_clicked()
     const QPixmap pixmap = m_fingerPanel->renderPixmap(m_fingerPanel->showSectors());
     if (pixmap.isNull())
         return;
-    if (!pixmap.save(chosen, "PNG")) {
+    if (!produceFileSafely(chosen,
+                           [&pixmap](const QString &path) { return pixmap.save(path, "PNG"); })) {
         QMessageBox::warning(
                 this, tr("Save finger picture"),
                 tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(chosen)));
@@ -501,6 +503,9 @@ void ViewFingerWindow::on_PrintButton_clicked()
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     CustomPrintPreviewDialog dialog(&printer, this);
+    // The picture and PDF saves of the preview propose the finger's name.
+    const QString title = fileTitle();
+    dialog.setFileBaseName(title.isEmpty() ? FingerType::name(m_fingerPanel->finger()) : title);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &ViewFingerWindow::paintRequested);
     dialog.exec();
 }
@@ -528,14 +533,8 @@ void ViewFingerWindow::paintRequested(QPrinter *printer)
 void ViewFingerWindow::on_InfoExportToCSVButton_clicked()
 {
     QSharedPointer<BaseOutFile> out;
-    if (!chooseExportFile(out, this, fileTitle() + QStringLiteral(".csv"))) {
-        // A writer that could not be opened: the file cannot be written there.
-        if (out) {
-            QMessageBox::warning(this, tr("Export"),
-                                 tr("The table could not be written to the chosen file."));
-        }
+    if (!chooseExportFileOrWarn(out, this, fileTitle() + QStringLiteral(".csv")))
         return;
-    }
     const QTableWidget *table = ui->InfoTable;
     const int sections = table->horizontalHeader()->count();
     for (int c = 0; c < sections; ++c) {
@@ -557,7 +556,7 @@ void ViewFingerWindow::on_InfoExportToCSVButton_clicked()
         }
         out->skipRows(1);
     }
-    out.reset();
+    finishExportFile(out, this);
 }
 
 // Pages and the description --------------------------------------------------

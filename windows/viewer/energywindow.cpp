@@ -72,6 +72,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QScrollArea>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -1746,7 +1747,9 @@ void EnergyWindow::savePicture(const QString &caption, const QString &suffix,
     const QString fileName = askPictureFile(caption, suffix);
     if (fileName.isEmpty())
         return;
-    if (!write(fileName))
+    // The picture goes into a temporary file first: a failed write leaves no
+    // broken picture under the chosen name.
+    if (!produceFileSafely(fileName, write))
         reportNotWritten(caption, fileName);
 }
 
@@ -1887,7 +1890,7 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
         if (!offered.contains(action))
             return;
         const QString fileName = prefix + defaultFileName(QStringLiteral("png"), suffix);
-        if (!save(fileName))
+        if (!produceFileSafely(fileName, save))
             failed.append(QDir::toNativeSeparators(fileName));
     };
     write(ui->actionEnergy_field, tr("(energy field)"), [this](const QString &fileName) {
@@ -2039,14 +2042,8 @@ void EnergyWindow::exportParameters(QWidget *parent, const QString &chakrasName,
         return;
 
     QSharedPointer<BaseOutFile> out;
-    if (!chooseExportFile(out, parent, defaultFileName)) {
-        // A cancelled file dialog leaves no writer behind; a writer that did
-        // not open means the file cannot be written there.
-        if (out)
-            QMessageBox::warning(parent, tr("Export"),
-                                 tr("The export file could not be opened for writing."));
+    if (!chooseExportFileOrWarn(out, parent, defaultFileName))
         return;
-    }
     const auto checked
             = [&dialog](const char *name) { return dialog->isOptionChecked(QLatin1String(name)); };
     // The export reads only the list; any document of it runs the export.
@@ -2057,7 +2054,7 @@ void EnergyWindow::exportParameters(QWidget *parent, const QString &chakrasName,
                 checked("OrgansAndSystemsCheck"), checked("FingersAndSectorsCheck"),
                 checked("YinYangCheck"), checked("VertebraeCheck"), checked("TeethCheck"),
                 checked("EnneagramCheck"));
-    out.reset();
+    finishExportFile(out, parent);
 }
 
 // Conclusions document --------------------------------------------------------
@@ -2098,6 +2095,25 @@ void EnergyWindow::on_actionConclusions_triggered()
     if (dialog->exec() != QDialog::Accepted)
         return;
     report->setModules(dialog->selectedModules());
+    dialog.reset();
+
+    // Rendering the pictures and laying out the pages takes a while: each
+    // step shows, and Cancel drops the report before the editor opens.
+    QProgressDialog progress(tr("Building the report..."), tr("Cancel"), 0, 15, this);
+    progress.setObjectName(QStringLiteral("ReportProgress"));
+    progress.setWindowTitle(ui->actionConclusions->text());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.show();
+    QCoreApplication::processEvents();
+    int done = 0;
+    const auto stepDone = [&progress, &done] {
+        progress.setValue(++done);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
 
     const bool centers = m_chakras->onlyCenters();
     const bool chakraDescriptions = report->hasModule(QStringLiteral("chakrasdescr"));
@@ -2119,10 +2135,14 @@ void EnergyWindow::on_actionConclusions_triggered()
         report->addPixmap(
                 QStringLiteral("aura.png"),
                 energyOutputFullSize(m_aura->renderPixmap(540, 360, false, 3.0, true, false, 2)));
+    if (!stepDone())
+        return;
     if (chosen("chakras"))
         report->addPixmap(
                 QStringLiteral("chakras.png"),
                 energyOutputFullSize(m_chakras->renderPixmap(540, 360, 3.0, false, false)));
+    if (!stepDone())
+        return;
     if (chosen("areadiagram")) {
         const bool params = m_diagram->showParams();
         m_diagram->setShowParams(false);
@@ -2130,22 +2150,30 @@ void EnergyWindow::on_actionConclusions_triggered()
         m_diagram->setShowParams(params);
         report->addPixmap(QStringLiteral("diagram.png"), energyOutputHalved(diagram));
     }
+    if (!stepDone())
+        return;
     if (chosen("energydiagram")) {
         showHealthStatus(false);
         const QPixmap diagram = m_diagramI->renderPixmap(1080, 480, 2.0, true, false);
         report->addPixmap(QStringLiteral("diagrami.png"), energyOutputHalved(diagram));
         showHealthStatus(ui->ShowHealthStatusButton->isChecked());
     }
+    if (!stepDone())
+        return;
     if (chosen("analysis")) {
         const QPixmap bars = energyOutputFullSize(m_analysis->renderForSize(QSize(540, 240)));
         report->setReportValue(QStringLiteral("PARAMSHEIGHT"), bars.height() / 3);
         report->addPixmap(QStringLiteral("params.png"), bars);
     }
+    if (!stepDone())
+        return;
     if (chosen("doshas")) {
         const QPixmap doshas = energyOutputFullSize(m_doshas->toReportPixmap(QSize(540, 360)));
         report->setReportValue(QStringLiteral("DOSHASHEIGHT"), doshas.height() / 3);
         report->addPixmap(QStringLiteral("doshas.png"), doshas);
     }
+    if (!stepDone())
+        return;
     if (chosen("vertebra")) {
         // The map is printed without the user's selection.
         const int area = m_vertebras->selectedAreaIndex();
@@ -2154,6 +2182,8 @@ void EnergyWindow::on_actionConclusions_triggered()
                           energyOutputFullSize(m_vertebras->renderPixmap(220, 480, 3.0)));
         m_vertebras->setSelectedArea(area);
     }
+    if (!stepDone())
+        return;
     if (chosen("teeth")) {
         const int note = m_teeth->selectedNoteUid();
         m_teeth->selectNote(-1);
@@ -2161,19 +2191,27 @@ void EnergyWindow::on_actionConclusions_triggered()
                           energyOutputFullSize(m_teeth->renderPixmap(220, 480, 3.0)));
         m_teeth->selectNote(note);
     }
+    if (!stepDone())
+        return;
     if (chosen("enneagram"))
         report->addPixmap(QStringLiteral("enneagram.png"),
                           energyOutputFullSize(m_enneagram->toPixmap(500, 500, 3.0, false, false)));
+    if (!stepDone())
+        return;
     if (chosen("energybalance"))
         report->addPixmap(
                 QStringLiteral("orgbalance.png"),
                 energyOutputFullSize(m_balance->renderPixmap(540, 460, 3.0, true, false)));
+    if (!stepDone())
+        return;
     if (chosen("biorhythms") && m_dataFile->birthdayValid()) {
         report->addPixmap(QStringLiteral("biorhythms.png"),
                           energyOutputFullSize(m_biorhythms->plot()->renderPixmap(540, 360, 3.0)));
         report->setReportValue(QStringLiteral("BRCURDATE"),
                                m_biorhythms->periodText().toHtmlEscaped());
     }
+    if (!stepDone())
+        return;
     // The chart in the document shows all systems: so does its legend,
     // whichever system the balance page shows.
     report->setReportValue(QStringLiteral("BALANCELEGEND"),
@@ -2183,8 +2221,12 @@ void EnergyWindow::on_actionConclusions_triggered()
             report->addPixmap(QStringLiteral("meridian%1.png").arg(i),
                               energyOutputFullSize(m_meridians->pixmap(i)));
     }
+    if (!stepDone())
+        return;
     if (m_productsReportShown)
         report->addImageResources(m_products->imageResources());
+    if (!stepDone())
+        return;
     if (chosen("lifestyle")) {
         for (int i = 0; i < 6; ++i)
             report->addPixmap(QStringLiteral("lifestyle_%1.png").arg(i + 1),
@@ -2192,9 +2234,14 @@ void EnergyWindow::on_actionConclusions_triggered()
                                                           QSize(160, 160), 1.0, false, false));
     }
 
+    const QString content = report->content();
+    if (!stepDone())
+        return;
     auto *editor = new EditDocumentWindow(QStringLiteral("energyfullreport"), this);
     editor->addResources(report->imageResources());
-    editor->setHtml(report->content(), defaultFileName(QString(), tr("(Conclusions)")));
+    editor->setHtml(content, defaultFileName(QString(), tr("(Conclusions)")));
+    progress.setValue(progress.maximum());
+    progress.hide();
     editor->show();
 }
 
@@ -2226,8 +2273,12 @@ void EnergyWindow::on_CreateMusicButton_clicked()
                                ? tr("Creating music based on of this center alignment")
                                : tr("Creating music based on of this chakra alignment"));
     m_message->showText(QString());
+    // The rendering takes minutes: it can be left from the overlay.
+    m_message->setBottomButtonText(tr("Cancel"));
+    m_message->setBottomButtonVisible(true);
     m_message->show();
     const auto finish = [this] {
+        m_message->setBottomButtonVisible(false);
         m_message->hide();
         QApplication::restoreOverrideCursor();
         m_musicRendering = false;
@@ -2265,8 +2316,14 @@ void EnergyWindow::on_CreateMusicButton_clicked()
             message->showText(QStringLiteral("%1%").arg(percent));
         QCoreApplication::processEvents();
     });
-    // The music reports its own failures to the user.
-    music->save(voices, 5.0, 0.1, 240.0f, 360.0f, fileName, true);
+    connect(m_message, &CustomMessageForm::bottomToolButtonClicked, music, &ChakraMusic::cancel);
+    // The music reports its own failures to the user; a cancelled rendering
+    // leaves no file.
+    const bool saved = music->save(voices, 5.0, 0.1, 240.0f, 360.0f, fileName, true);
     delete music;
     finish();
+    if (saved)
+        QMessageBox::information(
+                this, tr("Save music"),
+                tr("The music was saved to %1.").arg(QDir::toNativeSeparators(fileName)));
 }

@@ -492,7 +492,8 @@ void MonWindow::on_actionSave_as_picture_triggered()
                                                        tr("PNG files (*.png)"));
     if (fileName.isEmpty())
         return;
-    if (!m_plot->saveImage(fileName, false))
+    if (!produceFileSafely(fileName,
+                           [this](const QString &path) { return m_plot->saveImage(path, false); }))
         QMessageBox::warning(
                 this, tr("Save as picture"),
                 tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(fileName)));
@@ -501,7 +502,7 @@ void MonWindow::on_actionSave_as_picture_triggered()
 void MonWindow::on_actionExport_to_CSV_triggered()
 {
     if (!m_plot->exportToCsv(this, defaultFileName(QStringLiteral("csv"))))
-        QMessageBox::warning(this, tr("Export"), tr("The export file could not be written."));
+        warnTableNotWritten(this);
 }
 
 void MonWindow::on_actionSave_selected_triggered()

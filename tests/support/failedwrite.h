@@ -1,0 +1,136 @@
+#pragma once
+
+#include "tests/app/modaldialog.h"
+#include "tests/support/unwritablefolder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QtTest/QtTest>
+
+#include <functional>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+// The two places where a write fails, also for root: a file in a folder that
+// nobody may write into, and /dev/full, which takes no byte.
+enum class FailedWrite { ReadOnlyFolder, FullDevice };
+
+// Makes a device node at path that behaves as /dev/full (every write fails
+// for want of space); false where nodes cannot be made or do not work there.
+inline bool makeFullDevice(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        return false;
+    const int fd = ::open(name.constData(), O_WRONLY);
+    const bool full = fd >= 0 && ::write(fd, "x", 1) < 0 && errno == ENOSPC;
+    if (fd >= 0)
+        ::close(fd);
+    if (!full)
+        ::unlink(name.constData());
+    return full;
+}
+
+// What the user saw and what was left after a write that had to fail.
+struct FailedWriteOutcome
+{
+    // The folder really refused writes (a test that found it writable proves
+    // nothing).
+    bool refused = false;
+    // The message box shown: its title, "/", its text; empty when none came.
+    QString message;
+    // The old file of the name is as it was, and nothing else is in the
+    // folder; /dev/full is still the device.
+    bool leftAlone = false;
+};
+
+// Runs `write` with the path to write: `name` in a read-only folder `folder`
+// (created, with an old file of that name in it), or `name` in `folder` as a
+// full device (a node of its own, else a link to /dev/full; either way the
+// name keeps its suffix). `write` answers the
+// file dialog with the path and triggers the save; the first message box of
+// the program that comes up is read and closed.
+inline FailedWriteOutcome failedWrite(FailedWrite kind, const QString &folder, const QString &name,
+                                      const std::function<void(const QString &path)> &write)
+{
+    FailedWriteOutcome outcome;
+    QString message;
+    // The file dialog asks before it replaces the old file: Yes. The next
+    // message box is the one the program shows.
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&watch, &message] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (qobject_cast<QFileDialog *>(box->parentWidget())) {
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                yes->click();
+            return;
+        }
+        message = box->windowTitle() + QLatin1Char('/') + box->text();
+        watch.stop();
+        box->accept();
+    });
+    watch.start();
+    const QByteArray old("an old file of this name");
+    const QString device = QStringLiteral("/dev/full");
+    if (kind == FailedWrite::FullDevice) {
+        QDir().mkpath(folder);
+        const QString path = QDir(folder).filePath(name);
+        QFile::remove(path);
+        // A device node of its own (the full device's numbers) where that is
+        // allowed, so that a writer that replaced the device would harm no
+        // one else; otherwise a link to /dev/full.
+        const bool own = makeFullDevice(path);
+        if (!own)
+            QFile::link(device, path);
+        outcome.refused = QFileInfo::exists(path) && !QFileInfo(path).isFile();
+        write(path);
+        const QFileInfo after(path);
+        outcome.leftAlone = after.exists() && !after.isFile()
+                            && (own ? !after.isSymLink() : after.symLinkTarget() == device)
+                            && QFileInfo::exists(device) && !QFileInfo(device).isFile()
+                            && QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)
+                                       == QStringList(name);
+    } else {
+        QDir().mkpath(folder);
+        const QString path = QDir(folder).filePath(name);
+        {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(old);
+        }
+        {
+            UnwritableFolder locked(folder);
+            outcome.refused = locked.refusesWrites();
+            write(path);
+        }
+        QFile file(path);
+        outcome.leftAlone = file.open(QIODevice::ReadOnly) && file.readAll() == old
+                            && QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)
+                                       == QStringList(name);
+    }
+    outcome.message = message;
+    return outcome;
+}
+
+// Both kinds, for the rows of a data-driven test.
+inline void addFailedWriteRows()
+{
+    QTest::addColumn<int>("failedWrite");
+    QTest::newRow("read-only folder") << int(FailedWrite::ReadOnlyFolder);
+    QTest::newRow("full device") << int(FailedWrite::FullDevice);
+}
