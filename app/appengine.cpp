@@ -261,10 +261,12 @@ void AppEngine::setCurrentLangIndex(int value)
     if (value > 0) {
         // The toolkit's catalogue goes in first, so that the program's own
         // translations of the toolkit's texts win where both have one.
+        // Some languages have only the older catalogue of the whole toolkit.
         auto *toolkit = new QTranslator(this);
         const QString code = toolkitCatalogueCode(m_languageItems.at(value)->locale());
-        if (toolkit->load(QStringLiteral("qtbase_") + code,
-                          QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+        if (toolkit->load(QStringLiteral("qtbase_") + code, folder)
+            || toolkit->load(QStringLiteral("qt_") + code, folder)) {
             m_toolkitTranslator = toolkit;
             QCoreApplication::installTranslator(toolkit);
         } else {

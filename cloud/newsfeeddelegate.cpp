@@ -80,9 +80,9 @@ void NewsFeedDelegate::paint(QPainter *painter, const QStyleOptionViewItem &styl
     const QFont smallFont = dateFont(option);
     painter->setFont(smallFont);
     painter->setPen(QColor(0xA4, 0xA4, 0xA4));
-    const QString date = QFontMetrics(smallFont).elidedText(
-            QLocale::system().toString(item.date, QLocale::LongFormat), option.textElideMode,
-            content.width());
+    const QString date
+            = QFontMetrics(smallFont).elidedText(QLocale().toString(item.date, QLocale::LongFormat),
+                                                 option.textElideMode, content.width());
     painter->drawText(content, align | Qt::AlignTop, date, &used);
     content.setTop(content.top() + used.height() + m_margin);
 

@@ -283,6 +283,8 @@ void TestAppLanguages::toolkitTextsFollowTheLanguage_data()
     QTest::newRow("Chinese") << 3 << QStringLiteral("查找范围：") << QStringLiteral("撤消(&U)");
     QTest::newRow("Japanese") << 11 << QStringLiteral("アドレス:")
                               << QStringLiteral("元に戻す(&U)");
+    // Only the older catalogue of the whole toolkit carries this language.
+    QTest::newRow("Slovenian") << 18 << QStringLiteral("Išči v:") << QStringLiteral("&Razveljavi");
 }
 
 void TestAppLanguages::toolkitTextsFollowTheLanguage()

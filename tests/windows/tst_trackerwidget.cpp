@@ -177,7 +177,7 @@ bool TestTrackerWidget::loadCard(TrackerWidget &page, const QDate &birthday)
 void TestTrackerWidget::newPageShowsTodayAndNoPlot()
 {
     TrackerWidget page(nullptr, trackerFixedToday);
-    const QString shown = QLocale::system().toString(QDate(2024, 3, 5), QLocale::ShortFormat);
+    const QString shown = QLocale().toString(QDate(2024, 3, 5), QLocale::ShortFormat);
     QCOMPARE(page.beginDateButton()->text(), shown);
     QCOMPARE(page.endDateButton()->text(), shown);
     QCOMPARE(page.propertyModel()->dateBegin(), QDate(2024, 3, 5));
@@ -193,6 +193,14 @@ void TestTrackerWidget::newPageShowsTodayAndNoPlot()
     QCOMPARE(page.plotWidget()->plotCount(), 4);
     QCOMPARE(page.plotWidget()->plot(0), page.cycleCurve(0));
     QCOMPARE(page.plotWidget()->plot(3), page.valuesItem());
+
+    // The dates are written as the program's language writes them, whatever
+    // the system speaks.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    TrackerWidget german(nullptr, trackerFixedToday);
+    QLocale::setDefault(before);
+    QCOMPARE(german.beginDateButton()->text(), QStringLiteral("05.03.24"));
 }
 
 void TestTrackerWidget::labelsFollowTheRange_data()
@@ -426,9 +434,9 @@ void TestTrackerWidget::firstRangeHoldsTheScans()
     QCOMPARE(page.propertyModel()->dateBegin(), QDate(2023, 11, 2));
     QCOMPARE(page.propertyModel()->dateEnd(), QDate(2023, 12, 20));
     QCOMPARE(page.beginDateButton()->text(),
-             QLocale::system().toString(QDate(2023, 11, 2), QLocale::ShortFormat));
+             QLocale().toString(QDate(2023, 11, 2), QLocale::ShortFormat));
     QCOMPARE(page.endDateButton()->text(),
-             QLocale::system().toString(QDate(2023, 12, 20), QLocale::ShortFormat));
+             QLocale().toString(QDate(2023, 12, 20), QLocale::ShortFormat));
     // one column per day: the first day's two scans, the last day's one
     const QVector<int> sizes = trackerColumnSizes(page);
     QCOMPARE(sizes.size(), 49);
@@ -541,7 +549,7 @@ void TestTrackerWidget::popupsSetTheRange()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     page.propertyModel()->setDateRange(QDate(2024, 3, 1), QDate(2024, 3, 10));
-    const QString shown = QLocale::system().toString(QDate(2024, 3, 10), QLocale::ShortFormat);
+    const QString shown = QLocale().toString(QDate(2024, 3, 10), QLocale::ShortFormat);
     QCOMPARE(page.endDateButton()->text(), shown);
 
     DatefilterPopup *begin = page.beginDatePopup();
@@ -575,7 +583,7 @@ void TestTrackerWidget::popupsSetTheRange()
     end->on_ApplyButton_clicked();
     QCOMPARE(page.propertyModel()->dateBegin(), QDate(2024, 3, 10));
     QCOMPARE(page.propertyModel()->dateEnd(), QDate(2024, 3, 10));
-    const QString day = QLocale::system().toString(QDate(2024, 3, 10), QLocale::ShortFormat);
+    const QString day = QLocale().toString(QDate(2024, 3, 10), QLocale::ShortFormat);
     QCOMPARE(page.beginDateButton()->text(), day);
     QCOMPARE(page.endDateButton()->text(), day);
     page.refreshPlot();

@@ -518,7 +518,8 @@ void TrackerWidget::hoverPoint(PlotValue v, const QPlotBase *hovered)
 
 void TrackerWidget::dateChanged()
 {
-    const QLocale locale = QLocale::system();
+    // The default locale is that of the program's language.
+    const QLocale locale;
     beginButton->setText(locale.toString(model->dateBegin(), QLocale::ShortFormat));
     endButton->setText(locale.toString(model->dateEnd(), QLocale::ShortFormat));
 }
