@@ -472,9 +472,8 @@ void DeviceController::parametersChanged()
         m_parameters->clear();
 }
 
-void DeviceController::serieCntChanged()
+void DeviceController::serieCntChanged(int counter)
 {
-    const int counter = m_worker->serieCounter();
     if (m_serieCounter == counter)
         return;
     m_serieCounter = counter;

@@ -193,7 +193,7 @@ signals:
 
 public slots:
     void connectionChanged();
-    void serieCntChanged();
+    void serieCntChanged(int counter);
     void workModeChanged();
     void parametersChanged();
     void fanTimout();

@@ -153,7 +153,7 @@ int DeviceWorker::serieCounter() const
 void DeviceWorker::setSerieCounter(int counter)
 {
     if (storeLocked(handOverMutex, m_serieCounter, counter))
-        emit serieCounterChanged();
+        emit serieCounterChanged(counter);
 }
 
 int DeviceWorker::maxBadImages() const
@@ -196,7 +196,7 @@ void DeviceWorker::setSerieMaxCounter(int count)
         m_serieCounter = 0;
         m_serieMaxCounter = count;
     }
-    emit serieCounterChanged();
+    emit serieCounterChanged(0);
 }
 
 void DeviceWorker::setStartDelay(int msecs)
@@ -524,12 +524,13 @@ void DeviceWorker::runWorkMode()
     case SERIE: {
         bool due = false;
         bool finished = false;
+        int counter = 0;
         {
             QMutexLocker locker(&handOverMutex);
             if (m_serieMaxCounter != 0 && m_serieCounter >= m_serieMaxCounter) {
                 finished = true;
             } else if (m_loopClock >= m_nextCaptureTime) {
-                ++m_serieCounter;
+                counter = ++m_serieCounter;
                 m_nextCaptureTime = m_loopClock + m_seriesDelayTime;
                 due = true;
             }
@@ -537,7 +538,7 @@ void DeviceWorker::runWorkMode()
         if (finished) {
             changeWorkMode(END_SERIE);
         } else if (due) {
-            emit serieCounterChanged();
+            emit serieCounterChanged(counter);
             capture(QDateTime::currentDateTime());
         }
         break;

@@ -137,7 +137,9 @@ public slots:
 signals:
     void scanFingerNumberChanged();
     void seriesDelayTimeChanged();
-    void serieCounterChanged();
+    // The counter as it was when it changed: it is reset when the series
+    // ends, perhaps before a queued receiver reads it.
+    void serieCounterChanged(int counter);
     void maxBadImagesChanged();
     void connectionChanged();
     void workModeChanged();

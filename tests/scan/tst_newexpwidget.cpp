@@ -665,6 +665,8 @@ void TestNewExpWidget::failedCalculationKeepsTheScan()
     QVERIFY(ui->Params_NextButton->isEnabled());
     QVERIFY(!page->stressTestGrid()->panel(1)->isNull());
     QVERIFY(page->scanner()->canReset());
+    // Still a running scan: the window asks before it closes.
+    QVERIFY(page->isExperimentRunning());
 
     // Analyze again.
     m_service->addMethod("exp_calcExp", PageAnswer(0));
