@@ -340,13 +340,16 @@ void TestSerialTransport::readCollectsLaterArrivals()
     QVERIFY(line.transport->open(QIODevice::ReadWrite));
     QVERIFY(line.transport->setTimeout(60000));
 
-    LumexHardwareSerial *transport = line.transport.get();
-    std::future<QByteArray> reading
-            = std::async(std::launch::async, [transport] { return transport->read(100); });
-
+    // The line hands sent bytes on a moment later: the first part is on the
+    // line before the read begins, so that an empty line means it was taken.
     const QByteArray first = pattern(60);
     const QByteArray second = pattern(40, 60);
     QVERIFY(line.pty.send(first));
+    waitUntilWaiting(line.pty, 60);
+
+    LumexHardwareSerial *transport = line.transport.get();
+    std::future<QByteArray> reading
+            = std::async(std::launch::async, [transport] { return transport->read(100); });
     // The second part comes only after the reader has taken the first.
     QTRY_VERIFY_WITH_TIMEOUT(line.pty.waitingForProgram() == 0, 30000);
     QVERIFY(reading.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
@@ -361,12 +364,14 @@ void TestSerialTransport::stopDuringAReadGivesNothing()
     QVERIFY(line.transport->open(QIODevice::ReadWrite));
     QVERIFY(line.transport->setTimeout(60000));
 
+    QVERIFY(line.pty.send(pattern(60)));
+    waitUntilWaiting(line.pty, 60);
     LumexHardwareSerial *transport = line.transport.get();
     std::future<qint64> reading = std::async(std::launch::async, [transport] {
         char buffer[100];
         return transport->read(buffer, sizeof buffer);
     });
-    QVERIFY(line.pty.send(pattern(60)));
+    // Taken, and the read waits for the rest.
     QTRY_VERIFY_WITH_TIMEOUT(line.pty.waitingForProgram() == 0, 30000);
     line.transport->stop();
     QVERIFY(reading.wait_for(std::chrono::seconds(30)) == std::future_status::ready);
