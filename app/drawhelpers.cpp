@@ -243,6 +243,8 @@ QPixmap joinPixmaps(const QList<QPixmap> &pixmaps, bool vertical, int spacing,
 
     QPixmap result(width, height);
     result.fill(background);
+    // The painter ends before the pixmap is handed on: a pixmap that is still
+    // painted on is copied whole when it is returned.
     QPainter painter(&result);
     int offset = 0;
     for (const QPixmap &pixmap : pixmaps) {
@@ -264,6 +266,7 @@ QPixmap joinPixmaps(const QList<QPixmap> &pixmaps, bool vertical, int spacing,
             offset += pixmap.width() + spacing;
         }
     }
+    painter.end();
     return result;
 }
 
@@ -312,6 +315,10 @@ void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool
                 images.append({fragment.position(), fragment.length(), image});
         }
     }
+    // One edit for all the changes: the document is laid out again once, at
+    // its end, and not after every picture and table.
+    QTextCursor edit(document);
+    edit.beginEditBlock();
     for (const ImageFragment &image : images) {
         QTextCursor cursor(document);
         cursor.setPosition(image.position);
@@ -345,4 +352,5 @@ void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool
         format.setWidth(QTextLength(QTextLength::FixedLength, scaled));
         table->setFormat(format);
     }
+    edit.endEditBlock();
 }

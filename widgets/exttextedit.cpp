@@ -145,8 +145,12 @@ void ExtTextEdit::setHtml(const QString &html, const QString &title)
 {
     QTextEdit::setHtml(html);
     document()->setMetaInformation(QTextDocument::DocumentTitle, title);
+    // Fitting the document to the screen is part of opening it, not an edit
+    // that the user's first undo would take back.
+    document()->setUndoRedoEnabled(false);
     scaleDocumentToResolution(document(), logicalDpiX(), logicalDpiY(), m_pageMode);
     spaceRightToLeftFloats(document());
+    document()->setUndoRedoEnabled(true);
 }
 
 void ExtTextEdit::addImageResource(const QString &name, const QImage &image)

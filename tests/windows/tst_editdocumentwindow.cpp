@@ -309,6 +309,19 @@ void TestEditDocumentWindow::setHtmlLoadsTitleAndLaysOutAgain()
     window->editor()->verticalScrollBar()->setValue(200);
     QTRY_COMPARE_WITH_TIMEOUT(window->width(), width + 1, 5000);
     QCOMPARE(window->editor()->verticalScrollBar()->value(), 0);
+
+    // Fitting pictures and tables to the screen is no edit of the user's: the
+    // first undo does not shrink them back.
+    window->setHtml(QStringLiteral("<p><img src=\"chart\" width=\"100\" height=\"60\"/></p>"
+                                   "<table width=\"300\"><tr><td>x</td></tr></table>"),
+                    QStringLiteral("Fitted"));
+    QTextCursor cursor(window->editor()->document());
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    const QTextImageFormat image = cursor.charFormat().toImageFormat();
+    QVERIFY(image.isValid());
+    QCOMPARE(int(image.width()), int(100 * window->editor()->logicalDpiX() / 72.0));
+    QVERIFY(!window->editor()->document()->isUndoAvailable());
+    QVERIFY(!window->findChild<QAction *>(QStringLiteral("actionUndo"))->isEnabled());
 }
 
 void TestEditDocumentWindow::clipboardAndSelectionDriveTheEditActions()
