@@ -5959,7 +5959,7 @@ PNG (*.png)</translation>
         <translation>إصبع الخنصر الأيسر</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+48"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>إصبع الإبهام الأيمن</translation>

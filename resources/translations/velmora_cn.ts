@@ -5049,12 +5049,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation> 登录名无效。</translation>
+        <translation>登录名无效。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> 扫描已发送过。</translation>
+        <translation>扫描已发送过。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5949,7 +5949,7 @@ PNG (*.png)</translation>
         <translation>左手小指</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+48"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>右手拇指</translation>

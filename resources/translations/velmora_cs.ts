@@ -5953,7 +5953,7 @@ PNG (*.png)</translation>
         <translation>Malíček levé ruky</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+48"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>Palec pravé ruky</translation>

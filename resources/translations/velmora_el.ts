@@ -5951,7 +5951,7 @@ PNG (*.png)</translation>
         <translation>Μικρό δάκτυλο αριστερού χεριού</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+48"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>Αντίχειρας δεξιού χεριού</translation>

@@ -5951,7 +5951,7 @@ PNG (*.png)</translation>
         <translation>Dedo meñique izquierdo</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+48"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>Dedo pulgar derecho</translation>

@@ -5951,7 +5951,7 @@ PNG (*.png)</translation>
         <translation>Auriculaire de la main gauche</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+48"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>Pouce de la main droite</translation>

@@ -5949,7 +5949,7 @@ PNG (*.png)</translation>
         <translation>Bal kisujj</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+48"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>Jobb hüvelykujj</translation>

@@ -5049,12 +5049,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation> ログイン名が無効です。</translation>
+        <translation>ログイン名が無効です。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> スキャンは既に送信されています。</translation>
+        <translation>スキャンは既に送信されています。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5949,7 +5949,7 @@ PNG (*.png)</translation>
         <translation>左手の小指</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+48"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>右手の親指</translation>

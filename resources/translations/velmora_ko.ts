@@ -5949,7 +5949,7 @@ PNG (*.png)</translation>
         <translation>왼손 새끼손가락</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+48"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>오른손 엄지손가락</translation>

@@ -5953,7 +5953,7 @@ PNG (*.png)</translation>
         <translation>Degetul mic stâng</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+48"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>Degetul mare drept</translation>

@@ -1529,7 +1529,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation>щитовидная железа,  шея, горло, голос, дыхательные пути, верхние отделы лёгких, настроение и энергия</translation>
+        <translation>щитовидная железа, шея, горло, голос, дыхательные пути, верхние отделы лёгких, настроение и энергия</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1655,7 +1655,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation>гипоталамус, большой мозг, правое полушарие мозга, гипофиз,  центральная нервная система, подсознательные функции</translation>
+        <translation>гипоталамус, большой мозг, правое полушарие мозга, гипофиз, центральная нервная система, подсознательные функции</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5953,7 +5953,7 @@ PNG (*.png)</translation>
         <translation>Мизинец левой руки</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+48"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>большой палец правой руки</translation>

@@ -5951,7 +5951,7 @@ PNG (*.png)</translation>
         <translation>Vänster hands lillfinger</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+48"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>Höger hands tumme</translation>

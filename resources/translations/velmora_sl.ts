@@ -5955,7 +5955,7 @@ PNG (*.png)</translation>
         <translation>Mezinec leve roke</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+48"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>Palec desne roke</translation>

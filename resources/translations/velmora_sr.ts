@@ -5953,7 +5953,7 @@ PNG (*.png)</translation>
         <translation>Mali prst leve ruke</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+48"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>Palac desne ruke</translation>

@@ -5049,12 +5049,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation> 登入帳號無效。</translation>
+        <translation>登入帳號無效。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> 掃描已傳送過。</translation>
+        <translation>掃描已傳送過。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5949,7 +5949,7 @@ PNG (*.png)</translation>
         <translation>左手小指</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+48"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>右手拇指</translation>
