@@ -11561,13 +11561,13 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation>الرجاء التحقق من أن الإصبعين كليهما في الموضع الصحيح - أحجام الصور مختلفة جدًا.</translation>
+        <translation>الرجاء التحقق من أن الإصبعين كليهما في الموضع الصحيح؛ فأحجام الصور مختلفة جدًا.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>الرجاء التحقق من أن الإصبعين %1 و%2 مضغوطان بقوة متساوية وفي الموضع الصحيح - أحجام الصور مختلفة جدًا.</translation>
+        <translation>الرجاء التحقق من أن %1 و%2 مضغوطان بقوة متساوية وفي الموضع الصحيح؛ فأحجام الصور مختلفة جدًا.</translation>
     </message>
     <message>
         <location line="+27"/>

@@ -11547,7 +11547,7 @@ Please check internet connection.</source>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>%1と%2の指が同じ力で正しい位置に押し当てられているか確認してください。画像のサイズの差が大きすぎます。</translation>
+        <translation>%1と%2が同じ力で正しい位置に押し当てられているか確認してください。画像のサイズの差が大きすぎます。</translation>
     </message>
     <message>
         <location line="+27"/>

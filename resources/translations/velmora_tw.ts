@@ -11547,7 +11547,7 @@ Please check internet connection.</source>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>請確認%1與%2手指是否以相同力道按壓且位置正確：影像大小差異過大。</translation>
+        <translation>請確認%1與%2是否以相同力道按壓且位置正確：影像大小差異過大。</translation>
     </message>
     <message>
         <location line="+27"/>
