@@ -41,17 +41,24 @@
 
 namespace {
 
-const char *const promptFingerNames[FingerType::Count] = {
-        QT_TRANSLATE_NOOP("FingerType", "Right thumb finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Right fore finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Right middle finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Right ring finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Right little finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Left thumb finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Left fore finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Left middle finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Left ring finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Left little finger"),
+// The finger names of the scan prompt, which puts them inside its sentence:
+// entries of their own beside the same names standing alone, so that a
+// language can give them the case and the small letter the sentence needs.
+const struct
+{
+    const char *source;
+    const char *comment;
+} promptFingerNames[FingerType::Count] = {
+        QT_TRANSLATE_NOOP3("FingerType", "Right thumb finger", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Right fore finger", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Right middle finger", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Right ring finger", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Right little finger", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Left thumb finger", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Left fore finger", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Left middle finger", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Left ring finger", "inside a sentence"),
+        QT_TRANSLATE_NOOP3("FingerType", "Left little finger", "inside a sentence"),
 };
 
 // Two decimals, halves upward.
@@ -90,9 +97,11 @@ NewExpWidget::NewExpWidget(bool offline, QWidget *parent)
     ui->ExpcommentWidget->hide();
     ui->WarningCalibrationLabel->setType(InformationLabel::Alert);
     ui->WarningCalibrationLabel->hide();
-    ui->WarningCalibrationLabel->setText(ui->WarningCalibrationLabel->text()
-                                         + QStringLiteral(" <a href=\"#\">") + tr("Calibrate")
-                                         + QStringLiteral("</a>."));
+    //: %1 is the warning that the calibration is missing, %2 the link "Calibrate" that
+    //: starts one.
+    ui->WarningCalibrationLabel->setText(
+            tr("%1 <a href=\"#\">%2</a>.")
+                    .arg(ui->WarningCalibrationLabel->text(), tr("Calibrate")));
     connect(ui->WarningCalibrationLabel, &QLabel::linkActivated, this,
             [this] { startMode(ExperimentTypes::CALIBRATION_SCAN); });
 
@@ -401,7 +410,8 @@ QString NewExpWidget::fingerPromptName(int finger)
 {
     if (finger < 0 || finger >= FingerType::Count)
         return QString();
-    return QCoreApplication::translate("FingerType", promptFingerNames[finger]);
+    return QCoreApplication::translate("FingerType", promptFingerNames[finger].source,
+                                       promptFingerNames[finger].comment);
 }
 
 void NewExpWidget::connectScanner()

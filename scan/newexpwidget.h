@@ -82,7 +82,8 @@ public:
     // cycles, with the seconds until the next one.
     static QString cylinderText(int seconds);
     // "Right thumb finger" .. "Left little finger" (translation context
-    // "FingerType"); empty for a value outside 0-9.
+    // "FingerType", as put inside the scan prompt); empty for a value outside
+    // 0-9.
     static QString fingerPromptName(int finger);
 
     // A label at the last point of the environment plots and in the scan's

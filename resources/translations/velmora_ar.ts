@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+346"/>
+        <location filename="../../app/appengine.cpp" line="+348"/>
         <source>DD</source>
         <translation>اليوم</translation>
     </message>
@@ -1074,7 +1074,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>لصق التجربة</translation>
+        <translation>لصق المسح</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1104,7 +1104,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>هل تريد حذف المستخدم &lt;b&gt;%1&lt;/b&gt; ؟</translation>
+        <translation>هل تريد حذف المستخدم &lt;b&gt;%1&lt;/b&gt;؟</translation>
     </message>
 </context>
 <context>
@@ -1904,7 +1904,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation>إزالة من المقارنة ؟</translation>
+        <translation>إزالة من المقارنة؟</translation>
     </message>
 </context>
 <context>
@@ -3507,7 +3507,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>تعديل التجربة غير المتصلة</translation>
+        <translation>تعديل المسح المسجّل دون اتصال</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3607,12 +3607,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>HS left</source>
-        <translation>HS يسار</translation>
+        <translation>قيمة HS اليسرى</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>HS right</source>
-        <translation>HS يمين</translation>
+        <translation>قيمة HS اليمنى</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4922,7 +4922,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>التجارب</translation>
+        <translation>عمليات المسح</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4980,7 +4980,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>لصق التجربة</translation>
+        <translation>لصق المسح</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5029,7 +5029,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>هل تريد حذف التجربة؟</translation>
+        <translation>هل تريد حذف المسح؟</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5049,12 +5049,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>الرجاء إدخال اسم الدخول للمستخدم في %1 الذي ستُرسَل إليه التجربة.</translation>
+        <translation>الرجاء إدخال اسم الدخول للمستخدم في %1 الذي سيُرسَل إليه المسح.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>خطأ في إرسال التجربة.</translation>
+        <translation>خطأ في إرسال المسح.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5064,12 +5064,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> تم إرسال التجربة مسبقًا.</translation>
+        <translation> تم إرسال المسح مسبقًا.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>تم إرسال التجربة.</translation>
+        <translation>تم إرسال المسح.</translation>
     </message>
 </context>
 <context>
@@ -5096,12 +5096,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>لا يوجد ملف تجربة صالح</translation>
+        <translation>لا يوجد ملف مسح صالح</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>خطأ في تحميل ملف التجربة.</translation>
+        <translation>خطأ في تحميل ملف المسح.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5909,63 +5909,113 @@ PNG (*.png)</translation>
         <translation>الخنصر الأيسر</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>إصبع الإبهام الأيمن</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right fore finger</source>
         <translation>إصبع السبابة اليمنى</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right middle finger</source>
         <translation>الإصبع الوسطى اليمنى</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right ring finger</source>
         <translation>إصبع البنصر الأيمن</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right little finger</source>
         <translation>إصبع الخنصر الأيمن</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left thumb finger</source>
         <translation>إصبع الإبهام الأيسر</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left fore finger</source>
         <translation>إصبع السبابة اليسرى</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left middle finger</source>
         <translation>الإصبع الوسطى اليسرى</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left ring finger</source>
         <translation>إصبع البنصر الأيسر</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left little finger</source>
+        <translation>إصبع الخنصر الأيسر</translation>
+    </message>
+    <message>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
+        <source>Right thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>إصبع الإبهام الأيمن</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>إصبع السبابة اليمنى</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>الإصبع الوسطى اليمنى</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>إصبع البنصر الأيمن</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right little finger</source>
+        <comment>inside a sentence</comment>
+        <translation>إصبع الخنصر الأيمن</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>إصبع الإبهام الأيسر</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>إصبع السبابة اليسرى</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>الإصبع الوسطى اليسرى</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>إصبع البنصر الأيسر</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left little finger</source>
+        <comment>inside a sentence</comment>
         <translation>إصبع الخنصر الأيسر</translation>
     </message>
 </context>
@@ -6243,7 +6293,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>هل تريد حذف التسمية ؟</translation>
+        <translation>هل تريد حذف التسمية؟</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6287,7 +6337,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-302"/>
+        <location filename="../../app/appengine.cpp" line="-304"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>العربية</translation>
@@ -6549,7 +6599,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+3"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation>اسم الدخول أو كلمة المرور غير صالحة. الرجاء المحاولة مرة أخرى.</translation>
+        <translation>اسم الدخول أو كلمة المرور غير صحيحين. الرجاء المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6796,7 +6846,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>رفع التجارب غير المتصلة</translation>
+        <translation>رفع عمليات المسح المسجّلة دون اتصال</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6864,7 +6914,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>الرجاء إيقاف التجربة.</translation>
+        <translation>الرجاء إيقاف المسح.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7064,7 +7114,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation>هل تريد قص المحدد ؟</translation>
+        <translation>هل تريد قص المحدد؟</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7524,7 +7574,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-133"/>
         <source>Cut selected ?</source>
-        <translation>هل تريد قص المحدد ؟</translation>
+        <translation>هل تريد قص المحدد؟</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -7975,7 +8025,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>التجربة</translation>
+        <translation>المسح</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8002,7 +8052,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-457"/>
         <location line="+724"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+699"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+702"/>
         <source>Start</source>
         <translation>بدء</translation>
     </message>
@@ -8194,12 +8244,18 @@ Do you want to save your changes?</source>
         <translation>اختيار الجهاز</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1058"/>
+        <source>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</source>
+        <extracomment>%1 is the warning that the calibration is missing, %2 the link &quot;Calibrate&quot; that starts one.</extracomment>
+        <translation>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Calibrate</source>
         <translation>معايرة</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+129"/>
         <source>View</source>
         <translation>عرض</translation>
     </message>
@@ -8271,7 +8327,7 @@ Do you want to save your changes?</source>
         </translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+145"/>
         <source>Select directory containing finger images</source>
         <translation>اختر المجلد الذي يحتوي على صور الأصابع</translation>
     </message>
@@ -8316,12 +8372,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>هل تريد إيقاف التجربة ؟</translation>
+        <translation>هل تريد إيقاف المسح؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>لم يُسجَّل أي شيء بعد. هل تريد إيقاف التجربة دون نتيجة؟</translation>
+        <translation>لم يُسجَّل أي شيء بعد. هل تريد إيقاف المسح دون نتيجة؟</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8380,7 +8436,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>تجربة جديدة</translation>
+        <translation>مسح جديد</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8465,7 +8521,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>أدخل اسم التجربة أو الموقع:</translation>
+        <translation>أدخل اسم المسح أو الموقع:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8485,7 +8541,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>الرجاء إيقاف التجربة.</translation>
+        <translation>الرجاء إيقاف المسح.</translation>
     </message>
 </context>
 <context>
@@ -9654,6 +9710,14 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../updater/src/progressdialog.cpp" line="+31"/>
+        <source>Updater</source>
+        <translation>أداة التحديث</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDialog</name>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
@@ -9731,7 +9795,7 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+242"/>
+        <location line="+244"/>
         <location filename="../../app/bidihelpers.cpp" line="+364"/>
         <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -9813,7 +9877,7 @@ Free space %2 (%3)</source>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-223"/>
+        <location filename="../../app/appengine.cpp" line="-225"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
@@ -10110,7 +10174,7 @@ Free space %2 (%3)</source>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>تعذّر إنشاء التجربة على الخادم، الرجاء الاتصال بالمسؤول.</translation>
+        <translation>تعذّر إنشاء المسح على الخادم، الرجاء الاتصال بالمسؤول.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10120,7 +10184,7 @@ Free space %2 (%3)</source>
     <message>
         <location line="+4"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation>اسم الدخول أو كلمة المرور غير صالحة. الرجاء المحاولة مرة أخرى.</translation>
+        <translation>اسم الدخول أو كلمة المرور غير صحيحين. الرجاء المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10617,7 +10681,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>التجارب غير المتصلة</translation>
+        <translation>عمليات المسح المسجّلة دون اتصال</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10642,7 +10706,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>هل تريد حذف التجربة؟</translation>
+        <translation>هل تريد حذف المسح؟</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10657,7 +10721,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation>اسم الدخول أو كلمة المرور غير صالحة. الرجاء المحاولة مرة أخرى.</translation>
+        <translation>اسم الدخول أو كلمة المرور غير صحيحين. الرجاء المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10667,7 +10731,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>بيانات التجربة خاطئة ولا يمكن حسابها.</translation>
+        <translation>بيانات المسح خاطئة ولا يمكن حسابها.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11399,15 +11463,16 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>هل تريد حذف التسمية ؟</translation>
+        <translation>هل تريد حذف التسمية؟</translation>
     </message>
 </context>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <location filename="../../app/texthelpers.cpp" line="+55"/>
         <source>, </source>
-        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <comment>separates names in a list</comment>
+        <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>، </translation>
     </message>
     <message>
@@ -11467,16 +11532,16 @@ Please check internet connection.</source>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
-        <translation>الرجاء التحقق من الموضع الرأسي للخط الأزرق لإصبع (أصابع) %1.</translation>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
+        <translation>الرجاء التحقق من الوضع الرأسي للخط الأزرق في الأصابع التالية: %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
-        <translation>جزء من توهج الإصبع مقطوع! الرجاء تحريك إصبع (أصابع) %1 أقرب إلى مركز إطار الصورة.</translation>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
+        <translation>جزء من توهج الإصبع مقطوع! الرجاء تحريك الأصابع التالية أقرب إلى مركز إطار الصورة: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11496,31 +11561,58 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation>الرجاء التحقق من أن الإصبعين كليهما في الموضع الصحيح - أحجام الصور مختلفة جدًا.</translation>
+        <translation>الرجاء التحقق من أن الإصبعين كليهما في الموضع الصحيح؛ فأحجام الصور مختلفة جدًا.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>الرجاء التحقق من أن الإصبعين %1 و%2 مضغوطان بقوة متساوية وفي الموضع الصحيح - أحجام الصور مختلفة جدًا.</translation>
+        <translation>الرجاء التحقق من أن %1 و%2 مضغوطان بقوة متساوية وفي الموضع الصحيح؛ فأحجام الصور مختلفة جدًا.</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع %1 على القطب. يجب ألا يكون حجم القطع الناقص المرسوم للإبهام أصغر من حجمه للأصابع الأخرى.</translation>
+        <location line="+27"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع اليدين اليسرى واليمنى على القطب. يجب ألا يكون حجم القطع الناقص المرسوم داخل صورة الإبهام أصغر منه في الأصابع الأخرى.</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع السبابة والوسطى والبنصر في %1 على القطب. يجب أن تكون أحجام القطع الناقص المرسوم متساوية تقريبًا.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع اليد اليسرى على القطب. يجب ألا يكون حجم القطع الناقص المرسوم داخل صورة الإبهام أصغر منه في الأصابع الأخرى.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع %1 على القطب. يجب ألا يكون حجم القطع الناقص المرسوم للخنصر أكبر من حجمه للأصابع الأخرى.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع اليد اليمنى على القطب. يجب ألا يكون حجم القطع الناقص المرسوم داخل صورة الإبهام أصغر منه في الأصابع الأخرى.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح للسبابة والوسطى والبنصر في اليدين اليسرى واليمنى على القطب. يجب أن تكون أحجام القطوع الناقصة المرسومة متساوية تقريبًا.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح للسبابة والوسطى والبنصر في اليد اليسرى على القطب. يجب أن تكون أحجام القطوع الناقصة المرسومة متساوية تقريبًا.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح للسبابة والوسطى والبنصر في اليد اليمنى على القطب. يجب أن تكون أحجام القطوع الناقصة المرسومة متساوية تقريبًا.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع اليدين اليسرى واليمنى على القطب. يجب ألا يكون حجم القطع الناقص المرسوم داخل صورة الخنصر أكبر منه في الأصابع الأخرى.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع اليد اليسرى على القطب. يجب ألا يكون حجم القطع الناقص المرسوم داخل صورة الخنصر أكبر منه في الأصابع الأخرى.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع اليد اليمنى على القطب. يجب ألا يكون حجم القطع الناقص المرسوم داخل صورة الخنصر أكبر منه في الأصابع الأخرى.</translation>
     </message>
 </context>
 </TS>

@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+346"/>
+        <location filename="../../app/appengine.cpp" line="+348"/>
         <source>DD</source>
         <translation>日</translation>
     </message>
@@ -916,22 +916,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation>最小强度:</translation>
+        <translation>最小强度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation>平均强度:</translation>
+        <translation>平均强度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation>峰值强度:</translation>
+        <translation>峰值强度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation>光谱宽度:</translation>
+        <translation>光谱宽度：</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -941,7 +941,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation>强度:</translation>
+        <translation>强度：</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -953,7 +953,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-7"/>
         <source>Pixel count:</source>
-        <translation>像素数:</translation>
+        <translation>像素数：</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -1069,7 +1069,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>粘贴实验</translation>
+        <translation>粘贴扫描</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1099,7 +1099,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>删除用户 &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        <translation>删除用户 &lt;b&gt;%1&lt;/b&gt;？</translation>
     </message>
 </context>
 <context>
@@ -1227,7 +1227,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 1</source>
-        <translation>神经系统中心 1</translation>
+        <translation>神经中枢 1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1292,7 +1292,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 2</source>
-        <translation>神经系统中心 2</translation>
+        <translation>神经中枢 2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1357,7 +1357,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 3</source>
-        <translation>神经系统中心 3</translation>
+        <translation>神经中枢 3</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1422,7 +1422,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 4</source>
-        <translation>神经系统中心 4</translation>
+        <translation>神经中枢 4</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1482,7 +1482,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 5</source>
-        <translation>神经系统中心 5</translation>
+        <translation>神经中枢 5</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1547,7 +1547,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 6</source>
-        <translation>神经系统中心 6</translation>
+        <translation>神经中枢 6</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1613,7 +1613,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 7</source>
-        <translation>神经系统中心 7</translation>
+        <translation>神经中枢 7</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1703,12 +1703,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+97"/>
         <source>Centers of the autonomic nervous system</source>
-        <translation>自主神经系统中心</translation>
+        <translation>自主神经中枢</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Organs and Systems under control:</source>
-        <translation>所控制的器官与系统:</translation>
+        <translation>所控制的器官与系统：</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1779,7 +1779,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/chakrawidget.cpp" line="+177"/>
         <source>Nervous center info</source>
-        <translation>神经中心信息</translation>
+        <translation>神经中枢信息</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1899,7 +1899,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation>从比较中移除?</translation>
+        <translation>从比较中移除？</translation>
     </message>
 </context>
 <context>
@@ -2093,7 +2093,7 @@ Do you want to save your changes?</source>
         <location line="+6"/>
         <location line="+266"/>
         <source>Nervous centers</source>
-        <translation>神经中心</translation>
+        <translation>神经中枢</translation>
     </message>
     <message>
         <location line="-183"/>
@@ -2134,7 +2134,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+81"/>
         <source>Nervous centers alignment</source>
-        <translation>神经中心对齐度</translation>
+        <translation>神经中枢对齐度</translation>
     </message>
     <message>
         <location line="+202"/>
@@ -2699,22 +2699,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+10"/>
         <source>Minimum intensity:</source>
-        <translation>最小强度:</translation>
+        <translation>最小强度：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Mean intensity:</source>
-        <translation>平均强度:</translation>
+        <translation>平均强度：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Peak intensity:</source>
-        <translation>峰值强度:</translation>
+        <translation>峰值强度：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Spectrum width:</source>
-        <translation>光谱宽度:</translation>
+        <translation>光谱宽度：</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2724,7 +2724,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Intensity:</source>
-        <translation>强度:</translation>
+        <translation>强度：</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2736,7 +2736,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-5"/>
         <source>Pixel count:</source>
-        <translation>像素数:</translation>
+        <translation>像素数：</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3103,7 +3103,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete preset?</source>
-        <translation>删除预设?</translation>
+        <translation>删除预设？</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -3497,7 +3497,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>编辑离线实验</translation>
+        <translation>编辑离线扫描</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3673,7 +3673,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+36"/>
         <source>Following spheres of your life need to be corrected:</source>
-        <translation>您生活中的以下方面需要调整:</translation>
+        <translation>您生活中的以下方面需要调整：</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3827,7 +3827,7 @@ Do you want to save your changes?</source>
         <location line="+41"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+0"/>
         <source>Nervous centers</source>
-        <translation>神经中心</translation>
+        <translation>神经中枢</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -4060,7 +4060,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+224"/>
         <source>How to interpret?</source>
-        <translation>如何解读?</translation>
+        <translation>如何解读？</translation>
     </message>
     <message>
         <location line="+311"/>
@@ -4176,7 +4176,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>The &lt;b&gt;balance&lt;/b&gt; of the sympathetic and parasympathetic systems, in ×10⁻² Joules:</source>
-        <translation>交感与副交感神经系统的&lt;b&gt;平衡&lt;/b&gt;，单位为 ×10⁻² 焦耳:</translation>
+        <translation>交感与副交感神经系统的&lt;b&gt;平衡&lt;/b&gt;，单位为 ×10⁻² 焦耳：</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4196,7 +4196,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Resilience&lt;/b&gt;:</source>
-        <translation>&lt;b&gt;恢复力&lt;/b&gt;:</translation>
+        <translation>&lt;b&gt;恢复力&lt;/b&gt;：</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4211,7 +4211,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy Reserve&lt;/b&gt; compares the area diagram with the energy diagram:</source>
-        <translation>&lt;b&gt;能量储备&lt;/b&gt;将面积图与能量图进行比较:</translation>
+        <translation>&lt;b&gt;能量储备&lt;/b&gt;将面积图与能量图进行比较：</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4246,7 +4246,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>A difference between the left and right diagrams means:</source>
-        <translation>左右图之间的差异意味着:</translation>
+        <translation>左右图之间的差异意味着：</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4275,7 +4275,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-29"/>
         <source>&lt;b&gt;HS&lt;/b&gt; (Integral Area) is the mean of the diagram and shows the body&apos;s level of adaptation:</source>
-        <translation>&lt;b&gt;HS&lt;/b&gt;（积分面积）是图的平均值，显示身体的适应水平:</translation>
+        <translation>&lt;b&gt;HS&lt;/b&gt;（积分面积）是图的平均值，显示身体的适应水平：</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4340,7 +4340,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>左右图的比较方式与“面积图”选项卡相同:</translation>
+        <translation>左右图的比较方式与“面积图”选项卡相同：</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4525,7 +4525,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The nine types form three centres of intelligence:</source>
-        <translation>九种类型构成三个智能中心:</translation>
+        <translation>九种类型构成三个智能中心：</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4621,7 +4621,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <source>These files could not be written:</source>
-        <translation>以下文件无法写入:</translation>
+        <translation>以下文件无法写入：</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4912,7 +4912,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>实验</translation>
+        <translation>扫描</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4970,7 +4970,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>粘贴实验</translation>
+        <translation>粘贴扫描</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5019,7 +5019,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>删除实验?</translation>
+        <translation>删除扫描？</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5039,27 +5039,27 @@ Do you want to save your changes?</source>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>请输入要接收实验的 %1 用户的登录名（LOGIN）。</translation>
+        <translation>请输入要接收扫描的 %1 用户的登录名（LOGIN）。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>发送实验时出错。</translation>
+        <translation>发送扫描时出错。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation> 登录名无效。</translation>
+        <translation>登录名无效。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> 实验已发送过。</translation>
+        <translation>扫描已发送过。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>实验已发送。</translation>
+        <translation>扫描已发送。</translation>
     </message>
 </context>
 <context>
@@ -5086,12 +5086,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>不是有效的实验文件</translation>
+        <translation>不是有效的扫描文件</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>加载实验文件时出错。</translation>
+        <translation>加载扫描文件时出错。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5899,63 +5899,113 @@ PNG (*.png)</translation>
         <translation>左手小指</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>右手拇指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right fore finger</source>
         <translation>右手食指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right middle finger</source>
         <translation>右手中指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right ring finger</source>
         <translation>右手无名指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right little finger</source>
         <translation>右手小指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left thumb finger</source>
         <translation>左手拇指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left fore finger</source>
         <translation>左手食指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left middle finger</source>
         <translation>左手中指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left ring finger</source>
         <translation>左手无名指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left little finger</source>
+        <translation>左手小指</translation>
+    </message>
+    <message>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
+        <source>Right thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>右手拇指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>右手食指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>右手中指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>右手无名指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right little finger</source>
+        <comment>inside a sentence</comment>
+        <translation>右手小指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>左手拇指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>左手食指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>左手中指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>左手无名指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left little finger</source>
+        <comment>inside a sentence</comment>
         <translation>左手小指</translation>
     </message>
 </context>
@@ -5973,7 +6023,7 @@ PNG (*.png)</translation>
         <location filename="../../reports/energycomparereport.cpp" line="-141"/>
         <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
-        <translation>神经中心</translation>
+        <translation>神经中枢</translation>
     </message>
     <message>
         <location line="-26"/>
@@ -6233,7 +6283,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>删除标签?</translation>
+        <translation>删除标签？</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6277,7 +6327,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-302"/>
+        <location filename="../../app/appengine.cpp" line="-304"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>简体中文</translation>
@@ -6476,12 +6526,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source>Forgot your password?</source>
-        <translation>忘记密码?</translation>
+        <translation>忘记密码？</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Don&apos;t need to connect?</source>
-        <translation>无需连接?</translation>
+        <translation>无需连接？</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6511,7 +6561,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+30"/>
         <source>Forgot password?</source>
-        <translation>忘记密码?</translation>
+        <translation>忘记密码？</translation>
     </message>
 </context>
 <context>
@@ -6786,7 +6836,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>上传离线实验</translation>
+        <translation>上传离线扫描</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6854,7 +6904,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>请停止实验。</translation>
+        <translation>请停止扫描。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7054,7 +7104,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation>剪切所选内容?</translation>
+        <translation>剪切所选内容？</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7514,7 +7564,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-133"/>
         <source>Cut selected ?</source>
-        <translation>剪切所选内容?</translation>
+        <translation>剪切所选内容？</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -7965,7 +8015,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>实验</translation>
+        <translation>扫描</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -7992,7 +8042,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-457"/>
         <location line="+724"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+699"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+702"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -8184,12 +8234,18 @@ Do you want to save your changes?</source>
         <translation>选择设备</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1058"/>
+        <source>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</source>
+        <extracomment>%1 is the warning that the calibration is missing, %2 the link &quot;Calibrate&quot; that starts one.</extracomment>
+        <translation>%1&lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Calibrate</source>
         <translation>校准</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+129"/>
         <source>View</source>
         <translation>视图</translation>
     </message>
@@ -8256,7 +8312,7 @@ Do you want to save your changes?</source>
         </translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+145"/>
         <source>Select directory containing finger images</source>
         <translation>选择包含手指图像的目录</translation>
     </message>
@@ -8296,12 +8352,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>停止实验?</translation>
+        <translation>停止扫描？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>尚未记录任何内容。是否停止实验且不保留结果？</translation>
+        <translation>尚未记录任何内容。是否停止扫描且不保留结果？</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8327,7 +8383,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-66"/>
         <source>Change current finger and recalculate?</source>
-        <translation>更换当前手指并重新计算?</translation>
+        <translation>更换当前手指并重新计算？</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -8337,7 +8393,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+29"/>
         <source>Remove finger image?</source>
-        <translation>移除手指图像?</translation>
+        <translation>移除手指图像？</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8360,7 +8416,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>新实验</translation>
+        <translation>新扫描</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8370,7 +8426,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation>1. 输入人员或环境名称:</translation>
+        <translation>1. 输入人员或环境名称：</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8410,7 +8466,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation>2. 选择扫描类型:</translation>
+        <translation>2. 选择扫描类型：</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -8445,7 +8501,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>输入实验或地点名称:</translation>
+        <translation>输入扫描或地点名称：</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8465,7 +8521,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>请停止实验。</translation>
+        <translation>请停止扫描。</translation>
     </message>
 </context>
 <context>
@@ -9634,6 +9690,14 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../updater/src/progressdialog.cpp" line="+31"/>
+        <source>Updater</source>
+        <translation>更新程序</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDialog</name>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
@@ -9711,7 +9775,7 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+242"/>
+        <location line="+244"/>
         <location filename="../../app/bidihelpers.cpp" line="+364"/>
         <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -9793,7 +9857,7 @@ Free space %2 (%3)</source>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-223"/>
+        <location filename="../../app/appengine.cpp" line="-225"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -10090,7 +10154,7 @@ Free space %2 (%3)</source>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>无法在服务器上创建实验，请联系管理员。</translation>
+        <translation>无法在服务器上创建扫描，请联系管理员。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10150,7 +10214,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Select from list:</source>
-        <translation>从列表中选择:</translation>
+        <translation>从列表中选择：</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -10255,7 +10319,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Nervous centers</source>
-        <translation>神经中心</translation>
+        <translation>神经中枢</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -10498,7 +10562,7 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Date range:</source>
-        <translation>日期范围:</translation>
+        <translation>日期范围：</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10597,7 +10661,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>离线实验</translation>
+        <translation>离线扫描</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10622,7 +10686,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>删除实验?</translation>
+        <translation>删除扫描？</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10647,7 +10711,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>实验数据有误，无法计算。</translation>
+        <translation>扫描数据有误，无法计算。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10794,7 +10858,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete file?</source>
-        <translation>删除文件?</translation>
+        <translation>删除文件？</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -10994,22 +11058,22 @@ Please check internet connection.</source>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation>最小强度:</translation>
+        <translation>最小强度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation>平均强度:</translation>
+        <translation>平均强度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation>峰值强度:</translation>
+        <translation>峰值强度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation>光谱宽度:</translation>
+        <translation>光谱宽度：</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -11019,12 +11083,12 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation>强度:</translation>
+        <translation>强度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pixel count:</source>
-        <translation>像素数:</translation>
+        <translation>像素数：</translation>
     </message>
     <message>
         <location line="+113"/>
@@ -11379,15 +11443,16 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>删除标签?</translation>
+        <translation>删除标签？</translation>
     </message>
 </context>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <location filename="../../app/texthelpers.cpp" line="+55"/>
         <source>, </source>
-        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <comment>separates names in a list</comment>
+        <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>、</translation>
     </message>
     <message>
@@ -11447,15 +11512,15 @@ Please check internet connection.</source>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>请检查以下手指蓝线的垂直位置：%1。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>部分手指辉光被截断！请将以下手指移近图像框的中心：%1。</translation>
     </message>
     <message>
@@ -11485,22 +11550,49 @@ Please check internet connection.</source>
         <translation>请确认“%1”和“%2”的按压力度相同且位置正确——图像大小相差过大。</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>请检查%1手指在电极上的按压力度和位置是否正确。拇指内切椭圆的大小不应小于其他手指。</translation>
+        <location line="+27"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>请检查双手手指在电极上的按压力度和位置是否正确。拇指内切椭圆的大小不应小于其他手指。</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>请检查%1食指、中指和无名指在电极上的按压力度和位置是否正确。内切椭圆的大小应基本相等。</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>请检查左手手指在电极上的按压力度和位置是否正确。拇指内切椭圆的大小不应小于其他手指。</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>请检查%1手指在电极上的按压力度和位置是否正确。小指内切椭圆的大小不应大于其他手指。</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>请检查右手手指在电极上的按压力度和位置是否正确。拇指内切椭圆的大小不应小于其他手指。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>请检查双手的食指、中指和无名指在电极上的按压力度和位置是否正确。内切椭圆的大小应基本相等。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>请检查左手的食指、中指和无名指在电极上的按压力度和位置是否正确。内切椭圆的大小应基本相等。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>请检查右手的食指、中指和无名指在电极上的按压力度和位置是否正确。内切椭圆的大小应基本相等。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>请检查双手手指在电极上的按压力度和位置是否正确。小指内切椭圆的大小不应大于其他手指。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>请检查左手手指在电极上的按压力度和位置是否正确。小指内切椭圆的大小不应大于其他手指。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>请检查右手手指在电极上的按压力度和位置是否正确。小指内切椭圆的大小不应大于其他手指。</translation>
     </message>
 </context>
 </TS>

@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+346"/>
+        <location filename="../../app/appengine.cpp" line="+348"/>
         <source>DD</source>
         <translation>TT</translation>
     </message>
@@ -1100,7 +1100,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>Person &lt;b&gt;%1&lt;/b&gt; löschen ?</translation>
+        <translation>Person &lt;b&gt;%1&lt;/b&gt; löschen?</translation>
     </message>
 </context>
 <context>
@@ -1900,7 +1900,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation>Aus dem Vergleich entfernen ?</translation>
+        <translation>Aus dem Vergleich entfernen?</translation>
     </message>
 </context>
 <context>
@@ -2193,13 +2193,13 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+42"/>
         <source>Compare energy field</source>
-        <translation>Vergleich Energiefeld</translation>
+        <translation>Energiefeldvergleich</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation>Vergleich Diagramm</translation>
+        <translation>Diagrammvergleich</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2217,7 +2217,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+64"/>
         <location line="+153"/>
         <source>Compare parameters</source>
-        <translation>Vergleich Parameter</translation>
+        <translation>Parametervergleich</translation>
     </message>
     <message>
         <location line="-178"/>
@@ -4118,32 +4118,32 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Ruhig [0.0 &amp;gt; 2.0]: Der Körper ist entspannt, ein Ruhezustand.</translation>
+        <translation>Ruhig [0,0 &amp;gt; 2,0]: Der Körper ist entspannt, ein Ruhezustand.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Optimal [2.0 &amp;gt; 3.0]: ein normales Aktivitätsniveau.</translation>
+        <translation>Optimal [2,0 &amp;gt; 3,0]: ein normales Aktivitätsniveau.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Erhöht [3.0 &amp;gt; 4.0]: Der Körper bewältigt eine erhöhte Belastung.</translation>
+        <translation>Erhöht [3,0 &amp;gt; 4,0]: Der Körper bewältigt eine erhöhte Belastung.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Hoch [4.0 &amp;gt; 6.0]: eine starke Belastung; Erholung wird empfohlen.</translation>
+        <translation>Hoch [4,0 &amp;gt; 6,0]: eine starke Belastung; Erholung wird empfohlen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Sehr hoch [6.0 &amp;gt; 8.0]: Die Reserven werden aufgebraucht.</translation>
+        <translation>Sehr hoch [6,0 &amp;gt; 8,0]: Die Reserven werden aufgebraucht.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Übermäßig [8.0 &amp;gt; 10.0]: Erschöpfung; die Belastung sollte verringert werden.</translation>
+        <translation>Übermäßig [8,0 &amp;gt; 10,0]: Erschöpfung; die Belastung sollte verringert werden.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4183,17 +4183,17 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation>Optimal [0 - 1.5]</translation>
+        <translation>Optimal [0 - 1,5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation>Mittel [1.5 - 2.3]</translation>
+        <translation>Mittel [1,5 - 2,3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Hoch [&amp;gt; 2.3]</translation>
+        <translation>Hoch [&amp;gt; 2,3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4282,7 +4282,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Sehr niedrig [-2.0&amp;gt;-3.0]</translation>
+        <translation>Sehr niedrig [-2,0&amp;gt;-3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4292,7 +4292,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Niedrig [-0.6&amp;gt;-2.0]</translation>
+        <translation>Niedrig [-0,6&amp;gt;-2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4302,7 +4302,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Normal [-0.6&amp;gt;1.0]</translation>
+        <translation>Normal [-0,6&amp;gt;1,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4312,7 +4312,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Hoch [1.0&amp;lt;2.0]</translation>
+        <translation>Hoch [1,0&amp;lt;2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4322,7 +4322,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Sehr hoch [2.0&amp;lt;3.0]</translation>
+        <translation>Sehr hoch [2,0&amp;lt;3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4497,7 +4497,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+4"/>
         <source>Six key areas of life are analysed: diet, sleeping regime, hormonal (sexual) activity, environment, physical activity (dan tien state) and psychology/state of consciousness. Each is linked to organs, systems and integral parameters.</source>
-        <translation>Sechs Schlüsselbereiche des Lebens werden analysiert: Ernährung, Schlafverhalten, hormonelle (sexuelle) Aktivität, Umwelt, körperliche Aktivität (Zustand des Dantian) und Psychologie/Bewusstseinszustand. Jeder Bereich ist mit Organen, Systemen und integralen Parametern verknüpft.</translation>
+        <translation>Sechs Schlüsselbereiche des Lebens werden analysiert: Ernährung, Schlafverhalten, hormonelle (sexuelle) Aktivität, Umgebung, körperliche Aktivität (Zustand des Dantian) und Psychologie/Bewusstseinszustand. Jeder Bereich ist mit Organen, Systemen und integralen Parametern verknüpft.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4682,12 +4682,12 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+7"/>
         <source>Creating music based on of this center alignment</source>
-        <translation>Musik auf Grundlage der Ausrichtung dieses Zentrums erstellen</translation>
+        <translation>Musik wird auf Grundlage der Ausrichtung dieses Zentrums erstellt …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Creating music based on of this chakra alignment</source>
-        <translation>Musik auf Grundlage der Ausrichtung dieses Chakras erstellen</translation>
+        <translation>Musik wird auf Grundlage der Ausrichtung dieses Chakras erstellt …</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -5160,7 +5160,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+2"/>
         <source>Environment</source>
-        <translation>Umwelt</translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -5901,64 +5901,114 @@ PNG (*.png)</translation>
         <translation>linker kleiner Finger</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>Rechter Daumen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right fore finger</source>
         <translation>Rechter Zeigefinger</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right middle finger</source>
         <translation>Rechter Mittelfinger</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right ring finger</source>
         <translation>Rechter Ringfinger</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right little finger</source>
         <translation>Rechter kleiner Finger</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left thumb finger</source>
         <translation>Linker Daumen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left fore finger</source>
         <translation>Linker Zeigefinger</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left middle finger</source>
         <translation>Linker Mittelfinger</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left ring finger</source>
         <translation>Linker Ringfinger</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left little finger</source>
         <translation>Linker kleiner Finger</translation>
+    </message>
+    <message>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
+        <source>Right thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>rechten Daumen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>rechten Zeigefinger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>rechten Mittelfinger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>rechten Ringfinger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right little finger</source>
+        <comment>inside a sentence</comment>
+        <translation>rechten kleinen Finger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>linken Daumen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>linken Zeigefinger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>linken Mittelfinger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>linken Ringfinger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left little finger</source>
+        <comment>inside a sentence</comment>
+        <translation>linken kleinen Finger</translation>
     </message>
 </context>
 <context>
@@ -6235,7 +6285,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Label löschen ?</translation>
+        <translation>Label löschen?</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6279,7 +6329,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-302"/>
+        <location filename="../../app/appengine.cpp" line="-304"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Deutsch</translation>
@@ -6316,7 +6366,7 @@ PNG (*.png)</translation>
         <location line="+260"/>
         <location filename="../../reports/energycomparereport.cpp" line="+1"/>
         <source>Environment</source>
-        <translation>Umwelt</translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <location line="-268"/>
@@ -6368,7 +6418,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>The sphere of environment reflects the influence of the surroundings on the body. Stale indoor air, dust, little daylight and the constant exposure to the electromagnetic fields of devices and networks are the usual disturbances of modern life.</source>
-        <translation>Der Bereich Umwelt spiegelt den Einfluss der Umgebung auf den Körper wider. Verbrauchte Raumluft, Staub, wenig Tageslicht und die ständige Belastung durch elektromagnetische Felder von Geräten und Netzen sind die üblichen Störungen des modernen Lebens.</translation>
+        <translation>Der Bereich Umgebung spiegelt den Einfluss des Umfelds auf den Körper wider. Verbrauchte Raumluft, Staub, wenig Tageslicht und die ständige Belastung durch elektromagnetische Felder von Geräten und Netzen sind die üblichen Störungen des modernen Lebens.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6398,7 +6448,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Umwelt&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Der Raum um uns formt die Energie in uns.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Luft und Licht&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Lüften:&lt;/b&gt; lüften Sie die Räume mehrmals täglich.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Tageslicht:&lt;/b&gt; verbringen Sie jeden Tag Zeit im Freien, wenn möglich in der Natur.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Geräte&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Abstand:&lt;/b&gt; halten Sie Handys und Router vom Bett fern.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausen:&lt;/b&gt; schalten Sie Geräte aus, wenn sie nicht gebraucht werden.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Umgebung&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Der Raum um uns formt die Energie in uns.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Luft und Licht&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Lüften:&lt;/b&gt; lüften Sie die Räume mehrmals täglich.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Tageslicht:&lt;/b&gt; verbringen Sie jeden Tag Zeit im Freien, wenn möglich in der Natur.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Geräte&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Abstand:&lt;/b&gt; halten Sie Handys und Router vom Bett fern.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausen:&lt;/b&gt; schalten Sie Geräte aus, wenn sie nicht gebraucht werden.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6721,7 +6771,7 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>Environment</source>
-        <translation>Umwelt</translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7056,7 +7106,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation>Auswahl ausschneiden ?</translation>
+        <translation>Auswahl ausschneiden?</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7516,7 +7566,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="-133"/>
         <source>Cut selected ?</source>
-        <translation>Auswahl ausschneiden ?</translation>
+        <translation>Auswahl ausschneiden?</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -7977,7 +8027,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+26"/>
         <source>Environment</source>
-        <translation>Umwelt</translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7994,7 +8044,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="-457"/>
         <location line="+724"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+699"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+702"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -8186,12 +8236,18 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Gerät auswählen</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1058"/>
+        <source>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</source>
+        <extracomment>%1 is the warning that the calibration is missing, %2 the link &quot;Calibrate&quot; that starts one.</extracomment>
+        <translation>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Calibrate</source>
         <translation>Kalibrieren</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+129"/>
         <source>View</source>
         <translation>Ansicht</translation>
     </message>
@@ -8259,7 +8315,7 @@ Möchten Sie die Änderungen speichern?</translation>
         </translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+145"/>
         <source>Select directory containing finger images</source>
         <translation>Ordner mit Fingerbildern auswählen</translation>
     </message>
@@ -8295,12 +8351,12 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Legen Sie &lt;b&gt;%1&lt;/b&gt; auf die Linse des Geräts und drücken Sie die Leertaste oder klicken Sie auf &lt;b&gt;Messen&lt;/b&gt;.</translation>
+        <translation>Legen Sie Ihren &lt;b&gt;%1&lt;/b&gt; auf die Linse des Geräts und drücken Sie die Leertaste oder klicken Sie auf &lt;b&gt;Messen&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>Messung beenden ?</translation>
+        <translation>Messung beenden?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8434,7 +8490,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+9"/>
         <source>Environment</source>
-        <translation>Umwelt</translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9638,6 +9694,14 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../updater/src/progressdialog.cpp" line="+31"/>
+        <source>Updater</source>
+        <translation>Aktualisierungsprogramm</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDialog</name>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
@@ -9715,7 +9779,7 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+242"/>
+        <location line="+244"/>
         <location filename="../../app/bidihelpers.cpp" line="+364"/>
         <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -9797,7 +9861,7 @@ Freier Speicherplatz %2 (%3)</translation>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-223"/>
+        <location filename="../../app/appengine.cpp" line="-225"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -11383,15 +11447,16 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Label löschen ?</translation>
+        <translation>Label löschen?</translation>
     </message>
 </context>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <location filename="../../app/texthelpers.cpp" line="+55"/>
         <source>, </source>
-        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <comment>separates names in a list</comment>
+        <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -11451,15 +11516,15 @@ Bitte prüfen Sie die Internetverbindung.</translation>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>Bitte prüfen Sie die senkrechte Lage der blauen Linie bei folgenden Fingern: %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>Ein Teil des Fingerleuchtens ist abgeschnitten! Bitte legen Sie folgende Finger näher an die Bildmitte: %1.</translation>
     </message>
     <message>
@@ -11489,22 +11554,49 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <translation>Bitte prüfen Sie, ob die Finger „%1“ und „%2“ mit gleichem Druck und in richtiger Position aufgelegt sind – die Bildgrößen weichen zu stark voneinander ab.</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Bitte prüfen Sie Druck und richtige Lage der Finger auf der Elektrode (%1). Die eingeschriebene Ellipse des Daumens sollte nicht kleiner sein als die der anderen Finger.</translation>
+        <location line="+27"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>Bitte prüfen Sie Druck und richtige Lage der Finger der linken und der rechten Hand auf der Elektrode. Die eingeschriebene Ellipse des Daumens sollte nicht kleiner sein als die der anderen Finger.</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Bitte prüfen Sie Druck und richtige Lage von Zeige-, Mittel- und Ringfinger auf der Elektrode (%1). Die eingeschriebenen Ellipsen sollten nahezu gleich groß sein.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>Bitte prüfen Sie Druck und richtige Lage der Finger der linken Hand auf der Elektrode. Die eingeschriebene Ellipse des Daumens sollte nicht kleiner sein als die der anderen Finger.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Bitte prüfen Sie Druck und richtige Lage der Finger auf der Elektrode (%1). Die eingeschriebene Ellipse des kleinen Fingers sollte nicht größer sein als die der anderen Finger.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>Bitte prüfen Sie Druck und richtige Lage der Finger der rechten Hand auf der Elektrode. Die eingeschriebene Ellipse des Daumens sollte nicht kleiner sein als die der anderen Finger.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>Bitte prüfen Sie Druck und richtige Lage von Zeige-, Mittel- und Ringfinger der linken und der rechten Hand auf der Elektrode. Die eingeschriebenen Ellipsen sollten nahezu gleich groß sein.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>Bitte prüfen Sie Druck und richtige Lage von Zeige-, Mittel- und Ringfinger der linken Hand auf der Elektrode. Die eingeschriebenen Ellipsen sollten nahezu gleich groß sein.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>Bitte prüfen Sie Druck und richtige Lage von Zeige-, Mittel- und Ringfinger der rechten Hand auf der Elektrode. Die eingeschriebenen Ellipsen sollten nahezu gleich groß sein.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>Bitte prüfen Sie Druck und richtige Lage der Finger der linken und der rechten Hand auf der Elektrode. Die eingeschriebene Ellipse des kleinen Fingers sollte nicht größer sein als die der anderen Finger.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>Bitte prüfen Sie Druck und richtige Lage der Finger der linken Hand auf der Elektrode. Die eingeschriebene Ellipse des kleinen Fingers sollte nicht größer sein als die der anderen Finger.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>Bitte prüfen Sie Druck und richtige Lage der Finger der rechten Hand auf der Elektrode. Die eingeschriebene Ellipse des kleinen Fingers sollte nicht größer sein als die der anderen Finger.</translation>
     </message>
 </context>
 </TS>

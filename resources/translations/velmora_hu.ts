@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+346"/>
+        <location filename="../../app/appengine.cpp" line="+348"/>
         <source>DD</source>
         <translation>NN</translation>
     </message>
@@ -5899,63 +5899,113 @@ PNG (*.png)</translation>
         <translation>bal kis</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>Jobb hüvelykujj</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right fore finger</source>
         <translation>Jobb mutatóujj</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right middle finger</source>
         <translation>Jobb középső ujj</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right ring finger</source>
         <translation>Jobb gyűrűsujj</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right little finger</source>
         <translation>Jobb kisujj</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left thumb finger</source>
         <translation>Bal hüvelykujj</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left fore finger</source>
         <translation>Bal mutatóujj</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left middle finger</source>
         <translation>Bal középső ujj</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left ring finger</source>
         <translation>Bal gyűrűsujj</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left little finger</source>
+        <translation>Bal kisujj</translation>
+    </message>
+    <message>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
+        <source>Right thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Jobb hüvelykujj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Jobb mutatóujj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Jobb középső ujj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Jobb gyűrűsujj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right little finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Jobb kisujj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Bal hüvelykujj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Bal mutatóujj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Bal középső ujj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Bal gyűrűsujj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left little finger</source>
+        <comment>inside a sentence</comment>
         <translation>Bal kisujj</translation>
     </message>
 </context>
@@ -6277,7 +6327,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-302"/>
+        <location filename="../../app/appengine.cpp" line="-304"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Magyar</translation>
@@ -7992,7 +8042,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="-457"/>
         <location line="+724"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+699"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+702"/>
         <source>Start</source>
         <translation>Indítás</translation>
     </message>
@@ -8184,12 +8234,18 @@ Menti a változtatásokat?</translation>
         <translation>Eszköz kiválasztása</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1058"/>
+        <source>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</source>
+        <extracomment>%1 is the warning that the calibration is missing, %2 the link &quot;Calibrate&quot; that starts one.</extracomment>
+        <translation>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Calibrate</source>
         <translation>Kalibrálás</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+129"/>
         <source>View</source>
         <translation>Megtekintés</translation>
     </message>
@@ -8256,7 +8312,7 @@ Menti a változtatásokat?</translation>
         </translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+145"/>
         <source>Select directory containing finger images</source>
         <translation>Válassza ki az ujjképeket tartalmazó mappát</translation>
     </message>
@@ -9634,6 +9690,14 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../updater/src/progressdialog.cpp" line="+31"/>
+        <source>Updater</source>
+        <translation>Frissítő</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDialog</name>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
@@ -9711,7 +9775,7 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+242"/>
+        <location line="+244"/>
         <location filename="../../app/bidihelpers.cpp" line="+364"/>
         <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -9793,7 +9857,7 @@ Szabad hely: %2 (%3)</translation>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-223"/>
+        <location filename="../../app/appengine.cpp" line="-225"/>
         <source>Name</source>
         <translation>Név</translation>
     </message>
@@ -11385,9 +11449,10 @@ Ellenőrizze az internetkapcsolatot.</translation>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <location filename="../../app/texthelpers.cpp" line="+55"/>
         <source>, </source>
-        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <comment>separates names in a list</comment>
+        <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -11447,15 +11512,15 @@ Ellenőrizze az internetkapcsolatot.</translation>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>Ellenőrizze a(z) %1 oldali ujj(ak) kék vonalának függőleges helyzetét.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>Az ujj fényének egy része le van vágva! Helyezze a(z) %1 oldali ujj(ak)at közelebb a képkeret közepéhez.</translation>
     </message>
     <message>
@@ -11485,22 +11550,49 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <translation>Ellenőrizze, hogy a(z) %1 és %2 ujj azonos erővel és helyes helyzetben van-e lenyomva – a képek mérete túlságosan eltér.</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Ellenőrizze a(z) %1 oldali ujjak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
+        <location line="+27"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Ellenőrizze a(z) bal és jobb oldali ujjak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Ellenőrizze a(z) %1 oldali mutató-, középső és gyűrűsujj nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Ellenőrizze a(z) bal oldali ujjak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Ellenőrizze a(z) %1 oldali ujjak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Ellenőrizze a(z) jobb oldali ujjak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Ellenőrizze a(z) bal és jobb oldali mutató-, középső és gyűrűsujj nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Ellenőrizze a(z) bal oldali mutató-, középső és gyűrűsujj nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Ellenőrizze a(z) jobb oldali mutató-, középső és gyűrűsujj nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Ellenőrizze a(z) bal és jobb oldali ujjak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Ellenőrizze a(z) bal oldali ujjak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Ellenőrizze a(z) jobb oldali ujjak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
     </message>
 </context>
 </TS>

@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+346"/>
+        <location filename="../../app/appengine.cpp" line="+348"/>
         <source>DD</source>
         <translation>日</translation>
     </message>
@@ -348,7 +348,7 @@
     <message>
         <location filename="../../document/aurasector.cpp" line="+19"/>
         <source>%1 (sector: %2)</source>
-        <translation>%1（セクター: %2）</translation>
+        <translation>%1（セクター：%2）</translation>
     </message>
 </context>
 <context>
@@ -628,7 +628,7 @@
         <source>The document has been modified.
 Do you want to save your changes?</source>
         <translation>ドキュメントが変更されています。
-変更を保存しますか?</translation>
+変更を保存しますか？</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -666,7 +666,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Uncaught exception at line %1: %2</source>
-        <translation>%1 行目で未処理の例外: %2</translation>
+        <translation>%1 行目で未処理の例外：%2</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -916,22 +916,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation>最小強度:</translation>
+        <translation>最小強度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation>平均強度:</translation>
+        <translation>平均強度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation>ピーク強度:</translation>
+        <translation>ピーク強度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation>スペクトル幅:</translation>
+        <translation>スペクトル幅：</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -941,7 +941,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation>強度:</translation>
+        <translation>強度：</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -953,7 +953,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-7"/>
         <source>Pixel count:</source>
-        <translation>ピクセル数:</translation>
+        <translation>ピクセル数：</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -1069,7 +1069,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>測定を貼り付け</translation>
+        <translation>スキャンを貼り付け</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1099,7 +1099,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>ユーザー &lt;b&gt;%1&lt;/b&gt; を削除しますか?</translation>
+        <translation>ユーザー&lt;b&gt;%1&lt;/b&gt;を削除しますか？</translation>
     </message>
 </context>
 <context>
@@ -1708,7 +1708,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Organs and Systems under control:</source>
-        <translation>支配する臓器と系統:</translation>
+        <translation>支配する臓器と系統：</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1899,7 +1899,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation>比較から削除しますか?</translation>
+        <translation>比較から削除しますか？</translation>
     </message>
 </context>
 <context>
@@ -2699,22 +2699,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+10"/>
         <source>Minimum intensity:</source>
-        <translation>最小強度:</translation>
+        <translation>最小強度：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Mean intensity:</source>
-        <translation>平均強度:</translation>
+        <translation>平均強度：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Peak intensity:</source>
-        <translation>ピーク強度:</translation>
+        <translation>ピーク強度：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Spectrum width:</source>
-        <translation>スペクトル幅:</translation>
+        <translation>スペクトル幅：</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2724,7 +2724,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Intensity:</source>
-        <translation>強度:</translation>
+        <translation>強度：</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2736,7 +2736,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-5"/>
         <source>Pixel count:</source>
-        <translation>ピクセル数:</translation>
+        <translation>ピクセル数：</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2925,7 +2925,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-21"/>
         <source>Wrong inner radius: %1</source>
-        <translation>内側半径が正しくありません: %1</translation>
+        <translation>内側半径が正しくありません：%1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2940,7 +2940,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <source>New value set: %1</source>
-        <translation>新しい値を設定しました: %1</translation>
+        <translation>新しい値を設定しました：%1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3103,7 +3103,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete preset?</source>
-        <translation>プリセットを削除しますか?</translation>
+        <translation>プリセットを削除しますか？</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -3301,7 +3301,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>保存ファイル「%1」を開く際に問題が発生しました: %2</translation>
+        <translation>保存ファイル「%1」を開く際に問題が発生しました：%2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3312,7 +3312,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>保存ファイル「%1」の書き込み中に問題が発生しました: %2</translation>
+        <translation>保存ファイル「%1」の書き込み中に問題が発生しました：%2</translation>
     </message>
 </context>
 <context>
@@ -3497,7 +3497,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>オフライン測定の編集</translation>
+        <translation>オフラインスキャンの編集</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3658,7 +3658,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Level of energy: %1</source>
-        <translation>エネルギーレベル: %1</translation>
+        <translation>エネルギーレベル：%1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3673,7 +3673,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+36"/>
         <source>Following spheres of your life need to be corrected:</source>
-        <translation>次の生活領域の改善が必要です:</translation>
+        <translation>次の生活領域の改善が必要です：</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4060,7 +4060,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+224"/>
         <source>How to interpret?</source>
-        <translation>どう解釈しますか?</translation>
+        <translation>解釈の仕方</translation>
     </message>
     <message>
         <location line="+311"/>
@@ -4075,7 +4075,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+41"/>
         <source>Download failed: %1</source>
-        <translation>ダウンロードに失敗しました: %1</translation>
+        <translation>ダウンロードに失敗しました：%1</translation>
     </message>
     <message>
         <location line="+377"/>
@@ -4176,7 +4176,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>The &lt;b&gt;balance&lt;/b&gt; of the sympathetic and parasympathetic systems, in ×10⁻² Joules:</source>
-        <translation>交感神経系と副交感神経系の&lt;b&gt;バランス&lt;/b&gt;（×10⁻² ジュール）:</translation>
+        <translation>交感神経系と副交感神経系の&lt;b&gt;バランス&lt;/b&gt;（×10⁻² ジュール）：</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4196,7 +4196,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Resilience&lt;/b&gt;:</source>
-        <translation>&lt;b&gt;レジリエンス&lt;/b&gt;:</translation>
+        <translation>&lt;b&gt;レジリエンス&lt;/b&gt;：</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4211,7 +4211,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy Reserve&lt;/b&gt; compares the area diagram with the energy diagram:</source>
-        <translation>&lt;b&gt;エネルギー予備力&lt;/b&gt;は面積ダイアグラムとエネルギーダイアグラムを比較したものです:</translation>
+        <translation>&lt;b&gt;エネルギー予備力&lt;/b&gt;は面積ダイアグラムとエネルギーダイアグラムを比較したものです：</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4246,7 +4246,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>A difference between the left and right diagrams means:</source>
-        <translation>左右のダイアグラムの差は次のことを意味します:</translation>
+        <translation>左右のダイアグラムの差は次のことを意味します：</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4275,7 +4275,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-29"/>
         <source>&lt;b&gt;HS&lt;/b&gt; (Integral Area) is the mean of the diagram and shows the body&apos;s level of adaptation:</source>
-        <translation>&lt;b&gt;HS&lt;/b&gt;（積分面積）はダイアグラムの平均値で、身体の適応レベルを示します:</translation>
+        <translation>&lt;b&gt;HS&lt;/b&gt;（積分面積）はダイアグラムの平均値で、身体の適応レベルを示します：</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4340,7 +4340,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>左右のダイアグラムは「面積ダイアグラム」タブと同様に比較します:</translation>
+        <translation>左右のダイアグラムは「面積ダイアグラム」タブと同様に比較します：</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4505,7 +4505,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The table below shows the norms for each area of life:&lt;br&gt;</source>
-        <translation>下の表は生活の各領域の基準値を示します:&lt;br&gt;</translation>
+        <translation>下の表は生活の各領域の基準値を示します：&lt;br&gt;</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4525,7 +4525,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The nine types form three centres of intelligence:</source>
-        <translation>9 つのタイプは 3 つの知性センターを形成します:</translation>
+        <translation>9 つのタイプは 3 つの知性センターを形成します：</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4621,7 +4621,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <source>These files could not be written:</source>
-        <translation>次のファイルを書き込めませんでした:</translation>
+        <translation>次のファイルを書き込めませんでした：</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4690,7 +4690,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+32"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
-        <translation>音楽を作成できません: サウンドサンプル %1 がありません。</translation>
+        <translation>音楽を作成できません：サウンドサンプル %1 がありません。</translation>
     </message>
 </context>
 <context>
@@ -4912,7 +4912,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>測定</translation>
+        <translation>スキャン</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4970,7 +4970,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>測定を貼り付け</translation>
+        <translation>スキャンを貼り付け</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5019,7 +5019,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>測定を削除しますか?</translation>
+        <translation>スキャンを削除しますか？</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5039,27 +5039,27 @@ Do you want to save your changes?</source>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>測定の送信先となる %1 ユーザーのログイン名を入力してください。</translation>
+        <translation>スキャンの送信先となる %1 ユーザーのログイン名を入力してください。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>測定の送信中にエラーが発生しました。</translation>
+        <translation>スキャンの送信中にエラーが発生しました。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation> ログイン名が無効です。</translation>
+        <translation>ログイン名が無効です。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> 測定は既に送信されています。</translation>
+        <translation>スキャンは既に送信されています。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>測定を送信しました。</translation>
+        <translation>スキャンを送信しました。</translation>
     </message>
 </context>
 <context>
@@ -5081,17 +5081,17 @@ Do you want to save your changes?</source>
         <location filename="../../cards/explistview.cpp" line="+135"/>
         <location line="+71"/>
         <source>Download failed: %1</source>
-        <translation>ダウンロードに失敗しました: %1</translation>
+        <translation>ダウンロードに失敗しました：%1</translation>
     </message>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>有効な測定ファイルがありません</translation>
+        <translation>有効なスキャンファイルがありません</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>測定ファイルの読み込みエラー。</translation>
+        <translation>スキャンファイルの読み込みエラー。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5153,7 +5153,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>One Finger Scan</source>
-        <translation>1 本指スキャン</translation>
+        <translation>1本指スキャン</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5899,63 +5899,113 @@ PNG (*.png)</translation>
         <translation>左小指</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>右手の親指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right fore finger</source>
         <translation>右手の人差し指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right middle finger</source>
         <translation>右手の中指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right ring finger</source>
         <translation>右手の薬指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right little finger</source>
         <translation>右手の小指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left thumb finger</source>
         <translation>左手の親指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left fore finger</source>
         <translation>左手の人差し指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left middle finger</source>
         <translation>左手の中指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left ring finger</source>
         <translation>左手の薬指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left little finger</source>
+        <translation>左手の小指</translation>
+    </message>
+    <message>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
+        <source>Right thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>右手の親指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>右手の人差し指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>右手の中指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>右手の薬指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right little finger</source>
+        <comment>inside a sentence</comment>
+        <translation>右手の小指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>左手の親指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>左手の人差し指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>左手の中指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>左手の薬指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left little finger</source>
+        <comment>inside a sentence</comment>
         <translation>左手の小指</translation>
     </message>
 </context>
@@ -6233,7 +6283,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>ラベルを削除しますか?</translation>
+        <translation>ラベルを削除しますか？</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6277,7 +6327,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-302"/>
+        <location filename="../../app/appengine.cpp" line="-304"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>日本語</translation>
@@ -6476,12 +6526,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source>Forgot your password?</source>
-        <translation>パスワードをお忘れですか?</translation>
+        <translation>パスワードをお忘れですか？</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Don&apos;t need to connect?</source>
-        <translation>接続不要ですか?</translation>
+        <translation>接続不要ですか？</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6511,7 +6561,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+30"/>
         <source>Forgot password?</source>
-        <translation>パスワードをお忘れですか?</translation>
+        <translation>パスワードをお忘れですか？</translation>
     </message>
 </context>
 <context>
@@ -6756,7 +6806,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>One Finger</source>
-        <translation>1 本指</translation>
+        <translation>1本指</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6786,7 +6836,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>オフライン測定をアップロード</translation>
+        <translation>オフラインスキャンをアップロード</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6854,7 +6904,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>測定を停止してください。</translation>
+        <translation>スキャンを停止してください。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6899,7 +6949,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>%1 の新しいバージョン（&lt;b&gt;%2&lt;/b&gt;）が利用可能です。今すぐダウンロードしてインストールしますか?</translation>
+        <translation>%1 の新しいバージョン（&lt;b&gt;%2&lt;/b&gt;）が利用可能です。今すぐダウンロードしてインストールしますか？</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7044,7 +7094,7 @@ PNG (*.png)</translation>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>ファイルが変更されています。
-変更を保存しますか?</translation>
+変更を保存しますか？</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -7054,7 +7104,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation>選択範囲を切り取りますか?</translation>
+        <translation>選択範囲を切り取りますか？</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7503,7 +7553,7 @@ Do you want to save your changes?</source>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>ファイルが変更されています。
-変更を保存しますか?</translation>
+変更を保存しますか？</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -7514,7 +7564,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-133"/>
         <source>Cut selected ?</source>
-        <translation>選択範囲を切り取りますか?</translation>
+        <translation>選択範囲を切り取りますか？</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -7697,7 +7747,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is experiencing stress related to:&lt;br&gt;- the loss of security;&lt;br&gt;- global changes in life;&lt;br&gt;- psycho-emotional disorders.</source>
-        <translation>次のことに関連するストレスを受けています:&lt;br&gt;- 安心感の喪失；&lt;br&gt;- 人生における大きな変化；&lt;br&gt;- 心理的・情緒的な障害。</translation>
+        <translation>次のことに関連するストレスを受けています：&lt;br&gt;- 安心感の喪失；&lt;br&gt;- 人生における大きな変化；&lt;br&gt;- 心理的・情緒的な障害。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7727,7 +7777,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is in a state of panic:&lt;br&gt;- because of irrational fear;&lt;br&gt;- because of uncontrollable adverse events that significantly change a person&apos;s life.</source>
-        <translation>次の理由でパニック状態にあります:&lt;br&gt;- 理由のない恐れ；&lt;br&gt;- 人生を大きく変える、制御できない悪い出来事。</translation>
+        <translation>次の理由でパニック状態にあります：&lt;br&gt;- 理由のない恐れ；&lt;br&gt;- 人生を大きく変える、制御できない悪い出来事。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7752,7 +7802,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The person is in severe stress, panic, and unstable psycho-emotional state due to the following:&lt;br&gt;- acute stress;&lt;br&gt;- prolonged stress;&lt;br&gt;- illness;&lt;br&gt;- a reaction to drugs or stimulants.</source>
-        <translation>次の理由で、強いストレス、パニック、不安定な心理・情緒状態にあります:&lt;br&gt;- 急性ストレス；&lt;br&gt;- 長期にわたるストレス；&lt;br&gt;- 病気；&lt;br&gt;- 薬物や刺激物への反応。</translation>
+        <translation>次の理由で、強いストレス、パニック、不安定な心理・情緒状態にあります：&lt;br&gt;- 急性ストレス；&lt;br&gt;- 長期にわたるストレス；&lt;br&gt;- 病気；&lt;br&gt;- 薬物や刺激物への反応。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7882,7 +7932,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
-        <translation>次の理由で集中力が低下し、注意散漫な状態です:&lt;br&gt;- ストレスまたはパニック；&lt;br&gt;- 病気；&lt;br&gt;- 薬物；&lt;br&gt;- 疲労と差し迫った課題の重なり。</translation>
+        <translation>次の理由で集中力が低下し、注意散漫な状態です：&lt;br&gt;- ストレスまたはパニック；&lt;br&gt;- 病気；&lt;br&gt;- 薬物；&lt;br&gt;- 疲労と差し迫った課題の重なり。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7912,7 +7962,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
-        <translation>心理力動は変動的です。考えられる原因:&lt;br&gt;- 多くの小さな課題；&lt;br&gt;- 課題が多すぎる；&lt;br&gt;- 中程度に重要な課題がいくつもある；&lt;br&gt;- 精神的または身体的な疲労。</translation>
+        <translation>心理力動は変動的です。考えられる原因：&lt;br&gt;- 多くの小さな課題；&lt;br&gt;- 課題が多すぎる；&lt;br&gt;- 中程度に重要な課題がいくつもある；&lt;br&gt;- 精神的または身体的な疲労。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7965,7 +8015,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>測定</translation>
+        <translation>スキャン</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -7992,7 +8042,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-457"/>
         <location line="+724"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+699"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+702"/>
         <source>Start</source>
         <translation>開始</translation>
     </message>
@@ -8053,7 +8103,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation>&lt;b&gt;右手の親指 (1R)&lt;/b&gt; を電極に当ててください。&lt;br /&gt;&lt;br /&gt;その後、&lt;b&gt;スキャン&lt;/b&gt; ボタンを押してください。</translation>
+        <translation>&lt;b&gt;右手の親指 (1R)&lt;/b&gt;を電極に当ててください。&lt;br /&gt;&lt;br /&gt;その後、&lt;b&gt;スキャン&lt;/b&gt;ボタンを押してください。</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -8109,12 +8159,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>&lt;b&gt;右手の親指&lt;/b&gt;をデバイスのレンズに置き、スペースキーを押すか &lt;b&gt;スキャン&lt;/b&gt; をクリックしてください。</translation>
+        <translation>&lt;b&gt;右手の親指&lt;/b&gt;をデバイスのレンズに置き、スペースキーを押すか&lt;b&gt;スキャン&lt;/b&gt;をクリックしてください。</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>One Finger Scan</source>
-        <translation>1 本指スキャン</translation>
+        <translation>1本指スキャン</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -8124,7 +8174,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>指をデバイスのレンズに置き、スペースキーを押すか &lt;b&gt;スキャン&lt;/b&gt; をクリックしてください。</translation>
+        <translation>指をデバイスのレンズに置き、スペースキーを押すか&lt;b&gt;スキャン&lt;/b&gt;をクリックしてください。</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -8166,7 +8216,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>金属シリンダーをデバイスのレンズ窓に挿入し、&lt;b&gt;開始&lt;/b&gt; をクリックしてください。キャリブレーションの前に、ガラス面を乾いた布で拭いてください。</translation>
+        <translation>金属シリンダーをデバイスのレンズ窓に挿入し、&lt;b&gt;開始&lt;/b&gt;をクリックしてください。キャリブレーションの前に、ガラス面を乾いた布で拭いてください。</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -8184,12 +8234,18 @@ Do you want to save your changes?</source>
         <translation>デバイスを選択</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1058"/>
+        <source>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</source>
+        <extracomment>%1 is the warning that the calibration is missing, %2 the link &quot;Calibrate&quot; that starts one.</extracomment>
+        <translation>%1&lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Calibrate</source>
         <translation>キャリブレーション</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+129"/>
         <source>View</source>
         <translation>表示</translation>
     </message>
@@ -8201,7 +8257,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>対象物をデバイスのレンズに置き、スペースキーを押すか &lt;b&gt;スキャン&lt;/b&gt; をクリックしてください。</translation>
+        <translation>対象物をデバイスのレンズに置き、スペースキーを押すか&lt;b&gt;スキャン&lt;/b&gt;をクリックしてください。</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8216,7 +8272,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Unable to find your %1 device!</source>
-        <translation>%1 デバイスが見つかりません!</translation>
+        <translation>%1 デバイスが見つかりません！</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8226,7 +8282,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Calibration failed!</source>
-        <translation>キャリブレーションに失敗しました!</translation>
+        <translation>キャリブレーションに失敗しました！</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8256,14 +8312,14 @@ Do you want to save your changes?</source>
         </translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+145"/>
         <source>Select directory containing finger images</source>
         <translation>指画像が保存されているフォルダーを選択してください</translation>
     </message>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation>スキャンが完了しました。送信するには &lt;b&gt;解析&lt;/b&gt; をクリックしてください。</translation>
+        <translation>スキャンが完了しました。送信するには&lt;b&gt;解析&lt;/b&gt;をクリックしてください。</translation>
     </message>
     <message numerus="yes">
         <location line="+37"/>
@@ -8275,7 +8331,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>記録をサーバーに送信できませんでした。記録はこのコンピューターに保存されており、後で &lt;b&gt;アップロード&lt;/b&gt; ページから送信できます。</translation>
+        <translation>記録をサーバーに送信できませんでした。記録はこのコンピューターに保存されており、後で&lt;b&gt;アップロード&lt;/b&gt;ページから送信できます。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8291,17 +8347,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt;をデバイスのレンズに置き、スペースキーを押すか &lt;b&gt;スキャン&lt;/b&gt; をクリックしてください。</translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt;をデバイスのレンズに置き、スペースキーを押すか&lt;b&gt;スキャン&lt;/b&gt;をクリックしてください。</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>測定を停止しますか?</translation>
+        <translation>スキャンを停止しますか？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>まだ何も記録されていません。結果なしで測定を停止しますか？</translation>
+        <translation>まだ何も記録されていません。結果なしでスキャンを停止しますか？</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8327,7 +8383,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-66"/>
         <source>Change current finger and recalculate?</source>
-        <translation>現在の指を変更して再計算しますか?</translation>
+        <translation>現在の指を変更して再計算しますか？</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -8337,7 +8393,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+29"/>
         <source>Remove finger image?</source>
-        <translation>指画像を削除しますか?</translation>
+        <translation>指画像を削除しますか？</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8360,7 +8416,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>新しい測定</translation>
+        <translation>新しいスキャン</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8370,7 +8426,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation>1. 人物名または環境名を入力してください:</translation>
+        <translation>1. 人物名または環境名を入力してください：</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8410,7 +8466,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation>2. スキャンの種類を選択してください:</translation>
+        <translation>2. スキャンの種類を選択してください：</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -8425,7 +8481,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+9"/>
         <source>One Finger Scan</source>
-        <translation>1 本指スキャン</translation>
+        <translation>1本指スキャン</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8445,7 +8501,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>測定名または場所を入力してください:</translation>
+        <translation>スキャン名または場所を入力してください：</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8460,12 +8516,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation>スキャンを保存しました。結果を確認するには、ソフトウェアにログインして &lt;b&gt;アップロード&lt;/b&gt; をクリックしてください。</translation>
+        <translation>スキャンを保存しました。結果を確認するには、ソフトウェアにログインして&lt;b&gt;アップロード&lt;/b&gt;をクリックしてください。</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>測定を停止してください。</translation>
+        <translation>スキャンを停止してください。</translation>
     </message>
 </context>
 <context>
@@ -9137,7 +9193,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation>五行：火&lt;br /&gt;支配:&lt;br /&gt;- 心血管系&lt;br /&gt;- 大脳皮質&lt;br /&gt;- 視床下部と下垂体&lt;br /&gt;- 自律器官&lt;br /&gt;- 発汗と嗅覚&lt;br /&gt;- 最も活発な時間 11～13 時、最も不活発な時間 23～1 時&lt;br /&gt;&lt;!-- sep --&gt;心経は血と血脈を主り、神（こころ）の宿る所です。意識、記憶、思考、睡眠を司り、顔色と舌に現れます。&lt;br /&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 動悸、胸痛、息切れ、手の冷え、寝汗、眠りが浅い、喉の乾燥。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 不安、興奮しやすさ、喜びの欠如、落ち着きのなさ、愛情表現や他者とのつながりの難しさ。&lt;br /&gt;バランスの取れた状態では、穏やかで喜びに満ち、明晰に考え、よく眠り、他者との温かい関係に開かれています。</translation>
+        <translation>五行：火&lt;br /&gt;支配：&lt;br /&gt;- 心血管系&lt;br /&gt;- 大脳皮質&lt;br /&gt;- 視床下部と下垂体&lt;br /&gt;- 自律器官&lt;br /&gt;- 発汗と嗅覚&lt;br /&gt;- 最も活発な時間 11～13 時、最も不活発な時間 23～1 時&lt;br /&gt;&lt;!-- sep --&gt;心経は血と血脈を主り、神（こころ）の宿る所です。意識、記憶、思考、睡眠を司り、顔色と舌に現れます。&lt;br /&gt;&lt;b&gt;身体的な不調：&lt;/b&gt;動悸、胸痛、息切れ、手の冷え、寝汗、眠りが浅い、喉の乾燥。&lt;br /&gt;&lt;b&gt;情緒的な不調：&lt;/b&gt;不安、興奮しやすさ、喜びの欠如、落ち着きのなさ、愛情表現や他者とのつながりの難しさ。&lt;br /&gt;バランスの取れた状態では、穏やかで喜びに満ち、明晰に考え、よく眠り、他者との温かい関係に開かれています。</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -9147,7 +9203,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation>五行：金&lt;br /&gt;支配:&lt;br /&gt;- 体液とエネルギーの循環&lt;br /&gt;- 肺と皮膚からの毒素と痰の排出&lt;br /&gt;- 皮膚と髪の状態&lt;br /&gt;- 副交感神経系の一部&lt;br /&gt;- 最も活発な時間 3～5 時、最も不活発な時間 15～17 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 咳、風邪をひきやすい、息切れ、乾燥肌や肌荒れ、声が弱い、少しの動作で汗をかく。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 悲しみ、手放せない悲嘆、空虚感、過去を手放すことの難しさ。&lt;br /&gt;バランスの取れた状態では、呼吸は自由で深く、肌は清らかで、変化や喪失を平静に受け入れます。</translation>
+        <translation>五行：金&lt;br /&gt;支配：&lt;br /&gt;- 体液とエネルギーの循環&lt;br /&gt;- 肺と皮膚からの毒素と痰の排出&lt;br /&gt;- 皮膚と髪の状態&lt;br /&gt;- 副交感神経系の一部&lt;br /&gt;- 最も活発な時間 3～5 時、最も不活発な時間 15～17 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調：&lt;/b&gt;咳、風邪をひきやすい、息切れ、乾燥肌や肌荒れ、声が弱い、少しの動作で汗をかく。&lt;br /&gt;&lt;b&gt;情緒的な不調：&lt;/b&gt;悲しみ、手放せない悲嘆、空虚感、過去を手放すことの難しさ。&lt;br /&gt;バランスの取れた状態では、呼吸は自由で深く、肌は清らかで、変化や喪失を平静に受け入れます。</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9157,7 +9213,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation>五行：木&lt;br /&gt;支配:&lt;br /&gt;- 代謝と再生&lt;br /&gt;- 身体のエネルギーバランス&lt;br /&gt;- 血流と血の貯蔵&lt;br /&gt;- 腱と靭帯&lt;br /&gt;- 目と皮質下脳の一部&lt;br /&gt;- 最も活発な時間 1～3 時、最も不活発な時間 13～15 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 頭痛、筋肉や腱の緊張、目の疲れや乾燥、消化器の不調、不規則な周期、夜中に目が覚める。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; いらだち、怒り、せっかち、欲求不満、急な気分の変化。&lt;br /&gt;バランスの取れた状態では、柔軟で、計画や決断を容易に行い、障害に忍耐強く向き合います。</translation>
+        <translation>五行：木&lt;br /&gt;支配：&lt;br /&gt;- 代謝と再生&lt;br /&gt;- 身体のエネルギーバランス&lt;br /&gt;- 血流と血の貯蔵&lt;br /&gt;- 腱と靭帯&lt;br /&gt;- 目と皮質下脳の一部&lt;br /&gt;- 最も活発な時間 1～3 時、最も不活発な時間 13～15 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調：&lt;/b&gt;頭痛、筋肉や腱の緊張、目の疲れや乾燥、消化器の不調、不規則な周期、夜中に目が覚める。&lt;br /&gt;&lt;b&gt;情緒的な不調：&lt;/b&gt;いらだち、怒り、せっかち、欲求不満、急な気分の変化。&lt;br /&gt;バランスの取れた状態では、柔軟で、計画や決断を容易に行い、障害に忍耐強く向き合います。</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9167,7 +9223,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation>五行：土&lt;br /&gt;支配:&lt;br /&gt;- 食物の消化と吸収&lt;br /&gt;- 食物のエネルギーの分配&lt;br /&gt;- 体液の運搬&lt;br /&gt;- 血と筋肉&lt;br /&gt;- 同化ホルモン&lt;br /&gt;- 最も活発な時間 9～11 時、最も不活発な時間 21～23 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 腹部膨満、食欲不振や甘いものへの欲求、軟便、手足の重さ、食後の疲れ、むくみ。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 心配、くよくよ考える、考えすぎ、他者の世話をして自分を忘れる傾向。&lt;br /&gt;バランスの取れた状態では、消化が良く、筋肉は引き締まり、現実的に考え、心身の中心が定まっていると感じます。</translation>
+        <translation>五行：土&lt;br /&gt;支配：&lt;br /&gt;- 食物の消化と吸収&lt;br /&gt;- 食物のエネルギーの分配&lt;br /&gt;- 体液の運搬&lt;br /&gt;- 血と筋肉&lt;br /&gt;- 同化ホルモン&lt;br /&gt;- 最も活発な時間 9～11 時、最も不活発な時間 21～23 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調：&lt;/b&gt;腹部膨満、食欲不振や甘いものへの欲求、軟便、手足の重さ、食後の疲れ、むくみ。&lt;br /&gt;&lt;b&gt;情緒的な不調：&lt;/b&gt;心配、くよくよ考える、考えすぎ、他者の世話をして自分を忘れる傾向。&lt;br /&gt;バランスの取れた状態では、消化が良く、筋肉は引き締まり、現実的に考え、心身の中心が定まっていると感じます。</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9177,7 +9233,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation>五行：水&lt;br /&gt;支配:&lt;br /&gt;- 泌尿生殖機能&lt;br /&gt;- 骨と神経組織&lt;br /&gt;- 生殖&lt;br /&gt;- 左の経絡は主に水分バランスと、右の経絡は主にホルモン機能と関連&lt;br /&gt;- 最も活発な時間 17～19 時、最も不活発な時間 5～7 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 腰や膝の痛み、頻尿、足の冷え、耳鳴り、疲れやすさ、骨がもろい。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 恐れ、不安定さ、意志力の不足、消耗感。&lt;br /&gt;バランスの取れた状態では、持久力と意志力があり、安心感を持ち、十分なエネルギーの予備を保っています。</translation>
+        <translation>五行：水&lt;br /&gt;支配：&lt;br /&gt;- 泌尿生殖機能&lt;br /&gt;- 骨と神経組織&lt;br /&gt;- 生殖&lt;br /&gt;- 左の経絡は主に水分バランスと、右の経絡は主にホルモン機能と関連&lt;br /&gt;- 最も活発な時間 17～19 時、最も不活発な時間 5～7 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調：&lt;/b&gt;腰や膝の痛み、頻尿、足の冷え、耳鳴り、疲れやすさ、骨がもろい。&lt;br /&gt;&lt;b&gt;情緒的な不調：&lt;/b&gt;恐れ、不安定さ、意志力の不足、消耗感。&lt;br /&gt;バランスの取れた状態では、持久力と意志力があり、安心感を持ち、十分なエネルギーの予備を保っています。</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9187,7 +9243,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation>五行：火&lt;br /&gt;支配:&lt;br /&gt;- 心血管系の調節&lt;br /&gt;- 同化過程&lt;br /&gt;- 血管の状態&lt;br /&gt;- 最も活発な時間 19～21 時、最も不活発な時間 7～9 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 胸の圧迫感、不整脈、血圧の変動、手のひらのほてり、血行不良。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 傷つきやすさ、他者に心を閉ざす、人を信頼することの難しさ、感情の過剰反応。&lt;br /&gt;バランスの取れた状態では、心を閉ざすことなく守り、人間関係において健全な境界を保ちます。</translation>
+        <translation>五行：火&lt;br /&gt;支配：&lt;br /&gt;- 心血管系の調節&lt;br /&gt;- 同化過程&lt;br /&gt;- 血管の状態&lt;br /&gt;- 最も活発な時間 19～21 時、最も不活発な時間 7～9 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調：&lt;/b&gt;胸の圧迫感、不整脈、血圧の変動、手のひらのほてり、血行不良。&lt;br /&gt;&lt;b&gt;情緒的な不調：&lt;/b&gt;傷つきやすさ、他者に心を閉ざす、人を信頼することの難しさ、感情の過剰反応。&lt;br /&gt;バランスの取れた状態では、心を閉ざすことなく守り、人間関係において健全な境界を保ちます。</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9197,7 +9253,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation>五行：火&lt;br /&gt;支配:&lt;br /&gt;- 十二指腸と小腸での消化&lt;br /&gt;- 水分の吸収&lt;br /&gt;- 交感神経系の一部&lt;br /&gt;- 最も活発な時間 13～15 時、最も不活発な時間 1～3 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 腹痛、食物の吸収不良、首や肩の緊張、聴覚の不調。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 混乱、重要なことと重要でないことの区別の難しさ、優柔不断。&lt;br /&gt;バランスの取れた状態では、明確に判断し、印象をうまく整理し、食物や経験から有益なものを取り入れます。</translation>
+        <translation>五行：火&lt;br /&gt;支配：&lt;br /&gt;- 十二指腸と小腸での消化&lt;br /&gt;- 水分の吸収&lt;br /&gt;- 交感神経系の一部&lt;br /&gt;- 最も活発な時間 13～15 時、最も不活発な時間 1～3 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調：&lt;/b&gt;腹痛、食物の吸収不良、首や肩の緊張、聴覚の不調。&lt;br /&gt;&lt;b&gt;情緒的な不調：&lt;/b&gt;混乱、重要なことと重要でないことの区別の難しさ、優柔不断。&lt;br /&gt;バランスの取れた状態では、明確に判断し、印象をうまく整理し、食物や経験から有益なものを取り入れます。</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9207,7 +9263,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation>五行：金&lt;br /&gt;支配:&lt;br /&gt;- 老廃物と痰の排出&lt;br /&gt;- 泌尿生殖器系の働きへの関与&lt;br /&gt;- 最も活発な時間 5～7 時、最も不活発な時間 17～19 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 便秘または下痢、腹部膨満、皮膚の発疹、歯痛、肩や腕の痛み。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 物や人、古い習慣への執着、頑固さ、批判的な態度。</translation>
+        <translation>五行：金&lt;br /&gt;支配：&lt;br /&gt;- 老廃物と痰の排出&lt;br /&gt;- 泌尿生殖器系の働きへの関与&lt;br /&gt;- 最も活発な時間 5～7 時、最も不活発な時間 17～19 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調：&lt;/b&gt;便秘または下痢、腹部膨満、皮膚の発疹、歯痛、肩や腕の痛み。&lt;br /&gt;&lt;b&gt;情緒的な不調：&lt;/b&gt;物や人、古い習慣への執着、頑固さ、批判的な態度。</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -9217,7 +9273,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation>五行：木&lt;br /&gt;支配:&lt;br /&gt;- 胆嚢の機能&lt;br /&gt;- 皮質下脳の一部&lt;br /&gt;- 最も活発な時間 23～1 時、最も不活発な時間 11～13 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; こめかみの頭痛、口の苦み、脂肪の消化不良、股関節や脇腹のこわばり。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 優柔不断、恨み、行動する勇気の欠如。&lt;br /&gt;バランスの取れた状態では、素早く決断し、勇気と良い判断力をもって行動します。</translation>
+        <translation>五行：木&lt;br /&gt;支配：&lt;br /&gt;- 胆嚢の機能&lt;br /&gt;- 皮質下脳の一部&lt;br /&gt;- 最も活発な時間 23～1 時、最も不活発な時間 11～13 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調：&lt;/b&gt;こめかみの頭痛、口の苦み、脂肪の消化不良、股関節や脇腹のこわばり。&lt;br /&gt;&lt;b&gt;情緒的な不調：&lt;/b&gt;優柔不断、恨み、行動する勇気の欠如。&lt;br /&gt;バランスの取れた状態では、素早く決断し、勇気と良い判断力をもって行動します。</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9227,7 +9283,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation>五行：土&lt;br /&gt;支配:&lt;br /&gt;- 胃の機能&lt;br /&gt;- 結合組織の代謝&lt;br /&gt;- 最も活発な時間 7～9 時、最も不活発な時間 19～21 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 胸やけ、吐き気、げっぷ、食欲過多または食欲不振、上腹部の痛み。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 心配、神経過敏、不満、食べ物で心を満たしたい欲求。&lt;br /&gt;バランスの取れた状態では、消化は規則正しく、満たされて満足していると感じます。</translation>
+        <translation>五行：土&lt;br /&gt;支配：&lt;br /&gt;- 胃の機能&lt;br /&gt;- 結合組織の代謝&lt;br /&gt;- 最も活発な時間 7～9 時、最も不活発な時間 19～21 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調：&lt;/b&gt;胸やけ、吐き気、げっぷ、食欲過多または食欲不振、上腹部の痛み。&lt;br /&gt;&lt;b&gt;情緒的な不調：&lt;/b&gt;心配、神経過敏、不満、食べ物で心を満たしたい欲求。&lt;br /&gt;バランスの取れた状態では、消化は規則正しく、満たされて満足していると感じます。</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9237,7 +9293,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation>五行：火&lt;br /&gt;支配:&lt;br /&gt;- エネルギーの回収と分配&lt;br /&gt;- 異化過程&lt;br /&gt;- ホルモン系&lt;br /&gt;- 最も活発な時間 21～23 時、最も不活発な時間 9～11 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 体温調節の乱れ、むくみ、ホルモンの変動、免疫力の低下、耳の不調。&lt;br /&gt;バランスの取れた状態では、上焦・中焦・下焦が協調して働き、熱と体液が均等に行き渡ります。</translation>
+        <translation>五行：火&lt;br /&gt;支配：&lt;br /&gt;- エネルギーの回収と分配&lt;br /&gt;- 異化過程&lt;br /&gt;- ホルモン系&lt;br /&gt;- 最も活発な時間 21～23 時、最も不活発な時間 9～11 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調：&lt;/b&gt;体温調節の乱れ、むくみ、ホルモンの変動、免疫力の低下、耳の不調。&lt;br /&gt;バランスの取れた状態では、上焦・中焦・下焦が協調して働き、熱と体液が均等に行き渡ります。</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9247,7 +9303,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation>五行：水&lt;br /&gt;支配:&lt;br /&gt;- 腎臓と協調して働く&lt;br /&gt;- 最も活発な時間 15～17 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調:&lt;/b&gt; 頻尿または排尿痛、脊柱に沿った背部痛、首のこわばり、後頭部の頭痛。&lt;br /&gt;&lt;b&gt;情緒的な不調:&lt;/b&gt; 落ち着きのなさ、嫉妬、古い恨みへの執着、将来への恐れ。&lt;br /&gt;バランスの取れた状態では、ゆったりと構え、変化に適応し、一日を通して安定したエネルギーの流れを保ちます。</translation>
+        <translation>五行：水&lt;br /&gt;支配：&lt;br /&gt;- 腎臓と協調して働く&lt;br /&gt;- 最も活発な時間 15～17 時&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;身体的な不調：&lt;/b&gt;頻尿または排尿痛、脊柱に沿った背部痛、首のこわばり、後頭部の頭痛。&lt;br /&gt;&lt;b&gt;情緒的な不調：&lt;/b&gt;落ち着きのなさ、嫉妬、古い恨みへの執着、将来への恐れ。&lt;br /&gt;バランスの取れた状態では、ゆったりと構え、変化に適応し、一日を通して安定したエネルギーの流れを保ちます。</translation>
     </message>
 </context>
 <context>
@@ -9634,6 +9690,14 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../updater/src/progressdialog.cpp" line="+31"/>
+        <source>Updater</source>
+        <translation>アップデーター</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDialog</name>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
@@ -9711,7 +9775,7 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+242"/>
+        <location line="+244"/>
         <location filename="../../app/bidihelpers.cpp" line="+364"/>
         <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -9793,7 +9857,7 @@ Free space %2 (%3)</source>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-223"/>
+        <location filename="../../app/appengine.cpp" line="-225"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -9951,7 +10015,7 @@ Free space %2 (%3)</source>
     <message>
         <location line="+10"/>
         <source>Connection error: %1</source>
-        <translation>接続エラー: %1</translation>
+        <translation>接続エラー：%1</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -10090,7 +10154,7 @@ Free space %2 (%3)</source>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>サーバー上に測定を作成できません。管理者にお問い合わせください。</translation>
+        <translation>サーバー上にスキャンを作成できません。管理者にお問い合わせください。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10150,7 +10214,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Select from list:</source>
-        <translation>リストから選択:</translation>
+        <translation>リストから選択：</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -10177,7 +10241,7 @@ Please check internet connection.</source>
         <location line="+34"/>
         <source>Selected device:
 %1 (%2)</source>
-        <translation>選択したデバイス:
+        <translation>選択したデバイス：
 %1 (%2)</translation>
     </message>
     <message>
@@ -10498,7 +10562,7 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Date range:</source>
-        <translation>期間:</translation>
+        <translation>期間：</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10597,7 +10661,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>オフライン測定</translation>
+        <translation>オフラインスキャン</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10622,7 +10686,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>測定を削除しますか?</translation>
+        <translation>スキャンを削除しますか？</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10647,7 +10711,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>測定データが正しくないため、計算できません。</translation>
+        <translation>スキャンデータが正しくないため、計算できません。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10773,7 +10837,7 @@ Please check internet connection.</source>
         <location line="+1"/>
         <source>These videos could not be saved to %1:
 %2</source>
-        <translation>次の動画を %1 に保存できませんでした:
+        <translation>次の動画を %1 に保存できませんでした：
 %2</translation>
     </message>
     <message>
@@ -10794,17 +10858,17 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete file?</source>
-        <translation>ファイルを削除しますか?</translation>
+        <translation>ファイルを削除しますか？</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation>ファイルの総数: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
+        <translation>ファイルの総数：&lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>空き容量: &lt;b&gt;%1&lt;/b&gt;</translation>
+        <translation>空き容量：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -10994,22 +11058,22 @@ Please check internet connection.</source>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation>最小強度:</translation>
+        <translation>最小強度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation>平均強度:</translation>
+        <translation>平均強度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation>ピーク強度:</translation>
+        <translation>ピーク強度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation>スペクトル幅:</translation>
+        <translation>スペクトル幅：</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -11019,12 +11083,12 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation>強度:</translation>
+        <translation>強度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pixel count:</source>
-        <translation>ピクセル数:</translation>
+        <translation>ピクセル数：</translation>
     </message>
     <message>
         <location line="+113"/>
@@ -11196,7 +11260,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the Tessagram external contour and S is the Tessagram area.</source>
-        <translation>&lt;b&gt;FC（形状係数）&lt;/b&gt; - 次の式で算出されます: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S（L はテッサグラムの外側輪郭の長さ、S はテッサグラムの面積）。</translation>
+        <translation>&lt;b&gt;FC（形状係数）&lt;/b&gt; - 次の式で算出されます：FC = aL&lt;sup&gt;2&lt;/sup&gt;/S（L はテッサグラムの外側輪郭の長さ、S はテッサグラムの面積）。</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11379,15 +11443,16 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>ラベルを削除しますか?</translation>
+        <translation>ラベルを削除しますか？</translation>
     </message>
 </context>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <location filename="../../app/texthelpers.cpp" line="+55"/>
         <source>, </source>
-        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <comment>separates names in a list</comment>
+        <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>、</translation>
     </message>
     <message>
@@ -11447,16 +11512,16 @@ Please check internet connection.</source>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
-        <translation>%1の指の青い線の垂直位置を確認してください。</translation>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
+        <translation>次の指の青い線が垂直になっているか確認してください：%1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
-        <translation>指の発光の一部が切れています! %1の指を画像フレームの中心に近づけてください。</translation>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
+        <translation>指の発光の一部が切れています！次の指を画像フレームの中心に近づけてください：%1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11482,25 +11547,52 @@ Please check internet connection.</source>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>%1と%2の指が同じ力で正しい位置に押し当てられているか確認してください。画像のサイズの差が大きすぎます。</translation>
+        <translation>%1と%2が同じ力で正しい位置に押し当てられているか確認してください。画像のサイズの差が大きすぎます。</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>電極上の %1の指の圧力と位置を確認してください。親指の内接楕円のサイズは他の指より小さくてはいけません。</translation>
+        <location line="+27"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>電極上の左右の手の指の圧力と位置を確認してください。親指の内接楕円のサイズは他の指より小さくてはいけません。</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>電極上の %1の人差し指、中指、薬指の圧力と位置を確認してください。内接楕円のサイズはほぼ同じである必要があります。</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>電極上の左手の指の圧力と位置を確認してください。親指の内接楕円のサイズは他の指より小さくてはいけません。</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>電極上の %1の指の圧力と位置を確認してください。小指の内接楕円のサイズは他の指より大きくてはいけません。</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>電極上の右手の指の圧力と位置を確認してください。親指の内接楕円のサイズは他の指より小さくてはいけません。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>電極上の左右の手の人差し指、中指、薬指の圧力と位置を確認してください。内接楕円のサイズはほぼ同じである必要があります。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>電極上の左手の人差し指、中指、薬指の圧力と位置を確認してください。内接楕円のサイズはほぼ同じである必要があります。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>電極上の右手の人差し指、中指、薬指の圧力と位置を確認してください。内接楕円のサイズはほぼ同じである必要があります。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>電極上の左右の手の指の圧力と位置を確認してください。小指の内接楕円のサイズは他の指より大きくてはいけません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>電極上の左手の指の圧力と位置を確認してください。小指の内接楕円のサイズは他の指より大きくてはいけません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>電極上の右手の指の圧力と位置を確認してください。小指の内接楕円のサイズは他の指より大きくてはいけません。</translation>
     </message>
 </context>
 </TS>

@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+346"/>
+        <location filename="../../app/appengine.cpp" line="+348"/>
         <source>DD</source>
         <translation>DD</translation>
     </message>
@@ -5901,63 +5901,113 @@ PNG (*.png)</translation>
         <translation>mindinho esquerdo</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>Dedo polegar direito</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right fore finger</source>
         <translation>Dedo indicador direito</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right middle finger</source>
         <translation>Dedo médio direito</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right ring finger</source>
         <translation>Dedo anelar direito</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right little finger</source>
         <translation>Dedo mindinho direito</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left thumb finger</source>
         <translation>Dedo polegar esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left fore finger</source>
         <translation>Dedo indicador esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left middle finger</source>
         <translation>Dedo médio esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left ring finger</source>
         <translation>Dedo anelar esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left little finger</source>
+        <translation>Dedo mindinho esquerdo</translation>
+    </message>
+    <message>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
+        <source>Right thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Dedo polegar direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Dedo indicador direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Dedo médio direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Dedo anelar direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right little finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Dedo mindinho direito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Dedo polegar esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Dedo indicador esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Dedo médio esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>Dedo anelar esquerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left little finger</source>
+        <comment>inside a sentence</comment>
         <translation>Dedo mindinho esquerdo</translation>
     </message>
 </context>
@@ -6279,7 +6329,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-302"/>
+        <location filename="../../app/appengine.cpp" line="-304"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Português</translation>
@@ -7994,7 +8044,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-457"/>
         <location line="+724"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+699"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+702"/>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
@@ -8186,12 +8236,18 @@ Pretende guardar as alterações?</translation>
         <translation>Selecionar dispositivo</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1058"/>
+        <source>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</source>
+        <extracomment>%1 is the warning that the calibration is missing, %2 the link &quot;Calibrate&quot; that starts one.</extracomment>
+        <translation>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Calibrate</source>
         <translation>Calibrar</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+129"/>
         <source>View</source>
         <translation>Ver</translation>
     </message>
@@ -8259,7 +8315,7 @@ Pretende guardar as alterações?</translation>
         </translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+145"/>
         <source>Select directory containing finger images</source>
         <translation>Selecione a pasta que contém as imagens dos dedos</translation>
     </message>
@@ -9638,6 +9694,14 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../updater/src/progressdialog.cpp" line="+31"/>
+        <source>Updater</source>
+        <translation>Atualizador</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDialog</name>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
@@ -9715,7 +9779,7 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+242"/>
+        <location line="+244"/>
         <location filename="../../app/bidihelpers.cpp" line="+364"/>
         <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -9797,7 +9861,7 @@ Espaço livre %2 (%3)</translation>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-223"/>
+        <location filename="../../app/appengine.cpp" line="-225"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -11389,9 +11453,10 @@ Verifique a ligação à Internet.</translation>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <location filename="../../app/texthelpers.cpp" line="+55"/>
         <source>, </source>
-        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <comment>separates names in a list</comment>
+        <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -11451,15 +11516,15 @@ Verifique a ligação à Internet.</translation>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>Verifique a posição vertical da linha azul nos seguintes dedos: %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>Parte do brilho do dedo está cortada! Aproxime do centro do enquadramento da imagem os seguintes dedos: %1.</translation>
     </message>
     <message>
@@ -11489,22 +11554,49 @@ Verifique a ligação à Internet.</translation>
         <translation>Verifique se os dedos %1 e %2 estão pressionados com a mesma força e na posição correta - os tamanhos das imagens são demasiado diferentes.</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Verifique a pressão e o posicionamento correto dos dedos da mão %1 sobre o elétrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
+        <location line="+27"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão esquerda e da mão direita sobre o elétrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão %1 sobre o elétrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão esquerda sobre o elétrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Verifique a pressão e o posicionamento correto dos dedos da mão %1 sobre o elétrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão direita sobre o elétrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão esquerda e da mão direita sobre o elétrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão esquerda sobre o elétrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão direita sobre o elétrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão esquerda e da mão direita sobre o elétrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão esquerda sobre o elétrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão direita sobre o elétrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
     </message>
 </context>
 </TS>

@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+346"/>
+        <location filename="../../app/appengine.cpp" line="+348"/>
         <source>DD</source>
         <translation>ДД</translation>
     </message>
@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>Сравнить поля</translation>
+        <translation>Сравнение полей</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1071,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Вставить эксперимент</translation>
+        <translation>Вставить сканирование</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1529,7 +1529,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation>щитовидная железа,  шея, горло, голос, дыхательные пути, верхние отделы лёгких, настроение и энергия</translation>
+        <translation>щитовидная железа, шея, горло, голос, дыхательные пути, верхние отделы лёгких, настроение и энергия</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1655,7 +1655,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation>гипоталамус, большой мозг, правое полушарие мозга, гипофиз,  центральная нервная система, подсознательные функции</translation>
+        <translation>гипоталамус, большой мозг, правое полушарие мозга, гипофиз, центральная нервная система, подсознательные функции</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2210,7 +2210,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation>Сравнить поля</translation>
+        <translation>Сравнение полей</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -2218,7 +2218,7 @@ Do you want to save your changes?</source>
         <location line="+64"/>
         <location line="+153"/>
         <source>Compare parameters</source>
-        <translation>Сравнить параметры</translation>
+        <translation>Сравнение параметров</translation>
     </message>
     <message>
         <location line="-178"/>
@@ -3501,7 +3501,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>Редактирование офлайн-эксперимента</translation>
+        <translation>Редактирование офлайн-сканирования</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -4120,32 +4120,32 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Спокойствие [0.0 &amp;gt; 2.0]: организм расслаблен, состояние покоя.</translation>
+        <translation>Спокойствие [0,0 &amp;gt; 2,0]: организм расслаблен, состояние покоя.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Оптимальный [2.0 &amp;gt; 3.0]: нормальный уровень активности.</translation>
+        <translation>Оптимальный [2,0 &amp;gt; 3,0]: нормальный уровень активности.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Повышенный [3.0 &amp;gt; 4.0]: организм справляется с повышенной нагрузкой.</translation>
+        <translation>Повышенный [3,0 &amp;gt; 4,0]: организм справляется с повышенной нагрузкой.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Высокий [4.0 &amp;gt; 6.0]: сильная нагрузка; рекомендуется отдых.</translation>
+        <translation>Высокий [4,0 &amp;gt; 6,0]: сильная нагрузка; рекомендуется отдых.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Очень высокий [6.0 &amp;gt; 8.0]: резервы расходуются.</translation>
+        <translation>Очень высокий [6,0 &amp;gt; 8,0]: резервы расходуются.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Чрезмерный [8.0 &amp;gt; 10.0]: истощение; нагрузку следует снизить.</translation>
+        <translation>Чрезмерный [8,0 &amp;gt; 10,0]: истощение; нагрузку следует снизить.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4185,17 +4185,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation>Оптимальный [0 - 1.5]</translation>
+        <translation>Оптимальный [0 - 1,5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation>Средний [1.5 - 2.3]</translation>
+        <translation>Средний [1,5 - 2,3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Высокий [&amp;gt; 2.3]</translation>
+        <translation>Высокий [&amp;gt; 2,3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4284,7 +4284,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Очень низкий [-2.0&amp;gt;-3.0]</translation>
+        <translation>Очень низкий [-2,0&amp;gt;-3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4294,7 +4294,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Низкий [-0.6&amp;gt;-2.0]</translation>
+        <translation>Низкий [-0,6&amp;gt;-2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4304,7 +4304,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Нормальный [-0.6&amp;gt;1.0]</translation>
+        <translation>Нормальный [-0,6&amp;gt;1,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4314,7 +4314,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Высокий [1.0&amp;lt;2.0]</translation>
+        <translation>Высокий [1,0&amp;lt;2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4324,7 +4324,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Очень высокий [2.0&amp;lt;3.0]</translation>
+        <translation>Очень высокий [2,0&amp;lt;3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4916,7 +4916,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>Эксперименты</translation>
+        <translation>Сканирования</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4974,7 +4974,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Вставить эксперимент</translation>
+        <translation>Вставить сканирование</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5023,7 +5023,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Удалить эксперимент?</translation>
+        <translation>Удалить сканирование?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5043,12 +5043,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Введите ЛОГИН пользователя %1, которому нужно отправить эксперимент.</translation>
+        <translation>Введите ЛОГИН пользователя %1, которому нужно отправить сканирование.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>Ошибка отправки эксперимента.</translation>
+        <translation>Ошибка отправки сканирования.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5058,12 +5058,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> Эксперимент уже отправлен.</translation>
+        <translation> Сканирование уже отправлено.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>Эксперимент отправлен.</translation>
+        <translation>Сканирование отправлено.</translation>
     </message>
 </context>
 <context>
@@ -5090,12 +5090,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>недопустимый файл эксперимента</translation>
+        <translation>недопустимый файл сканирования</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>Ошибка загрузки файла эксперимента.</translation>
+        <translation>Ошибка загрузки файла сканирования.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5846,25 +5846,25 @@ PNG (*.png)</translation>
         <location line="+9"/>
         <source>Right thumb</source>
         <comment>inside a sentence</comment>
-        <translation>правый большой</translation>
+        <translation>правый большой палец</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore</source>
         <comment>inside a sentence</comment>
-        <translation>правый указательный</translation>
+        <translation>правый указательный палец</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle</source>
         <comment>inside a sentence</comment>
-        <translation>правый средний</translation>
+        <translation>правый средний палец</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring</source>
         <comment>inside a sentence</comment>
-        <translation>правый безымянный</translation>
+        <translation>правый безымянный палец</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5876,25 +5876,25 @@ PNG (*.png)</translation>
         <location line="+1"/>
         <source>Left thumb</source>
         <comment>inside a sentence</comment>
-        <translation>левый большой</translation>
+        <translation>левый большой палец</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore</source>
         <comment>inside a sentence</comment>
-        <translation>левый указательный</translation>
+        <translation>левый указательный палец</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle</source>
         <comment>inside a sentence</comment>
-        <translation>левый средний</translation>
+        <translation>левый средний палец</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring</source>
         <comment>inside a sentence</comment>
-        <translation>левый безымянный</translation>
+        <translation>левый безымянный палец</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5903,64 +5903,114 @@ PNG (*.png)</translation>
         <translation>левый мизинец</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>Большой палец правой руки</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right fore finger</source>
         <translation>Указательный палец правой руки</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right middle finger</source>
         <translation>Средний палец правой руки</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right ring finger</source>
         <translation>Безымянный палец правой руки</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right little finger</source>
         <translation>Мизинец правой руки</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left thumb finger</source>
         <translation>Большой палец левой руки</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left fore finger</source>
         <translation>Указательный палец левой руки</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left middle finger</source>
         <translation>Средний палец левой руки</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left ring finger</source>
         <translation>Безымянный палец левой руки</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left little finger</source>
         <translation>Мизинец левой руки</translation>
+    </message>
+    <message>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
+        <source>Right thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>большой палец правой руки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>указательный палец правой руки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>средний палец правой руки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>безымянный палец правой руки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right little finger</source>
+        <comment>inside a sentence</comment>
+        <translation>мизинец правой руки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>большой палец левой руки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>указательный палец левой руки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>средний палец левой руки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>безымянный палец левой руки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left little finger</source>
+        <comment>inside a sentence</comment>
+        <translation>мизинец левой руки</translation>
     </message>
 </context>
 <context>
@@ -6281,7 +6331,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-302"/>
+        <location filename="../../app/appengine.cpp" line="-304"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Русский</translation>
@@ -6785,12 +6835,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Upload</source>
-        <translation>Выгрузить</translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>Выгрузить офлайн-эксперименты</translation>
+        <translation>Отправить офлайн-сканирования</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6858,12 +6908,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>Остановите эксперимент.</translation>
+        <translation>Остановите сканирование.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t close while uploading.</source>
-        <translation>Невозможно закрыть во время выгрузки.</translation>
+        <translation>Невозможно закрыть во время отправки.</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -7969,7 +8019,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>Эксперимент</translation>
+        <translation>Сканирование</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -7996,7 +8046,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-457"/>
         <location line="+724"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+699"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+702"/>
         <source>Start</source>
         <translation>Старт</translation>
     </message>
@@ -8188,12 +8238,18 @@ Do you want to save your changes?</source>
         <translation>Выбрать устройство</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1058"/>
+        <source>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</source>
+        <extracomment>%1 is the warning that the calibration is missing, %2 the link &quot;Calibrate&quot; that starts one.</extracomment>
+        <translation>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Calibrate</source>
         <translation>Калибровать</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+129"/>
         <source>View</source>
         <translation>Просмотр</translation>
     </message>
@@ -8262,7 +8318,7 @@ Do you want to save your changes?</source>
         </translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+145"/>
         <source>Select directory containing finger images</source>
         <translation>Выберите папку с изображениями пальцев</translation>
     </message>
@@ -8283,7 +8339,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>Не удалось отправить запись на сервер. Она сохранена на этом компьютере, и её можно будет отправить позже со страницы &lt;b&gt;Выгрузить&lt;/b&gt;.</translation>
+        <translation>Не удалось отправить запись на сервер. Она сохранена на этом компьютере, и её можно будет отправить позже со страницы &lt;b&gt;Отправить&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8304,12 +8360,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>Остановить эксперимент?</translation>
+        <translation>Остановить сканирование?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>Пока ничего не записано. Остановить эксперимент без результата?</translation>
+        <translation>Пока ничего не записано. Остановить сканирование без результата?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8368,7 +8424,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>Новый эксперимент</translation>
+        <translation>Новое сканирование</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8453,7 +8509,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>Введите название эксперимента или места:</translation>
+        <translation>Введите название сканирования или места:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8468,12 +8524,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation>Сканирование сохранено. Чтобы увидеть результаты, войдите в программу и нажмите &lt;b&gt;Выгрузить&lt;/b&gt;.</translation>
+        <translation>Сканирование сохранено. Чтобы увидеть результаты, войдите в программу и нажмите &lt;b&gt;Отправить&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>Остановите эксперимент.</translation>
+        <translation>Остановите сканирование.</translation>
     </message>
 </context>
 <context>
@@ -9642,6 +9698,14 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../updater/src/progressdialog.cpp" line="+31"/>
+        <source>Updater</source>
+        <translation>Программа обновления</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDialog</name>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
@@ -9719,7 +9783,7 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+242"/>
+        <location line="+244"/>
         <location filename="../../app/bidihelpers.cpp" line="+364"/>
         <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -9801,7 +9865,7 @@ Free space %2 (%3)</source>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-223"/>
+        <location filename="../../app/appengine.cpp" line="-225"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
@@ -10098,7 +10162,7 @@ Free space %2 (%3)</source>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>Не удалось создать эксперимент на сервере, обратитесь к администратору.</translation>
+        <translation>Не удалось создать сканирование на сервере, обратитесь к администратору.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10584,7 +10648,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation>Выгрузка...</translation>
+        <translation>Отправка...</translation>
     </message>
 </context>
 <context>
@@ -10605,12 +10669,12 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>Офлайн-эксперименты</translation>
+        <translation>Офлайн-сканирования</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Upload</source>
-        <translation>Выгрузить</translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>
@@ -10630,7 +10694,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Удалить эксперимент?</translation>
+        <translation>Удалить сканирование?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10655,7 +10719,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>Данные эксперимента неверны, расчёт невозможен.</translation>
+        <translation>Данные сканирования неверны, расчёт невозможен.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11393,9 +11457,10 @@ Please check internet connection.</source>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <location filename="../../app/texthelpers.cpp" line="+55"/>
         <source>, </source>
-        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <comment>separates names in a list</comment>
+        <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -11455,16 +11520,16 @@ Please check internet connection.</source>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
-        <translation>Проверьте вертикальное положение синей линии на пальцах %1 руки.</translation>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
+        <translation>Проверьте вертикальное положение синей линии на следующих пальцах: %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
-        <translation>Часть свечения пальца обрезана! Сдвиньте пальцы %1 руки ближе к центру кадра.</translation>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
+        <translation>Часть свечения пальца обрезана! Сдвиньте ближе к центру кадра следующие пальцы: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11490,25 +11555,52 @@ Please check internet connection.</source>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Убедитесь, что пальцы «%1» и «%2» прижаты с одинаковой силой и расположены правильно: размеры изображений слишком различаются.</translation>
+        <translation>Убедитесь, что %1 и %2 прижаты с одинаковой силой и расположены правильно: размеры изображений слишком различаются.</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Проверьте силу прижатия и правильность положения пальцев %1 руки на электроде. Размер вписанного эллипса большого пальца не должен быть меньше, чем у остальных пальцев.</translation>
+        <location line="+27"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>Проверьте силу прижатия и правильность положения пальцев левой и правой руки на электроде. Размер вписанного эллипса большого пальца не должен быть меньше, чем у остальных пальцев.</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Проверьте силу прижатия и правильность положения указательного, среднего и безымянного пальцев %1 руки на электроде. Размеры вписанных эллипсов должны быть почти одинаковыми.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>Проверьте силу прижатия и правильность положения пальцев левой руки на электроде. Размер вписанного эллипса большого пальца не должен быть меньше, чем у остальных пальцев.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Проверьте силу прижатия и правильность положения пальцев %1 руки на электроде. Размер вписанного эллипса мизинца не должен быть больше, чем у остальных пальцев.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>Проверьте силу прижатия и правильность положения пальцев правой руки на электроде. Размер вписанного эллипса большого пальца не должен быть меньше, чем у остальных пальцев.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>Проверьте силу прижатия и правильность положения указательного, среднего и безымянного пальцев левой и правой руки на электроде. Размеры вписанных эллипсов должны быть почти одинаковыми.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>Проверьте силу прижатия и правильность положения указательного, среднего и безымянного пальцев левой руки на электроде. Размеры вписанных эллипсов должны быть почти одинаковыми.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>Проверьте силу прижатия и правильность положения указательного, среднего и безымянного пальцев правой руки на электроде. Размеры вписанных эллипсов должны быть почти одинаковыми.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>Проверьте силу прижатия и правильность положения пальцев левой и правой руки на электроде. Размер вписанного эллипса мизинца не должен быть больше, чем у остальных пальцев.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>Проверьте силу прижатия и правильность положения пальцев левой руки на электроде. Размер вписанного эллипса мизинца не должен быть больше, чем у остальных пальцев.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>Проверьте силу прижатия и правильность положения пальцев правой руки на электроде. Размер вписанного эллипса мизинца не должен быть больше, чем у остальных пальцев.</translation>
     </message>
 </context>
 </TS>

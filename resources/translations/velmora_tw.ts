@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+346"/>
+        <location filename="../../app/appengine.cpp" line="+348"/>
         <source>DD</source>
         <translation>日</translation>
     </message>
@@ -916,22 +916,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation>最小強度:</translation>
+        <translation>最小強度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation>平均強度:</translation>
+        <translation>平均強度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation>峰值強度:</translation>
+        <translation>峰值強度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation>光譜寬度:</translation>
+        <translation>光譜寬度：</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -941,7 +941,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation>強度:</translation>
+        <translation>強度：</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -953,7 +953,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-7"/>
         <source>Pixel count:</source>
-        <translation>像素數:</translation>
+        <translation>像素數：</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -1069,7 +1069,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>貼上檢測</translation>
+        <translation>貼上掃描</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1099,7 +1099,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>刪除使用者 &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        <translation>刪除使用者 &lt;b&gt;%1&lt;/b&gt;？</translation>
     </message>
 </context>
 <context>
@@ -1227,7 +1227,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 1</source>
-        <translation>神經系統中心 1</translation>
+        <translation>神經中樞 1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1292,7 +1292,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 2</source>
-        <translation>神經系統中心 2</translation>
+        <translation>神經中樞 2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1357,7 +1357,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 3</source>
-        <translation>神經系統中心 3</translation>
+        <translation>神經中樞 3</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1422,7 +1422,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 4</source>
-        <translation>神經系統中心 4</translation>
+        <translation>神經中樞 4</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1482,7 +1482,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 5</source>
-        <translation>神經系統中心 5</translation>
+        <translation>神經中樞 5</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1547,7 +1547,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 6</source>
-        <translation>神經系統中心 6</translation>
+        <translation>神經中樞 6</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1613,7 +1613,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 7</source>
-        <translation>神經系統中心 7</translation>
+        <translation>神經中樞 7</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1703,12 +1703,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+97"/>
         <source>Centers of the autonomic nervous system</source>
-        <translation>自律神經系統中心</translation>
+        <translation>自律神經中樞</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Organs and Systems under control:</source>
-        <translation>主導的器官與系統:</translation>
+        <translation>主導的器官與系統：</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1779,7 +1779,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/chakrawidget.cpp" line="+177"/>
         <source>Nervous center info</source>
-        <translation>神經中心資訊</translation>
+        <translation>神經中樞資訊</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1899,7 +1899,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation>從比較中移除 ?</translation>
+        <translation>從比較中移除？</translation>
     </message>
 </context>
 <context>
@@ -2093,7 +2093,7 @@ Do you want to save your changes?</source>
         <location line="+6"/>
         <location line="+266"/>
         <source>Nervous centers</source>
-        <translation>神經中心</translation>
+        <translation>神經中樞</translation>
     </message>
     <message>
         <location line="-183"/>
@@ -2134,7 +2134,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+81"/>
         <source>Nervous centers alignment</source>
-        <translation>神經中心對齊</translation>
+        <translation>神經中樞對齊</translation>
     </message>
     <message>
         <location line="+202"/>
@@ -2699,22 +2699,22 @@ Do you want to save your changes?</source>
     <message>
         <location line="+10"/>
         <source>Minimum intensity:</source>
-        <translation>最小強度:</translation>
+        <translation>最小強度：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Mean intensity:</source>
-        <translation>平均強度:</translation>
+        <translation>平均強度：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Peak intensity:</source>
-        <translation>峰值強度:</translation>
+        <translation>峰值強度：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Spectrum width:</source>
-        <translation>光譜寬度:</translation>
+        <translation>光譜寬度：</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2724,7 +2724,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Intensity:</source>
-        <translation>強度:</translation>
+        <translation>強度：</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2736,7 +2736,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-5"/>
         <source>Pixel count:</source>
-        <translation>像素數:</translation>
+        <translation>像素數：</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3103,7 +3103,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete preset?</source>
-        <translation>刪除預設組合?</translation>
+        <translation>刪除預設組合？</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -3497,7 +3497,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>編輯離線檢測</translation>
+        <translation>編輯離線掃描</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3673,7 +3673,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+36"/>
         <source>Following spheres of your life need to be corrected:</source>
-        <translation>您生活中的以下方面需要調整:</translation>
+        <translation>您生活中的以下方面需要調整：</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3827,7 +3827,7 @@ Do you want to save your changes?</source>
         <location line="+41"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+0"/>
         <source>Nervous centers</source>
-        <translation>神經中心</translation>
+        <translation>神經中樞</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -4060,7 +4060,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+224"/>
         <source>How to interpret?</source>
-        <translation>如何解讀?</translation>
+        <translation>如何解讀？</translation>
     </message>
     <message>
         <location line="+311"/>
@@ -4176,7 +4176,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>The &lt;b&gt;balance&lt;/b&gt; of the sympathetic and parasympathetic systems, in ×10⁻² Joules:</source>
-        <translation>交感與副交感神經系統的&lt;b&gt;平衡&lt;/b&gt;，單位為 ×10⁻² 焦耳:</translation>
+        <translation>交感與副交感神經系統的&lt;b&gt;平衡&lt;/b&gt;，單位為 ×10⁻² 焦耳：</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4196,7 +4196,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Resilience&lt;/b&gt;:</source>
-        <translation>&lt;b&gt;復原力&lt;/b&gt;:</translation>
+        <translation>&lt;b&gt;復原力&lt;/b&gt;：</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4211,7 +4211,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy Reserve&lt;/b&gt; compares the area diagram with the energy diagram:</source>
-        <translation>&lt;b&gt;能量儲備&lt;/b&gt;是將面積圖與能量圖相比較:</translation>
+        <translation>&lt;b&gt;能量儲備&lt;/b&gt;是將面積圖與能量圖相比較：</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4246,7 +4246,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>A difference between the left and right diagrams means:</source>
-        <translation>左右圖之間的差異表示:</translation>
+        <translation>左右圖之間的差異表示：</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4275,7 +4275,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-29"/>
         <source>&lt;b&gt;HS&lt;/b&gt; (Integral Area) is the mean of the diagram and shows the body&apos;s level of adaptation:</source>
-        <translation>&lt;b&gt;HS&lt;/b&gt;（整體面積）為圖表的平均值，顯示身體的適應水平:</translation>
+        <translation>&lt;b&gt;HS&lt;/b&gt;（整體面積）為圖表的平均值，顯示身體的適應水平：</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4340,7 +4340,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>左右圖的比較方式與「面積圖」分頁相同:</translation>
+        <translation>左右圖的比較方式與「面積圖」分頁相同：</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4505,7 +4505,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The table below shows the norms for each area of life:&lt;br&gt;</source>
-        <translation>下表顯示生活各領域的常模:&lt;br&gt;</translation>
+        <translation>下表顯示生活各領域的常模：&lt;br&gt;</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4525,7 +4525,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The nine types form three centres of intelligence:</source>
-        <translation>九種類型構成三個智能中心:</translation>
+        <translation>九種類型構成三個智能中心：</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4621,7 +4621,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <source>These files could not be written:</source>
-        <translation>無法寫入下列檔案:</translation>
+        <translation>無法寫入下列檔案：</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4912,7 +4912,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>檢測</translation>
+        <translation>掃描</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4970,7 +4970,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>貼上檢測</translation>
+        <translation>貼上掃描</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5019,7 +5019,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>刪除檢測?</translation>
+        <translation>刪除掃描？</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5039,27 +5039,27 @@ Do you want to save your changes?</source>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>請輸入要接收檢測的 %1 使用者的登入帳號。</translation>
+        <translation>請輸入要接收掃描的 %1 使用者的登入帳號。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>傳送檢測時發生錯誤。</translation>
+        <translation>傳送掃描時發生錯誤。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation> 登入帳號無效。</translation>
+        <translation>登入帳號無效。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> 檢測已傳送過。</translation>
+        <translation>掃描已傳送過。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>檢測已傳送。</translation>
+        <translation>掃描已傳送。</translation>
     </message>
 </context>
 <context>
@@ -5086,12 +5086,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>無有效的檢測檔案</translation>
+        <translation>無有效的掃描檔案</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>載入檢測檔案時發生錯誤。</translation>
+        <translation>載入掃描檔案時發生錯誤。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5899,63 +5899,113 @@ PNG (*.png)</translation>
         <translation>左手小指</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+45"/>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
         <source>Right thumb finger</source>
         <translation>右手拇指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right fore finger</source>
         <translation>右手食指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right middle finger</source>
         <translation>右手中指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right ring finger</source>
         <translation>右手無名指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Right little finger</source>
         <translation>右手小指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left thumb finger</source>
         <translation>左手拇指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left fore finger</source>
         <translation>左手食指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left middle finger</source>
         <translation>左手中指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left ring finger</source>
         <translation>左手無名指</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+1"/>
         <source>Left little finger</source>
+        <translation>左手小指</translation>
+    </message>
+    <message>
+        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
+        <source>Right thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>右手拇指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>右手食指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>右手中指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>右手無名指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right little finger</source>
+        <comment>inside a sentence</comment>
+        <translation>右手小指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left thumb finger</source>
+        <comment>inside a sentence</comment>
+        <translation>左手拇指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left fore finger</source>
+        <comment>inside a sentence</comment>
+        <translation>左手食指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left middle finger</source>
+        <comment>inside a sentence</comment>
+        <translation>左手中指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left ring finger</source>
+        <comment>inside a sentence</comment>
+        <translation>左手無名指</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left little finger</source>
+        <comment>inside a sentence</comment>
         <translation>左手小指</translation>
     </message>
 </context>
@@ -5973,7 +6023,7 @@ PNG (*.png)</translation>
         <location filename="../../reports/energycomparereport.cpp" line="-141"/>
         <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
-        <translation>神經中心</translation>
+        <translation>神經中樞</translation>
     </message>
     <message>
         <location line="-26"/>
@@ -6233,7 +6283,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>刪除標籤 ?</translation>
+        <translation>刪除標籤？</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6277,7 +6327,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-302"/>
+        <location filename="../../app/appengine.cpp" line="-304"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>繁體中文</translation>
@@ -6476,12 +6526,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source>Forgot your password?</source>
-        <translation>忘記密碼了嗎?</translation>
+        <translation>忘記密碼了嗎？</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Don&apos;t need to connect?</source>
-        <translation>不需要連線嗎?</translation>
+        <translation>不需要連線嗎？</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6511,7 +6561,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+30"/>
         <source>Forgot password?</source>
-        <translation>忘記密碼?</translation>
+        <translation>忘記密碼？</translation>
     </message>
 </context>
 <context>
@@ -6786,7 +6836,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>上傳離線檢測</translation>
+        <translation>上傳離線掃描</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6854,7 +6904,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>請停止檢測。</translation>
+        <translation>請停止掃描。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7054,7 +7104,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation>剪下所選範圍 ?</translation>
+        <translation>剪下所選範圍？</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7514,7 +7564,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-133"/>
         <source>Cut selected ?</source>
-        <translation>剪下所選範圍 ?</translation>
+        <translation>剪下所選範圍？</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -7965,7 +8015,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>檢測</translation>
+        <translation>掃描</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -7992,7 +8042,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-457"/>
         <location line="+724"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+699"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+702"/>
         <source>Start</source>
         <translation>開始</translation>
     </message>
@@ -8184,12 +8234,18 @@ Do you want to save your changes?</source>
         <translation>選擇裝置</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1057"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1058"/>
+        <source>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</source>
+        <extracomment>%1 is the warning that the calibration is missing, %2 the link &quot;Calibrate&quot; that starts one.</extracomment>
+        <translation>%1&lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Calibrate</source>
         <translation>校正</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+129"/>
         <source>View</source>
         <translation>檢視</translation>
     </message>
@@ -8256,7 +8312,7 @@ Do you want to save your changes?</source>
         </translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+145"/>
         <source>Select directory containing finger images</source>
         <translation>選擇包含手指影像的目錄</translation>
     </message>
@@ -8296,12 +8352,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>停止檢測 ?</translation>
+        <translation>停止掃描？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>尚未記錄任何內容。要停止檢測且不保留結果嗎？</translation>
+        <translation>尚未記錄任何內容。要停止掃描且不保留結果嗎？</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8327,7 +8383,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-66"/>
         <source>Change current finger and recalculate?</source>
-        <translation>要變更目前的手指並重新計算嗎?</translation>
+        <translation>要變更目前的手指並重新計算嗎？</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -8337,7 +8393,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+29"/>
         <source>Remove finger image?</source>
-        <translation>移除手指影像?</translation>
+        <translation>移除手指影像？</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8360,7 +8416,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>新增檢測</translation>
+        <translation>新增掃描</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8370,7 +8426,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation>1. 輸入人員或環境名稱:</translation>
+        <translation>1. 輸入人員或環境名稱：</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8410,7 +8466,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation>2. 選擇掃描類型:</translation>
+        <translation>2. 選擇掃描類型：</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -8445,7 +8501,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>輸入檢測或地點名稱:</translation>
+        <translation>輸入掃描或地點名稱：</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8465,7 +8521,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>請停止檢測。</translation>
+        <translation>請停止掃描。</translation>
     </message>
 </context>
 <context>
@@ -9634,6 +9690,14 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../updater/src/progressdialog.cpp" line="+31"/>
+        <source>Updater</source>
+        <translation>更新程式</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDialog</name>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
@@ -9711,7 +9775,7 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+242"/>
+        <location line="+244"/>
         <location filename="../../app/bidihelpers.cpp" line="+364"/>
         <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -9793,7 +9857,7 @@ Free space %2 (%3)</source>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-223"/>
+        <location filename="../../app/appengine.cpp" line="-225"/>
         <source>Name</source>
         <translation>名稱</translation>
     </message>
@@ -10090,7 +10154,7 @@ Free space %2 (%3)</source>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>無法在伺服器上建立檢測，請聯絡管理員。</translation>
+        <translation>無法在伺服器上建立掃描，請聯絡管理員。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10150,7 +10214,7 @@ Please check internet connection.</source>
     <message>
         <location line="+10"/>
         <source>Select from list:</source>
-        <translation>從清單中選擇:</translation>
+        <translation>從清單中選擇：</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -10255,7 +10319,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Nervous centers</source>
-        <translation>神經中心</translation>
+        <translation>神經中樞</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -10498,7 +10562,7 @@ Please check internet connection.</source>
     <message>
         <location line="+5"/>
         <source>Date range:</source>
-        <translation>日期範圍:</translation>
+        <translation>日期範圍：</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10597,7 +10661,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>離線檢測</translation>
+        <translation>離線掃描</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10622,7 +10686,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>刪除檢測?</translation>
+        <translation>刪除掃描？</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10647,7 +10711,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>檢測資料有誤，無法計算。</translation>
+        <translation>掃描資料有誤，無法計算。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10794,7 +10858,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete file?</source>
-        <translation>刪除檔案?</translation>
+        <translation>刪除檔案？</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -10994,22 +11058,22 @@ Please check internet connection.</source>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation>最小強度:</translation>
+        <translation>最小強度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation>平均強度:</translation>
+        <translation>平均強度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation>峰值強度:</translation>
+        <translation>峰值強度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation>光譜寬度:</translation>
+        <translation>光譜寬度：</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -11019,12 +11083,12 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation>強度:</translation>
+        <translation>強度：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pixel count:</source>
-        <translation>像素數:</translation>
+        <translation>像素數：</translation>
     </message>
     <message>
         <location line="+113"/>
@@ -11379,15 +11443,16 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>刪除標籤 ?</translation>
+        <translation>刪除標籤？</translation>
     </message>
 </context>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <location filename="../../app/texthelpers.cpp" line="+55"/>
         <source>, </source>
-        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <comment>separates names in a list</comment>
+        <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>、</translation>
     </message>
     <message>
@@ -11447,16 +11512,16 @@ Please check internet connection.</source>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
-        <translation>請檢查%1手指藍線的垂直位置。</translation>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
+        <translation>請檢查下列手指藍線的垂直位置：%1。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
-        <translation>部分手指輝光被裁切！請將%1手指移近影像框的中央。</translation>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
+        <translation>部分手指輝光被裁切！請將下列手指移近影像框中央：%1。</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11482,25 +11547,52 @@ Please check internet connection.</source>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>請確認%1與%2手指是否以相同力道按壓且位置正確：影像大小差異過大。</translation>
+        <translation>請確認%1與%2是否以相同力道按壓且位置正確：影像大小差異過大。</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>請檢查%1手指在電極上的按壓力道與位置是否正確。拇指的內接橢圓不應小於其他手指。</translation>
+        <location line="+27"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>請檢查雙手手指在電極上的按壓力道與位置是否正確。拇指的內接橢圓不應小於其他手指。</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>請檢查%1食指、中指與無名指在電極上的按壓力道與位置是否正確。內接橢圓的大小應大致相同。</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>請檢查左手手指在電極上的按壓力道與位置是否正確。拇指的內接橢圓不應小於其他手指。</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>請檢查%1手指在電極上的按壓力道與位置是否正確。小指的內接橢圓不應大於其他手指。</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>請檢查右手手指在電極上的按壓力道與位置是否正確。拇指的內接橢圓不應小於其他手指。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>請檢查雙手的食指、中指與無名指在電極上的按壓力道與位置是否正確。內接橢圓的大小應大致相同。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>請檢查左手的食指、中指與無名指在電極上的按壓力道與位置是否正確。內接橢圓的大小應大致相同。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>請檢查右手的食指、中指與無名指在電極上的按壓力道與位置是否正確。內接橢圓的大小應大致相同。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>請檢查雙手手指在電極上的按壓力道與位置是否正確。小指的內接橢圓不應大於其他手指。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>請檢查左手手指在電極上的按壓力道與位置是否正確。小指的內接橢圓不應大於其他手指。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>請檢查右手手指在電極上的按壓力道與位置是否正確。小指的內接橢圓不應大於其他手指。</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,9 @@
 #include "app/custommessageform.h"
 #include "app/debuglogger.h"
 #include "app/selectdirdialog.h"
+#include "app/texthelpers.h"
 #include "app/thememanager.h"
+#include "app/windowhelpers.h"
 #include "calibration/calibrator.h"
 #include "calibration/capturetimes.h"
 #include "calibration/selectdevicedialog.h"
@@ -30,8 +32,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <memory>
 
@@ -91,6 +95,8 @@ private slots:
     void offlinePage();
     void fullScanThroughThePage();
     void stressTestThroughThePage();
+    void fingerCheckMessageInTheLanguage_data();
+    void fingerCheckMessageInTheLanguage();
     void fullScanKeys_data();
     void fullScanKeys();
     void stressTestKeys_data();
@@ -374,6 +380,74 @@ void TestNewExpWidget::stressTestThroughThePage()
     const QList<PageCall> posts = m_service->calls();
     QCOMPARE(posts.at(1).params.value("expfinger").toInt(), int(FingerType::FINGER_4L));
     QCOMPARE(posts.at(2).params.value("expfinger").toInt(), int(FingerType::FINGER_4R));
+}
+
+void TestNewExpWidget::fingerCheckMessageInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("shown");
+    // Both fingers of a stress test come back with a tilted blue line: the
+    // message names them in one sentence of the language, with its own list
+    // separator.
+    QTest::newRow("German") << "de"
+                            << ", "
+                            << "Bitte prüfen Sie die senkrechte Lage der blauen Linie bei "
+                               "folgenden Fingern: linker Ringfinger, rechter Ringfinger.";
+    QTest::newRow("Russian") << "ru"
+                             << ", "
+                             << "Проверьте вертикальное положение синей линии на следующих "
+                                "пальцах: левый безымянный палец, правый безымянный палец.";
+    QTest::newRow("Japanese") << "jp"
+                              << "、"
+                              << "次の指の青い線が垂直になっているか確認してください："
+                                 "左薬指、右薬指";
+    QTest::newRow("Arabic") << "ar"
+                            << "، "
+                            << "الرجاء التحقق من الوضع الرأسي للخط الأزرق في الأصابع التالية: "
+                               "البنصر الأيسر، البنصر الأيمن.";
+}
+
+void TestNewExpWidget::fingerCheckMessageInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, separator);
+    QFETCH(QString, shown);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto restore = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+    QCOMPARE(joinedNames({QStringLiteral("a"), QStringLiteral("b")}),
+             QStringLiteral("a") + separator + QStringLiteral("b"));
+
+    m_service->addMethod("exp_postNewFinger", [](const PageCall &) {
+        return PageAnswer(
+                QJsonObject{{"errorcode", 0}, {"outputstr", "Ellipse|100|120|60|40|1.0"}});
+    });
+    // As the program shows it: with its style sheet, mirrored for Arabic.
+    ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
+                                   QStringLiteral("dark"));
+    ThemeManager::instance()->setDark(false);
+    auto page = makePage();
+    applyLayoutDirection(page.get());
+    Ui::NewExpWidget *ui = page->form();
+    page->startMode(ExperimentTypes::STRESSTEST_SCAN);
+    QVERIFY(scanByKey(page.get(), ui->Params_GetDataButton));
+    QVERIFY(scanByKey(page.get(), ui->Params_GetDataButton));
+    QTRY_VERIFY(ui->ParamsErrorFingersLabel->isVisible());
+    QCOMPARE(ui->ParamsErrorFingersLabel->text(), shown);
+    QCOMPARE(page->stressTestGrid()->panel(0)->panelState(), Scanner::IMG_WARNING);
+    QCOMPARE(page->stressTestGrid()->panel(1)->panelState(), Scanner::IMG_WARNING);
+
+    // The whole message is shown: its lines fit the label, the label the page.
+    QLabel *label = ui->ParamsErrorFingersLabel;
+    QTRY_VERIFY(label->heightForWidth(label->width()) <= label->height());
+    const QRect placed(label->mapTo(ui->ParamsPage, QPoint(0, 0)), label->size());
+    QVERIFY(ui->ParamsPage->rect().contains(placed));
+    pageSaveShot(page.get(), QStringLiteral("fingercheck_") + code);
 }
 
 void TestNewExpWidget::fullScanKeys_data()
