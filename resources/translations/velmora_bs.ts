@@ -3682,7 +3682,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Vaš stil života je idealan! Kako ste to postigli?!? Podijelite svoje tajne s drugima.</translation>
+        <translation>Vaš stil života je idealan! Kako ste to postigli?! Podijelite svoje tajne s drugima.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8283,7 +8283,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>Snimak nije bilo moguće poslati na server. Čuva se na ovom računaru i može se poslati kasnije sa stranice &lt;b&gt;Otpremi&lt;/b&gt;.</translation>
+        <translation>Skeniranje nije bilo moguće poslati na server. Čuva se na ovom računaru i može se poslati kasnije sa stranice &lt;b&gt;Otpremi&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+6"/>
