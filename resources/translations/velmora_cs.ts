@@ -3682,7 +3682,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Váš životní styl je ideální! Jak se vám to podařilo?!? Podělte se prosím o svá tajemství s ostatními.</translation>
+        <translation>Váš životní styl je ideální! Jak se vám to podařilo?! Podělte se prosím o svá tajemství s ostatními.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8283,7 +8283,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>Záznam se nepodařilo odeslat na server. Zůstává uložen v tomto počítači a lze jej odeslat později ze stránky &lt;b&gt;Nahrát&lt;/b&gt;.</translation>
+        <translation>Sken se nepodařilo odeslat na server. Zůstává uložen v tomto počítači a lze jej odeslat později ze stránky &lt;b&gt;Nahrát&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+6"/>
