@@ -3680,7 +3680,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Ο τρόπος ζωής σας είναι ιδανικός! Πώς το καταφέρατε;!; Μοιραστείτε τα μυστικά σας με τους άλλους.</translation>
+        <translation>Ο τρόπος ζωής σας είναι ιδανικός! Πώς το καταφέρατε; Μοιραστείτε τα μυστικά σας με τους άλλους.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8279,7 +8279,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>Δεν ήταν δυνατή η αποστολή της καταγραφής στον διακομιστή. Παραμένει αποθηκευμένη σε αυτόν τον υπολογιστή και μπορεί να σταλεί αργότερα από τη σελίδα &lt;b&gt;Αποστολή&lt;/b&gt;.</translation>
+        <translation>Δεν ήταν δυνατή η αποστολή της σάρωσης στον διακομιστή. Παραμένει αποθηκευμένη σε αυτόν τον υπολογιστή και μπορεί να σταλεί αργότερα από τη σελίδα &lt;b&gt;Αποστολή&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+6"/>
