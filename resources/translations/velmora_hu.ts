@@ -3678,7 +3678,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Az életmódja ideális! Hogyan sikerült?!? Ossza meg a titkait másokkal is.</translation>
+        <translation>Az életmódja ideális! Hogyan sikerült?! Ossza meg a titkait másokkal is.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8275,7 +8275,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>A felvételt nem sikerült elküldeni a kiszolgálóra. Ezen a számítógépen megmarad, és később elküldhető a &lt;b&gt;Feltöltés&lt;/b&gt; oldalról.</translation>
+        <translation>A mérést nem sikerült elküldeni a szerverre. Ezen a számítógépen megmarad, és később elküldhető a &lt;b&gt;Feltöltés&lt;/b&gt; oldalról.</translation>
     </message>
     <message>
         <location line="+6"/>
