@@ -3680,7 +3680,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Il suo stile di vita è ideale! Come ci è riuscito?!? Condivida i suoi segreti con gli altri.</translation>
+        <translation>Il suo stile di vita è ideale! Come ci è riuscito?! Condivida i suoi segreti con gli altri.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8279,7 +8279,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>Non è stato possibile inviare la registrazione al server. Rimane salvata su questo computer e può essere inviata in seguito dalla pagina &lt;b&gt;Carica&lt;/b&gt;.</translation>
+        <translation>Non è stato possibile inviare la scansione al server. Rimane salvata su questo computer e può essere inviata in seguito dalla pagina &lt;b&gt;Carica&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+6"/>
