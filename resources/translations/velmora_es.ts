@@ -8279,7 +8279,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>No se pudo enviar la grabación al servidor. Se conserva en este equipo y puede enviarse más tarde desde la página &lt;b&gt;Subir&lt;/b&gt;.</translation>
+        <translation>No se pudo enviar el escaneo al servidor. Se conserva en este equipo y puede enviarse más tarde desde la página &lt;b&gt;Subir&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+6"/>
