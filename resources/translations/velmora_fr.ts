@@ -8279,7 +8279,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>L&apos;enregistrement n&apos;a pas pu être envoyé au serveur. Il est conservé sur cet ordinateur et pourra être envoyé plus tard depuis la page &lt;b&gt;Envoyer&lt;/b&gt;.</translation>
+        <translation>Le scan n&apos;a pas pu être envoyé au serveur. Il est conservé sur cet ordinateur et pourra être envoyé plus tard depuis la page &lt;b&gt;Envoyer&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+6"/>
