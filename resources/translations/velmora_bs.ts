@@ -10693,7 +10693,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+1"/>
         <source>Stress test</source>
-        <translation>Stres-test</translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+1"/>
