@@ -10693,7 +10693,7 @@ Zkontrolujte prosím připojení k internetu.</translation>
     <message>
         <location line="+1"/>
         <source>Stress test</source>
-        <translation>Stresový test</translation>
+        <translation>Stresový sken</translation>
     </message>
     <message>
         <location line="+1"/>
