@@ -10689,7 +10689,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Stress test</source>
-        <translation>Τεστ στρες</translation>
+        <translation>Σάρωση στρες</translation>
     </message>
     <message>
         <location line="+1"/>
