@@ -10689,7 +10689,7 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Stress test</source>
-        <translation>Prueba de estrés</translation>
+        <translation>Escaneo de estrés</translation>
     </message>
     <message>
         <location line="+1"/>
