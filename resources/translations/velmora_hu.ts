@@ -10685,7 +10685,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <location line="+1"/>
         <source>Stress test</source>
-        <translation>Stresszteszt</translation>
+        <translation>Stresszmérés</translation>
     </message>
     <message>
         <location line="+1"/>
