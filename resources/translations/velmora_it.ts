@@ -10689,7 +10689,7 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Stress test</source>
-        <translation>Test da stress</translation>
+        <translation>Scansione da stress</translation>
     </message>
     <message>
         <location line="+1"/>
