@@ -11467,13 +11467,13 @@ Provjerite internet vezu.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Provjerite vertikalni položaj plave linije za prst(e) %1.</translation>
+        <translation>Provjerite vertikalni položaj plave linije na sljedećim prstima: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Dio sjaja prsta je odsječen! Pomjerite prst(e) %1 bliže centru okvira slike.</translation>
+        <translation>Dio sjaja prsta je odsječen! Pomjerite sljedeće prste bliže centru okvira slike: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11504,47 +11504,47 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju lijevo i desno na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
+        <translation>Provjerite pritisak i ispravan položaj prstiju lijeve i desne ruke na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju lijevo na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
+        <translation>Provjerite pritisak i ispravan položaj prstiju lijeve ruke na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju desno na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
+        <translation>Provjerite pritisak i ispravan položaj prstiju desne ruke na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta (lijevo i desno) na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
+        <translation>Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta lijeve i desne ruke na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta (lijevo) na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
+        <translation>Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta lijeve ruke na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta (desno) na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
+        <translation>Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta desne ruke na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju lijevo i desno na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
+        <translation>Provjerite pritisak i ispravan položaj prstiju lijeve i desne ruke na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju lijevo na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
+        <translation>Provjerite pritisak i ispravan položaj prstiju lijeve ruke na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju desno na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
+        <translation>Provjerite pritisak i ispravan položaj prstiju desne ruke na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
     </message>
 </context>
 </TS>
