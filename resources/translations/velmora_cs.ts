@@ -11467,18 +11467,18 @@ Zkontrolujte prosím připojení k internetu.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Zkontrolujte prosím svislou polohu modré čáry u prstů (%1).</translation>
+        <translation>Zkontrolujte prosím svislou polohu modré čáry u těchto prstů: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Část záře prstu je oříznuta! Posuňte prosím prsty (%1) blíže ke středu snímku.</translation>
+        <translation>Část záře prstu je oříznuta! Posuňte prosím blíže ke středu snímku tyto prsty: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation>levé i pravé</translation>
+        <translation>vlevo i vpravo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11504,47 +11504,47 @@ Zkontrolujte prosím připojení k internetu.</translation>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (levé i pravé) na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění prstů levé i pravé ruky na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (vlevo) na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění prstů levé ruky na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (vpravo) na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění prstů pravé ruky na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku (levé i pravé) na elektrodě. Velikosti vepsané elipsy by měly být téměř stejné.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku levé i pravé ruky na elektrodě. Velikosti vepsaných elips by měly být téměř stejné.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku (vlevo) na elektrodě. Velikosti vepsané elipsy by měly být téměř stejné.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku levé ruky na elektrodě. Velikosti vepsaných elips by měly být téměř stejné.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku (vpravo) na elektrodě. Velikosti vepsané elipsy by měly být téměř stejné.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku pravé ruky na elektrodě. Velikosti vepsaných elips by měly být téměř stejné.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (levé i pravé) na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění prstů levé i pravé ruky na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (vlevo) na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění prstů levé ruky na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (vpravo) na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění prstů pravé ruky na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
     </message>
 </context>
 </TS>
