@@ -11463,13 +11463,13 @@ Compruebe la conexión a Internet.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Compruebe la posición vertical de la línea azul en estos dedos: %1.</translation>
+        <translation>Compruebe la posición vertical de la línea azul en los siguientes dedos: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>¡Parte del resplandor del dedo queda cortada! Acerque estos dedos al centro del encuadre de la imagen: %1.</translation>
+        <translation>¡Parte del resplandor del dedo queda cortada! Acerque al centro del encuadre de la imagen los siguientes dedos: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11500,47 +11500,47 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano izquierda y derecha sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de ambas manos sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano izquierda sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de la mano izquierda sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano derecha sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de la mano derecha sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano izquierda y derecha sobre el electrodo. Los tamaños de la elipse inscrita deben ser casi iguales.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de ambas manos sobre el electrodo. Los tamaños de las elipses inscritas deben ser casi iguales.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano izquierda sobre el electrodo. Los tamaños de la elipse inscrita deben ser casi iguales.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano izquierda sobre el electrodo. Los tamaños de las elipses inscritas deben ser casi iguales.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano derecha sobre el electrodo. Los tamaños de la elipse inscrita deben ser casi iguales.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano derecha sobre el electrodo. Los tamaños de las elipses inscritas deben ser casi iguales.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano izquierda y derecha sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de ambas manos sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano izquierda sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de la mano izquierda sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano derecha sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de la mano derecha sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
     </message>
 </context>
 </TS>
