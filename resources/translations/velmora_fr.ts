@@ -11474,7 +11474,7 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation>gauche et de la main droite</translation>
+        <translation>gauche et droite</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11495,52 +11495,52 @@ Veuillez vérifier la connexion Internet.</translation>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Vérifiez que ces doigts sont appuyés avec la même force et bien positionnés (%1, %2) : la taille des images est trop différente.</translation>
+        <translation>Vérifiez que ces deux doigts sont appuyés avec la même force et bien positionnés (%1 et %2) : la taille des images est trop différente.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position des doigts de la main gauche et de la main droite sur l&apos;électrode. L&apos;ellipse inscrite du pouce ne doit pas être plus petite que celle des autres doigts.</translation>
+        <translation>Vérifiez la pression et la bonne position des doigts des deux mains sur l&apos;électrode. L&apos;ellipse inscrite du pouce ne doit pas être plus petite que celle des autres doigts.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position des doigts de la main gauche sur l&apos;électrode. L&apos;ellipse inscrite du pouce ne doit pas être plus petite que celle des autres doigts.</translation>
+        <translation>Vérifiez la pression et la bonne position des doigts de la main gauche sur l&apos;électrode. L&apos;ellipse inscrite du pouce ne doit pas être plus petite que celle des autres doigts.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position des doigts de la main droite sur l&apos;électrode. L&apos;ellipse inscrite du pouce ne doit pas être plus petite que celle des autres doigts.</translation>
+        <translation>Vérifiez la pression et la bonne position des doigts de la main droite sur l&apos;électrode. L&apos;ellipse inscrite du pouce ne doit pas être plus petite que celle des autres doigts.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position de l&apos;index, du majeur et de l&apos;annulaire de la main gauche et de la main droite sur l&apos;électrode. Les ellipses inscrites doivent être presque de même taille.</translation>
+        <translation>Vérifiez la pression et la bonne position de l&apos;index, du majeur et de l&apos;annulaire des deux mains sur l&apos;électrode. Les ellipses inscrites doivent être presque de même taille.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position de l&apos;index, du majeur et de l&apos;annulaire de la main gauche sur l&apos;électrode. Les ellipses inscrites doivent être presque de même taille.</translation>
+        <translation>Vérifiez la pression et la bonne position de l&apos;index, du majeur et de l&apos;annulaire de la main gauche sur l&apos;électrode. Les ellipses inscrites doivent être presque de même taille.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position de l&apos;index, du majeur et de l&apos;annulaire de la main droite sur l&apos;électrode. Les ellipses inscrites doivent être presque de même taille.</translation>
+        <translation>Vérifiez la pression et la bonne position de l&apos;index, du majeur et de l&apos;annulaire de la main droite sur l&apos;électrode. Les ellipses inscrites doivent être presque de même taille.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position des doigts de la main gauche et de la main droite sur l&apos;électrode. L&apos;ellipse inscrite de l&apos;auriculaire ne doit pas être plus grande que celle des autres doigts.</translation>
+        <translation>Vérifiez la pression et la bonne position des doigts des deux mains sur l&apos;électrode. L&apos;ellipse inscrite de l&apos;auriculaire ne doit pas être plus grande que celle des autres doigts.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position des doigts de la main gauche sur l&apos;électrode. L&apos;ellipse inscrite de l&apos;auriculaire ne doit pas être plus grande que celle des autres doigts.</translation>
+        <translation>Vérifiez la pression et la bonne position des doigts de la main gauche sur l&apos;électrode. L&apos;ellipse inscrite de l&apos;auriculaire ne doit pas être plus grande que celle des autres doigts.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position des doigts de la main droite sur l&apos;électrode. L&apos;ellipse inscrite de l&apos;auriculaire ne doit pas être plus grande que celle des autres doigts.</translation>
+        <translation>Vérifiez la pression et la bonne position des doigts de la main droite sur l&apos;électrode. L&apos;ellipse inscrite de l&apos;auriculaire ne doit pas être plus grande que celle des autres doigts.</translation>
     </message>
 </context>
 </TS>
