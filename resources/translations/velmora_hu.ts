@@ -11459,13 +11459,13 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Ellenőrizze a(z) %1 oldali ujj(ak) kék vonalának függőleges helyzetét.</translation>
+        <translation>Ellenőrizze a kék vonal függőleges helyzetét a következő ujj(ak)nál: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Az ujj fényének egy része le van vágva! Helyezze a(z) %1 oldali ujj(ak)at közelebb a képkeret közepéhez.</translation>
+        <translation>Az ujj fényének egy része le van vágva! Helyezze közelebb a képkeret közepéhez a következő ujj(ak)at: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11491,52 +11491,52 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Ellenőrizze, hogy a(z) %1 és %2 ujj azonos erővel és helyes helyzetben van-e lenyomva – a képek mérete túlságosan eltér.</translation>
+        <translation>Ellenőrizze, hogy a %1 és a %2 ujj azonos erővel és helyes helyzetben van-e lenyomva – a képek mérete túlságosan eltér.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Ellenőrizze a(z) bal és jobb oldali ujjak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
+        <translation>Ellenőrizze a bal és a jobb kéz ujjainak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Ellenőrizze a(z) bal oldali ujjak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
+        <translation>Ellenőrizze a bal kéz ujjainak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Ellenőrizze a(z) jobb oldali ujjak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
+        <translation>Ellenőrizze a jobb kéz ujjainak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Ellenőrizze a(z) bal és jobb oldali mutató-, középső és gyűrűsujj nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
+        <translation>Ellenőrizze a bal és a jobb kéz mutató-, középső és gyűrűsujjának nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Ellenőrizze a(z) bal oldali mutató-, középső és gyűrűsujj nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
+        <translation>Ellenőrizze a bal kéz mutató-, középső és gyűrűsujjának nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Ellenőrizze a(z) jobb oldali mutató-, középső és gyűrűsujj nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
+        <translation>Ellenőrizze a jobb kéz mutató-, középső és gyűrűsujjának nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Ellenőrizze a(z) bal és jobb oldali ujjak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
+        <translation>Ellenőrizze a bal és a jobb kéz ujjainak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Ellenőrizze a(z) bal oldali ujjak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
+        <translation>Ellenőrizze a bal kéz ujjainak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Ellenőrizze a(z) jobb oldali ujjak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
+        <translation>Ellenőrizze a jobb kéz ujjainak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
     </message>
 </context>
 </TS>
