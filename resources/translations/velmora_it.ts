@@ -11500,47 +11500,47 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano sinistra e destra sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento delle dita di entrambe le mani sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano sinistra sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento delle dita della mano sinistra sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano destra sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento delle dita della mano destra sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano sinistra e destra sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento di indice, medio e anulare di entrambe le mani sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano sinistra sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano sinistra sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano destra sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano destra sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano sinistra e destra sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento delle dita di entrambe le mani sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano sinistra sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento delle dita della mano sinistra sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano destra sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento delle dita della mano destra sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
     </message>
 </context>
 </TS>
