@@ -3702,7 +3702,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>The lifestyle recommendations were prepared by the Velmora lifestyle team with certified nutrition and wellness advisers. For a personal plan and further recommendations, ask the specialist who made your scan.</source>
-        <translation>Preporuke o načinu života pripremio je Velmora tim za stil života sa certificiranim savjetnicima za ishranu i wellness. Za lični plan i daljnje preporuke obratite se specijalisti koji je obavio Vaše skeniranje.</translation>
+        <translation>Preporuke o načinu života pripremio je Velmora tim za stil života sa certificiranim savjetnicima za ishranu i wellness. Za lični plan i daljnje preporuke obratite se specijalisti koji je obavio vaše skeniranje.</translation>
     </message>
 </context>
 <context>
@@ -8383,7 +8383,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Unesite ime, datum rođenja i spol postojećeg korisnika tačno onako kako su podaci navedeni u Vašem računu. Ako se podaci za novog korisnika unesu u polja &quot;Rad bez mreže&quot;, novi profil će se automatski napraviti pri sljedećoj prijavi.</translation>
+        <translation>Unesite ime, datum rođenja i spol postojećeg korisnika tačno onako kako su podaci navedeni u vašem računu. Ako se podaci za novog korisnika unesu u polja &quot;Rad bez mreže&quot;, novi profil će se automatski napraviti pri sljedećoj prijavi.</translation>
     </message>
     <message>
         <location line="+14"/>
