@@ -1070,7 +1070,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Colar medição</translation>
+        <translation>Colar digitalização</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1100,7 +1100,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>Eliminar o utilizador &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        <translation>Eliminar o utilizador &lt;b&gt;%1&lt;/b&gt;?</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1528,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation>tiroide,  pescoço, garganta, voz, vias respiratórias, parte superior dos pulmões, humor e energia</translation>
+        <translation>tiroide, pescoço, garganta, voz, vias respiratórias, parte superior dos pulmões, humor e energia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1654,7 +1654,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation>hipotálamo, cérebro, hemisfério cerebral direito, hipófise,  sistema nervoso central, funcionamento subconsciente</translation>
+        <translation>hipotálamo, cérebro, hemisfério cerebral direito, hipófise, sistema nervoso central, funcionamento subconsciente</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1900,7 +1900,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation>Remover da comparação ?</translation>
+        <translation>Remover da comparação?</translation>
     </message>
 </context>
 <context>
@@ -2847,7 +2847,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+13"/>
         <source>Scan</source>
-        <translation>Examinar</translation>
+        <translation>Digitalizar</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2862,7 +2862,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+6"/>
         <source>Scan serie</source>
-        <translation>Série de exames</translation>
+        <translation>Série de digitalizações</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3036,7 +3036,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+20"/>
         <source>Total amount of scans</source>
-        <translation>Número total de exames</translation>
+        <translation>Número total de digitalizações</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -3499,7 +3499,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>Editar medição offline</translation>
+        <translation>Editar digitalização offline</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3700,7 +3700,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+6"/>
         <source>The lifestyle recommendations were prepared by the Velmora lifestyle team with certified nutrition and wellness advisers. For a personal plan and further recommendations, ask the specialist who made your scan.</source>
-        <translation>As recomendações sobre o estilo de vida foram preparadas pela equipa de estilo de vida da Velmora com consultores certificados de nutrição e bem-estar. Para um plano pessoal e mais recomendações, consulte o especialista que realizou o seu exame.</translation>
+        <translation>As recomendações sobre o estilo de vida foram preparadas pela equipa de estilo de vida da Velmora com consultores certificados de nutrição e bem-estar. Para um plano pessoal e mais recomendações, consulte o especialista que realizou a sua digitalização.</translation>
     </message>
 </context>
 <context>
@@ -3990,7 +3990,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+60"/>
         <source>Energy Scan Analysis</source>
-        <translation>Análise energética do exame</translation>
+        <translation>Análise energética da digitalização</translation>
     </message>
     <message>
         <location line="+109"/>
@@ -4118,32 +4118,32 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Calma [0.0 &amp;gt; 2.0]: o corpo está relaxado, em estado de repouso.</translation>
+        <translation>Calma [0,0 &amp;gt; 2,0]: o corpo está relaxado, em estado de repouso.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Ótimo [2.0 &amp;gt; 3.0]: um nível de atividade normal.</translation>
+        <translation>Ótimo [2,0 &amp;gt; 3,0]: um nível de atividade normal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Elevado [3.0 &amp;gt; 4.0]: o corpo está a lidar com uma carga elevada.</translation>
+        <translation>Elevado [3,0 &amp;gt; 4,0]: o corpo está a lidar com uma carga elevada.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Alto [4.0 &amp;gt; 6.0]: uma carga forte; recomenda-se descanso.</translation>
+        <translation>Alto [4,0 &amp;gt; 6,0]: uma carga forte; recomenda-se descanso.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Muito alto [6.0 &amp;gt; 8.0]: as reservas estão a esgotar-se.</translation>
+        <translation>Muito alto [6,0 &amp;gt; 8,0]: as reservas estão a esgotar-se.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Excessivo [8.0 &amp;gt; 10.0]: exaustão; a carga deve ser reduzida.</translation>
+        <translation>Excessivo [8,0 &amp;gt; 10,0]: exaustão; a carga deve ser reduzida.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4183,17 +4183,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation>Ótimo [0 - 1.5]</translation>
+        <translation>Ótimo [0 - 1,5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation>Médio [1.5 - 2.3]</translation>
+        <translation>Médio [1,5 - 2,3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Alto [&amp;gt; 2.3]</translation>
+        <translation>Alto [&amp;gt; 2,3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4282,7 +4282,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Muito baixo [-2.0&amp;gt;-3.0]</translation>
+        <translation>Muito baixo [-2,0&amp;gt;-3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4292,7 +4292,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Baixo [-0.6&amp;gt;-2.0]</translation>
+        <translation>Baixo [-0,6&amp;gt;-2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4302,7 +4302,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Normal [-0.6&amp;gt;1.0]</translation>
+        <translation>Normal [-0,6&amp;gt;1,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4312,7 +4312,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Alto [1.0&amp;lt;2.0]</translation>
+        <translation>Alto [1,0&amp;lt;2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4322,7 +4322,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Muito alto [2.0&amp;lt;3.0]</translation>
+        <translation>Muito alto [2,0&amp;lt;3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4352,7 +4352,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>Comparing scans in the Compare mode shows the sectors that changed most.</source>
-        <translation>Ao comparar exames no modo Comparar veem-se os setores que mais mudaram.</translation>
+        <translation>Ao comparar digitalizações no modo Comparar veem-se os setores que mais mudaram.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4377,7 +4377,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation>Um desequilíbrio passageiro é uma adaptação normal: só importam os desequilíbrios repetidos em vários exames, embora um superior a 40% conte mesmo uma única vez.</translation>
+        <translation>Um desequilíbrio passageiro é uma adaptação normal: só importam os desequilíbrios repetidos em várias digitalizações, embora um superior a 40% conte mesmo uma única vez.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4906,7 +4906,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../cards/explastwidget.cpp" line="+16"/>
         <source>Last scans</source>
-        <translation>Últimos exames</translation>
+        <translation>Últimas digitalizações</translation>
     </message>
 </context>
 <context>
@@ -4914,7 +4914,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>Medições</translation>
+        <translation>Digitalizações</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4972,7 +4972,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Colar medição</translation>
+        <translation>Colar digitalização</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5021,7 +5021,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Eliminar a medição?</translation>
+        <translation>Eliminar a digitalização?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5041,12 +5041,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Introduza o NOME DE UTILIZADOR do utilizador %1 a quem pretende enviar a medição.</translation>
+        <translation>Introduza o NOME DE UTILIZADOR do utilizador %1 a quem pretende enviar a digitalização.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>Erro ao enviar a medição.</translation>
+        <translation>Erro ao enviar a digitalização.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5056,12 +5056,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> A medição já foi enviada.</translation>
+        <translation> A digitalização já foi enviada.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>A medição foi enviada.</translation>
+        <translation>A digitalização foi enviada.</translation>
     </message>
 </context>
 <context>
@@ -5088,12 +5088,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>não é um ficheiro de medição válido</translation>
+        <translation>não é um arquivo de digitalização válido</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>Erro ao carregar o ficheiro de medição.</translation>
+        <translation>Erro ao carregar o arquivo de digitalização.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5106,7 +5106,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../cards/explistwidget.cpp" line="+19"/>
         <source>Energy scans</source>
-        <translation>Exames energéticos</translation>
+        <translation>Digitalizações energéticas</translation>
     </message>
 </context>
 <context>
@@ -5137,7 +5137,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../cards/exprecvwidget.cpp" line="+16"/>
         <source>Received scans</source>
-        <translation>Exames recebidos</translation>
+        <translation>Digitalizações recebidas</translation>
     </message>
 </context>
 <context>
@@ -5145,17 +5145,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../cloud/items/exptypesmodel.cpp" line="+23"/>
         <source>Full Scan</source>
-        <translation>Exame completo</translation>
+        <translation>Digitalização completa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stress Scan</source>
-        <translation>Exame de stress</translation>
+        <translation>Digitalização de estresse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One Finger Scan</source>
-        <translation>Exame de um dedo</translation>
+        <translation>Digitalização de um dedo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5170,7 +5170,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>Meditation Scan</source>
-        <translation>Exame de meditação</translation>
+        <translation>Digitalização de meditação</translation>
     </message>
 </context>
 <context>
@@ -6235,7 +6235,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Eliminar a etiqueta ?</translation>
+        <translation>Eliminar a etiqueta?</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6715,7 +6715,7 @@ PNG (*.png)</translation>
         <location filename="../../mainwindow/mainwindow.ui" line="+67"/>
         <location line="+1"/>
         <source>Full Scan</source>
-        <translation>Exame completo</translation>
+        <translation>Digitalização completa</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6732,7 +6732,7 @@ PNG (*.png)</translation>
         <location line="+5"/>
         <location line="+1"/>
         <source>Stress Scan</source>
-        <translation>Exame de stress</translation>
+        <translation>Digitalização de estresse</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6788,7 +6788,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>Enviar medições offline</translation>
+        <translation>Enviar digitalizações offline</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6856,7 +6856,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>Pare a medição.</translation>
+        <translation>Pare a digitalização.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7056,7 +7056,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation>Cortar a seleção ?</translation>
+        <translation>Cortar a seleção?</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7516,7 +7516,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-133"/>
         <source>Cut selected ?</source>
-        <translation>Cortar a seleção ?</translation>
+        <translation>Cortar a seleção?</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -7944,7 +7944,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation>A pessoa ativa-se com facilidade - começa a agir sem esforço. As tarefas ativas são-lhe mais fáceis do que as calmas, e mexer-se ajuda-a a concentrar-se.</translation>
+        <translation>A pessoa ativa-se com facilidade: começa a agir sem esforço. As tarefas ativas são-lhe mais fáceis do que as calmas, e mexer-se ajuda-a a concentrar-se.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7967,7 +7967,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>Medição</translation>
+        <translation>Digitalização</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8042,7 +8042,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+40"/>
         <source>Full Scan</source>
-        <translation>Exame completo</translation>
+        <translation>Digitalização completa</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8055,14 +8055,14 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation>Coloque o &lt;b&gt;polegar direito (1R)&lt;/b&gt; sobre o elétrodo.&lt;br /&gt;&lt;br /&gt;Em seguida, prima o botão &lt;b&gt;EXAMINAR&lt;/b&gt;.</translation>
+        <translation>Coloque o &lt;b&gt;polegar direito (1R)&lt;/b&gt; sobre o elétrodo.&lt;br /&gt;&lt;br /&gt;Em seguida, prima o botão &lt;b&gt;DIGITALIZAR&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+166"/>
         <location line="+190"/>
         <source>Scan</source>
-        <translation>Examinar</translation>
+        <translation>Digitalizar</translation>
     </message>
     <message>
         <location line="-337"/>
@@ -8106,32 +8106,32 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-357"/>
         <source>Stress Scan</source>
-        <translation>Exame de stress</translation>
+        <translation>Digitalização de estresse</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Coloque o &lt;b&gt;polegar direito&lt;/b&gt; sobre a lente do dispositivo e prima a barra de espaço ou clique em &lt;b&gt;Examinar&lt;/b&gt;.</translation>
+        <translation>Coloque o &lt;b&gt;polegar direito&lt;/b&gt; sobre a lente do dispositivo e prima a barra de espaço ou clique em &lt;b&gt;Digitalizar&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>One Finger Scan</source>
-        <translation>Exame de um dedo</translation>
+        <translation>Digitalização de um dedo</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Please select finger to scan</source>
-        <translation>Selecione o dedo a examinar</translation>
+        <translation>Selecione o dedo a digitalizar</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Coloque o dedo sobre a lente do dispositivo e prima a barra de espaço ou clique em &lt;b&gt;Examinar&lt;/b&gt;.</translation>
+        <translation>Coloque o dedo sobre a lente do dispositivo e prima a barra de espaço ou clique em &lt;b&gt;Digitalizar&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Scan serie</source>
-        <translation>Série de exames</translation>
+        <translation>Série de digitalizações</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8198,12 +8198,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation>O cálculo e a visualização não estão disponíveis no modo offline. Realize o exame Tolvane offline e inicie sessão no software %1 para ver os resultados.</translation>
+        <translation>O cálculo e a visualização não estão disponíveis no modo offline. Realize a digitalização Tolvane offline e inicie sessão no software %1 para ver os resultados.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Coloque o objeto sobre a lente do dispositivo e prima a barra de espaço ou clique em &lt;b&gt;Examinar&lt;/b&gt;.</translation>
+        <translation>Coloque o objeto sobre a lente do dispositivo e prima a barra de espaço ou clique em &lt;b&gt;Digitalizar&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8266,7 +8266,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation>Exame concluído. Clique em &lt;b&gt;Analisar&lt;/b&gt; para o enviar.</translation>
+        <translation>Digitalização concluída. Clique em &lt;b&gt;Analisar&lt;/b&gt; para enviá-la.</translation>
     </message>
     <message numerus="yes">
         <location line="+37"/>
@@ -8295,17 +8295,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Coloque o &lt;b&gt;%1&lt;/b&gt; sobre a lente do dispositivo e prima a barra de espaço ou clique em &lt;b&gt;Examinar&lt;/b&gt;.</translation>
+        <translation>Coloque o &lt;b&gt;%1&lt;/b&gt; sobre a lente do dispositivo e prima a barra de espaço ou clique em &lt;b&gt;Digitalizar&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>Parar a medição ?</translation>
+        <translation>Parar a digitalização?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>Ainda não foi registado nada. Parar a medição sem resultado?</translation>
+        <translation>Ainda não foi registado nada. Parar a digitalização sem resultado?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8364,7 +8364,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>Nova medição</translation>
+        <translation>Nova digitalização</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8414,22 +8414,22 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation>2. Escolha o tipo de exame:</translation>
+        <translation>2. Escolha o tipo de digitalização:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Full Scan</source>
-        <translation>Exame completo</translation>
+        <translation>Digitalização completa</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Stress Scan</source>
-        <translation>Exame de stress</translation>
+        <translation>Digitalização de estresse</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One Finger Scan</source>
-        <translation>Exame de um dedo</translation>
+        <translation>Digitalização de um dedo</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8449,7 +8449,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>Introduza o nome da medição ou do local:</translation>
+        <translation>Introduza o nome da digitalização ou do local:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8464,12 +8464,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation>O exame foi guardado. Para ver os resultados, inicie sessão no software e clique em &lt;b&gt;Enviar&lt;/b&gt;.</translation>
+        <translation>A digitalização foi salva. Para ver os resultados, inicie sessão no software e clique em &lt;b&gt;Enviar&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>Pare a medição.</translation>
+        <translation>Pare a digitalização.</translation>
     </message>
 </context>
 <context>
@@ -9497,7 +9497,7 @@ PNG (*.png)</translation>
     <message>
         <location line="-10"/>
         <source>Energy Scan Analysis</source>
-        <translation>Análise energética do exame</translation>
+        <translation>Análise energética da digitalização</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -9529,7 +9529,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>(energy scan analysis)</source>
-        <translation>(análise energética do exame)</translation>
+        <translation>(análise energética da digitalização)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -10094,7 +10094,7 @@ Espaço livre %2 (%3)</translation>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>Não é possível criar a medição no servidor; contacte o administrador.</translation>
+        <translation>Não é possível criar a digitalização no servidor; contacte o administrador.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10601,7 +10601,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>Medições offline</translation>
+        <translation>Digitalizações offline</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10626,7 +10626,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Eliminar a medição?</translation>
+        <translation>Eliminar a digitalização?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10651,7 +10651,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>Os dados da medição estavam incorretos e não podem ser calculados.</translation>
+        <translation>Os dados da digitalização estavam incorretos e não podem ser calculados.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10674,7 +10674,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Energy Scan Analysis</source>
-        <translation>Análise energética do exame</translation>
+        <translation>Análise energética da digitalização</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10684,7 +10684,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Full scan</source>
-        <translation>Análise completa</translation>
+        <translation>Digitalização completa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11383,7 +11383,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Eliminar a etiqueta ?</translation>
+        <translation>Eliminar a etiqueta?</translation>
     </message>
 </context>
 <context>
@@ -11480,13 +11480,13 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation>Verifique se ambos os dedos estão corretamente posicionados - os tamanhos das imagens são demasiado diferentes.</translation>
+        <translation>Verifique se ambos os dedos estão corretamente posicionados: os tamanhos das imagens são demasiado diferentes.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Verifique se os dedos %1 e %2 estão pressionados com a mesma força e na posição correta - os tamanhos das imagens são demasiado diferentes.</translation>
+        <translation>Verifique se os dedos %1 e %2 estão pressionados com a mesma força e na posição correta: os tamanhos das imagens são demasiado diferentes.</translation>
     </message>
     <message>
         <location line="+26"/>
