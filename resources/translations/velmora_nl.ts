@@ -3680,7 +3680,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Uw levensstijl is ideaal! Hoe hebt u dat voor elkaar gekregen?!? Deel uw geheimen met anderen.</translation>
+        <translation>Uw levensstijl is ideaal! Hoe hebt u dat voor elkaar gekregen?! Deel uw geheimen met anderen.</translation>
     </message>
     <message>
         <location line="+4"/>
