@@ -3680,7 +3680,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>O seu estilo de vida é ideal! Como conseguiu?!? Partilhe os seus segredos com os outros.</translation>
+        <translation>O seu estilo de vida é ideal! Como conseguiu?! Partilhe os seus segredos com os outros.</translation>
     </message>
     <message>
         <location line="+4"/>
