@@ -3682,7 +3682,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Stilul dumneavoastră de viață este ideal! Cum ați reușit?!? Împărtășiți-vă secretele și cu ceilalți.</translation>
+        <translation>Stilul dumneavoastră de viață este ideal! Cum ați reușit?! Împărtășiți-vă secretele și cu ceilalți.</translation>
     </message>
     <message>
         <location line="+4"/>
