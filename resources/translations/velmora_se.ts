@@ -3680,7 +3680,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Din livsstil är idealisk! Hur lyckades du?!? Dela gärna med dig av dina hemligheter till andra.</translation>
+        <translation>Din livsstil är idealisk! Hur lyckades du?! Dela gärna med dig av dina hemligheter till andra.</translation>
     </message>
     <message>
         <location line="+4"/>
