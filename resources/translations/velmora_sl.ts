@@ -3684,7 +3684,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Vaš življenjski slog je idealen! Kako vam je to uspelo?!? Delite svoje skrivnosti z drugimi.</translation>
+        <translation>Vaš življenjski slog je idealen! Kako vam je to uspelo?! Delite svoje skrivnosti z drugimi.</translation>
     </message>
     <message>
         <location line="+4"/>
