@@ -3682,7 +3682,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Vaš način života je idealan! Kako ste to postigli?!? Podelite svoje tajne sa drugima.</translation>
+        <translation>Vaš način života je idealan! Kako ste to postigli?! Podelite svoje tajne sa drugima.</translation>
     </message>
     <message>
         <location line="+4"/>
