@@ -82,8 +82,9 @@ QString monthName(int index)
 
 QString joinedNames(const QStringList &names)
 {
-    //: Between two names of a list, as in "Right thumb, Left index"; spaces count.
-    return names.join(QCoreApplication::translate("common", ", "));
+    //: Put between two names of a list, as in "right thumb, left fore"; spaces count
+    //: (Arabic "، ", Chinese and Japanese "、" without a space).
+    return names.join(QCoreApplication::translate("common", ", ", "separates names in a list"));
 }
 
 QString escapeHtml(const QString &text, bool full)

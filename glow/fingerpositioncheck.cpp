@@ -28,6 +28,17 @@ double sizeDisbalance(double a, double b)
     return disbalancePercent(a, b, true);
 }
 
+// Picks the sentence for the flagged hands. Each hand choice is a sentence of
+// its own in the catalogues, so that no language has to fit a hand word into a
+// sentence written around it.
+QString forHands(bool left, bool right, const QString &both, const QString &leftOnly,
+                 const QString &rightOnly)
+{
+    if (left && right)
+        return both;
+    return left ? leftOnly : rightOnly;
+}
+
 } // namespace
 
 bool contourInsideFrame(const QVector<QPoint> &contour, int width, int height)
@@ -61,7 +72,9 @@ bool checkBlueLine(const FingerCheckRecord *records, bool stressTest, QVector<in
         flagged.clear();
         return true;
     }
-    //: %1 is a list of finger names, such as "Right thumb, Left index".
+    //: %1 is a list of finger names, such as "right thumb, left fore", joined with the
+    //: list separator. Translate the whole sentence around the list, for example
+    //: "... of the following fingers: %1."
     message = QCoreApplication::translate(
                       "fingercheck",
                       "Please check the vertical position of the blue line of %1 finger(s).")
@@ -79,7 +92,9 @@ bool checkGlowCut(const FingerCheckRecord *records, bool stressTest, QVector<int
     }
     if (flagged.isEmpty())
         return true;
-    //: %1 is a list of finger names, such as "Right thumb, Left index".
+    //: %1 is a list of finger names, such as "right thumb, left fore", joined with the
+    //: list separator. Translate the whole sentence around the list, for example
+    //: "... of the following fingers: %1."
     message = QCoreApplication::translate(
                       "fingercheck",
                       "Part of the finger glow is cut! Please move the %1 finger(s) closer to the "
@@ -158,14 +173,23 @@ bool checkFingerPositions(const FingerCheckRecord *records, int count, QVector<i
         }
     }
     if (!flagged.isEmpty()) {
-        //: %1 is the hand: "left", "right" or "left and right", as translated here.
-        message = QCoreApplication::translate("fingercheck",
-                                              "Please check the pressure and correct positioning "
-                                              "of the %1 fingers on the "
-                                              "electrode. Inscribed ellipse size of the thumb "
-                                              "should not be smaller than "
-                                              "of the other fingers.")
-                          .arg(handsText(left, right));
+        message = forHands(
+                left, right,
+                QCoreApplication::translate(
+                        "fingercheck",
+                        "Please check the pressure and correct positioning of the left and right "
+                        "fingers on the electrode. Inscribed ellipse size of the thumb should not "
+                        "be smaller than of the other fingers."),
+                QCoreApplication::translate(
+                        "fingercheck",
+                        "Please check the pressure and correct positioning of the left fingers on "
+                        "the electrode. Inscribed ellipse size of the thumb should not be smaller "
+                        "than of the other fingers."),
+                QCoreApplication::translate(
+                        "fingercheck",
+                        "Please check the pressure and correct positioning of the right fingers on "
+                        "the electrode. Inscribed ellipse size of the thumb should not be smaller "
+                        "than of the other fingers."));
         if (left)
             flagged << 5;
         if (right)
@@ -187,14 +211,23 @@ bool checkFingerPositions(const FingerCheckRecord *records, int count, QVector<i
         }
     }
     if (!flagged.isEmpty()) {
-        //: %1 is the hand: "left", "right" or "left and right", as translated here.
-        message = QCoreApplication::translate("fingercheck",
-                                              "Please check the pressure and correct positioning "
-                                              "of the %1 fore, middle "
-                                              "and ring fingers on the electrode. Sizes of the "
-                                              "inscribed ellipse should be "
-                                              "almost equal.")
-                          .arg(handsText(left, right));
+        message = forHands(
+                left, right,
+                QCoreApplication::translate(
+                        "fingercheck",
+                        "Please check the pressure and correct positioning of the left and right "
+                        "fore, middle and ring fingers on the electrode. Sizes of the inscribed "
+                        "ellipse should be almost equal."),
+                QCoreApplication::translate(
+                        "fingercheck",
+                        "Please check the pressure and correct positioning of the left fore, "
+                        "middle and ring fingers on the electrode. Sizes of the inscribed ellipse "
+                        "should be almost equal."),
+                QCoreApplication::translate(
+                        "fingercheck",
+                        "Please check the pressure and correct positioning of the right fore, "
+                        "middle and ring fingers on the electrode. Sizes of the inscribed ellipse "
+                        "should be almost equal."));
         return false;
     }
 
@@ -211,13 +244,23 @@ bool checkFingerPositions(const FingerCheckRecord *records, int count, QVector<i
     }
     if (flagged.isEmpty())
         return true;
-    //: %1 is the hand: "left", "right" or "left and right", as translated here.
-    message = QCoreApplication::translate(
-                      "fingercheck",
-                      "Please check the pressure and correct positioning of the %1 fingers on the "
-                      "electrode. Inscribed ellipse size of the little finger should not be bigger "
-                      "than of the other fingers.")
-                      .arg(handsText(left, right));
+    message = forHands(
+            left, right,
+            QCoreApplication::translate(
+                    "fingercheck",
+                    "Please check the pressure and correct positioning of the left and right "
+                    "fingers on the electrode. Inscribed ellipse size of the little finger should "
+                    "not be bigger than of the other fingers."),
+            QCoreApplication::translate(
+                    "fingercheck",
+                    "Please check the pressure and correct positioning of the left fingers on the "
+                    "electrode. Inscribed ellipse size of the little finger should not be bigger "
+                    "than of the other fingers."),
+            QCoreApplication::translate(
+                    "fingercheck",
+                    "Please check the pressure and correct positioning of the right fingers on the "
+                    "electrode. Inscribed ellipse size of the little finger should not be bigger "
+                    "than of the other fingers."));
     if (left)
         flagged << 9;
     if (right)

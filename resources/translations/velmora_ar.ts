@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+346"/>
+        <location filename="../../app/appengine.cpp" line="+348"/>
         <source>DD</source>
         <translation>اليوم</translation>
     </message>
@@ -6287,7 +6287,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-302"/>
+        <location filename="../../app/appengine.cpp" line="-304"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>العربية</translation>
@@ -9654,6 +9654,14 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../updater/src/progressdialog.cpp" line="+31"/>
+        <source>Updater</source>
+        <translation>أداة التحديث</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDialog</name>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
@@ -9731,7 +9739,7 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+242"/>
+        <location line="+244"/>
         <location filename="../../app/bidihelpers.cpp" line="+364"/>
         <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -9813,7 +9821,7 @@ Free space %2 (%3)</source>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-223"/>
+        <location filename="../../app/appengine.cpp" line="-225"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
@@ -11405,9 +11413,10 @@ Please check internet connection.</source>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <location filename="../../app/texthelpers.cpp" line="+55"/>
         <source>, </source>
-        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <comment>separates names in a list</comment>
+        <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>، </translation>
     </message>
     <message>
@@ -11467,16 +11476,16 @@ Please check internet connection.</source>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
-        <translation>الرجاء التحقق من الموضع الرأسي للخط الأزرق لإصبع (أصابع) %1.</translation>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
+        <translation>الرجاء التحقق من الوضع الرأسي للخط الأزرق في الأصابع التالية: %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
-        <translation>جزء من توهج الإصبع مقطوع! الرجاء تحريك إصبع (أصابع) %1 أقرب إلى مركز إطار الصورة.</translation>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
+        <translation>جزء من توهج الإصبع مقطوع! الرجاء تحريك الأصابع التالية أقرب إلى مركز إطار الصورة: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11505,22 +11514,49 @@ Please check internet connection.</source>
         <translation>الرجاء التحقق من أن الإصبعين %1 و%2 مضغوطان بقوة متساوية وفي الموضع الصحيح - أحجام الصور مختلفة جدًا.</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع %1 على القطب. يجب ألا يكون حجم القطع الناقص المرسوم للإبهام أصغر من حجمه للأصابع الأخرى.</translation>
+        <location line="+27"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع اليدين اليسرى واليمنى على القطب. يجب ألا يكون حجم القطع الناقص المرسوم داخل صورة الإبهام أصغر منه في الأصابع الأخرى.</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع السبابة والوسطى والبنصر في %1 على القطب. يجب أن تكون أحجام القطع الناقص المرسوم متساوية تقريبًا.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع اليد اليسرى على القطب. يجب ألا يكون حجم القطع الناقص المرسوم داخل صورة الإبهام أصغر منه في الأصابع الأخرى.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع %1 على القطب. يجب ألا يكون حجم القطع الناقص المرسوم للخنصر أكبر من حجمه للأصابع الأخرى.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع اليد اليمنى على القطب. يجب ألا يكون حجم القطع الناقص المرسوم داخل صورة الإبهام أصغر منه في الأصابع الأخرى.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح للسبابة والوسطى والبنصر في اليدين اليسرى واليمنى على القطب. يجب أن تكون أحجام القطوع الناقصة المرسومة متساوية تقريبًا.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح للسبابة والوسطى والبنصر في اليد اليسرى على القطب. يجب أن تكون أحجام القطوع الناقصة المرسومة متساوية تقريبًا.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح للسبابة والوسطى والبنصر في اليد اليمنى على القطب. يجب أن تكون أحجام القطوع الناقصة المرسومة متساوية تقريبًا.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع اليدين اليسرى واليمنى على القطب. يجب ألا يكون حجم القطع الناقص المرسوم داخل صورة الخنصر أكبر منه في الأصابع الأخرى.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع اليد اليسرى على القطب. يجب ألا يكون حجم القطع الناقص المرسوم داخل صورة الخنصر أكبر منه في الأصابع الأخرى.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation>الرجاء التحقق من الضغط والموضع الصحيح لأصابع اليد اليمنى على القطب. يجب ألا يكون حجم القطع الناقص المرسوم داخل صورة الخنصر أكبر منه في الأصابع الأخرى.</translation>
     </message>
 </context>
 </TS>

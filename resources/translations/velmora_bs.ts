@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+346"/>
+        <location filename="../../app/appengine.cpp" line="+348"/>
         <source>DD</source>
         <translation>DD</translation>
     </message>
@@ -6281,7 +6281,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-302"/>
+        <location filename="../../app/appengine.cpp" line="-304"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Bosanski</translation>
@@ -9642,6 +9642,14 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../updater/src/progressdialog.cpp" line="+31"/>
+        <source>Updater</source>
+        <translation>Program za ažuriranje</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDialog</name>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
@@ -9719,7 +9727,7 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+242"/>
+        <location line="+244"/>
         <location filename="../../app/bidihelpers.cpp" line="+364"/>
         <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -9801,7 +9809,7 @@ Slobodan prostor %2 (%3)</translation>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-223"/>
+        <location filename="../../app/appengine.cpp" line="-225"/>
         <source>Name</source>
         <translation>Naziv</translation>
     </message>
@@ -11393,9 +11401,10 @@ Provjerite internet vezu.</translation>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <location filename="../../app/texthelpers.cpp" line="+55"/>
         <source>, </source>
-        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <comment>separates names in a list</comment>
+        <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -11455,15 +11464,15 @@ Provjerite internet vezu.</translation>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>Provjerite vertikalni položaj plave linije za prst(e) %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>Dio sjaja prsta je odsječen! Pomjerite prst(e) %1 bliže centru okvira slike.</translation>
     </message>
     <message>
@@ -11493,22 +11502,49 @@ Provjerite internet vezu.</translation>
         <translation>Provjerite jesu li prsti %1 i %2 pritisnuti jednakom snagom i u ispravnom položaju - veličine slika se previše razlikuju.</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Provjerite pritisak i ispravan položaj prstiju %1 na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
+        <location line="+27"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju lijevo i desno na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta (%1) na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju lijevo na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Provjerite pritisak i ispravan položaj prstiju %1 na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju desno na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta (lijevo i desno) na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta (lijevo) na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta (desno) na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju lijevo i desno na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju lijevo na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju desno na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
     </message>
 </context>
 </TS>

@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+346"/>
+        <location filename="../../app/appengine.cpp" line="+348"/>
         <source>DD</source>
         <translation>DD</translation>
     </message>
@@ -6281,7 +6281,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-302"/>
+        <location filename="../../app/appengine.cpp" line="-304"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Čeština</translation>
@@ -9642,6 +9642,14 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../updater/src/progressdialog.cpp" line="+31"/>
+        <source>Updater</source>
+        <translation>Aktualizační program</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDialog</name>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
@@ -9719,7 +9727,7 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+242"/>
+        <location line="+244"/>
         <location filename="../../app/bidihelpers.cpp" line="+364"/>
         <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -9801,7 +9809,7 @@ Volné místo %2 (%3)</translation>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-223"/>
+        <location filename="../../app/appengine.cpp" line="-225"/>
         <source>Name</source>
         <translation>Název</translation>
     </message>
@@ -11393,9 +11401,10 @@ Zkontrolujte prosím připojení k internetu.</translation>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <location filename="../../app/texthelpers.cpp" line="+55"/>
         <source>, </source>
-        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <comment>separates names in a list</comment>
+        <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -11455,15 +11464,15 @@ Zkontrolujte prosím připojení k internetu.</translation>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>Zkontrolujte prosím svislou polohu modré čáry u prstů (%1).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>Část záře prstu je oříznuta! Posuňte prosím prsty (%1) blíže ke středu snímku.</translation>
     </message>
     <message>
@@ -11493,22 +11502,49 @@ Zkontrolujte prosím připojení k internetu.</translation>
         <translation>Ověřte prosím, že prsty %1 a %2 jsou přitlačeny stejnou silou a ve správné poloze – velikosti snímků se příliš liší.</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Zkontrolujte prosím přítlak a správné umístění prstů (%1) na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
+        <location line="+27"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (levé i pravé) na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku (%1) na elektrodě. Velikosti vepsané elipsy by měly být téměř stejné.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (vlevo) na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Zkontrolujte prosím přítlak a správné umístění prstů (%1) na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (vpravo) na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku (levé i pravé) na elektrodě. Velikosti vepsané elipsy by měly být téměř stejné.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku (vlevo) na elektrodě. Velikosti vepsané elipsy by měly být téměř stejné.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku (vpravo) na elektrodě. Velikosti vepsané elipsy by měly být téměř stejné.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (levé i pravé) na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (vlevo) na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (vpravo) na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
     </message>
 </context>
 </TS>

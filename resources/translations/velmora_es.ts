@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+346"/>
+        <location filename="../../app/appengine.cpp" line="+348"/>
         <source>DD</source>
         <translation>DD</translation>
     </message>
@@ -6279,7 +6279,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-302"/>
+        <location filename="../../app/appengine.cpp" line="-304"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Español</translation>
@@ -9638,6 +9638,14 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../updater/src/progressdialog.cpp" line="+31"/>
+        <source>Updater</source>
+        <translation>Actualizador</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDialog</name>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
@@ -9715,7 +9723,7 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+242"/>
+        <location line="+244"/>
         <location filename="../../app/bidihelpers.cpp" line="+364"/>
         <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -9797,7 +9805,7 @@ Espacio libre %2 (%3)</translation>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-223"/>
+        <location filename="../../app/appengine.cpp" line="-225"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -11389,9 +11397,10 @@ Compruebe la conexión a Internet.</translation>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <location filename="../../app/texthelpers.cpp" line="+55"/>
         <source>, </source>
-        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <comment>separates names in a list</comment>
+        <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -11451,15 +11460,15 @@ Compruebe la conexión a Internet.</translation>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>Compruebe la posición vertical de la línea azul en estos dedos: %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>¡Parte del resplandor del dedo queda cortada! Acerque estos dedos al centro del encuadre de la imagen: %1.</translation>
     </message>
     <message>
@@ -11489,22 +11498,49 @@ Compruebe la conexión a Internet.</translation>
         <translation>Verifique que los dedos %1 y %2 estén presionados con la misma fuerza y en la posición correcta: los tamaños de las imágenes son demasiado diferentes.</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Compruebe la presión y la colocación correcta de los dedos de la mano %1 sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
+        <location line="+27"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano izquierda y derecha sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano %1 sobre el electrodo. Los tamaños de la elipse inscrita deben ser casi iguales.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano izquierda sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Compruebe la presión y la colocación correcta de los dedos de la mano %1 sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano derecha sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano izquierda y derecha sobre el electrodo. Los tamaños de la elipse inscrita deben ser casi iguales.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano izquierda sobre el electrodo. Los tamaños de la elipse inscrita deben ser casi iguales.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano derecha sobre el electrodo. Los tamaños de la elipse inscrita deben ser casi iguales.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano izquierda y derecha sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano izquierda sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano derecha sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
     </message>
 </context>
 </TS>

@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+346"/>
+        <location filename="../../app/appengine.cpp" line="+348"/>
         <source>DD</source>
         <translation>GG</translation>
     </message>
@@ -6279,7 +6279,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-302"/>
+        <location filename="../../app/appengine.cpp" line="-304"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Italiano</translation>
@@ -9638,6 +9638,14 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../updater/src/progressdialog.cpp" line="+31"/>
+        <source>Updater</source>
+        <translation>Programma di aggiornamento</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDialog</name>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
@@ -9715,7 +9723,7 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+242"/>
+        <location line="+244"/>
         <location filename="../../app/bidihelpers.cpp" line="+364"/>
         <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -9797,7 +9805,7 @@ Spazio libero %2 (%3)</translation>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-223"/>
+        <location filename="../../app/appengine.cpp" line="-225"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -11389,9 +11397,10 @@ Verificare la connessione a Internet.</translation>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <location filename="../../app/texthelpers.cpp" line="+55"/>
         <source>, </source>
-        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <comment>separates names in a list</comment>
+        <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -11451,15 +11460,15 @@ Verificare la connessione a Internet.</translation>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>Verificare la posizione verticale della linea blu delle dita seguenti: %1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>Una parte della luminescenza del dito è tagliata! Avvicinare al centro dell&apos;inquadratura le dita seguenti: %1.</translation>
     </message>
     <message>
@@ -11489,22 +11498,49 @@ Verificare la connessione a Internet.</translation>
         <translation>Verificare che le dita %1 e %2 siano premute con la stessa forza e nella posizione corretta: le dimensioni delle immagini sono troppo diverse.</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Verificare la pressione e il corretto posizionamento delle dita della mano %1 sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
+        <location line="+27"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano sinistra e destra sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano %1 sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano sinistra sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Verificare la pressione e il corretto posizionamento delle dita della mano %1 sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano destra sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano sinistra e destra sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano sinistra sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano destra sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano sinistra e destra sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano sinistra sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano destra sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
     </message>
 </context>
 </TS>

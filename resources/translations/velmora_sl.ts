@@ -295,7 +295,7 @@
 <context>
     <name>AppEngine</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="+346"/>
+        <location filename="../../app/appengine.cpp" line="+348"/>
         <source>DD</source>
         <translation>DD</translation>
     </message>
@@ -6283,7 +6283,7 @@ PNG (*.png)</translation>
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-302"/>
+        <location filename="../../app/appengine.cpp" line="-304"/>
         <location line="+167"/>
         <source>Langname</source>
         <translation>Slovenščina</translation>
@@ -9646,6 +9646,14 @@ PNG (*.png)</translation>
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../updater/src/progressdialog.cpp" line="+31"/>
+        <source>Updater</source>
+        <translation>Program za posodabljanje</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDialog</name>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.ui" line="+14"/>
@@ -9723,7 +9731,7 @@ PNG (*.png)</translation>
     <name>QApplication</name>
     <message>
         <location filename="../../app/appengine.cpp" line="-166"/>
-        <location line="+242"/>
+        <location line="+244"/>
         <location filename="../../app/bidihelpers.cpp" line="+364"/>
         <location filename="../../app/windowhelpers.cpp" line="+253"/>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -9805,7 +9813,7 @@ Prosti prostor %2 (%3)</translation>
 <context>
     <name>QFileSystemModel</name>
     <message>
-        <location filename="../../app/appengine.cpp" line="-223"/>
+        <location filename="../../app/appengine.cpp" line="-225"/>
         <source>Name</source>
         <translation>Ime</translation>
     </message>
@@ -11397,9 +11405,10 @@ Preverite internetno povezavo.</translation>
 <context>
     <name>common</name>
     <message>
-        <location filename="../../app/texthelpers.cpp" line="+54"/>
+        <location filename="../../app/texthelpers.cpp" line="+55"/>
         <source>, </source>
-        <extracomment>Between two names of a list, as in &quot;Right thumb, Left index&quot;; spaces count.</extracomment>
+        <comment>separates names in a list</comment>
+        <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -11459,31 +11468,31 @@ Preverite internetno povezavo.</translation>
 <context>
     <name>fingercheck</name>
     <message>
-        <location filename="../../glow/fingerpositioncheck.cpp" line="+65"/>
+        <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>Preverite navpični položaj modre črte prstov (%1).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
-        <extracomment>%1 is a list of finger names, such as &quot;Right thumb, Left index&quot;.</extracomment>
+        <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
         <translation>Del sijaja prsta je odrezan! Prste (%1) premaknite bližje središču okvirja slike.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation>leve in desne roke</translation>
+        <translation>levo in desno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left</source>
-        <translation>leve roke</translation>
+        <translation>levo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>right</source>
-        <translation>desne roke</translation>
+        <translation>desno</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -11497,22 +11506,49 @@ Preverite internetno povezavo.</translation>
         <translation>Preverite, ali sta prsta (%1 in %2) pritisnjena z enako silo in v pravilnem položaju – velikosti slik se preveč razlikujeta.</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Preverite pritisk in pravilno namestitev prstov %1 na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
+        <location line="+27"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (levo in desno) na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca %1 na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (levo) na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <extracomment>%1 is the hand: &quot;left&quot;, &quot;right&quot; or &quot;left and right&quot;, as translated here.</extracomment>
-        <translation>Preverite pritisk in pravilno namestitev prstov %1 na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
+        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (desno) na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca (levo in desno) na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca (levo) na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
+        <translation type="unfinished">Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca (desno) na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (levo in desno) na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (levo) na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
+        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (desno) na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
     </message>
 </context>
 </TS>

@@ -332,8 +332,11 @@ void TestFingerPositionCheck::messagesAreTranslated()
     records[2].innerContourLength = 103;
     const Verdict v = check(records, 10);
     QCoreApplication::removeTranslator(&translator);
-    QVERIFY(v.message.startsWith(QStringLiteral("FC:Please check the pressure")));
-    QVERIFY(v.message.contains(QStringLiteral("FC:right fingers")));
+    // The hand is part of the one translated sentence, not a word put into it.
+    QCOMPARE(v.message, QStringLiteral("FC:Please check the pressure and correct positioning of "
+                                       "the right fingers on the electrode. Inscribed ellipse "
+                                       "size of the thumb should not be smaller than of the other "
+                                       "fingers."));
 }
 
 VELMORA_TEST_MAIN(TestFingerPositionCheck)
