@@ -11459,13 +11459,13 @@ Please check internet connection.</source>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>%1 손가락의 파란 선 세로 위치를 확인하세요.</translation>
+        <translation>다음 손가락의 파란 선 세로 위치를 확인하세요: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>손가락 발광의 일부가 잘렸습니다! %1 손가락을 이미지 프레임 중앙에 더 가깝게 옮기세요.</translation>
+        <translation>손가락 발광의 일부가 잘렸습니다! 다음 손가락을 이미지 프레임 중앙 쪽으로 옮기세요: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11496,47 +11496,47 @@ Please check internet connection.</source>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">전극 위 왼손과 오른손 손가락의 누르는 힘과 위치를 확인하세요. 엄지의 내접 타원 크기는 다른 손가락보다 작아서는 안 됩니다.</translation>
+        <translation>전극 위 양손 손가락의 누르는 힘과 위치를 확인하세요. 엄지의 내접 타원 크기는 다른 손가락보다 작아서는 안 됩니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">전극 위 왼손 손가락의 누르는 힘과 위치를 확인하세요. 엄지의 내접 타원 크기는 다른 손가락보다 작아서는 안 됩니다.</translation>
+        <translation>전극 위 왼손 손가락의 누르는 힘과 위치를 확인하세요. 엄지의 내접 타원 크기는 다른 손가락보다 작아서는 안 됩니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">전극 위 오른손 손가락의 누르는 힘과 위치를 확인하세요. 엄지의 내접 타원 크기는 다른 손가락보다 작아서는 안 됩니다.</translation>
+        <translation>전극 위 오른손 손가락의 누르는 힘과 위치를 확인하세요. 엄지의 내접 타원 크기는 다른 손가락보다 작아서는 안 됩니다.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">전극 위 왼손과 오른손 검지, 중지, 약지의 누르는 힘과 위치를 확인하세요. 내접 타원 크기는 거의 같아야 합니다.</translation>
+        <translation>전극 위 양손 검지, 중지, 약지의 누르는 힘과 위치를 확인하세요. 내접 타원 크기는 거의 같아야 합니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">전극 위 왼손 검지, 중지, 약지의 누르는 힘과 위치를 확인하세요. 내접 타원 크기는 거의 같아야 합니다.</translation>
+        <translation>전극 위 왼손 검지, 중지, 약지의 누르는 힘과 위치를 확인하세요. 내접 타원 크기는 거의 같아야 합니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">전극 위 오른손 검지, 중지, 약지의 누르는 힘과 위치를 확인하세요. 내접 타원 크기는 거의 같아야 합니다.</translation>
+        <translation>전극 위 오른손 검지, 중지, 약지의 누르는 힘과 위치를 확인하세요. 내접 타원 크기는 거의 같아야 합니다.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">전극 위 왼손과 오른손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
+        <translation>전극 위 양손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">전극 위 왼손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
+        <translation>전극 위 왼손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">전극 위 오른손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
+        <translation>전극 위 오른손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
     </message>
 </context>
 </TS>
