@@ -11463,13 +11463,13 @@ Controleer de internetverbinding.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Controleer de verticale positie van de blauwe lijn van %1 vinger(s).</translation>
+        <translation>Controleer de verticale positie van de blauwe lijn bij de volgende vinger(s): %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Een deel van de vingergloed valt weg! Schuif de %1 vinger(s) dichter naar het midden van het beeldkader.</translation>
+        <translation>Een deel van de vingergloed valt weg! Schuif de volgende vinger(s) naar het midden van het beeldkader: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11500,47 +11500,47 @@ Controleer de internetverbinding.</translation>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de links en rechts vingers op de elektrode. De ingeschreven ellips van de duim mag niet kleiner zijn dan die van de andere vingers.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de vingers van de linker- en rechterhand op de elektrode. De ingeschreven ellips van de duim mag niet kleiner zijn dan die van de andere vingers.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de links vingers op de elektrode. De ingeschreven ellips van de duim mag niet kleiner zijn dan die van de andere vingers.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de vingers van de linkerhand op de elektrode. De ingeschreven ellips van de duim mag niet kleiner zijn dan die van de andere vingers.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de rechts vingers op de elektrode. De ingeschreven ellips van de duim mag niet kleiner zijn dan die van de andere vingers.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de vingers van de rechterhand op de elektrode. De ingeschreven ellips van de duim mag niet kleiner zijn dan die van de andere vingers.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de links en rechts wijs-, middel- en ringvingers op de elektrode. De ingeschreven ellipsen moeten ongeveer even groot zijn.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de wijs-, middel- en ringvingers van de linker- en rechterhand op de elektrode. De ingeschreven ellipsen moeten ongeveer even groot zijn.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de links wijs-, middel- en ringvingers op de elektrode. De ingeschreven ellipsen moeten ongeveer even groot zijn.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de wijs-, middel- en ringvingers van de linkerhand op de elektrode. De ingeschreven ellipsen moeten ongeveer even groot zijn.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de rechts wijs-, middel- en ringvingers op de elektrode. De ingeschreven ellipsen moeten ongeveer even groot zijn.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de wijs-, middel- en ringvingers van de rechterhand op de elektrode. De ingeschreven ellipsen moeten ongeveer even groot zijn.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de links en rechts vingers op de elektrode. De ingeschreven ellips van de pink mag niet groter zijn dan die van de andere vingers.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de vingers van de linker- en rechterhand op de elektrode. De ingeschreven ellips van de pink mag niet groter zijn dan die van de andere vingers.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de links vingers op de elektrode. De ingeschreven ellips van de pink mag niet groter zijn dan die van de andere vingers.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de vingers van de linkerhand op de elektrode. De ingeschreven ellips van de pink mag niet groter zijn dan die van de andere vingers.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de rechts vingers op de elektrode. De ingeschreven ellips van de pink mag niet groter zijn dan die van de andere vingers.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de vingers van de rechterhand op de elektrode. De ingeschreven ellips van de pink mag niet groter zijn dan die van de andere vingers.</translation>
     </message>
 </context>
 </TS>
