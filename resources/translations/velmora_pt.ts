@@ -11474,7 +11474,7 @@ Verifique a conexão com a Internet.</translation>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation>esquerda e da mão direita</translation>
+        <translation>esquerda e direita</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11500,47 +11500,47 @@ Verifique a conexão com a Internet.</translation>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão esquerda e da mão direita sobre o elétrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos das duas mãos sobre o eletrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão esquerda sobre o elétrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos da mão esquerda sobre o eletrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão direita sobre o elétrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos da mão direita sobre o eletrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão esquerda e da mão direita sobre o elétrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar das duas mãos sobre o eletrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão esquerda sobre o elétrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão esquerda sobre o eletrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão direita sobre o elétrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão direita sobre o eletrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão esquerda e da mão direita sobre o elétrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos das duas mãos sobre o eletrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão esquerda sobre o elétrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos da mão esquerda sobre o eletrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão direita sobre o elétrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos da mão direita sobre o eletrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
     </message>
 </context>
 </TS>
