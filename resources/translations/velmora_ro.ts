@@ -11467,28 +11467,28 @@ Verificați conexiunea la internet.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Verificați poziția verticală a liniei albastre pentru degetul (degetele) %1.</translation>
+        <translation>Verificați poziția verticală a liniei albastre la următoarele degete: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>O parte din luminiscența degetului este tăiată! Mutați degetul (degetele) %1 mai aproape de centrul cadrului imaginii.</translation>
+        <translation>O parte din luminiscența degetului este tăiată! Mutați următoarele degete mai aproape de centrul cadrului imaginii: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation>din stânga și din dreapta</translation>
+        <translation>stânga și dreapta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left</source>
-        <translation>din stânga</translation>
+        <translation>stânga</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>right</source>
-        <translation>din dreapta</translation>
+        <translation>dreapta</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -11504,47 +11504,47 @@ Verificați conexiunea la internet.</translation>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor din stânga și din dreapta pe electrod. Dimensiunea elipsei înscrise a degetului mare nu trebuie să fie mai mică decât a celorlalte degete.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor de la ambele mâini. Dimensiunea elipsei înscrise a degetului mare nu trebuie să fie mai mică decât a celorlalte degete.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor din stânga pe electrod. Dimensiunea elipsei înscrise a degetului mare nu trebuie să fie mai mică decât a celorlalte degete.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor de la mâna stângă. Dimensiunea elipsei înscrise a degetului mare nu trebuie să fie mai mică decât a celorlalte degete.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor din dreapta pe electrod. Dimensiunea elipsei înscrise a degetului mare nu trebuie să fie mai mică decât a celorlalte degete.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor de la mâna dreaptă. Dimensiunea elipsei înscrise a degetului mare nu trebuie să fie mai mică decât a celorlalte degete.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor arătător, mijlociu și inelar din stânga și din dreapta pe electrod. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la ambele mâini. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor arătător, mijlociu și inelar din stânga pe electrod. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la mâna stângă. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor arătător, mijlociu și inelar din dreapta pe electrod. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la mâna dreaptă. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor din stânga și din dreapta pe electrod. Dimensiunea elipsei înscrise a degetului mic nu trebuie să fie mai mare decât a celorlalte degete.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor de la ambele mâini. Dimensiunea elipsei înscrise a degetului mic nu trebuie să fie mai mare decât a celorlalte degete.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor din stânga pe electrod. Dimensiunea elipsei înscrise a degetului mic nu trebuie să fie mai mare decât a celorlalte degete.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor de la mâna stângă. Dimensiunea elipsei înscrise a degetului mic nu trebuie să fie mai mare decât a celorlalte degete.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor din dreapta pe electrod. Dimensiunea elipsei înscrise a degetului mic nu trebuie să fie mai mare decât a celorlalte degete.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor de la mâna dreaptă. Dimensiunea elipsei înscrise a degetului mic nu trebuie să fie mai mare decât a celorlalte degete.</translation>
     </message>
 </context>
 </TS>
