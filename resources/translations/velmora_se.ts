@@ -11500,47 +11500,47 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av fingrarna på vänster och höger hand på elektroden. Tummens inskrivna ellips får inte vara mindre än de andra fingrarnas.</translation>
+        <translation>Kontrollera trycket och att fingrarna på båda händerna ligger rätt på elektroden. Tummens inskrivna ellips får inte vara mindre än de andra fingrarnas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av fingrarna på vänster hand på elektroden. Tummens inskrivna ellips får inte vara mindre än de andra fingrarnas.</translation>
+        <translation>Kontrollera trycket och att fingrarna på vänster hand ligger rätt på elektroden. Tummens inskrivna ellips får inte vara mindre än de andra fingrarnas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av fingrarna på höger hand på elektroden. Tummens inskrivna ellips får inte vara mindre än de andra fingrarnas.</translation>
+        <translation>Kontrollera trycket och att fingrarna på höger hand ligger rätt på elektroden. Tummens inskrivna ellips får inte vara mindre än de andra fingrarnas.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av pekfinger, långfinger och ringfinger på vänster och höger hand på elektroden. De inskrivna ellipsernas storlekar ska vara nästan lika.</translation>
+        <translation>Kontrollera trycket och att pekfingret, långfingret och ringfingret på båda händerna ligger rätt på elektroden. De inskrivna ellipsernas storlekar ska vara nästan lika.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av pekfinger, långfinger och ringfinger på vänster hand på elektroden. De inskrivna ellipsernas storlekar ska vara nästan lika.</translation>
+        <translation>Kontrollera trycket och att pekfingret, långfingret och ringfingret på vänster hand ligger rätt på elektroden. De inskrivna ellipsernas storlekar ska vara nästan lika.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av pekfinger, långfinger och ringfinger på höger hand på elektroden. De inskrivna ellipsernas storlekar ska vara nästan lika.</translation>
+        <translation>Kontrollera trycket och att pekfingret, långfingret och ringfingret på höger hand ligger rätt på elektroden. De inskrivna ellipsernas storlekar ska vara nästan lika.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av fingrarna på vänster och höger hand på elektroden. Lillfingrets inskrivna ellips får inte vara större än de andra fingrarnas.</translation>
+        <translation>Kontrollera trycket och att fingrarna på båda händerna ligger rätt på elektroden. Lillfingrets inskrivna ellips får inte vara större än de andra fingrarnas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av fingrarna på vänster hand på elektroden. Lillfingrets inskrivna ellips får inte vara större än de andra fingrarnas.</translation>
+        <translation>Kontrollera trycket och att fingrarna på vänster hand ligger rätt på elektroden. Lillfingrets inskrivna ellips får inte vara större än de andra fingrarnas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av fingrarna på höger hand på elektroden. Lillfingrets inskrivna ellips får inte vara större än de andra fingrarnas.</translation>
+        <translation>Kontrollera trycket och att fingrarna på höger hand ligger rätt på elektroden. Lillfingrets inskrivna ellips får inte vara större än de andra fingrarnas.</translation>
     </message>
 </context>
 </TS>
