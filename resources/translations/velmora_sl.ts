@@ -11471,13 +11471,13 @@ Preverite internetno povezavo.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Preverite navpični položaj modre črte prstov (%1).</translation>
+        <translation>Preverite navpični položaj modre črte pri naslednjih prstih: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Del sijaja prsta je odrezan! Prste (%1) premaknite bližje središču okvirja slike.</translation>
+        <translation>Del sijaja prsta je odrezan! Naslednje prste premaknite bližje središču okvirja slike: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11508,47 +11508,47 @@ Preverite internetno povezavo.</translation>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (levo in desno) na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
+        <translation>Preverite pritisk in pravilno namestitev prstov obeh rok na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (levo) na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
+        <translation>Preverite pritisk in pravilno namestitev prstov leve roke na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (desno) na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
+        <translation>Preverite pritisk in pravilno namestitev prstov desne roke na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca (levo in desno) na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
+        <translation>Preverite pritisk in pravilno namestitev kazalcev, sredincev in prstancev obeh rok na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca (levo) na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
+        <translation>Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca leve roke na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca (desno) na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
+        <translation>Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca desne roke na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (levo in desno) na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
+        <translation>Preverite pritisk in pravilno namestitev prstov obeh rok na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (levo) na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
+        <translation>Preverite pritisk in pravilno namestitev prstov leve roke na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (desno) na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
+        <translation>Preverite pritisk in pravilno namestitev prstov desne roke na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
     </message>
 </context>
 </TS>
