@@ -11467,13 +11467,13 @@ Proverite internet vezu.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Proverite vertikalni položaj plave linije prsta (prstiju) %1.</translation>
+        <translation>Proverite vertikalni položaj plave linije kod sledećih prstiju: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Deo sjaja prsta je odsečen! Pomerite prst (prste) %1 bliže centru okvira slike.</translation>
+        <translation>Deo sjaja prsta je odsečen! Pomerite sledeće prste bliže centru okvira slike: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11504,47 +11504,47 @@ Proverite internet vezu.</translation>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj prstiju levo i desno na elektrodi. Veličina upisane elipse palca ne bi trebalo da bude manja od veličine kod ostalih prstiju.</translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju obeju ruku na elektrodi. Veličina upisane elipse palca ne bi trebalo da bude manja od veličine kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj prstiju levo na elektrodi. Veličina upisane elipse palca ne bi trebalo da bude manja od veličine kod ostalih prstiju.</translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju leve ruke na elektrodi. Veličina upisane elipse palca ne bi trebalo da bude manja od veličine kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj prstiju desno na elektrodi. Veličina upisane elipse palca ne bi trebalo da bude manja od veličine kod ostalih prstiju.</translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju desne ruke na elektrodi. Veličina upisane elipse palca ne bi trebalo da bude manja od veličine kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj levo i desno kažiprsta, srednjeg i domalog prsta na elektrodi. Veličine upisanih elipsi trebalo bi da budu gotovo jednake.</translation>
+        <translation>Proverite pritisak i pravilan položaj kažiprsta, srednjeg i domalog prsta obeju ruku na elektrodi. Veličine upisanih elipsi trebalo bi da budu gotovo jednake.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj levo kažiprsta, srednjeg i domalog prsta na elektrodi. Veličine upisanih elipsi trebalo bi da budu gotovo jednake.</translation>
+        <translation>Proverite pritisak i pravilan položaj kažiprsta, srednjeg i domalog prsta leve ruke na elektrodi. Veličine upisanih elipsi trebalo bi da budu gotovo jednake.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj desno kažiprsta, srednjeg i domalog prsta na elektrodi. Veličine upisanih elipsi trebalo bi da budu gotovo jednake.</translation>
+        <translation>Proverite pritisak i pravilan položaj kažiprsta, srednjeg i domalog prsta desne ruke na elektrodi. Veličine upisanih elipsi trebalo bi da budu gotovo jednake.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj prstiju levo i desno na elektrodi. Veličina upisane elipse malog prsta ne bi trebalo da bude veća od veličine kod ostalih prstiju.</translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju obeju ruku na elektrodi. Veličina upisane elipse malog prsta ne bi trebalo da bude veća od veličine kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj prstiju levo na elektrodi. Veličina upisane elipse malog prsta ne bi trebalo da bude veća od veličine kod ostalih prstiju.</translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju leve ruke na elektrodi. Veličina upisane elipse malog prsta ne bi trebalo da bude veća od veličine kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj prstiju desno na elektrodi. Veličina upisane elipse malog prsta ne bi trebalo da bude veća od veličine kod ostalih prstiju.</translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju desne ruke na elektrodi. Veličina upisane elipse malog prsta ne bi trebalo da bude veća od veličine kod ostalih prstiju.</translation>
     </message>
 </context>
 </TS>
