@@ -6556,7 +6556,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+6"/>
         <source>The service refused the login (code %1).</source>
-        <translation>De dienst heeft de login geweigerd (code %1).</translation>
+        <translation>De dienst heeft de aanmelding geweigerd (code %1).</translation>
     </message>
 </context>
 <context>
