@@ -6465,7 +6465,7 @@ PNG (*.png)</translation>
         <location filename="../../cloud/logindialog.ui" line="+83"/>
         <location line="+112"/>
         <source>Login</source>
-        <translation>Login</translation>
+        <translation>Autentificare</translation>
     </message>
     <message>
         <location line="-92"/>
