@@ -8278,10 +8278,10 @@ Ali želite shraniti spremembe?</translation>
         <location line="+37"/>
         <source>Please wait %n seconds...</source>
         <translation>
-            <numerusform>Počakajte %n sekundo...</numerusform>
-            <numerusform>Počakajte %n sekundi...</numerusform>
-            <numerusform>Počakajte %n sekunde...</numerusform>
-            <numerusform>Počakajte %n sekund...</numerusform>
+            <numerusform>Počakajte %n sekundo …</numerusform>
+            <numerusform>Počakajte %n sekundi …</numerusform>
+            <numerusform>Počakajte %n sekunde …</numerusform>
+            <numerusform>Počakajte %n sekund …</numerusform>
         </translation>
     </message>
     <message>
