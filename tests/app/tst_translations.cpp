@@ -12,6 +12,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 // Checks the translation sources of the twenty languages against the texts of
 // the code and against their sources, and the compiled catalogues against the
 // translation sources.
@@ -118,13 +120,30 @@ QStringList htmlTags(const QString &text)
     return found;
 }
 
-// How often a rich text writes "<" and ">" as entities: a translation that
-// writes them bare opens a tag where its source shows the sign.
-QString escapedSigns(const QString &text)
+// The entities of a rich text ("&lt;", "&nbsp;", "&#039;"), sorted: a
+// translation that writes "<" bare opens a tag where its source shows the
+// sign, and one that drops "&nbsp;" lets a line break where it should not.
+QStringList htmlEntities(const QString &text)
 {
-    return QStringLiteral("%1/%2")
-            .arg(text.count(QLatin1String("&lt;")))
-            .arg(text.count(QLatin1String("&gt;")));
+    static const QRegularExpression entity(
+            QStringLiteral("&(?:[A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);"));
+    QStringList found;
+    QRegularExpressionMatchIterator it = entity.globalMatch(text);
+    while (it.hasNext())
+        found.append(it.next().captured(0));
+    found.sort();
+    return found;
+}
+
+// Where a text breaks a punctuation rule of its language: the offending spot
+// with a few characters of context, or an empty text.
+QString ruleBreak(const QString &text, const QRegularExpression &rule)
+{
+    const QRegularExpressionMatch match = rule.match(text);
+    if (!match.hasMatch())
+        return QString();
+    const int from = std::max(0, match.capturedStart() - 12);
+    return text.mid(from, match.capturedEnd() - from + 4);
 }
 
 QString listed(const QStringList &faults)
@@ -147,6 +166,8 @@ private slots:
     void everyEntryTranslated();
     void translationsKeepPlaceholdersAndTags_data();
     void translationsKeepPlaceholdersAndTags();
+    void translationsFollowTheLanguagesRules_data();
+    void translationsFollowTheLanguagesRules();
     void cataloguesHoldEveryTextOfTheCode();
     void compiledCataloguesTranslate_data();
     void compiledCataloguesTranslate();
@@ -198,7 +219,7 @@ void TestTranslations::translationsKeepPlaceholdersAndTags()
     for (const CatalogueMessage &message : messages) {
         const QStringList sourceArguments = placeholders(message.source, !message.numerus);
         const QStringList sourceTags = htmlTags(message.source);
-        const QString sourceSigns = escapedSigns(message.source);
+        const QStringList sourceEntities = htmlEntities(message.source);
         for (const QString &translation : message.translations) {
             if (placeholders(translation, !message.numerus) != sourceArguments)
                 faults.append(QStringLiteral("placeholders %1 of %2 in \"%3\"")
@@ -207,9 +228,103 @@ void TestTranslations::translationsKeepPlaceholdersAndTags()
             if (htmlTags(translation) != sourceTags)
                 faults.append(QStringLiteral("HTML tags of %1 in \"%2\"")
                                       .arg(message.where(), translation.left(60)));
-            if (escapedSigns(translation) != sourceSigns)
-                faults.append(QStringLiteral("&lt; and &gt; of %1 in \"%2\"")
+            if (htmlEntities(translation) != sourceEntities)
+                faults.append(QStringLiteral("entities of %1 in \"%2\"")
                                       .arg(message.where(), translation.left(60)));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+}
+
+void TestTranslations::translationsFollowTheLanguagesRules_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("pluralForms");
+    QTest::addColumn<QList<int>>("formsOfOneNumber");
+    QTest::addColumn<QString>("script");
+    // The plural forms by the toolkit's rules for each language; a form that
+    // stands for one number only (Arabic 0, 1 and 2; "1" where it has a form of
+    // its own) may spell the number out instead of writing %n.
+    const QList<int> none;
+    const QList<int> first{0};
+    QTest::newRow("ar") << "ar" << 6 << QList<int>{0, 1, 2} << "arabic";
+    QTest::newRow("bs") << "bs" << 3 << none << "";
+    QTest::newRow("cn") << "cn" << 1 << none << "cjk";
+    QTest::newRow("cs") << "cs" << 3 << first << "";
+    QTest::newRow("de") << "de" << 2 << first << "";
+    QTest::newRow("el") << "el" << 2 << first << "greek";
+    QTest::newRow("es") << "es" << 2 << first << "";
+    QTest::newRow("fr") << "fr" << 2 << none << "french";
+    QTest::newRow("hu") << "hu" << 1 << none << "";
+    QTest::newRow("it") << "it" << 2 << first << "";
+    QTest::newRow("jp") << "jp" << 1 << none << "cjk";
+    QTest::newRow("ko") << "ko" << 1 << none << "";
+    QTest::newRow("nl") << "nl" << 2 << first << "";
+    QTest::newRow("pt") << "pt" << 2 << first << "";
+    QTest::newRow("ro") << "ro" << 3 << first << "";
+    QTest::newRow("ru") << "ru" << 3 << none << "";
+    QTest::newRow("se") << "se" << 2 << first << "";
+    QTest::newRow("sl") << "sl" << 4 << none << "";
+    QTest::newRow("sr") << "sr" << 3 << none << "";
+    QTest::newRow("tw") << "tw" << 1 << none << "cjk";
+}
+
+// What a machine can check of each language's own writing rules: its question
+// mark and colon, no blank before a question mark, and a count in every plural
+// form.
+void TestTranslations::translationsFollowTheLanguagesRules()
+{
+    QFETCH(QString, code);
+    QFETCH(int, pluralForms);
+    QFETCH(QList<int>, formsOfOneNumber);
+    QFETCH(QString, script);
+    QString failure;
+    const QList<CatalogueMessage> messages = readCatalogue(translationSourcePath(code), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    // French sets a no-break space (narrow or not) before ":", "?", "!" and
+    // ";"; every other language sets no blank at all before its question mark.
+    const QRegularExpression blankBeforeQuestion(
+            script == QLatin1String("french")
+                    ? QStringLiteral("[ \\t\\n][:?!;]")
+                    : QStringLiteral("[\\s\\x{00A0}\\x{202F}][?\\x{061F}]"));
+    // Languages with a question mark of their own: no Latin "?" ending a
+    // sentence; in Chinese and Japanese no ASCII "!" ending one either, and no
+    // ASCII "?", ":" or "!" after a word of the language.
+    const QString endOfSentence = QStringLiteral("(?=$|\\s|<|[\"\\x{00BB})\\]])");
+    QRegularExpression foreignMark;
+    if (script == QLatin1String("arabic") || script == QLatin1String("greek"))
+        foreignMark.setPattern(QStringLiteral("\\?") + endOfSentence);
+    else if (script == QLatin1String("cjk"))
+        foreignMark.setPattern(QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}"
+                                              "\\x{3001}-\\x{303F}\\x{FF01}-\\x{FF5E}]\\s*[?:!]"
+                                              "|[?!]")
+                               + endOfSentence);
+
+    QStringList faults;
+    for (const CatalogueMessage &message : messages) {
+        if (message.numerus && message.translations.size() != pluralForms)
+            faults.append(QStringLiteral("%1 plural forms instead of %2 in %3")
+                                  .arg(message.translations.size())
+                                  .arg(pluralForms)
+                                  .arg(message.where()));
+        for (int form = 0; form < message.translations.size(); ++form) {
+            const QString &translation = message.translations.at(form);
+            if (message.numerus && !formsOfOneNumber.contains(form)
+                && !translation.contains(QLatin1String("%n")))
+                faults.append(QStringLiteral("no %n in plural form %1 of %2")
+                                      .arg(form)
+                                      .arg(message.where()));
+            QString spot = ruleBreak(translation, blankBeforeQuestion);
+            if (!spot.isEmpty())
+                faults.append(QStringLiteral("blank before the mark in \"%1\" of %2")
+                                      .arg(spot, message.where()));
+            if (!foreignMark.pattern().isEmpty()) {
+                spot = ruleBreak(translation, foreignMark);
+                if (!spot.isEmpty())
+                    faults.append(QStringLiteral("Latin mark in \"%1\" of %2")
+                                          .arg(spot, message.where()));
+            }
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
