@@ -386,7 +386,7 @@
         <location line="+14"/>
         <location line="+4"/>
         <source>Save as picture</source>
-        <translation>그림으로 저장</translation>
+        <translation>이미지로 저장</translation>
     </message>
     <message>
         <location line="-50"/>
@@ -757,7 +757,7 @@ Do you want to save your changes?</source>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation>그림으로 저장</translation>
+        <translation>이미지로 저장</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -1069,7 +1069,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>실험 붙여넣기</translation>
+        <translation>스캔 붙여넣기</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1150,7 +1150,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Name of center</source>
-        <translation>센터 이름</translation>
+        <translation>중추 이름</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1227,7 +1227,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 1</source>
-        <translation>신경계 센터 1</translation>
+        <translation>신경계 중추 1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1292,7 +1292,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 2</source>
-        <translation>신경계 센터 2</translation>
+        <translation>신경계 중추 2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1357,7 +1357,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 3</source>
-        <translation>신경계 센터 3</translation>
+        <translation>신경계 중추 3</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1422,7 +1422,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 4</source>
-        <translation>신경계 센터 4</translation>
+        <translation>신경계 중추 4</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1482,7 +1482,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 5</source>
-        <translation>신경계 센터 5</translation>
+        <translation>신경계 중추 5</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1547,7 +1547,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 6</source>
-        <translation>신경계 센터 6</translation>
+        <translation>신경계 중추 6</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1613,7 +1613,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Nervous system center 7</source>
-        <translation>신경계 센터 7</translation>
+        <translation>신경계 중추 7</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1703,7 +1703,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+97"/>
         <source>Centers of the autonomic nervous system</source>
-        <translation>자율신경계 센터</translation>
+        <translation>자율신경계 중추</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1779,7 +1779,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../display/chakrawidget.cpp" line="+177"/>
         <source>Nervous center info</source>
-        <translation>신경 센터 정보</translation>
+        <translation>신경 중추 정보</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1935,7 +1935,7 @@ Do you want to save your changes?</source>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
         <location line="+114"/>
         <source>Save as picture</source>
-        <translation>그림으로 저장</translation>
+        <translation>이미지로 저장</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2093,7 +2093,7 @@ Do you want to save your changes?</source>
         <location line="+6"/>
         <location line="+266"/>
         <source>Nervous centers</source>
-        <translation>신경 센터</translation>
+        <translation>신경 중추</translation>
     </message>
     <message>
         <location line="-183"/>
@@ -2134,7 +2134,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+81"/>
         <source>Nervous centers alignment</source>
-        <translation>신경 센터 정렬</translation>
+        <translation>신경 중추 정렬</translation>
     </message>
     <message>
         <location line="+202"/>
@@ -2256,7 +2256,7 @@ Do you want to save your changes?</source>
         <location line="+38"/>
         <location line="+16"/>
         <source>Save as picture</source>
-        <translation>그림으로 저장</translation>
+        <translation>이미지로 저장</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -2497,7 +2497,7 @@ Do you want to save your changes?</source>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation>그림으로 저장</translation>
+        <translation>이미지로 저장</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -3497,7 +3497,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>오프라인 실험 편집</translation>
+        <translation>오프라인 스캔 편집</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3678,7 +3678,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>생활 습관이 이상적입니다! 어떻게 하셨나요?!? 다른 분들과 비결을 공유해 주세요.</translation>
+        <translation>생활 습관이 이상적입니다! 어떻게 하셨나요?! 다른 분들과 비결을 공유해 주세요.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3771,7 +3771,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation>그림으로 저장</translation>
+        <translation>이미지로 저장</translation>
     </message>
     <message>
         <location line="-2790"/>
@@ -3803,7 +3803,7 @@ Do you want to save your changes?</source>
         <location line="+145"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+1199"/>
         <source>Save all pictures</source>
-        <translation>모든 그림 저장</translation>
+        <translation>모든 이미지 저장</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -3827,7 +3827,7 @@ Do you want to save your changes?</source>
         <location line="+41"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+0"/>
         <source>Nervous centers</source>
-        <translation>신경 센터</translation>
+        <translation>신경 중추</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -4055,7 +4055,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>개인 음악을 사용하려면 Sonquil이 필요합니다 (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
+        <translation>개인 음악을 사용하려면 Sonquil이 필요합니다(&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <location line="+224"/>
@@ -4264,13 +4264,13 @@ Do you want to save your changes?</source>
         <location line="-31"/>
         <location line="+32"/>
         <source>problems on the conscious level, with more problem sectors on the right diagram;</source>
-        <translation>의식 수준의 문제 (우측 다이어그램에 문제 섹터가 더 많음);</translation>
+        <translation>의식 수준의 문제(우측 다이어그램에 문제 섹터가 더 많음);</translation>
     </message>
     <message>
         <location line="-29"/>
         <location line="+32"/>
         <source>problems on the subconscious level, with more problem sectors on the left diagram.</source>
-        <translation>잠재의식 수준의 문제 (좌측 다이어그램에 문제 섹터가 더 많음).</translation>
+        <translation>잠재의식 수준의 문제(좌측 다이어그램에 문제 섹터가 더 많음).</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -4370,7 +4370,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation>흐린 막대는 20% 미만의 불균형(정상)을, 강조된 막대는 양손 간 20% 이상의 불균형을 의미합니다.</translation>
+        <translation>흐린 막대는 20% 미만의 불균형(정상)을, 강조된 막대는 양손 간 20%를 초과하는 불균형을 의미합니다.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4490,7 +4490,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>More than 30 years of research and application of Lumex technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.</source>
-        <translation>30년 이상에 걸친 Lumex 기술의 연구와 적용을 통해, 대다수의 사람들이 생활 습관과 직접 관련된 장기 및 시스템의 에너지 상태에서 비슷한 편차를 보인다는 것이 밝혀졌습니다.</translation>
+        <translation>30년 넘게 이어진 Lumex 기술의 연구와 적용을 통해, 대다수의 사람들이 생활 습관과 직접 관련된 장기 및 시스템의 에너지 상태에서 비슷한 편차를 보인다는 것이 밝혀졌습니다.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4611,7 +4611,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+16"/>
         <source>Select a directory to save the pictures</source>
-        <translation>그림을 저장할 디렉터리를 선택하세요</translation>
+        <translation>이미지를 저장할 폴더를 선택하세요</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4680,7 +4680,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Creating music based on of this center alignment</source>
-        <translation>이 센터의 정렬을 바탕으로 음악 생성</translation>
+        <translation>이 중추의 정렬을 바탕으로 음악 생성</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4912,7 +4912,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>실험</translation>
+        <translation>스캔</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4970,7 +4970,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>실험 붙여넣기</translation>
+        <translation>스캔 붙여넣기</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5019,7 +5019,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>실험을 삭제하시겠습니까?</translation>
+        <translation>스캔을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5039,12 +5039,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>실험을 보낼 %1 사용자의 로그인 ID를 입력하세요.</translation>
+        <translation>스캔을 보낼 %1 사용자의 로그인 ID를 입력하세요.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>실험 전송 중 오류가 발생했습니다.</translation>
+        <translation>스캔 전송 중 오류가 발생했습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5054,12 +5054,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> 이미 전송된 실험입니다.</translation>
+        <translation> 이미 전송된 스캔입니다.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>실험을 보냈습니다.</translation>
+        <translation>스캔을 보냈습니다.</translation>
     </message>
 </context>
 <context>
@@ -5086,12 +5086,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>유효한 실험 파일이 아닙니다</translation>
+        <translation>유효한 스캔 파일이 아닙니다</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>실험 파일을 불러오는 중 오류가 발생했습니다.</translation>
+        <translation>스캔 파일을 불러오는 중 오류가 발생했습니다.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6023,7 +6023,7 @@ PNG (*.png)</translation>
         <location filename="../../reports/energycomparereport.cpp" line="-141"/>
         <location filename="../../reports/energyfullreport.cpp" line="-287"/>
         <source>Nervous centers</source>
-        <translation>신경 센터</translation>
+        <translation>신경 중추</translation>
     </message>
     <message>
         <location line="-26"/>
@@ -6604,7 +6604,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+6"/>
         <source>The service refused the login (code %1).</source>
-        <translation>서비스가 로그인을 거부했습니다 (코드 %1).</translation>
+        <translation>서비스가 로그인을 거부했습니다(코드 %1).</translation>
     </message>
 </context>
 <context>
@@ -6836,7 +6836,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>오프라인 실험 업로드</translation>
+        <translation>오프라인 스캔 업로드</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6904,7 +6904,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>실험을 중지하세요.</translation>
+        <translation>스캔을 중지하세요.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6949,7 +6949,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>새 버전의 %1을(를) 사용할 수 있습니다 (&lt;b&gt;%2&lt;/b&gt;). 지금 다운로드하여 설치하시겠습니까?</translation>
+        <translation>새 버전의 %1을(를) 사용할 수 있습니다(&lt;b&gt;%2&lt;/b&gt;). 지금 다운로드하여 설치하시겠습니까?</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6971,7 +6971,7 @@ PNG (*.png)</translation>
         <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
         <location line="+5"/>
         <source>Save as picture</source>
-        <translation>그림으로 저장</translation>
+        <translation>이미지로 저장</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7414,7 +7414,7 @@ Do you want to save your changes?</source>
         <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
         <location line="+8"/>
         <source>Save as picture</source>
-        <translation>그림으로 저장</translation>
+        <translation>이미지로 저장</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7872,7 +7872,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>concentration on the need to anticipate developments or make decisions under conditions of uncertainty related to society or work tasks (managers, analysts, investors, rescuers).</source>
-        <translation>사회나 업무 과제와 관련하여 불확실한 조건에서 전개를 예측하거나 결정을 내려야 할 필요에 집중 (관리자, 분석가, 투자자, 구조대원).</translation>
+        <translation>사회나 업무 과제와 관련하여 불확실한 조건에서 전개를 예측하거나 결정을 내려야 할 필요에 집중(관리자, 분석가, 투자자, 구조대원).</translation>
     </message>
     <message>
         <location line="-116"/>
@@ -8015,7 +8015,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>실험</translation>
+        <translation>스캔</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8103,7 +8103,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation>&lt;b&gt;오른손 엄지 (1R)&lt;/b&gt;를 전극에 대세요.&lt;br /&gt;&lt;br /&gt;그런 다음 &lt;b&gt;스캔&lt;/b&gt; 버튼을 누르세요.</translation>
+        <translation>&lt;b&gt;오른손 엄지(1R)&lt;/b&gt;를 전극에 대세요.&lt;br /&gt;&lt;br /&gt;그런 다음 &lt;b&gt;스캔&lt;/b&gt; 버튼을 누르세요.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -8314,7 +8314,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+145"/>
         <source>Select directory containing finger images</source>
-        <translation>손가락 이미지가 있는 디렉터리 선택</translation>
+        <translation>손가락 이미지가 있는 폴더 선택</translation>
     </message>
     <message>
         <location line="+184"/>
@@ -8352,12 +8352,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>실험을 중지하시겠습니까?</translation>
+        <translation>스캔을 중지하시겠습니까?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>아직 기록된 내용이 없습니다. 결과 없이 실험을 중지하시겠습니까?</translation>
+        <translation>아직 기록된 내용이 없습니다. 결과 없이 스캔을 중지하시겠습니까?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8416,7 +8416,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>새 실험</translation>
+        <translation>새 스캔</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8501,7 +8501,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>실험 또는 장소 이름을 입력하세요:</translation>
+        <translation>스캔 또는 장소 이름을 입력하세요:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8521,7 +8521,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>실험을 중지하세요.</translation>
+        <translation>스캔을 중지하세요.</translation>
     </message>
 </context>
 <context>
@@ -8543,7 +8543,7 @@ Do you want to save your changes?</source>
         <location line="+13"/>
         <location line="+2"/>
         <source>Save as picture</source>
-        <translation>그림으로 저장</translation>
+        <translation>이미지로 저장</translation>
     </message>
     <message>
         <location line="-35"/>
@@ -8555,7 +8555,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-29"/>
         <source>Save all pictures</source>
-        <translation>모든 그림 저장</translation>
+        <translation>모든 이미지 저장</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -8614,7 +8614,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-6"/>
         <source>Select a directory to save the pictures</source>
-        <translation>그림을 저장할 디렉터리를 선택하세요</translation>
+        <translation>이미지를 저장할 폴더를 선택하세요</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -9443,7 +9443,7 @@ Do you want to save your changes?</source>
         <location line="+24"/>
         <location line="+194"/>
         <source>Picture</source>
-        <translation>그림</translation>
+        <translation>이미지</translation>
     </message>
     <message>
         <location line="-162"/>
@@ -9544,7 +9544,7 @@ PNG (*.png)</translation>
         <location filename="../../windows/detail/parameterswindow.cpp" line="+159"/>
         <location line="+8"/>
         <source>Save as picture</source>
-        <translation>그림으로 저장</translation>
+        <translation>이미지로 저장</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -10154,7 +10154,7 @@ Free space %2 (%3)</source>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>서버에 실험을 만들 수 없습니다. 관리자에게 문의하세요.</translation>
+        <translation>서버에 스캔을 만들 수 없습니다. 관리자에게 문의하세요.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10270,7 +10270,7 @@ Please check internet connection.</source>
     <message>
         <location line="+37"/>
         <source>Please select valid directory</source>
-        <translation>유효한 디렉터리를 선택하세요</translation>
+        <translation>유효한 폴더를 선택하세요</translation>
     </message>
 </context>
 <context>
@@ -10319,7 +10319,7 @@ Please check internet connection.</source>
     <message>
         <location line="+7"/>
         <source>Nervous centers</source>
-        <translation>신경 센터</translation>
+        <translation>신경 중추</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -10402,7 +10402,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/sharebutton.cpp" line="+37"/>
         <source>Share picture</source>
-        <translation>그림 공유</translation>
+        <translation>이미지 공유</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -10661,7 +10661,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>오프라인 실험</translation>
+        <translation>오프라인 스캔</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10686,7 +10686,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>실험을 삭제하시겠습니까?</translation>
+        <translation>스캔을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10711,7 +10711,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>실험 데이터가 잘못되어 계산할 수 없습니다.</translation>
+        <translation>스캔 데이터가 잘못되어 계산할 수 없습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10826,7 +10826,7 @@ Please check internet connection.</source>
         <location line="+30"/>
         <location line="+22"/>
         <source>Select a directory to save the video</source>
-        <translation>동영상을 저장할 디렉터리를 선택하세요</translation>
+        <translation>동영상을 저장할 폴더를 선택하세요</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -10923,7 +10923,7 @@ Please check internet connection.</source>
         <location line="+22"/>
         <location line="+3"/>
         <source>Save as picture</source>
-        <translation>그림으로 저장</translation>
+        <translation>이미지로 저장</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -11205,7 +11205,7 @@ Please check internet connection.</source>
         <location line="+63"/>
         <location line="+12"/>
         <source>Save finger picture</source>
-        <translation>손가락 그림 저장</translation>
+        <translation>손가락 이미지 저장</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -11220,12 +11220,12 @@ Please check internet connection.</source>
     <message>
         <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation>&lt;b&gt;면적&lt;/b&gt; - 피사체가 생성한 광양자의 양 (컴퓨터 단위: 픽셀).</translation>
+        <translation>&lt;b&gt;면적&lt;/b&gt; - 피사체가 생성한 광양자의 양(컴퓨터 단위: 픽셀).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or Tessagram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation>&lt;b&gt;면적 (C)&lt;/b&gt; - 테사그램 발광 면적과 보정 실린더 발광 면적의 비율 (섹터 또는 전체 이미지).</translation>
+        <translation>&lt;b&gt;면적 (C)&lt;/b&gt; - 테사그램 발광 면적과 보정 실린더 발광 면적의 비율(섹터 또는 전체 이미지).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11515,13 +11515,13 @@ Please check internet connection.</source>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>%1 손가락의 파란 선 세로 위치를 확인하세요.</translation>
+        <translation>다음 손가락의 파란 선 세로 위치를 확인하세요: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>손가락 발광의 일부가 잘렸습니다! %1 손가락을 이미지 프레임 중앙에 더 가깝게 옮기세요.</translation>
+        <translation>손가락 발광의 일부가 잘렸습니다! 다음 손가락을 이미지 프레임 중앙 쪽으로 옮기세요: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11552,47 +11552,47 @@ Please check internet connection.</source>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">전극 위 왼손과 오른손 손가락의 누르는 힘과 위치를 확인하세요. 엄지의 내접 타원 크기는 다른 손가락보다 작아서는 안 됩니다.</translation>
+        <translation>전극 위 양손 손가락의 누르는 힘과 위치를 확인하세요. 엄지의 내접 타원 크기는 다른 손가락보다 작아서는 안 됩니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">전극 위 왼손 손가락의 누르는 힘과 위치를 확인하세요. 엄지의 내접 타원 크기는 다른 손가락보다 작아서는 안 됩니다.</translation>
+        <translation>전극 위 왼손 손가락의 누르는 힘과 위치를 확인하세요. 엄지의 내접 타원 크기는 다른 손가락보다 작아서는 안 됩니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">전극 위 오른손 손가락의 누르는 힘과 위치를 확인하세요. 엄지의 내접 타원 크기는 다른 손가락보다 작아서는 안 됩니다.</translation>
+        <translation>전극 위 오른손 손가락의 누르는 힘과 위치를 확인하세요. 엄지의 내접 타원 크기는 다른 손가락보다 작아서는 안 됩니다.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">전극 위 왼손과 오른손 검지, 중지, 약지의 누르는 힘과 위치를 확인하세요. 내접 타원 크기는 거의 같아야 합니다.</translation>
+        <translation>전극 위 양손 검지, 중지, 약지의 누르는 힘과 위치를 확인하세요. 내접 타원 크기는 거의 같아야 합니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">전극 위 왼손 검지, 중지, 약지의 누르는 힘과 위치를 확인하세요. 내접 타원 크기는 거의 같아야 합니다.</translation>
+        <translation>전극 위 왼손 검지, 중지, 약지의 누르는 힘과 위치를 확인하세요. 내접 타원 크기는 거의 같아야 합니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">전극 위 오른손 검지, 중지, 약지의 누르는 힘과 위치를 확인하세요. 내접 타원 크기는 거의 같아야 합니다.</translation>
+        <translation>전극 위 오른손 검지, 중지, 약지의 누르는 힘과 위치를 확인하세요. 내접 타원 크기는 거의 같아야 합니다.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">전극 위 왼손과 오른손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
+        <translation>전극 위 양손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">전극 위 왼손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
+        <translation>전극 위 왼손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">전극 위 오른손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
+        <translation>전극 위 오른손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
     </message>
 </context>
 </TS>

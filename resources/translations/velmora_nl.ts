@@ -1070,7 +1070,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Meting plakken</translation>
+        <translation>Scan plakken</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1528,7 +1528,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation>schildklier,  hals, keel, stem, luchtwegen, bovenste longdelen, stemming en energie</translation>
+        <translation>schildklier, hals, keel, stem, luchtwegen, bovenste longdelen, stemming en energie</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1654,7 +1654,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation>hypothalamus, grote hersenen, rechterhersenhelft, hypofyse,  centraal zenuwstelsel, onderbewuste functies</translation>
+        <translation>hypothalamus, grote hersenen, rechterhersenhelft, hypofyse, centraal zenuwstelsel, onderbewuste functies</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3499,7 +3499,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>Offline meting bewerken</translation>
+        <translation>Offline scan bewerken</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3680,7 +3680,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Uw levensstijl is ideaal! Hoe hebt u dat voor elkaar gekregen?!? Deel uw geheimen met anderen.</translation>
+        <translation>Uw levensstijl is ideaal! Hoe hebt u dat voor elkaar gekregen?! Deel uw geheimen met anderen.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4118,32 +4118,32 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Rustig [0.0 &amp;gt; 2.0]: het lichaam is ontspannen, een toestand van rust.</translation>
+        <translation>Rustig [0,0 &amp;gt; 2,0]: het lichaam is ontspannen, een toestand van rust.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Optimaal [2.0 &amp;gt; 3.0]: een normaal activiteitsniveau.</translation>
+        <translation>Optimaal [2,0 &amp;gt; 3,0]: een normaal activiteitsniveau.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Verhoogd [3.0 &amp;gt; 4.0]: het lichaam verwerkt een verhoogde belasting.</translation>
+        <translation>Verhoogd [3,0 &amp;gt; 4,0]: het lichaam verwerkt een verhoogde belasting.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Hoog [4.0 &amp;gt; 6.0]: een sterke belasting; rust wordt aanbevolen.</translation>
+        <translation>Hoog [4,0 &amp;gt; 6,0]: een sterke belasting; rust wordt aanbevolen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Zeer hoog [6.0 &amp;gt; 8.0]: de reserves raken op.</translation>
+        <translation>Zeer hoog [6,0 &amp;gt; 8,0]: de reserves raken op.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Overmatig [8.0 &amp;gt; 10.0]: uitputting; de belasting moet omlaag.</translation>
+        <translation>Overmatig [8,0 &amp;gt; 10,0]: uitputting; de belasting moet omlaag.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4183,17 +4183,17 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation>Optimaal [0 - 1.5]</translation>
+        <translation>Optimaal [0 - 1,5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation>Gemiddeld [1.5 - 2.3]</translation>
+        <translation>Gemiddeld [1,5 - 2,3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Hoog [&amp;gt; 2.3]</translation>
+        <translation>Hoog [&amp;gt; 2,3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4282,7 +4282,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Zeer laag [-2.0&amp;gt;-3.0]</translation>
+        <translation>Zeer laag [-2,0&amp;gt;-3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4292,7 +4292,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Laag [-0.6&amp;gt;-2.0]</translation>
+        <translation>Laag [-0,6&amp;gt;-2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4302,7 +4302,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Normaal [-0.6&amp;gt;1.0]</translation>
+        <translation>Normaal [-0,6&amp;gt;1,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4312,7 +4312,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Hoog [1.0&amp;lt;2.0]</translation>
+        <translation>Hoog [1,0&amp;lt;2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4322,7 +4322,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Zeer hoog [2.0&amp;lt;3.0]</translation>
+        <translation>Zeer hoog [2,0&amp;lt;3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4914,7 +4914,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>Metingen</translation>
+        <translation>Scans</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4972,7 +4972,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Meting plakken</translation>
+        <translation>Scan plakken</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5021,7 +5021,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Meting verwijderen?</translation>
+        <translation>Scan verwijderen?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5041,27 +5041,27 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Voer de LOGIN in van de %1-gebruiker naar wie de meting moet worden verzonden.</translation>
+        <translation>Voer de LOGIN in van de %1-gebruiker naar wie de scan moet worden verzonden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>Fout bij het verzenden van de meting.</translation>
+        <translation>Fout bij het verzenden van de scan.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation> Ongeldige login.</translation>
+        <translation> Ongeldige gebruikersnaam.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> Meting al verzonden.</translation>
+        <translation> Scan al verzonden.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>De meting is verzonden.</translation>
+        <translation>De scan is verzonden.</translation>
     </message>
 </context>
 <context>
@@ -5088,12 +5088,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>geen geldig meetbestand</translation>
+        <translation>geen geldig scanbestand</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>Fout bij het laden van het meetbestand.</translation>
+        <translation>Fout bij het laden van het scanbestand.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6553,7 +6553,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+108"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
-        <translation>Deze computer heeft geen beveiligde opslag voor geheimen, dus het wachtwoord kan hier niet worden onthouden: alleen de login.</translation>
+        <translation>Deze computer heeft geen beveiligde opslag voor geheimen, dus het wachtwoord kan hier niet worden onthouden: alleen de gebruikersnaam.</translation>
     </message>
     <message>
         <location line="+132"/>
@@ -6591,7 +6591,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+3"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation>Ongeldige login of wachtwoord. Probeer het opnieuw.</translation>
+        <translation>Ongeldige gebruikersnaam of wachtwoord. Probeer het opnieuw.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6606,7 +6606,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+6"/>
         <source>The service refused the login (code %1).</source>
-        <translation>De dienst heeft de login geweigerd (code %1).</translation>
+        <translation>De dienst heeft de aanmelding geweigerd (code %1).</translation>
     </message>
 </context>
 <context>
@@ -6838,7 +6838,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>Offline metingen uploaden</translation>
+        <translation>Offline scans uploaden</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6906,7 +6906,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>Stop de meting.</translation>
+        <translation>Stop de scan.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8017,7 +8017,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>Meting</translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8356,12 +8356,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>Meting stoppen?</translation>
+        <translation>Scan stoppen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>Er is nog niets opgenomen. Meting stoppen zonder resultaat?</translation>
+        <translation>Er is nog niets opgenomen. Scan stoppen zonder resultaat?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8420,7 +8420,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>Nieuwe meting</translation>
+        <translation>Nieuwe scan</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8505,7 +8505,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>Voer de naam van de meting of de locatie in:</translation>
+        <translation>Voer de naam van de scan of de locatie in:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8525,7 +8525,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>Stop de meting.</translation>
+        <translation>Stop de scan.</translation>
     </message>
 </context>
 <context>
@@ -10158,7 +10158,7 @@ Vrije ruimte %2 (%3)</translation>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>Kan de meting niet op de server aanmaken, neem contact op met de beheerder.</translation>
+        <translation>Kan de scan niet op de server aanmaken, neem contact op met de beheerder.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10168,7 +10168,7 @@ Vrije ruimte %2 (%3)</translation>
     <message>
         <location line="+4"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation>Ongeldige login of wachtwoord. Probeer het opnieuw.</translation>
+        <translation>Ongeldige gebruikersnaam of wachtwoord. Probeer het opnieuw.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10665,7 +10665,7 @@ Controleer de internetverbinding.</translation>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>Offline metingen</translation>
+        <translation>Offline scans</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10690,7 +10690,7 @@ Controleer de internetverbinding.</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Meting verwijderen?</translation>
+        <translation>Scan verwijderen?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10705,7 +10705,7 @@ Controleer de internetverbinding.</translation>
     <message>
         <location line="+7"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation>Ongeldige login of wachtwoord. Probeer het opnieuw.</translation>
+        <translation>Ongeldige gebruikersnaam of wachtwoord. Probeer het opnieuw.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10715,7 +10715,7 @@ Controleer de internetverbinding.</translation>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>De meetgegevens waren onjuist en kunnen niet worden berekend.</translation>
+        <translation>De scangegevens waren onjuist en kunnen niet worden berekend.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11224,7 +11224,7 @@ Controleer de internetverbinding.</translation>
     <message>
         <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation>&lt;b&gt;Oppervlakte&lt;/b&gt; - hoeveelheid lichtquanta die het object genereert, in computereenheden - pixels.</translation>
+        <translation>&lt;b&gt;Oppervlakte&lt;/b&gt; - hoeveelheid lichtquanta die het object genereert, in computereenheden (pixels).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11519,13 +11519,13 @@ Controleer de internetverbinding.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Controleer de verticale positie van de blauwe lijn van %1 vinger(s).</translation>
+        <translation>Controleer de verticale positie van de blauwe lijn bij de volgende vinger(s): %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Een deel van de vingergloed valt weg! Schuif de %1 vinger(s) dichter naar het midden van het beeldkader.</translation>
+        <translation>Een deel van de vingergloed valt weg! Schuif de volgende vinger(s) naar het midden van het beeldkader: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11545,58 +11545,58 @@ Controleer de internetverbinding.</translation>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation>Controleer of beide vingers goed geplaatst zijn - de afbeeldingen verschillen te veel in grootte.</translation>
+        <translation>Controleer of beide vingers goed geplaatst zijn: de afbeeldingen verschillen te veel in grootte.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Controleer of de %1 en %2 vingers met gelijke kracht en in de juiste positie worden aangedrukt - de afbeeldingen verschillen te veel in grootte.</translation>
+        <translation>Controleer of de %1 en %2 vingers met gelijke kracht en in de juiste positie worden aangedrukt: de afbeeldingen verschillen te veel in grootte.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de links en rechts vingers op de elektrode. De ingeschreven ellips van de duim mag niet kleiner zijn dan die van de andere vingers.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de vingers van de linker- en rechterhand op de elektrode. De ingeschreven ellips van de duim mag niet kleiner zijn dan die van de andere vingers.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de links vingers op de elektrode. De ingeschreven ellips van de duim mag niet kleiner zijn dan die van de andere vingers.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de vingers van de linkerhand op de elektrode. De ingeschreven ellips van de duim mag niet kleiner zijn dan die van de andere vingers.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de rechts vingers op de elektrode. De ingeschreven ellips van de duim mag niet kleiner zijn dan die van de andere vingers.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de vingers van de rechterhand op de elektrode. De ingeschreven ellips van de duim mag niet kleiner zijn dan die van de andere vingers.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de links en rechts wijs-, middel- en ringvingers op de elektrode. De ingeschreven ellipsen moeten ongeveer even groot zijn.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de wijs-, middel- en ringvingers van de linker- en rechterhand op de elektrode. De ingeschreven ellipsen moeten ongeveer even groot zijn.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de links wijs-, middel- en ringvingers op de elektrode. De ingeschreven ellipsen moeten ongeveer even groot zijn.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de wijs-, middel- en ringvingers van de linkerhand op de elektrode. De ingeschreven ellipsen moeten ongeveer even groot zijn.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de rechts wijs-, middel- en ringvingers op de elektrode. De ingeschreven ellipsen moeten ongeveer even groot zijn.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de wijs-, middel- en ringvingers van de rechterhand op de elektrode. De ingeschreven ellipsen moeten ongeveer even groot zijn.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de links en rechts vingers op de elektrode. De ingeschreven ellips van de pink mag niet groter zijn dan die van de andere vingers.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de vingers van de linker- en rechterhand op de elektrode. De ingeschreven ellips van de pink mag niet groter zijn dan die van de andere vingers.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de links vingers op de elektrode. De ingeschreven ellips van de pink mag niet groter zijn dan die van de andere vingers.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de vingers van de linkerhand op de elektrode. De ingeschreven ellips van de pink mag niet groter zijn dan die van de andere vingers.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Controleer de druk en de juiste plaatsing van de rechts vingers op de elektrode. De ingeschreven ellips van de pink mag niet groter zijn dan die van de andere vingers.</translation>
+        <translation>Controleer de druk en de juiste plaatsing van de vingers van de rechterhand op de elektrode. De ingeschreven ellips van de pink mag niet groter zijn dan die van de andere vingers.</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <location filename="../../windows/viewer/addlabeldialog.ui" line="+6"/>
         <source>Please enter label</source>
-        <translation>Introduza a etiqueta</translation>
+        <translation>Digite a etiqueta</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -41,7 +41,7 @@
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation>Introduza o nome</translation>
+        <translation>Digite o nome</translation>
     </message>
 </context>
 <context>
@@ -53,7 +53,7 @@
         <location filename="../../interpretation/analysisparams.cpp" line="+76"/>
         <location filename="../../interpretation/analysiszoneslist.cpp" line="+60"/>
         <source>Stress</source>
-        <translation>Stress</translation>
+        <translation>Estresse</translation>
     </message>
     <message>
         <location line="-473"/>
@@ -315,7 +315,7 @@
     <message>
         <location filename="../../display/aurawidget.cpp" line="+318"/>
         <source>Energy View Details</source>
-        <translation>Detalhes da vista energética</translation>
+        <translation>Detalhes da visualização energética</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -340,7 +340,7 @@
     <message>
         <location line="+22"/>
         <source>Hover over each energy view image to select an organ or system to view.</source>
-        <translation>Passe o cursor sobre cada imagem da vista energética para selecionar o órgão ou sistema que pretende ver.</translation>
+        <translation>Passe o cursor sobre cada imagem da visualização energética para selecionar o órgão ou sistema que deseja ver.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +386,7 @@
         <location line="+14"/>
         <location line="+4"/>
         <source>Save as picture</source>
-        <translation>Guardar como imagem</translation>
+        <translation>Salvar como imagem</translation>
     </message>
     <message>
         <location line="-50"/>
@@ -405,7 +405,7 @@
     <message>
         <location line="-59"/>
         <source>See balanced view</source>
-        <translation>Ver vista equilibrada</translation>
+        <translation>Mostrar visualização equilibrada</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -437,7 +437,7 @@
         <location line="+22"/>
         <location line="+4"/>
         <source>Save energy field</source>
-        <translation>Guardar campo energético</translation>
+        <translation>Salvar campo energético</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -449,7 +449,7 @@
         <location line="+12"/>
         <location line="+18"/>
         <source>PNG files (*.png)</source>
-        <translation>Ficheiros PNG (*.png)</translation>
+        <translation>Arquivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -546,7 +546,7 @@
     <message>
         <location line="+7"/>
         <source>Type to search parameter...</source>
-        <translation>Escreva para pesquisar um parâmetro...</translation>
+        <translation>Digite para pesquisar um parâmetro...</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -566,12 +566,12 @@
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation>Guardar como</translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -591,7 +591,7 @@
     <message>
         <location line="+9"/>
         <source>Undo</source>
-        <translation>Anular</translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -628,7 +628,7 @@
         <source>The document has been modified.
 Do you want to save your changes?</source>
         <translation>O documento foi modificado.
-Pretende guardar as alterações?</translation>
+Deseja salvar as alterações?</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -649,12 +649,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Não foi possível escrever no ficheiro &quot;%1&quot;</translation>
+        <translation>Não foi possível escrever no arquivo &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Save script</source>
-        <translation>Guardar script</translation>
+        <translation>Salvar script</translation>
     </message>
     <message numerus="yes">
         <location line="+18"/>
@@ -692,7 +692,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-307"/>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
-        <translation>A calibração falhou. Verifique a ligação do cabo de calibração e tente novamente. Se o problema persistir, contacte o seu representante local.</translation>
+        <translation>A calibração falhou. Verifique a conexão do cabo de calibração e tente novamente. Se o problema persistir, entre em contato com o seu representante local.</translation>
     </message>
     <message>
         <location line="+116"/>
@@ -711,7 +711,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../calibration/capturesettingsdialog.ui" line="+14"/>
         <source>Capture settings</source>
-        <translation>Definições de captura</translation>
+        <translation>Configurações de captura</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -739,7 +739,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-218"/>
         <source>Reset ellipse position</source>
-        <translation>Repor a posição da elipse</translation>
+        <translation>Redefinir a posição da elipse</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -758,7 +758,7 @@ Pretende guardar as alterações?</translation>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="+248"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation>Guardar como imagem</translation>
+        <translation>Salvar como imagem</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -902,12 +902,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+30"/>
         <source>Spectrum</source>
-        <translation>Espetro</translation>
+        <translation>Espectro</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Spectrum parameters</source>
-        <translation>Parâmetros do espetro</translation>
+        <translation>Parâmetros do espectro</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -932,7 +932,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation>Largura do espetro:</translation>
+        <translation>Largura do espectro:</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -954,7 +954,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-7"/>
         <source>Pixel count:</source>
-        <translation>Número de píxeis:</translation>
+        <translation>Número de pixels:</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -1004,12 +1004,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../calibration/capturesettingsdialog.cpp" line="-75"/>
         <source>Device not connected</source>
-        <translation>Dispositivo não ligado</translation>
+        <translation>Dispositivo não conectado</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>PNG files (*.png)</source>
-        <translation>Ficheiros PNG (*.png)</translation>
+        <translation>Arquivos PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1022,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>Escreva para pesquisar...</translation>
+        <translation>Digite para pesquisar...</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1044,7 +1044,7 @@ Pretende guardar as alterações?</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1070,7 +1070,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Colar medição</translation>
+        <translation>Colar digitalização</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1100,7 +1100,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>Eliminar o utilizador &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        <translation>Excluir o usuário &lt;b&gt;%1&lt;/b&gt;?</translation>
     </message>
 </context>
 <context>
@@ -1268,7 +1268,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>adrenal gland, skeleton, backbone, spinal cord, kidney, rectum</source>
-        <translation>glândulas suprarrenais, esqueleto, coluna vertebral, medula espinal, rins, reto</translation>
+        <translation>glândulas suprarrenais, esqueleto, coluna vertebral, medula espinhal, rins, reto</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1278,7 +1278,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>movement functions, endurance, physical strength, resistance to cold and fatigue, the body&apos;s sense of its own weight</source>
-        <translation>funções motoras, resistência, força física, resistência ao frio e à fadiga, perceção do próprio peso corporal</translation>
+        <translation>funções motoras, resistência, força física, resistência ao frio e à fadiga, percepção do próprio peso corporal</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1463,7 +1463,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>cardiovascular system, circulation of the blood, lungs, thyroid gland, mammary glands</source>
-        <translation>sistema cardiovascular, circulação sanguínea, pulmões, glândula tiroide, glândulas mamárias</translation>
+        <translation>sistema cardiovascular, circulação sanguínea, pulmões, glândula tireoide, glândulas mamárias</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1523,17 +1523,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>spinal cord, throat, neck, oesophagus, heart, lungs</source>
-        <translation>medula espinal, garganta, pescoço, esófago, coração, pulmões</translation>
+        <translation>medula espinhal, garganta, pescoço, esôfago, coração, pulmões</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation>tiroide,  pescoço, garganta, voz, vias respiratórias, parte superior dos pulmões, humor e energia</translation>
+        <translation>tireoide, pescoço, garganta, voz, vias respiratórias, parte superior dos pulmões, humor e energia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>breathing, swallowing, speech and voice, the hormones of the thyroid gland</source>
-        <translation>respiração, deglutição, fala e voz, hormonas da glândula tiroide</translation>
+        <translation>respiração, deglutição, fala e voz, hormônios da glândula tireoide</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1634,7 +1634,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>cosmic perception, super consciousness, unity</source>
-        <translation>perceção cósmica, supraconsciência, unidade</translation>
+        <translation>percepção cósmica, supraconsciência, unidade</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1654,7 +1654,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation>hipotálamo, cérebro, hemisfério cerebral direito, hipófise,  sistema nervoso central, funcionamento subconsciente</translation>
+        <translation>hipotálamo, cérebro, hemisfério cerebral direito, hipófise, sistema nervoso central, funcionamento subconsciente</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1679,7 +1679,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+4"/>
         <source>%1 - will, power and self-esteem. Extreme introversion: self-doubt, indecision, fear of failure. Extreme extraversion: the urge to control, anger, ambition at any price.</source>
-        <translation>%1 - vontade, poder e autoestima. Introversão extrema: insegurança, indecisão, medo do fracasso. Extroversão extrema: necessidade de controlo, raiva, ambição a qualquer preço.</translation>
+        <translation>%1 - vontade, poder e autoestima. Introversão extrema: insegurança, indecisão, medo do fracasso. Extroversão extrema: necessidade de controle, raiva, ambição a qualquer preço.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1699,12 +1699,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+4"/>
         <source>%1 - spirituality, the meaning of life and unity with the world. Extreme introversion: apathy, a feeling of emptiness, loss of meaning. Extreme extraversion: fanaticism, detachment from everyday life, a feeling of being chosen.</source>
-        <translation>%1 - espiritualidade, sentido da vida e unidade com o mundo. Introversão extrema: apatia, sensação de vazio, perda de sentido. Extroversão extrema: fanatismo, alheamento da vida quotidiana, sensação de ser escolhido.</translation>
+        <translation>%1 - espiritualidade, sentido da vida e unidade com o mundo. Introversão extrema: apatia, sensação de vazio, perda de sentido. Extroversão extrema: fanatismo, alheamento da vida cotidiana, sensação de ser escolhido.</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Centers of the autonomic nervous system</source>
-        <translation>Centros do sistema nervoso autónomo</translation>
+        <translation>Centros do sistema nervoso autônomo</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1719,7 +1719,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>The chakras view shows the energy centres of the body. The size of a centre is the energy level of the sectors that belong to it; its balance is the difference between the energies of its left-hand and right-hand sectors.</source>
-        <translation>A vista de chakras mostra os centros energéticos do corpo. O tamanho de um centro corresponde ao nível energético dos setores que lhe pertencem; o seu equilíbrio é a diferença entre as energias dos seus setores esquerdo e direito.</translation>
+        <translation>A visualização de chakras mostra os centros energéticos do corpo. O tamanho de um centro corresponde ao nível energético dos setores que lhe pertencem; o seu equilíbrio é a diferença entre as energias dos seus setores esquerdo e direito.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1729,12 +1729,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>On the graph the grey or green corridor holds the optimal values, the yellow corridor values that deserve attention and the red corridor values far from the optimum.</source>
-        <translation>No gráfico, o corredor cinzento ou verde contém os valores ótimos, o corredor amarelo os valores que merecem atenção e o corredor vermelho os valores afastados do ótimo.</translation>
+        <translation>No gráfico, o corredor cinza ou verde contém os valores ótimos, o corredor amarelo os valores que merecem atenção e o corredor vermelho os valores afastados do ótimo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
-        <translation>O lado esquerdo do ecrã representa a vida social e a extroversão; o lado direito, a vida privada e a introversão.</translation>
+        <translation>O lado esquerdo da tela representa a vida social e a extroversão; o lado direito, a vida privada e a introversão.</translation>
     </message>
 </context>
 <context>
@@ -1780,12 +1780,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../display/chakrawidget.cpp" line="+177"/>
         <source>Nervous center info</source>
-        <translation>Informação do centro nervoso</translation>
+        <translation>Informações do centro nervoso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Chakra info</source>
-        <translation>Informação do chakra</translation>
+        <translation>Informações do chakra</translation>
     </message>
 </context>
 <context>
@@ -1823,7 +1823,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+0"/>
         <source>Toward oneself</source>
-        <translation>Para si próprio</translation>
+        <translation>Para si mesmo</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1900,7 +1900,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation>Remover da comparação ?</translation>
+        <translation>Remover da comparação?</translation>
     </message>
 </context>
 <context>
@@ -1936,7 +1936,7 @@ Pretende guardar as alterações?</translation>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
         <location line="+114"/>
         <source>Save as picture</source>
-        <translation>Guardar como imagem</translation>
+        <translation>Salvar como imagem</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2088,7 +2088,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+98"/>
         <source>Colored view</source>
-        <translation>Vista a cores</translation>
+        <translation>Visualização em cores</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2145,7 +2145,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+26"/>
         <source>Loading... (%1/%2)</source>
-        <translation>A carregar... (%1/%2)</translation>
+        <translation>Carregando... (%1/%2)</translation>
     </message>
     <message>
         <location line="+340"/>
@@ -2155,7 +2155,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+33"/>
         <source>PNG files (*.png)</source>
-        <translation>Ficheiros PNG (*.png)</translation>
+        <translation>Arquivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -2222,7 +2222,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-178"/>
         <source>Building the report...</source>
-        <translation>A criar o relatório...</translation>
+        <translation>Criando o relatório...</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2235,7 +2235,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../app/custommessageform.ui" line="+98"/>
         <source>Don&apos;t show this message again</source>
-        <translation>Não voltar a mostrar esta mensagem</translation>
+        <translation>Não mostrar esta mensagem novamente</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -2257,14 +2257,14 @@ Pretende guardar as alterações?</translation>
         <location line="+38"/>
         <location line="+16"/>
         <source>Save as picture</source>
-        <translation>Guardar como imagem</translation>
+        <translation>Salvar como imagem</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+57"/>
         <location line="+13"/>
         <source>Save as PDF</source>
-        <translation>Guardar como PDF</translation>
+        <translation>Salvar como PDF</translation>
     </message>
     <message>
         <location line="-67"/>
@@ -2274,12 +2274,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+34"/>
         <source>PNG files (*.png)</source>
-        <translation>Ficheiros PNG (*.png)</translation>
+        <translation>Arquivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>PDF files (*.pdf)</source>
-        <translation>Ficheiros PDF (*.pdf)</translation>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2498,7 +2498,7 @@ Pretende guardar as alterações?</translation>
         <location filename="../../calibration/deviceconfigform.cpp" line="+409"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation>Guardar como imagem</translation>
+        <translation>Salvar como imagem</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2685,12 +2685,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+21"/>
         <source>Spectrum</source>
-        <translation>Espetro</translation>
+        <translation>Espectro</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Spectrum parameters</source>
-        <translation>Parâmetros do espetro</translation>
+        <translation>Parâmetros do espectro</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2715,7 +2715,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+10"/>
         <source>Spectrum width:</source>
-        <translation>Largura do espetro:</translation>
+        <translation>Largura do espectro:</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2737,12 +2737,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-5"/>
         <source>Pixel count:</source>
-        <translation>Número de píxeis:</translation>
+        <translation>Número de pixels:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Show filtered spectrum</source>
-        <translation>Mostrar espetro filtrado</translation>
+        <translation>Mostrar espectro filtrado</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2764,7 +2764,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+28"/>
         <source>QC Сheck</source>
-        <translation>Controlo de qualidade</translation>
+        <translation>Controle de qualidade</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2796,12 +2796,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+10"/>
         <source>Charge control</source>
-        <translation>Controlo de carga</translation>
+        <translation>Controle de carga</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Submit to database</source>
-        <translation>Enviar para a base de dados</translation>
+        <translation>Enviar para o banco de dados</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -2812,12 +2812,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+7"/>
         <source>Connecting... Please wait.</source>
-        <translation>A ligar... Aguarde, por favor.</translation>
+        <translation>Conectando... Aguarde, por favor.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Device info</source>
-        <translation>Informação do dispositivo</translation>
+        <translation>Informações do dispositivo</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2847,7 +2847,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+13"/>
         <source>Scan</source>
-        <translation>Examinar</translation>
+        <translation>Digitalizar</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2862,7 +2862,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+6"/>
         <source>Scan serie</source>
-        <translation>Série de exames</translation>
+        <translation>Série de digitalizações</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2887,17 +2887,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../calibration/deviceconfigform.cpp" line="-159"/>
         <source>Device not connected</source>
-        <translation>Dispositivo não ligado</translation>
+        <translation>Dispositivo não conectado</translation>
     </message>
     <message>
         <location line="+173"/>
         <source>PNG files (*.png)</source>
-        <translation>Ficheiros PNG (*.png)</translation>
+        <translation>Arquivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+148"/>
         <source>In progress...</source>
-        <translation>Em curso...</translation>
+        <translation>Em andamento...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2907,14 +2907,14 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+25"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Retire o inserto do cilindro metálico, areje a zona à volta do elétrodo de vidro e volte a colocar o inserto do cilindro metálico.</translation>
+        <translation>Retire o inserto do cilindro metálico, areje a zona ao redor do eletrodo de vidro e volte a colocar o inserto do cilindro metálico.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Next cycle will start in %n second(s)</source>
         <translation>
-            <numerusform>O próximo ciclo começará dentro de %n segundo</numerusform>
-            <numerusform>O próximo ciclo começará dentro de %n segundos</numerusform>
+            <numerusform>O próximo ciclo começará em %n segundo</numerusform>
+            <numerusform>O próximo ciclo começará em %n segundos</numerusform>
         </translation>
     </message>
     <message>
@@ -2957,7 +2957,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+4"/>
         <source>Already present in database</source>
-        <translation>Já existe na base de dados</translation>
+        <translation>Já existe no banco de dados</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2972,12 +2972,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>QC Check passed.</source>
-        <translation>Controlo de qualidade aprovado.</translation>
+        <translation>Controle de qualidade aprovado.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Please stop the QC Check.</source>
-        <translation>Pare o controlo de qualidade.</translation>
+        <translation>Pare o controle de qualidade.</translation>
     </message>
 </context>
 <context>
@@ -2985,12 +2985,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../calibration/deviceinfodialog.ui" line="+14"/>
         <source>Device info</source>
-        <translation>Informação do dispositivo</translation>
+        <translation>Informações do dispositivo</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Loading device info...</source>
-        <translation>A carregar a informação do dispositivo...</translation>
+        <translation>Carregando as informações do dispositivo...</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3036,7 +3036,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+20"/>
         <source>Total amount of scans</source>
-        <translation>Número total de exames</translation>
+        <translation>Número total de digitalizações</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -3069,17 +3069,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reset to defaults</source>
-        <translation>Repor valores predefinidos</translation>
+        <translation>Restaurar valores padrão</translation>
     </message>
     <message>
         <location line="+213"/>
@@ -3090,7 +3090,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-13"/>
         <source>Please enter name</source>
-        <translation>Introduza o nome</translation>
+        <translation>Digite o nome</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -3105,12 +3105,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+0"/>
         <source>Delete preset?</source>
-        <translation>Eliminar a predefinição?</translation>
+        <translation>Excluir a predefinição?</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>User defined</source>
-        <translation>Definido pelo utilizador</translation>
+        <translation>Definido pelo usuário</translation>
     </message>
 </context>
 <context>
@@ -3212,7 +3212,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>anxiety, insomnia, dry skin, and digestive issues</source>
-        <translation>ansiedade, insónia, pele seca e problemas digestivos</translation>
+        <translation>ansiedade, insônia, pele seca e problemas digestivos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3282,7 +3282,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+84"/>
         <source>Ayurveda, the traditional medicine of India, describes three doshas, Vata, Pitta and Kapha: the forces made of the five elements that govern the processes of the body and the mind. Every person is born with an individual constitution, a combination of the three doshas in which one or two of them usually prevail. As long as the doshas stay in the proportion of this constitution the person keeps well; when one of them grows too strong or too weak, the balance is lost, and such an imbalance is regarded as a cause of health problems.</source>
-        <translation>O Ayurveda, a medicina tradicional da Índia, descreve três doshas, Vata, Pitta e Kapha: as forças formadas pelos cinco elementos que regem os processos do corpo e da mente. Cada pessoa nasce com uma constituição individual, uma combinação dos três doshas em que normalmente predominam um ou dois deles. Enquanto os doshas se mantêm na proporção desta constituição, a pessoa está saudável; quando um deles se torna demasiado forte ou demasiado fraco, perde-se o equilíbrio, e esse desequilíbrio é considerado uma causa de problemas de saúde.</translation>
+        <translation>O Ayurveda, a medicina tradicional da Índia, descreve três doshas, Vata, Pitta e Kapha: as forças formadas pelos cinco elementos que regem os processos do corpo e da mente. Cada pessoa nasce com uma constituição individual, uma combinação dos três doshas em que normalmente predominam um ou dois deles. Enquanto os doshas se mantêm na proporção desta constituição, a pessoa está saudável; quando um deles se torna forte demais ou fraco demais, perde-se o equilíbrio, e esse desequilíbrio é considerado uma causa de problemas de saúde.</translation>
     </message>
 </context>
 <context>
@@ -3295,7 +3295,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+169"/>
         <source>Dosha info</source>
-        <translation>Informação do dosha</translation>
+        <translation>Informações do dosha</translation>
     </message>
 </context>
 <context>
@@ -3303,18 +3303,18 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Problema ao abrir o ficheiro de destino &apos;%1&apos;: %2</translation>
+        <translation>Problema ao abrir o arquivo de destino &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The save file is not open.</source>
-        <translation>O ficheiro de destino não está aberto.</translation>
+        <translation>O arquivo de destino não está aberto.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Problema ao escrever o ficheiro de destino &apos;%1&apos;: %2</translation>
+        <translation>Problema ao escrever o arquivo de destino &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3327,7 +3327,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+86"/>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3353,7 +3353,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+9"/>
         <source>Undo</source>
-        <translation>Anular</translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3398,7 +3398,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+9"/>
         <source>Font color</source>
-        <translation>Cor do tipo de letra</translation>
+        <translation>Cor da fonte</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3426,22 +3426,22 @@ Pretende guardar as alterações?</translation>
         <location line="+36"/>
         <location line="+7"/>
         <source>Save as PDF</source>
-        <translation>Guardar como PDF</translation>
+        <translation>Salvar como PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation>Não foi possível escrever o ficheiro %1.</translation>
+        <translation>Não foi possível escrever o arquivo %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Share</source>
-        <translation>Partilhar</translation>
+        <translation>Compartilhar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
-        <translation>Não foi possível escrever o documento em %1; nada foi partilhado.</translation>
+        <translation>Não foi possível escrever o documento em %1; nada foi compartilhado.</translation>
     </message>
 </context>
 <context>
@@ -3454,13 +3454,13 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+18"/>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../scan/editimagewindow.cpp" line="+46"/>
         <source>Undo</source>
-        <translation>Anular</translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3481,7 +3481,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+9"/>
         <source>Reset ellipse</source>
-        <translation>Repor elipse</translation>
+        <translation>Redefinir elipse</translation>
     </message>
     <message>
         <location filename="../../scan/editimagewindow.cpp" line="-18"/>
@@ -3499,12 +3499,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>Editar medição offline</translation>
+        <translation>Editar digitalização offline</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save changes</source>
-        <translation>Guardar alterações</translation>
+        <translation>Salvar alterações</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3670,7 +3670,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation>Conclusões e recomendações sobre o estilo de vida&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;pela equipa de estilo de vida da Velmora, segundo as recomendações dos nossos consultores de nutrição e bem-estar&lt;/i&gt;</translation>
+        <translation>Conclusões e recomendações sobre o estilo de vida&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;pela equipe de estilo de vida da Velmora, segundo as recomendações dos nossos consultores de nutrição e bem-estar&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -3680,7 +3680,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>O seu estilo de vida é ideal! Como conseguiu?!? Partilhe os seus segredos com os outros.</translation>
+        <translation>O seu estilo de vida é ideal! Como conseguiu?! Compartilhe os seus segredos com os outros.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3690,17 +3690,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>You are having normal lifestyle, but there is a space to improve. You can do even better.</source>
-        <translation>Tem um estilo de vida normal, mas há margem para melhorar. Pode fazer ainda melhor.</translation>
+        <translation>Você tem um estilo de vida normal, mas há margem para melhorar. Pode fazer ainda melhor.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You are having a standard lifestyle, but you can do better!</source>
-        <translation>Tem um estilo de vida comum, mas pode fazer melhor!</translation>
+        <translation>Você tem um estilo de vida comum, mas pode fazer melhor!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The lifestyle recommendations were prepared by the Velmora lifestyle team with certified nutrition and wellness advisers. For a personal plan and further recommendations, ask the specialist who made your scan.</source>
-        <translation>As recomendações sobre o estilo de vida foram preparadas pela equipa de estilo de vida da Velmora com consultores certificados de nutrição e bem-estar. Para um plano pessoal e mais recomendações, consulte o especialista que realizou o seu exame.</translation>
+        <translation>As recomendações sobre o estilo de vida foram preparadas pela equipe de estilo de vida da Velmora com consultores certificados de nutrição e bem-estar. Para um plano pessoal e mais recomendações, consulte o especialista que realizou a sua digitalização.</translation>
     </message>
 </context>
 <context>
@@ -3773,7 +3773,7 @@ Pretende guardar as alterações?</translation>
         <location line="+7"/>
         <location line="+7"/>
         <source>Save as picture</source>
-        <translation>Guardar como imagem</translation>
+        <translation>Salvar como imagem</translation>
     </message>
     <message>
         <location line="-2790"/>
@@ -3805,7 +3805,7 @@ Pretende guardar as alterações?</translation>
         <location line="+145"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+1199"/>
         <source>Save all pictures</source>
-        <translation>Guardar todas as imagens</translation>
+        <translation>Salvar todas as imagens</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -3818,12 +3818,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-2647"/>
         <source>See balanced view</source>
-        <translation>Ver vista equilibrada</translation>
+        <translation>Mostrar visualização equilibrada</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Colored view</source>
-        <translation>Vista a cores</translation>
+        <translation>Visualização em cores</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -3990,7 +3990,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+60"/>
         <source>Energy Scan Analysis</source>
-        <translation>Análise energética do exame</translation>
+        <translation>Análise energética da digitalização</translation>
     </message>
     <message>
         <location line="+109"/>
@@ -4004,7 +4004,7 @@ Pretende guardar as alterações?</translation>
         <location line="+88"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+596"/>
         <source>Save as PDF</source>
-        <translation>Guardar como PDF</translation>
+        <translation>Salvar como PDF</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4057,7 +4057,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+34"/>
         <source>To use individual music you need to have Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>Para usar música individual precisa do Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
+        <translation>Para usar música individual, você precisa do Sonquil (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <location line="+224"/>
@@ -4072,12 +4072,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+268"/>
         <source>Loading...</source>
-        <translation>A carregar...</translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Download failed: %1</source>
-        <translation>Falha na transferência: %1</translation>
+        <translation>Falha no download: %1</translation>
     </message>
     <message>
         <location line="+377"/>
@@ -4098,57 +4098,57 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+85"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
-        <translation>Aqui pode ver a distribuição real dos setores de cada dedo: clique em qualquer dedo e abre-se uma janela de contexto.&lt;br&gt;&lt;br&gt;Clique no botão da paleta (no canto superior esquerdo da janela de contexto) para ver a imagem original em tons de cinzento.&lt;br&gt;Este modo utiliza 256 níveis, pelo que é muito mais informativo para a análise visual do que o modo a cores, que tem apenas 10 níveis.</translation>
+        <translation>Aqui você pode ver a distribuição real dos setores de cada dedo: clique em qualquer dedo e abre-se uma janela de contexto.&lt;br&gt;&lt;br&gt;Clique no botão da paleta (no canto superior esquerdo da janela de contexto) para ver a imagem original em tons de cinza.&lt;br&gt;Este modo utiliza 256 níveis, por isso é muito mais informativo para a análise visual do que o modo em cores, que tem apenas 10 níveis.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Este separador serve para a avaliação visual do brilho, com o objetivo de detetar emissões anómalas.&lt;br&gt;A luz à volta da silhueta do corpo não é uma aura: é uma projeção dos setores das imagens dos dedos.&lt;br&gt;As suas cores são artificiais; o brilho real está em tons de cinzento, e as imagens originais podem ser vistas no separador &quot;Dedos&quot; no modo de tons de cinzento.&lt;br&gt;Estas imagens servem para a análise estrutural do brilho e para a sua comparação com o manual &quot;Types of Photra/Lumex images&quot;, que pode ser pedido ao seu distribuidor local da Velmora.</translation>
+        <translation>Esta aba serve para a avaliação visual do brilho, com o objetivo de detectar emissões anômalas.&lt;br&gt;A luz ao redor da silhueta do corpo não é uma aura: é uma projeção dos setores das imagens dos dedos.&lt;br&gt;As suas cores são artificiais; o brilho real está em tons de cinza, e as imagens originais podem ser vistas na aba &quot;Dedos&quot; no modo de tons de cinza.&lt;br&gt;Estas imagens servem para a análise estrutural do brilho e para a sua comparação com o manual &quot;Types of Photra/Lumex images&quot;, que pode ser pedido ao seu distribuidor local da Velmora.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>O programa &quot;Yin Yang&quot; trata dos 12 meridianos energéticos da medicina tradicional chinesa (MTC).&lt;br&gt;&lt;br&gt;Na MTC, seis meridianos têm os seus pontos nas mãos e seis nos pés, enquanto o diagrama de setores do Velmora segue o Su-Jok. Esta vista une os dois sistemas e analisa os meridianos da MTC através dos pontos Su-Jok.&lt;br&gt;&lt;br&gt;Os meridianos que têm apenas um setor nas mãos não têm equilíbrio.&lt;br&gt;&lt;br&gt;Os dois valores apresentados são a energia do meridiano (a energia média dos seus setores) e o seu equilíbrio (a diferença entre os seus setores esquerdo e direito em %).</translation>
+        <translation>O programa &quot;Yin Yang&quot; trata dos 12 meridianos energéticos da medicina tradicional chinesa (MTC).&lt;br&gt;&lt;br&gt;Na MTC, seis meridianos têm os seus pontos nas mãos e seis nos pés, enquanto o diagrama de setores do Velmora segue o Su-Jok. Esta visualização une os dois sistemas e analisa os meridianos da MTC através dos pontos Su-Jok.&lt;br&gt;&lt;br&gt;Os meridianos que têm apenas um setor nas mãos não têm equilíbrio.&lt;br&gt;&lt;br&gt;Os dois valores apresentados são a energia do meridiano (a energia média dos seus setores) e o seu equilíbrio (a diferença entre os seus setores esquerdo e direito em %).</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The &lt;b&gt;stress index&lt;/b&gt; is calculated using a set of Velmora parameters and characterizes the level of physiological stress.</source>
-        <translation>O &lt;b&gt;índice de stress&lt;/b&gt; é calculado a partir de um conjunto de parâmetros do Velmora e caracteriza o nível de stress fisiológico.</translation>
+        <translation>O &lt;b&gt;índice de estresse&lt;/b&gt; é calculado a partir de um conjunto de parâmetros do Velmora e caracteriza o nível de estresse fisiológico.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Calma [0.0 &amp;gt; 2.0]: o corpo está relaxado, em estado de repouso.</translation>
+        <translation>Calma [0,0 &amp;gt; 2,0]: o corpo está relaxado, em estado de repouso.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Ótimo [2.0 &amp;gt; 3.0]: um nível de atividade normal.</translation>
+        <translation>Ótimo [2,0 &amp;gt; 3,0]: um nível de atividade normal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Elevado [3.0 &amp;gt; 4.0]: o corpo está a lidar com uma carga elevada.</translation>
+        <translation>Elevado [3,0 &amp;gt; 4,0]: o corpo está lidando com uma carga elevada.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Alto [4.0 &amp;gt; 6.0]: uma carga forte; recomenda-se descanso.</translation>
+        <translation>Alto [4,0 &amp;gt; 6,0]: uma carga forte; recomenda-se descanso.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Muito alto [6.0 &amp;gt; 8.0]: as reservas estão a esgotar-se.</translation>
+        <translation>Muito alto [6,0 &amp;gt; 8,0]: as reservas estão se esgotando.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Excessivo [8.0 &amp;gt; 10.0]: exaustão; a carga deve ser reduzida.</translation>
+        <translation>Excessivo [8,0 &amp;gt; 10,0]: exaustão; a carga deve ser reduzida.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy&lt;/b&gt; is the photon energy in an electromagnetic field and characterizes the overall energy of the body.</source>
-        <translation>A &lt;b&gt;energia&lt;/b&gt; é a energia dos fotões num campo eletromagnético e caracteriza a energia global do corpo.</translation>
+        <translation>A &lt;b&gt;energia&lt;/b&gt; é a energia dos fótons em um campo eletromagnético e caracteriza a energia global do corpo.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4183,17 +4183,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation>Ótimo [0 - 1.5]</translation>
+        <translation>Ótimo [0 - 1,5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation>Médio [1.5 - 2.3]</translation>
+        <translation>Médio [1,5 - 2,3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Alto [&amp;gt; 2.3]</translation>
+        <translation>Alto [&amp;gt; 2,3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4254,7 +4254,7 @@ Pretende guardar as alterações?</translation>
         <location line="+2"/>
         <location line="+32"/>
         <source>adaptation to stress;</source>
-        <translation>adaptação ao stress;</translation>
+        <translation>adaptação ao estresse;</translation>
     </message>
     <message>
         <location line="-31"/>
@@ -4282,7 +4282,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Muito baixo [-2.0&amp;gt;-3.0]</translation>
+        <translation>Muito baixo [-2,0&amp;gt;-3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4292,7 +4292,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Baixo [-0.6&amp;gt;-2.0]</translation>
+        <translation>Baixo [-0,6&amp;gt;-2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4302,7 +4302,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Normal [-0.6&amp;gt;1.0]</translation>
+        <translation>Normal [-0,6&amp;gt;1,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4312,7 +4312,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Alto [1.0&amp;lt;2.0]</translation>
+        <translation>Alto [1,0&amp;lt;2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4322,7 +4322,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Muito alto [2.0&amp;lt;3.0]</translation>
+        <translation>Muito alto [2,0&amp;lt;3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4337,22 +4337,22 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>Os valores são os mesmos que nos separadores &quot;Equilíbrio&quot; e &quot;Energia dos órgãos&quot;.</translation>
+        <translation>Os valores são os mesmos que nas abas &quot;Equilíbrio&quot; e &quot;Energia dos órgãos&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>Os diagramas esquerdo e direito comparam-se como no separador &quot;Diagrama de áreas&quot;:</translation>
+        <translation>Os diagramas esquerdo e direito comparam-se como na aba &quot;Diagrama de áreas&quot;:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remember the highest and the lowest organs: they are worth a look on the other tabs.</source>
-        <translation>Memorize os órgãos com o valor mais alto e o mais baixo: vale a pena observá-los nos outros separadores.</translation>
+        <translation>Memorize os órgãos com o valor mais alto e o mais baixo: vale a pena observá-los nas outras abas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Comparing scans in the Compare mode shows the sectors that changed most.</source>
-        <translation>Ao comparar exames no modo Comparar veem-se os setores que mais mudaram.</translation>
+        <translation>Ao comparar digitalizações no modo Comparar veem-se os setores que mais mudaram.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4372,17 +4372,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation>As colunas esbatidas indicam um desequilíbrio inferior a 20% (normal); as colunas realçadas, um desequilíbrio superior a 20% entre as mãos.</translation>
+        <translation>As colunas esmaecidas indicam um desequilíbrio inferior a 20% (normal); as colunas destacadas, um desequilíbrio superior a 20% entre as mãos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation>Um desequilíbrio passageiro é uma adaptação normal: só importam os desequilíbrios repetidos em vários exames, embora um superior a 40% conte mesmo uma única vez.</translation>
+        <translation>Um desequilíbrio passageiro é uma adaptação normal: só importam os desequilíbrios repetidos em várias digitalizações, embora um superior a 40% conte mesmo uma única vez.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>Os valores reais estão no separador &quot;Energia dos órgãos&quot;.</translation>
+        <translation>Os valores reais estão na aba &quot;Energia dos órgãos&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4392,12 +4392,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+8"/>
         <source>Full list of organs and systems and corresponding Energy and Balance levels.</source>
-        <translation>Lista completa dos órgãos e sistemas com os respetivos níveis de energia e equilíbrio.</translation>
+        <translation>Lista completa dos órgãos e sistemas com os respectivos níveis de energia e equilíbrio.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>Os valores são os mesmos que no separador &quot;Equilíbrio&quot; e nos diagramas de &quot;Reserva energética&quot;, com as médias por sistema.</translation>
+        <translation>Os valores são os mesmos que na aba &quot;Equilíbrio&quot; e nos diagramas de &quot;Reserva energética&quot;, com as médias por sistema.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4412,7 +4412,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>Digestive organs with sectors on one hand only have no Balance.</source>
-        <translation>Os órgãos digestivos com setores numa só mão não têm equilíbrio.</translation>
+        <translation>Os órgãos digestivos com setores em uma só mão não têm equilíbrio.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4422,7 +4422,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>Without a birthday on the card the Biorhythms tab is not shown.</source>
-        <translation>Se a ficha não tiver data de nascimento, o separador Biorritmos não é apresentado.</translation>
+        <translation>Se a ficha não tiver data de nascimento, a aba Biorritmos não é exibida.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4447,7 +4447,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>Such charts are no diagnostic tools, but an infection or imbalance of an organ may show in its tooth.</source>
-        <translation>Estas tabelas não são ferramentas de diagnóstico, mas uma infeção ou um desequilíbrio de um órgão pode manifestar-se no respetivo dente.</translation>
+        <translation>Estas tabelas não são ferramentas de diagnóstico, mas uma infecção ou um desequilíbrio de um órgão pode manifestar-se no respectivo dente.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4482,17 +4482,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>Every vertebra connects to acupuncture points and organs. This tab links the organ energies measured by Velmora to the vertebrae.</source>
-        <translation>Cada vértebra está ligada a pontos de acupuntura e a órgãos. Este separador relaciona as energias dos órgãos medidas pelo Velmora com as vértebras.</translation>
+        <translation>Cada vértebra está ligada a pontos de acupuntura e a órgãos. Esta aba relaciona as energias dos órgãos medidas pelo Velmora com as vértebras.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The energy norms are the same as on the other tabs.</source>
-        <translation>Os valores de referência de energia são os mesmos que nos outros separadores.</translation>
+        <translation>Os valores de referência de energia são os mesmos que nas outras abas.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>More than 30 years of research and application of Lumex technology have shown that the vast majority of people show similar deviations in the energy state of organs and systems that are directly related to the lifestyle they have.</source>
-        <translation>Mais de 30 anos de investigação e aplicação da tecnologia Lumex mostraram que a grande maioria das pessoas apresenta desvios semelhantes no estado energético de órgãos e sistemas, diretamente relacionados com o seu estilo de vida.</translation>
+        <translation>Mais de 30 anos de pesquisa e aplicação da tecnologia Lumex mostraram que a grande maioria das pessoas apresenta desvios semelhantes no estado energético de órgãos e sistemas, diretamente relacionados com o seu estilo de vida.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4502,7 +4502,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+4"/>
         <source>Click on a sphere to see its description.</source>
-        <translation>Clique numa área para ver a sua descrição.</translation>
+        <translation>Clique em uma área para ver a sua descrição.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4552,17 +4552,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+18"/>
         <source>PNG files (*.png)</source>
-        <translation>Ficheiros PNG (*.png)</translation>
+        <translation>Arquivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 could not be written.</source>
-        <translation>Não foi possível escrever o ficheiro %1.</translation>
+        <translation>Não foi possível escrever o arquivo %1.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Save energy field</source>
-        <translation>Guardar campo energético</translation>
+        <translation>Salvar campo energético</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4613,7 +4613,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+16"/>
         <source>Select a directory to save the pictures</source>
-        <translation>Selecione uma pasta para guardar as imagens</translation>
+        <translation>Selecione uma pasta para salvar as imagens</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4623,7 +4623,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+20"/>
         <source>These files could not be written:</source>
-        <translation>Não foi possível escrever estes ficheiros:</translation>
+        <translation>Não foi possível escrever estes arquivos:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4634,7 +4634,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+7"/>
         <source>The PDF file could not be written.</source>
-        <translation>Não foi possível escrever o ficheiro PDF.</translation>
+        <translation>Não foi possível escrever o arquivo PDF.</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -4644,7 +4644,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+108"/>
         <source>Building the report...</source>
-        <translation>A criar o relatório...</translation>
+        <translation>Criando o relatório...</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4655,7 +4655,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+51"/>
         <source>The music was saved to %1.</source>
-        <translation>A música foi guardada em %1.</translation>
+        <translation>A música foi salva em %1.</translation>
     </message>
     <message>
         <location line="-86"/>
@@ -4667,7 +4667,7 @@ Pretende guardar as alterações?</translation>
         <location line="+40"/>
         <location line="+22"/>
         <source>Save music</source>
-        <translation>Guardar música</translation>
+        <translation>Salvar música</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -4677,17 +4677,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>MP3 files (*.mp3)</source>
-        <translation>Ficheiros MP3 (*.mp3)</translation>
+        <translation>Arquivos MP3 (*.mp3)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Creating music based on of this center alignment</source>
-        <translation>A criar música com base no alinhamento deste centro</translation>
+        <translation>Criando música com base no alinhamento deste centro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Creating music based on of this chakra alignment</source>
-        <translation>A criar música com base no alinhamento deste chakra</translation>
+        <translation>Criando música com base no alinhamento deste chakra</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -4782,12 +4782,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Helper gives in order to be needed, neglects his own needs, feels unappreciated and may become possessive or intrusive.</source>
-        <translation>Em desequilíbrio, o Ajudante dá para se sentir necessário, descura as próprias necessidades, sente-se pouco valorizado e pode tornar-se possessivo ou intrusivo.</translation>
+        <translation>Em desequilíbrio, o Ajudante dá para se sentir necessário, negligencia as próprias necessidades, sente-se pouco valorizado e pode tornar-se possessivo ou intrusivo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Archiever lives for success and the image he shows to others, overworks, loses touch with his feelings and fears failure.</source>
-        <translation>Em desequilíbrio, o Realizador vive para o sucesso e para a imagem que mostra aos outros, trabalha em excesso, perde o contacto com os seus sentimentos e teme o fracasso.</translation>
+        <translation>Em desequilíbrio, o Realizador vive para o sucesso e para a imagem que mostra aos outros, trabalha em excesso, perde o contato com os seus sentimentos e teme o fracasso.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4832,7 +4832,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>In a balanced state the Investigator is perceptive and clear, shares his knowledge and takes part in life with confidence.</source>
-        <translation>Em equilíbrio, o Investigador é perspicaz e lúcido, partilha os seus conhecimentos e participa na vida com confiança.</translation>
+        <translation>Em equilíbrio, o Investigador é perspicaz e lúcido, compartilha os seus conhecimentos e participa na vida com confiança.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4906,7 +4906,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../cards/explastwidget.cpp" line="+16"/>
         <source>Last scans</source>
-        <translation>Últimos exames</translation>
+        <translation>Últimas digitalizações</translation>
     </message>
 </context>
 <context>
@@ -4914,7 +4914,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>Medições</translation>
+        <translation>Digitalizações</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4930,13 +4930,13 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Send to user</source>
-        <translation>Enviar a um utilizador</translation>
+        <translation>Enviar a um usuário</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4962,7 +4962,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Cut to paste in other card</source>
-        <translation>Cortar para colar noutra ficha</translation>
+        <translation>Cortar para colar em outra ficha</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4972,7 +4972,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Colar medição</translation>
+        <translation>Colar digitalização</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4984,7 +4984,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../cards/explistcontainer.cpp" line="-102"/>
         <source>Type to search...</source>
-        <translation>Escreva para pesquisar...</translation>
+        <translation>Digite para pesquisar...</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -4994,17 +4994,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+8"/>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save changes</source>
-        <translation>Guardar alterações</translation>
+        <translation>Salvar alterações</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Type to enter text...</source>
-        <translation>Escreva o texto...</translation>
+        <translation>Digite o texto...</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5021,7 +5021,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Eliminar a medição?</translation>
+        <translation>Excluir a digitalização?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5041,27 +5041,27 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Introduza o NOME DE UTILIZADOR do utilizador %1 a quem pretende enviar a medição.</translation>
+        <translation>Digite o NOME DE USUÁRIO do usuário %1 a quem deseja enviar a digitalização.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>Erro ao enviar a medição.</translation>
+        <translation>Erro ao enviar a digitalização.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation> Nome de utilizador inválido.</translation>
+        <translation> Nome de usuário inválido.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> A medição já foi enviada.</translation>
+        <translation> A digitalização já foi enviada.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>A medição foi enviada.</translation>
+        <translation>A digitalização foi enviada.</translation>
     </message>
 </context>
 <context>
@@ -5083,22 +5083,22 @@ Pretende guardar as alterações?</translation>
         <location filename="../../cards/explistview.cpp" line="+135"/>
         <location line="+71"/>
         <source>Download failed: %1</source>
-        <translation>Falha na transferência: %1</translation>
+        <translation>Falha no download: %1</translation>
     </message>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>não é um ficheiro de medição válido</translation>
+        <translation>não é um arquivo de digitalização válido</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>Erro ao carregar o ficheiro de medição.</translation>
+        <translation>Erro ao carregar o arquivo de digitalização.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Loading...</source>
-        <translation>A carregar...</translation>
+        <translation>Carregando...</translation>
     </message>
 </context>
 <context>
@@ -5106,7 +5106,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../cards/explistwidget.cpp" line="+19"/>
         <source>Energy scans</source>
-        <translation>Exames energéticos</translation>
+        <translation>Digitalizações energéticas</translation>
     </message>
 </context>
 <context>
@@ -5114,7 +5114,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../cloud/items/exprecvmodel.cpp" line="+10"/>
         <source>From user</source>
-        <translation>Do utilizador</translation>
+        <translation>Do usuário</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5137,7 +5137,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../cards/exprecvwidget.cpp" line="+16"/>
         <source>Received scans</source>
-        <translation>Exames recebidos</translation>
+        <translation>Digitalizações recebidas</translation>
     </message>
 </context>
 <context>
@@ -5145,17 +5145,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../cloud/items/exptypesmodel.cpp" line="+23"/>
         <source>Full Scan</source>
-        <translation>Exame completo</translation>
+        <translation>Digitalização completa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stress Scan</source>
-        <translation>Exame de stress</translation>
+        <translation>Digitalização de estresse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One Finger Scan</source>
-        <translation>Exame de um dedo</translation>
+        <translation>Digitalização de um dedo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5170,7 +5170,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>Meditation Scan</source>
-        <translation>Exame de meditação</translation>
+        <translation>Digitalização de meditação</translation>
     </message>
 </context>
 <context>
@@ -5178,12 +5178,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../cloud/experimentpropertymodel.cpp" line="+362"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Erro de ligação ao servidor. Verifique a ligação à Internet.</translation>
+        <translation>Erro de conexão com o servidor. Verifique a conexão com a Internet.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid return value.</source>
-        <translation>Valor devolvido inválido.</translation>
+        <translation>Valor retornado inválido.</translation>
     </message>
 </context>
 <context>
@@ -5231,7 +5231,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../widgets/exttextbrowser.cpp" line="+29"/>
         <source>Loading images...</source>
-        <translation>A carregar imagens...</translation>
+        <translation>Carregando imagens...</translation>
     </message>
 </context>
 <context>
@@ -5293,7 +5293,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Thyroid gland, Throat, Larynx, Trachea</source>
-        <translation>Glândula tiroide, garganta, laringe, traqueia</translation>
+        <translation>Glândula tireoide, garganta, laringe, traqueia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5388,7 +5388,7 @@ PNG (*.png)</translation>
         <location line="-51"/>
         <location line="+50"/>
         <source>Immune system</source>
-        <translation>Sistema imunitário</translation>
+        <translation>Sistema imunológico</translation>
     </message>
     <message>
         <location line="-49"/>
@@ -5429,7 +5429,7 @@ PNG (*.png)</translation>
         <location line="-53"/>
         <location line="+52"/>
         <source>Thyroid gland</source>
-        <translation>Glândula tiroide</translation>
+        <translation>Glândula tireoide</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -6031,7 +6031,7 @@ PNG (*.png)</translation>
         <location line="-26"/>
         <location filename="../../reports/energyfullreport.cpp" line="+3"/>
         <source>About Velmora</source>
-        <translation>Acerca do Velmora</translation>
+        <translation>Sobre o Velmora</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6139,7 +6139,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../plot/imagehistogramwidget_p.cpp" line="+117"/>
         <source>Pixel count</source>
-        <translation>Número de píxeis</translation>
+        <translation>Número de pixels</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -6180,12 +6180,12 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/items/jsonmodel.cpp" line="+252"/>
         <source>Invalid return value</source>
-        <translation>Valor devolvido inválido</translation>
+        <translation>Valor retornado inválido</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Erro de ligação ao servidor. Verifique a ligação à Internet.</translation>
+        <translation>Erro de conexão com o servidor. Verifique a conexão com a Internet.</translation>
     </message>
 </context>
 <context>
@@ -6208,7 +6208,7 @@ PNG (*.png)</translation>
         <location line="+12"/>
         <location line="+1"/>
         <source>Next</source>
-        <translation>Seguinte</translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6270,7 +6270,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6285,7 +6285,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Eliminar a etiqueta ?</translation>
+        <translation>Excluir a etiqueta?</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6295,7 +6295,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation>Introduza a etiqueta</translation>
+        <translation>Digite a etiqueta</translation>
     </message>
 </context>
 <context>
@@ -6403,7 +6403,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Hormones</source>
-        <translation>Hormonas</translation>
+        <translation>Hormônios</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6413,57 +6413,57 @@ PNG (*.png)</translation>
     <message>
         <location line="+6"/>
         <source>The sphere of nutrition reflects the quality, the amount and the timing of meals. Processed food, eating in haste or late in the evening, irregular meals and overeating burden the digestive organs and take away the energy that food should give.</source>
-        <translation>A área da alimentação reflete a qualidade, a quantidade e o horário das refeições. Alimentos processados, comer à pressa ou tarde à noite, refeições irregulares e comer em excesso sobrecarregam os órgãos digestivos e retiram a energia que os alimentos deveriam dar.</translation>
+        <translation>A área da alimentação reflete a qualidade, a quantidade e o horário das refeições. Alimentos processados, comer com pressa ou tarde à noite, refeições irregulares e comer em excesso sobrecarregam os órgãos digestivos e retiram a energia que os alimentos deveriam dar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of environment reflects the influence of the surroundings on the body. Stale indoor air, dust, little daylight and the constant exposure to the electromagnetic fields of devices and networks are the usual disturbances of modern life.</source>
-        <translation>A área do ambiente reflete a influência do meio envolvente no corpo. O ar viciado dos espaços interiores, o pó, a pouca luz natural e a exposição constante aos campos eletromagnéticos de aparelhos e redes são as perturbações habituais da vida moderna.</translation>
+        <translation>A área do ambiente reflete a influência do meio envolvente no corpo. O ar viciado dos espaços interiores, a poeira, a pouca luz natural e a exposição constante aos campos eletromagnéticos de aparelhos e redes são as perturbações habituais da vida moderna.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of psychology reflects the emotional load. Stress at work and at home, the speed of modern life and the flood of information keep the nervous system in tension and leave little room for rest and recovery.</source>
-        <translation>A área da psicologia reflete a carga emocional. O stress no trabalho e em casa, o ritmo da vida moderna e o excesso de informação mantêm o sistema nervoso em tensão e deixam pouco espaço para o descanso e a recuperação.</translation>
+        <translation>A área da psicologia reflete a carga emocional. O estresse no trabalho e em casa, o ritmo da vida moderna e o excesso de informação mantêm o sistema nervoso em tensão e deixam pouco espaço para o descanso e a recuperação.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of the regime of the day reflects the quality of sleep and rest. Artificial light in the evening, screens of phones and computers before bedtime and an irregular daily rhythm disturb falling asleep and the depth of sleep.</source>
-        <translation>A área da rotina diária reflete a qualidade do sono e do descanso. A luz artificial à noite, os ecrãs de telemóveis e computadores antes de deitar e um ritmo diário irregular dificultam o adormecer e a profundidade do sono.</translation>
+        <translation>A área da rotina diária reflete a qualidade do sono e do descanso. A luz artificial à noite, as telas de celulares e computadores antes de deitar e um ritmo diário irregular dificultam o adormecer e a profundidade do sono.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sphere of hormonal activity reflects the work of the hormones that regulate growth, metabolism, mood and reproduction. Stress, an unbalanced diet, lack of sleep and age-related changes are frequent causes of their disturbances.</source>
-        <translation>A área da atividade hormonal reflete o funcionamento das hormonas que regulam o crescimento, o metabolismo, o humor e a reprodução. O stress, uma alimentação desequilibrada, a falta de sono e as alterações associadas à idade são causas frequentes das suas perturbações.</translation>
+        <translation>A área da atividade hormonal reflete o funcionamento dos hormônios que regulam o crescimento, o metabolismo, o humor e a reprodução. O estresse, uma alimentação desequilibrada, a falta de sono e as alterações associadas à idade são causas frequentes das suas perturbações.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Atividade física&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;O movimento é a fonte da força.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Movimento diário&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Caminhar:&lt;/b&gt; pelo menos 30 minutos por dia a passo rápido.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausas:&lt;/b&gt; levante-se e mexa-se alguns minutos por cada hora sentado.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercício&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core e pélvis:&lt;/b&gt; exercícios para a zona lombar, o abdómen e as ancas duas ou três vezes por semana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Respiração:&lt;/b&gt; respiração abdominal lenta que dirige a atenção para o dan tien inferior.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Atividade física&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;O movimento é a fonte da força.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Movimento diário&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Caminhar:&lt;/b&gt; pelo menos 30 minutos por dia a passo rápido.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausas:&lt;/b&gt; levante-se e movimente-se alguns minutos a cada hora sentado.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercício&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core e pélvis:&lt;/b&gt; exercícios para a zona lombar, o abdômen e os quadris duas ou três vezes por semana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Respiração:&lt;/b&gt; respiração abdominal lenta que dirige a atenção para o dan tien inferior.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Alimentação&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Somos o que comemos, e quando comemos.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Qualidade dos alimentos&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Alimentos frescos:&lt;/b&gt; prefira legumes, fruta, cereais integrais e poucos alimentos processados.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Água:&lt;/b&gt; beba água limpa suficiente ao longo do dia.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmo das refeições&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularidade:&lt;/b&gt; coma às mesmas horas do dia.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Noite:&lt;/b&gt; faça a última refeição duas ou três horas antes de dormir.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calma:&lt;/b&gt; coma devagar e sem ecrãs.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Alimentação&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Somos o que comemos, e quando comemos.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Qualidade dos alimentos&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Alimentos frescos:&lt;/b&gt; prefira legumes, frutas, cereais integrais e poucos alimentos processados.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Água:&lt;/b&gt; beba água limpa suficiente ao longo do dia.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmo das refeições&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularidade:&lt;/b&gt; coma às mesmas horas do dia.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Noite:&lt;/b&gt; faça a última refeição duas ou três horas antes de dormir.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calma:&lt;/b&gt; coma devagar e sem telas.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Ambiente&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;O espaço à nossa volta molda a energia dentro de nós.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ar e luz&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Arejamento:&lt;/b&gt; areje as divisões várias vezes por dia.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luz natural:&lt;/b&gt; passe tempo ao ar livre todos os dias, na natureza sempre que puder.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Aparelhos&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distância:&lt;/b&gt; mantenha telemóveis e routers longe da cama.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausas:&lt;/b&gt; desligue os aparelhos quando não forem necessários.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Ambiente&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;O espaço ao nosso redor molda a energia dentro de nós.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Ar e luz&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Arejamento:&lt;/b&gt; areje os cômodos várias vezes por dia.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luz natural:&lt;/b&gt; passe tempo ao ar livre todos os dias, na natureza sempre que puder.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Aparelhos&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distância:&lt;/b&gt; mantenha celulares e roteadores longe da cama.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pausas:&lt;/b&gt; desligue os aparelhos quando não forem necessários.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psicologia&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;A calma é uma capacidade que se pode aprender.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxamento:&lt;/b&gt; pratique meditação ou exercícios de respiração todos os dias.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prioridades:&lt;/b&gt; planeie o dia e deixe espaço para o descanso.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Informação&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limites:&lt;/b&gt; defina horários para as notícias e as redes sociais.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contacto:&lt;/b&gt; passe tempo com pessoas que lhe dão apoio.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psicologia&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;A calma é uma capacidade que se pode aprender.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Estresse&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxamento:&lt;/b&gt; pratique meditação ou exercícios de respiração todos os dias.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prioridades:&lt;/b&gt; planeje o dia e deixe espaço para o descanso.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Informação&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limites:&lt;/b&gt; defina horários para as notícias e as redes sociais.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contato:&lt;/b&gt; passe tempo com pessoas que lhe dão apoio.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Rotina diária&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Um bom sono é a base de um bom dia.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Noite&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Ecrãs:&lt;/b&gt; ponha os ecrãs de lado uma hora antes de deitar.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luz:&lt;/b&gt; diminua as luzes à noite e durma no escuro.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmo&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Horário regular:&lt;/b&gt; deite-se e levante-se à mesma hora, também ao fim de semana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Manhã:&lt;/b&gt; apanhe luz natural pouco depois de acordar.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Rotina diária&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Um bom sono é a base de um bom dia.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Noite&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Telas:&lt;/b&gt; deixe as telas de lado uma hora antes de deitar.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Luz:&lt;/b&gt; diminua as luzes à noite e durma no escuro.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Ritmo&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Horário regular:&lt;/b&gt; deite-se e levante-se no mesmo horário, também nos fins de semana.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Manhã:&lt;/b&gt; tome luz natural pouco depois de acordar.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Atividade hormonal&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;O equilíbrio das hormonas é o equilíbrio da vida.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Apoio&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sono:&lt;/b&gt; durma o suficiente, pois a maioria das hormonas segue o ritmo diário.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alimentação:&lt;/b&gt; evite o excesso de açúcar e coma gorduras saudáveis e proteínas suficientes.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Cuidados&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduza o stress crónico, que perturba todo o sistema hormonal.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Análises:&lt;/b&gt; peça a um médico que verifique os seus níveis hormonais se as queixas persistirem.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Atividade hormonal&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;O equilíbrio dos hormônios é o equilíbrio da vida.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Apoio&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sono:&lt;/b&gt; durma o suficiente, pois a maioria dos hormônios segue o ritmo diário.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alimentação:&lt;/b&gt; evite o excesso de açúcar e coma gorduras saudáveis e proteínas suficientes.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Cuidados&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Estresse:&lt;/b&gt; reduza o estresse crônico, que perturba todo o sistema hormonal.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Análises:&lt;/b&gt; peça a um médico que verifique os seus níveis hormonais se as queixas persistirem.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -6513,27 +6513,27 @@ PNG (*.png)</translation>
         <location filename="../../cloud/logindialog.ui" line="+83"/>
         <location line="+112"/>
         <source>Login</source>
-        <translation>Iniciar sessão</translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <location line="-92"/>
         <source>Password</source>
-        <translation>Palavra-passe</translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Remember me</source>
-        <translation>Lembrar-me</translation>
+        <translation>Lembrar de mim</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Forgot your password?</source>
-        <translation>Esqueceu-se da palavra-passe?</translation>
+        <translation>Esqueceu a senha?</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Don&apos;t need to connect?</source>
-        <translation>Não precisa de se ligar?</translation>
+        <translation>Não precisa se conectar?</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6543,27 +6543,27 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Delete my account</source>
-        <translation>Eliminar a minha conta</translation>
+        <translation>Excluir minha conta</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+108"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
-        <translation>Este computador não dispõe de um cofre seguro de credenciais, pelo que aqui não é possível memorizar a palavra-passe: apenas o nome de utilizador.</translation>
+        <translation>Este computador não dispõe de um cofre seguro de credenciais, por isso a senha não pode ser memorizada aqui: apenas o nome de usuário.</translation>
     </message>
     <message>
         <location line="+132"/>
         <source>Please enter password</source>
-        <translation>Introduza a palavra-passe</translation>
+        <translation>Digite a senha</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Forgot password?</source>
-        <translation>Esqueceu-se da palavra-passe?</translation>
+        <translation>Esqueceu a senha?</translation>
     </message>
 </context>
 <context>
@@ -6576,37 +6576,37 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source>The setting service/logindatakey of the settings file is not a 64-bit hexadecimal number. Correct or remove it to sign in.</source>
-        <translation>A definição service/logindatakey do ficheiro de definições não é um número hexadecimal de 64 bits. Corrija-a ou remova-a para iniciar sessão.</translation>
+        <translation>A definição service/logindatakey do arquivo de configurações não é um número hexadecimal de 64 bits. Corrija-a ou remova-a para fazer login.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Erro de ligação ao servidor. Verifique a ligação à Internet.</translation>
+        <translation>Erro de conexão com o servidor. Verifique a conexão com a Internet.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Please check internet connection.</source>
-        <translation>Verifique a ligação à Internet.</translation>
+        <translation>Verifique a conexão com a Internet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation>Nome de utilizador ou palavra-passe inválidos. Tente novamente.</translation>
+        <translation>Nome de usuário ou senha inválidos. Tente novamente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect password, please try again.</source>
-        <translation>Palavra-passe incorreta, tente novamente.</translation>
+        <translation>Senha incorreta, tente novamente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You are using old version of %1 software. Please update your %1.</source>
-        <translation>Está a utilizar uma versão antiga do software %1. Atualize o %1.</translation>
+        <translation>Você está usando uma versão antiga do software %1. Atualize o %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The service refused the login (code %1).</source>
-        <translation>O serviço recusou o início de sessão (código %1).</translation>
+        <translation>O serviço recusou o login (código %1).</translation>
     </message>
 </context>
 <context>
@@ -6765,7 +6765,7 @@ PNG (*.png)</translation>
         <location filename="../../mainwindow/mainwindow.ui" line="+67"/>
         <location line="+1"/>
         <source>Full Scan</source>
-        <translation>Exame completo</translation>
+        <translation>Digitalização completa</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6782,28 +6782,28 @@ PNG (*.png)</translation>
         <location line="+5"/>
         <location line="+1"/>
         <source>Stress Scan</source>
-        <translation>Exame de stress</translation>
+        <translation>Digitalização de estresse</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>My Account</source>
-        <translation>A minha conta</translation>
+        <translation>Minha conta</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Log out</source>
-        <translation>Terminar sessão</translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Open file</source>
-        <translation>Abrir ficheiro</translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save debug information...</source>
-        <translation>Guardar informações de depuração...</translation>
+        <translation>Salvar informações de depuração...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6813,7 +6813,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Database</source>
-        <translation>Base de dados</translation>
+        <translation>Banco de dados</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6838,7 +6838,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>Enviar medições offline</translation>
+        <translation>Enviar digitalizações offline</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6880,13 +6880,13 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>Tune device</source>
-        <translation>Afinar dispositivo</translation>
+        <translation>Ajustar dispositivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation>Definições...</translation>
+        <translation>Configurações...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6896,17 +6896,17 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="+876"/>
         <source>Open File...</source>
-        <translation>Abrir ficheiro...</translation>
+        <translation>Abrir arquivo...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files (*.vdf);;All Files (*)</source>
-        <translation>Ficheiros %1 (*.vdf);;Todos os ficheiros (*)</translation>
+        <translation>Arquivos %1 (*.vdf);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>Pare a medição.</translation>
+        <translation>Pare a digitalização.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6916,32 +6916,32 @@ PNG (*.png)</translation>
     <message>
         <location line="+36"/>
         <source>Save debug information</source>
-        <translation>Guardar informações de depuração</translation>
+        <translation>Salvar informações de depuração</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zip files (*.zip)</source>
-        <translation>Ficheiros ZIP (*.zip)</translation>
+        <translation>Arquivos ZIP (*.zip)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Saving debug information</source>
-        <translation>A guardar informações de depuração</translation>
+        <translation>Salvando informações de depuração</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation>Tenha paciência. Isto pode demorar alguns momentos.</translation>
+        <translation>Aguarde. Isso pode levar alguns instantes.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t write the file %1.</source>
-        <translation>Não é possível escrever o ficheiro %1.</translation>
+        <translation>Não é possível escrever o arquivo %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please enter password</source>
-        <translation>Introduza a palavra-passe</translation>
+        <translation>Digite a senha</translation>
     </message>
     <message>
         <location line="+183"/>
@@ -6951,7 +6951,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Está disponível uma nova versão do %1 (&lt;b&gt;%2&lt;/b&gt;). Pretende transferi-la e instalá-la agora?</translation>
+        <translation>Está disponível uma nova versão do %1 (&lt;b&gt;%2&lt;/b&gt;). Deseja baixá-la e instalá-la agora?</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6973,7 +6973,7 @@ PNG (*.png)</translation>
         <location filename="../../windows/comparison/medwindow.cpp" line="+433"/>
         <location line="+5"/>
         <source>Save as picture</source>
-        <translation>Guardar como imagem</translation>
+        <translation>Salvar como imagem</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7041,17 +7041,17 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Save selected</source>
-        <translation>Guardar seleção</translation>
+        <translation>Salvar seleção</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save selected to new file</source>
-        <translation>Guardar seleção num novo ficheiro</translation>
+        <translation>Salvar seleção em um novo arquivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo</source>
-        <translation>Anular</translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7095,23 +7095,23 @@ PNG (*.png)</translation>
         <location line="-120"/>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation>O ficheiro foi modificado.
-Pretende guardar as alterações?</translation>
+        <translation>O arquivo foi modificado.
+Deseja salvar as alterações?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 could not be written.</source>
-        <translation>Não foi possível escrever o ficheiro %1.</translation>
+        <translation>Não foi possível escrever o arquivo %1.</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation>Cortar a seleção ?</translation>
+        <translation>Cortar a seleção?</translation>
     </message>
     <message>
         <location line="+117"/>
         <source>PNG files (*.png)</source>
-        <translation>Ficheiros PNG (*.png)</translation>
+        <translation>Arquivos PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -7124,7 +7124,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+33"/>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
-        <translation>Coloque etiquetas no início e no fim das zonas de influência e das zonas de fundo. O cálculo avaliará a diferença estatística entre essas zonas. Utilize o botão direito do rato para adicionar uma etiqueta.</translation>
+        <translation>Coloque etiquetas no início e no fim das zonas de influência e das zonas de fundo. O cálculo avaliará a diferença estatística entre essas zonas. Use o botão direito do mouse para adicionar uma etiqueta.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -7222,7 +7222,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>Hypoactive / geopatogenic stress</source>
-        <translation>Hipoativo / stress geopatogénico</translation>
+        <translation>Hipoativo / estresse geopatogênico</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7234,7 +7234,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-20"/>
         <source>Slows down drastically, sucks the energy</source>
-        <translation>Abranda drasticamente, suga a energia</translation>
+        <translation>Desacelera drasticamente, suga a energia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7254,7 +7254,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Slowing down the metabolism, calming down</source>
-        <translation>Abranda o metabolismo, acalma</translation>
+        <translation>Desacelera o metabolismo, acalma</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7289,7 +7289,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Work, sport activities</source>
-        <translation>Trabalho, atividades desportivas</translation>
+        <translation>Trabalho, atividades esportivas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7319,12 +7319,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Abnormal</source>
-        <translation>Anómalo</translation>
+        <translation>Anômalo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chaotic changes of stress level</source>
-        <translation>Alterações caóticas do nível de stress</translation>
+        <translation>Alterações caóticas do nível de estresse</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7344,7 +7344,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation>Introduza a etiqueta</translation>
+        <translation>Digite a etiqueta</translation>
     </message>
     <message>
         <location line="+194"/>
@@ -7416,7 +7416,7 @@ Pretende guardar as alterações?</translation>
         <location filename="../../windows/viewer/monwindow.cpp" line="+490"/>
         <location line="+8"/>
         <source>Save as picture</source>
-        <translation>Guardar como imagem</translation>
+        <translation>Salvar como imagem</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7484,17 +7484,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+4"/>
         <source>Save selected</source>
-        <translation>Guardar seleção</translation>
+        <translation>Salvar seleção</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save selected to new file</source>
-        <translation>Guardar seleção num novo ficheiro</translation>
+        <translation>Salvar seleção em um novo arquivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Undo</source>
-        <translation>Anular</translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7554,24 +7554,24 @@ Pretende guardar as alterações?</translation>
         <location line="-115"/>
         <source>The file has been modified.
 Do you want to save your changes?</source>
-        <translation>O ficheiro foi modificado.
-Pretende guardar as alterações?</translation>
+        <translation>O arquivo foi modificado.
+Deseja salvar as alterações?</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+238"/>
         <source>The file %1 could not be written.</source>
-        <translation>Não foi possível escrever o ficheiro %1.</translation>
+        <translation>Não foi possível escrever o arquivo %1.</translation>
     </message>
     <message>
         <location line="-133"/>
         <source>Cut selected ?</source>
-        <translation>Cortar a seleção ?</translation>
+        <translation>Cortar a seleção?</translation>
     </message>
     <message>
         <location line="+126"/>
         <source>PNG files (*.png)</source>
-        <translation>Ficheiros PNG (*.png)</translation>
+        <translation>Arquivos PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -7714,12 +7714,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>A confident person does not need to prove his/her worthiness to themselves or anyone. Or the person has a concrete goal: to show himself/herself as a specialist or as a personality.</source>
-        <translation>Uma pessoa confiante não precisa de provar o seu valor a si própria nem a ninguém. Ou a pessoa tem um objetivo concreto: mostrar-se como especialista ou como personalidade.</translation>
+        <translation>Uma pessoa confiante não precisa provar o seu valor a si própria nem a ninguém. Ou a pessoa tem um objetivo concreto: mostrar-se como especialista ou como personalidade.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person needs to realize or show himself/herself in society, and there are too many people and situations before which he/she feels the need to prove himself/herself.</source>
-        <translation>A pessoa precisa de se realizar ou de se mostrar na sociedade, e há demasiadas pessoas e situações perante as quais sente necessidade de provar o seu valor.</translation>
+        <translation>A pessoa precisa se realizar ou se mostrar na sociedade, e há pessoas demais e situações perante as quais sente necessidade de provar o seu valor.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7734,12 +7734,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+11"/>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation>Estabilidade da autoperceção social, conforto do meio social.</translation>
+        <translation>Estabilidade da autopercepção social, conforto do meio social.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is relaxed. He/she trusts life, or is concentrated on one concrete goal of improving his/her comfort.</source>
-        <translation>A pessoa está descontraída. Confia na vida, ou está concentrada num objetivo concreto de melhorar o seu conforto.</translation>
+        <translation>A pessoa está relaxada. Confia na vida, ou está concentrada em um objetivo concreto de melhorar o seu conforto.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7749,12 +7749,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+4"/>
         <source>The person is experiencing stress related to:&lt;br&gt;- the loss of security;&lt;br&gt;- global changes in life;&lt;br&gt;- psycho-emotional disorders.</source>
-        <translation>A pessoa está a passar por stress relacionado com:&lt;br&gt;- a perda de segurança;&lt;br&gt;- mudanças globais na vida;&lt;br&gt;- perturbações psicoemocionais.</translation>
+        <translation>A pessoa está passando por estresse relacionado com:&lt;br&gt;- a perda de segurança;&lt;br&gt;- mudanças globais na vida;&lt;br&gt;- perturbações psicoemocionais.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly exhausted psycho-emotionally, and has no strength to improve comfort or relations; he/she is waiting it out.</source>
-        <translation>A pessoa está cansada, possivelmente esgotada a nível psicoemocional, e não tem forças para melhorar o conforto ou as relações; está à espera que passe.</translation>
+        <translation>A pessoa está cansada, possivelmente esgotada a nível psicoemocional, e não tem forças para melhorar o conforto ou as relações; está esperando que passe.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7764,17 +7764,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>the need to create comfort for oneself and loved ones, or the need to be alone with oneself, or the need for tactile contact with loved ones (hugs, etc.).</source>
-        <translation>a necessidade de criar conforto para si e para os seus entes queridos, ou a necessidade de estar a sós consigo mesmo, ou a necessidade de contacto físico com os entes queridos (abraços, etc.).</translation>
+        <translation>a necessidade de criar conforto para si e para os seus entes queridos, ou a necessidade de estar a sós consigo mesmo, ou a necessidade de contato físico com os entes queridos (abraços, etc.).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Situational control.</source>
-        <translation>Controlo situacional.</translation>
+        <translation>Controle situacional.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Either there are too many changes in a person&apos;s life at once, or control over a situation has been lost and the person is searching for a solution.</source>
-        <translation>Ou há demasiadas mudanças ao mesmo tempo na vida da pessoa, ou perdeu-se o controlo sobre uma situação e a pessoa procura uma solução.</translation>
+        <translation>Ou há mudanças demais ao mesmo tempo na vida da pessoa, ou perdeu-se o controle sobre uma situação e a pessoa procura uma solução.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7784,7 +7784,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly psycho-emotionally exhausted. Situational control is impossible.</source>
-        <translation>A pessoa está cansada, possivelmente esgotada a nível psicoemocional. O controlo situacional é impossível.</translation>
+        <translation>A pessoa está cansada, possivelmente esgotada a nível psicoemocional. O controle situacional é impossível.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -7794,22 +7794,22 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>The person is in a state of satisfaction with emotional contact. Or the emotions are concentrated on one concrete object.</source>
-        <translation>A pessoa está satisfeita com o seu contacto emocional. Ou as emoções concentram-se num objeto concreto.</translation>
+        <translation>A pessoa está satisfeita com o seu contato emocional. Ou as emoções concentram-se em um objeto concreto.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person has a mobile type of character, or there are several objects of emotion at once and the feelings are undecided.</source>
-        <translation>Ou a pessoa tem um carácter de tipo móvel, ou há vários objetos de emoção ao mesmo tempo e os sentimentos estão indecisos.</translation>
+        <translation>Ou a pessoa tem um caráter de tipo móvel, ou há vários objetos de emoção ao mesmo tempo e os sentimentos estão indecisos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The person is in severe stress, panic, and unstable psycho-emotional state due to the following:&lt;br&gt;- acute stress;&lt;br&gt;- prolonged stress;&lt;br&gt;- illness;&lt;br&gt;- a reaction to drugs or stimulants.</source>
-        <translation>A pessoa está em stress intenso, pânico e num estado psicoemocional instável devido ao seguinte:&lt;br&gt;- stress agudo;&lt;br&gt;- stress prolongado;&lt;br&gt;- doença;&lt;br&gt;- uma reação a medicamentos ou estimulantes.</translation>
+        <translation>A pessoa está em estresse intenso, pânico e em um estado psicoemocional instável devido ao seguinte:&lt;br&gt;- estresse agudo;&lt;br&gt;- estresse prolongado;&lt;br&gt;- doença;&lt;br&gt;- uma reação a medicamentos ou estimulantes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, perhaps in a depressed state of mind, and due to this, is not capable of displays of emotion and does not seek support from others or attention.</source>
-        <translation>A pessoa está cansada, talvez num estado de espírito depressivo, e por isso não é capaz de demonstrar emoções nem procura o apoio ou a atenção dos outros.</translation>
+        <translation>A pessoa está cansada, talvez em um estado de espírito depressivo, e por isso não é capaz de demonstrar emoções nem procura o apoio ou a atenção dos outros.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7829,7 +7829,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>The person is in a harmonious, good state. There is no need for communication, or the person is concentrated on one communication task.</source>
-        <translation>A pessoa está num estado bom e harmonioso. Não há necessidade de comunicação, ou a pessoa está concentrada numa única tarefa de comunicação.</translation>
+        <translation>A pessoa está em um estado bom e harmonioso. Não há necessidade de comunicação, ou a pessoa está concentrada em uma única tarefa de comunicação.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7839,7 +7839,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+5"/>
         <source>Either the person is experiencing a mighty conflict between the need to communicate and not being ready to do so, or is in panic or shock, under long stress or in chronic fatigue.</source>
-        <translation>Ou a pessoa vive um conflito muito forte entre a necessidade de comunicar e não estar preparada para isso, ou está em pânico ou em choque, sob stress prolongado ou em fadiga crónica.</translation>
+        <translation>Ou a pessoa vive um conflito muito forte entre a necessidade de comunicar e não estar preparada para isso, ou está em pânico ou em choque, sob estresse prolongado ou em fadiga crônica.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7859,27 +7859,27 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>The person is in a state of harmony, in a calm state: there are no anxieties and no decisions that need intuition.</source>
-        <translation>A pessoa está num estado de harmonia, calma: não há inquietações nem decisões que exijam intuição.</translation>
+        <translation>A pessoa está em um estado de harmonia, calma: não há inquietações nem decisões que exijam intuição.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either the person is anxious because he/she senses danger but cannot determine where it is coming from. Or there are too many disturbing objects, or the person feels insecure.</source>
-        <translation>Ou a pessoa está ansiosa porque pressente um perigo mas não consegue determinar de onde vem. Ou há demasiados objetos perturbadores, ou a pessoa sente-se insegura.</translation>
+        <translation>Ou a pessoa está ansiosa porque pressente um perigo mas não consegue determinar de onde vem. Ou há objetos perturbadores demais, ou a pessoa sente-se insegura.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Either a person experiences irrational fear of a particular object, or is fixed on a decision that has to be made without data, or only needs to rest.</source>
-        <translation>Ou a pessoa sente um medo irracional de um objeto concreto, ou está fixada numa decisão que tem de ser tomada sem dados, ou precisa apenas de descansar.</translation>
+        <translation>Ou a pessoa sente um medo irracional de um objeto concreto, ou está fixada em uma decisão que tem de ser tomada sem dados, ou precisa apenas de descansar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>concentration on the need to anticipate developments or make decisions under conditions of uncertainty related to society or work tasks (managers, analysts, investors, rescuers).</source>
-        <translation>concentração na necessidade de antecipar a evolução dos acontecimentos ou de tomar decisões em condições de incerteza relacionadas com a sociedade ou com tarefas profissionais (gestores, analistas, investidores, socorristas).</translation>
+        <translation>concentração na necessidade de antecipar a evolução dos acontecimentos ou de tomar decisões em condições de incerteza relacionadas com a sociedade ou com tarefas profissionais (gerentes, analistas, investidores, socorristas).</translation>
     </message>
     <message>
         <location line="-116"/>
         <source>A person needs to show himself/herself as a specialist or leader in the social sphere. This comes with a new job or position, a new school or a new team.</source>
-        <translation>A pessoa precisa de se mostrar como especialista ou líder no meio social. Isto acompanha um novo emprego ou cargo, uma nova escola ou uma nova equipa.</translation>
+        <translation>A pessoa precisa se mostrar como especialista ou líder no meio social. Isto acompanha um novo emprego ou cargo, uma nova escola ou uma nova equipe.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7889,17 +7889,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+30"/>
         <source>The person is at peace with himself and the world. Control is not required, or the person controls one concrete situation.</source>
-        <translation>A pessoa está em paz consigo própria e com o mundo. O controlo não é necessário, ou a pessoa controla uma situação concreta.</translation>
+        <translation>A pessoa está em paz consigo própria e com o mundo. O controle não é necessário, ou a pessoa controla uma situação concreta.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The need for management and control in society. It comes with official duties, or with the wish to control what is beyond one&apos;s reach.</source>
-        <translation>A necessidade de gestão e controlo na sociedade. Acompanha os deveres profissionais, ou o desejo de controlar o que está fora do seu alcance.</translation>
+        <translation>A necessidade de gestão e controle na sociedade. Acompanha os deveres profissionais, ou o desejo de controlar o que está fora do seu alcance.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The need for management and control in the family. The person forces others, or gets things done by an effort of will.</source>
-        <translation>A necessidade de gestão e controlo na família. A pessoa força os outros, ou consegue as coisas à força de vontade.</translation>
+        <translation>A necessidade de gestão e controle na família. A pessoa força os outros, ou consegue as coisas à força de vontade.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -7914,7 +7914,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+11"/>
         <source>focusing on the need to anticipate developments or make decisions under uncertainty related to personal goals. It may also be an intuitive feeling of someone close.</source>
-        <translation>foco na necessidade de antecipar a evolução dos acontecimentos ou de tomar decisões em condições de incerteza relacionadas com objetivos pessoais. Pode também ser uma perceção intuitiva de alguém próximo.</translation>
+        <translation>foco na necessidade de antecipar a evolução dos acontecimentos ou de tomar decisões em condições de incerteza relacionadas com objetivos pessoais. Pode também ser uma percepção intuitiva de alguém próximo.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7924,17 +7924,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>The person in a harmonious, full-of-strength state. He/she is not engaged intellectually, or is focused on one task or super-idea.</source>
-        <translation>A pessoa está num estado harmonioso e cheio de força. Não está ocupada intelectualmente, ou está concentrada numa única tarefa ou numa grande ideia.</translation>
+        <translation>A pessoa está em um estado harmonioso e cheio de força. Não está ocupada intelectualmente, ou está concentrada em uma única tarefa ou em uma grande ideia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Either a person is very mobile by nature, unable to concentrate on one task for a long time. Or there are several equally important intellectual tasks.</source>
-        <translation>Ou a pessoa é muito móvel por natureza e não consegue concentrar-se muito tempo numa só tarefa. Ou há várias tarefas intelectuais igualmente importantes.</translation>
+        <translation>Ou a pessoa é muito móvel por natureza e não consegue concentrar-se muito tempo em uma só tarefa. Ou há várias tarefas intelectuais igualmente importantes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
-        <translation>A pessoa está num estado de desconcentração e distração devido a:&lt;br&gt;- stress ou pânico;&lt;br&gt;- doença;&lt;br&gt;- medicamentos;&lt;br&gt;- fadiga aliada a tarefas urgentes.</translation>
+        <translation>A pessoa está em um estado de desconcentração e distração devido a:&lt;br&gt;- estresse ou pânico;&lt;br&gt;- doença;&lt;br&gt;- medicamentos;&lt;br&gt;- fadiga aliada a tarefas urgentes.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7944,12 +7944,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for business or socially essential purposes.</source>
-        <translation>A necessidade de concentração intelectual numa tarefa para fins profissionais ou socialmente importantes.</translation>
+        <translation>A necessidade de concentração intelectual em uma tarefa para fins profissionais ou socialmente importantes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The need for intellectual concentration on a task for personal purposes or the mission excites the person.</source>
-        <translation>A necessidade de concentração intelectual numa tarefa para fins pessoais, ou a missão entusiasma a pessoa.</translation>
+        <translation>A necessidade de concentração intelectual em uma tarefa para fins pessoais, ou a missão entusiasma a pessoa.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -7959,12 +7959,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>Psychodynamics are stable: a stable, solid nervous system. The person is in a harmonious, satisfied state, or is concentrated on one goal.</source>
-        <translation>A psicodinâmica é estável: um sistema nervoso estável e sólido. A pessoa está num estado harmonioso e satisfeito, ou está concentrada num único objetivo.</translation>
+        <translation>A psicodinâmica é estável: um sistema nervoso estável e sólido. A pessoa está em um estado harmonioso e satisfeito, ou está concentrada em um único objetivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
-        <translation>A psicodinâmica é móvel. Causas possíveis:&lt;br&gt;- muitas tarefas pequenas;&lt;br&gt;- demasiadas tarefas;&lt;br&gt;- várias tarefas moderadamente importantes;&lt;br&gt;- fadiga mental ou física.</translation>
+        <translation>A psicodinâmica é móvel. Causas possíveis:&lt;br&gt;- muitas tarefas pequenas;&lt;br&gt;- tarefas demais;&lt;br&gt;- várias tarefas moderadamente importantes;&lt;br&gt;- fadiga mental ou física.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7979,7 +7979,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>A person is in a balanced state. He/she easily realizes in any task he/she is familiar with. He/she is capable of both active activity and activity requiring concentration.</source>
-        <translation>A pessoa está num estado equilibrado. Realiza-se facilmente em qualquer tarefa que conheça. É capaz tanto de atividade dinâmica como de atividade que exija concentração.</translation>
+        <translation>A pessoa está em um estado equilibrado. Realiza-se facilmente em qualquer tarefa que conheça. É capaz tanto de atividade dinâmica como de atividade que exija concentração.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7989,12 +7989,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
-        <translation>A pessoa está num estado de hiperatividade e forte excitação emocional. Um trabalho ponderado e cuidadoso é agora impossível; a atividade física intensa ajuda.</translation>
+        <translation>A pessoa está em um estado de hiperatividade e forte excitação emocional. Um trabalho ponderado e cuidadoso é agora impossível; a atividade física intensa ajuda.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation>A pessoa ativa-se com facilidade - começa a agir sem esforço. As tarefas ativas são-lhe mais fáceis do que as calmas, e mexer-se ajuda-a a concentrar-se.</translation>
+        <translation>A pessoa se ativa com facilidade: começa a agir sem esforço. As tarefas ativas são mais fáceis para ela do que as calmas, e movimentar-se a ajuda a se concentrar.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8004,12 +8004,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>A person in a highly inhibited state. It may be a meditative or deeply concentrated state, or severe fatigue; mild physical activity and massage help.</source>
-        <translation>A pessoa está num estado muito inibido. Pode ser um estado meditativo ou de concentração profunda, ou uma fadiga intensa; a atividade física ligeira e a massagem ajudam.</translation>
+        <translation>A pessoa está em um estado muito inibido. Pode ser um estado meditativo ou de concentração profunda, ou uma fadiga intensa; a atividade física leve e a massagem ajudam.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity. He/she works best in quiet and needs time to mobilise; a light warm-up helps.</source>
-        <translation>A pessoa tende para atividades sedentárias que exigem maior concentração e persistência. Trabalha melhor em silêncio e precisa de tempo para se mobilizar; um ligeiro aquecimento ajuda.</translation>
+        <translation>A pessoa tende para atividades sedentárias que exigem maior concentração e persistência. Trabalha melhor em silêncio e precisa de tempo para se mobilizar; um leve aquecimento ajuda.</translation>
     </message>
 </context>
 <context>
@@ -8017,12 +8017,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>Medição</translation>
+        <translation>Digitalização</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
-        <translation>Os dados de calibração não existem ou estão desatualizados. Efetue a calibração.</translation>
+        <translation>Os dados de calibração não existem ou estão desatualizados. Faça a calibração.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -8063,7 +8063,7 @@ Pretende guardar as alterações?</translation>
         <location line="+618"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation>Definições...</translation>
+        <translation>Configurações...</translation>
     </message>
     <message>
         <location line="-612"/>
@@ -8073,7 +8073,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+14"/>
         <source>Full screen</source>
-        <translation>Ecrã inteiro</translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8092,7 +8092,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+40"/>
         <source>Full Scan</source>
-        <translation>Exame completo</translation>
+        <translation>Digitalização completa</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8105,14 +8105,14 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation>Coloque o &lt;b&gt;polegar direito (1R)&lt;/b&gt; sobre o elétrodo.&lt;br /&gt;&lt;br /&gt;Em seguida, prima o botão &lt;b&gt;EXAMINAR&lt;/b&gt;.</translation>
+        <translation>Coloque o &lt;b&gt;polegar direito (1R)&lt;/b&gt; sobre o eletrodo.&lt;br /&gt;&lt;br /&gt;Em seguida, pressione o botão &lt;b&gt;DIGITALIZAR&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+166"/>
         <location line="+190"/>
         <source>Scan</source>
-        <translation>Examinar</translation>
+        <translation>Digitalizar</translation>
     </message>
     <message>
         <location line="-337"/>
@@ -8156,32 +8156,32 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-357"/>
         <source>Stress Scan</source>
-        <translation>Exame de stress</translation>
+        <translation>Digitalização de estresse</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Coloque o &lt;b&gt;polegar direito&lt;/b&gt; sobre a lente do dispositivo e prima a barra de espaço ou clique em &lt;b&gt;Examinar&lt;/b&gt;.</translation>
+        <translation>Coloque o &lt;b&gt;polegar direito&lt;/b&gt; sobre a lente do dispositivo e pressione a barra de espaço ou clique em &lt;b&gt;Digitalizar&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>One Finger Scan</source>
-        <translation>Exame de um dedo</translation>
+        <translation>Digitalização de um dedo</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Please select finger to scan</source>
-        <translation>Selecione o dedo a examinar</translation>
+        <translation>Selecione o dedo a digitalizar</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Coloque o dedo sobre a lente do dispositivo e prima a barra de espaço ou clique em &lt;b&gt;Examinar&lt;/b&gt;.</translation>
+        <translation>Coloque o dedo sobre a lente do dispositivo e pressione a barra de espaço ou clique em &lt;b&gt;Digitalizar&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Scan serie</source>
-        <translation>Série de exames</translation>
+        <translation>Série de digitalizações</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8203,7 +8203,7 @@ Pretende guardar as alterações?</translation>
         <location line="+75"/>
         <location line="+96"/>
         <source>Reset</source>
-        <translation>Repor</translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -8213,12 +8213,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+8"/>
         <source>Device info</source>
-        <translation>Informação do dispositivo</translation>
+        <translation>Informações do dispositivo</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Introduza o cilindro metálico na janela da lente do dispositivo e clique em &lt;b&gt;Iniciar&lt;/b&gt;. Antes da calibração, limpe as superfícies de vidro com um pano seco.</translation>
+        <translation>Insira o cilindro metálico na janela da lente do dispositivo e clique em &lt;b&gt;Iniciar&lt;/b&gt;. Antes da calibração, limpe as superfícies de vidro com um pano seco.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -8254,12 +8254,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation>O cálculo e a visualização não estão disponíveis no modo offline. Realize o exame Tolvane offline e inicie sessão no software %1 para ver os resultados.</translation>
+        <translation>O cálculo e a visualização não estão disponíveis no modo offline. Realize a digitalização Tolvane offline e faça login no software %1 para ver os resultados.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Coloque o objeto sobre a lente do dispositivo e prima a barra de espaço ou clique em &lt;b&gt;Examinar&lt;/b&gt;.</translation>
+        <translation>Coloque o objeto sobre a lente do dispositivo e pressione a barra de espaço ou clique em &lt;b&gt;Digitalizar&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8269,7 +8269,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+81"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation>Tenha paciência. Isto pode demorar alguns momentos.</translation>
+        <translation>Aguarde. Isso pode levar alguns instantes.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8279,7 +8279,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Please connect the device to your computer now.</source>
-        <translation>Ligue agora o dispositivo ao computador.</translation>
+        <translation>Conecte agora o dispositivo ao computador.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8289,29 +8289,29 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Verifique a posição do cilindro metálico e as duas extremidades de contacto do cabo de calibração e tente novamente. Se esta mensagem voltar a aparecer, contacte o seu revendedor.</translation>
+        <translation>Verifique a posição do cilindro metálico e as duas extremidades de contato do cabo de calibração e tente novamente. Se esta mensagem voltar a aparecer, entre em contato com o seu revendedor.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Preparing your results</source>
-        <translation>A preparar os seus resultados</translation>
+        <translation>Preparando os seus resultados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recalculating fingers</source>
-        <translation>A recalcular os dedos</translation>
+        <translation>Recalculando os dedos</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Retire o inserto do cilindro metálico, areje a zona à volta do elétrodo de vidro e volte a colocar o inserto do cilindro metálico.</translation>
+        <translation>Retire o inserto do cilindro metálico, areje a zona ao redor do eletrodo de vidro e volte a colocar o inserto do cilindro metálico.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Next cycle will start in %n second(s)</source>
         <translation>
-            <numerusform>O próximo ciclo começará dentro de %n segundo</numerusform>
-            <numerusform>O próximo ciclo começará dentro de %n segundos</numerusform>
+            <numerusform>O próximo ciclo começará em %n segundo</numerusform>
+            <numerusform>O próximo ciclo começará em %n segundos</numerusform>
         </translation>
     </message>
     <message>
@@ -8322,7 +8322,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation>Exame concluído. Clique em &lt;b&gt;Analisar&lt;/b&gt; para o enviar.</translation>
+        <translation>Digitalização concluída. Clique em &lt;b&gt;Analisar&lt;/b&gt; para enviá-la.</translation>
     </message>
     <message numerus="yes">
         <location line="+37"/>
@@ -8335,7 +8335,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>Não foi possível enviar a gravação para o servidor. Fica guardada neste computador e pode ser enviada mais tarde a partir da página &lt;b&gt;Enviar&lt;/b&gt;.</translation>
+        <translation>Não foi possível enviar a gravação para o servidor. Fica salva neste computador e pode ser enviada mais tarde a partir da página &lt;b&gt;Enviar&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8351,17 +8351,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Coloque o &lt;b&gt;%1&lt;/b&gt; sobre a lente do dispositivo e prima a barra de espaço ou clique em &lt;b&gt;Examinar&lt;/b&gt;.</translation>
+        <translation>Coloque o &lt;b&gt;%1&lt;/b&gt; sobre a lente do dispositivo e pressione a barra de espaço ou clique em &lt;b&gt;Digitalizar&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>Parar a medição ?</translation>
+        <translation>Parar a digitalização?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>Ainda não foi registado nada. Parar a medição sem resultado?</translation>
+        <translation>Ainda não foi registrado nada. Parar a digitalização sem resultado?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8371,7 +8371,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+0"/>
         <source>Please enter label</source>
-        <translation>Introduza a etiqueta</translation>
+        <translation>Digite a etiqueta</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -8412,7 +8412,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+12"/>
         <source>The device has been reset.</source>
-        <translation>O dispositivo foi reposto.</translation>
+        <translation>O dispositivo foi redefinido.</translation>
     </message>
 </context>
 <context>
@@ -8420,7 +8420,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>Nova medição</translation>
+        <translation>Nova digitalização</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8430,12 +8430,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation>1. Introduza o nome da pessoa ou do ambiente:</translation>
+        <translation>1. Digite o nome da pessoa ou do ambiente:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Introduza o nome, a data de nascimento e o sexo de um utilizador existente exatamente como constam na sua conta. Se forem introduzidos dados de um novo utilizador nos campos de &quot;Trabalhar offline&quot;, será criado automaticamente um novo perfil no próximo início de sessão.</translation>
+        <translation>Digite o nome, a data de nascimento e o sexo de um usuário existente exatamente como constam na sua conta. Se forem inseridos dados de um novo usuário nos campos de &quot;Trabalhar offline&quot;, será criado automaticamente um novo perfil no próximo login.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8445,7 +8445,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation>Comece a escrever...</translation>
+        <translation>Comece a digitar...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8470,22 +8470,22 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation>2. Escolha o tipo de exame:</translation>
+        <translation>2. Escolha o tipo de digitalização:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Full Scan</source>
-        <translation>Exame completo</translation>
+        <translation>Digitalização completa</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Stress Scan</source>
-        <translation>Exame de stress</translation>
+        <translation>Digitalização de estresse</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One Finger Scan</source>
-        <translation>Exame de um dedo</translation>
+        <translation>Digitalização de um dedo</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8505,7 +8505,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>Introduza o nome da medição ou do local:</translation>
+        <translation>Digite o nome da digitalização ou do local:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8515,17 +8515,17 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+0"/>
         <source>Please enter name</source>
-        <translation>Introduza o nome</translation>
+        <translation>Digite o nome</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation>O exame foi guardado. Para ver os resultados, inicie sessão no software e clique em &lt;b&gt;Enviar&lt;/b&gt;.</translation>
+        <translation>A digitalização foi salva. Para ver os resultados, faça login no software e clique em &lt;b&gt;Enviar&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>Pare a medição.</translation>
+        <translation>Pare a digitalização.</translation>
     </message>
 </context>
 <context>
@@ -8547,7 +8547,7 @@ Pretende guardar as alterações?</translation>
         <location line="+13"/>
         <location line="+2"/>
         <source>Save as picture</source>
-        <translation>Guardar como imagem</translation>
+        <translation>Salvar como imagem</translation>
     </message>
     <message>
         <location line="-35"/>
@@ -8559,7 +8559,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-29"/>
         <source>Save all pictures</source>
-        <translation>Guardar todas as imagens</translation>
+        <translation>Salvar todas as imagens</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -8607,7 +8607,7 @@ Pretende guardar as alterações?</translation>
         <location line="-25"/>
         <location line="+11"/>
         <source>PNG files (*.png)</source>
-        <translation>Ficheiros PNG (*.png)</translation>
+        <translation>Arquivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -8618,7 +8618,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-6"/>
         <source>Select a directory to save the pictures</source>
-        <translation>Selecione uma pasta para guardar as imagens</translation>
+        <translation>Selecione uma pasta para salvar as imagens</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -8849,7 +8849,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Immune system</source>
-        <translation>Sistema imunitário</translation>
+        <translation>Sistema imunológico</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9099,7 +9099,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Thyroid gland</source>
-        <translation>Glândula tiroide</translation>
+        <translation>Glândula tireoide</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9197,7 +9197,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation>Fase: Fogo&lt;br /&gt;Rege:&lt;br /&gt;- sistema cardiovascular&lt;br /&gt;- córtex cerebral&lt;br /&gt;- hipotálamo e hipófise&lt;br /&gt;- órgãos vegetativos&lt;br /&gt;- transpiração e olfato&lt;br /&gt;- atividade máxima 11-13 h, atividade mínima 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;O meridiano do coração rege o sangue e os vasos e é a morada da mente: governa a consciência, a memória, o pensamento e o sono, e manifesta-se na tez do rosto e na língua.&lt;br /&gt;&lt;b&gt;Desequilíbrios físicos:&lt;/b&gt; palpitações, dor no peito, falta de ar, mãos frias, suores noturnos, sono agitado, secura da garganta.&lt;br /&gt;&lt;b&gt;Desequilíbrios emocionais:&lt;/b&gt; ansiedade, excitabilidade, falta de alegria, inquietação, dificuldade em exprimir amor e em criar ligações com os outros.&lt;br /&gt;No estado de equilíbrio, a pessoa está calma e alegre, pensa com clareza, dorme bem e está aberta a relações calorosas com os outros.</translation>
+        <translation>Fase: Fogo&lt;br /&gt;Rege:&lt;br /&gt;- sistema cardiovascular&lt;br /&gt;- córtex cerebral&lt;br /&gt;- hipotálamo e hipófise&lt;br /&gt;- órgãos vegetativos&lt;br /&gt;- transpiração e olfato&lt;br /&gt;- atividade máxima 11-13 h, atividade mínima 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;O meridiano do coração rege o sangue e os vasos e é a morada da mente: governa a consciência, a memória, o pensamento e o sono, e manifesta-se na tez do rosto e na língua.&lt;br /&gt;&lt;b&gt;Desequilíbrios físicos:&lt;/b&gt; palpitações, dor no peito, falta de ar, mãos frias, suores noturnos, sono agitado, secura da garganta.&lt;br /&gt;&lt;b&gt;Desequilíbrios emocionais:&lt;/b&gt; ansiedade, excitabilidade, falta de alegria, inquietação, dificuldade em exprimir amor e em criar conexões com os outros.&lt;br /&gt;No estado de equilíbrio, a pessoa está calma e alegre, pensa com clareza, dorme bem e está aberta a relações calorosas com os outros.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -9207,7 +9207,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation>Fase: Metal&lt;br /&gt;Rege:&lt;br /&gt;- circulação dos líquidos e da energia&lt;br /&gt;- eliminação de toxinas e muco através dos pulmões e da pele&lt;br /&gt;- estado da pele e do cabelo&lt;br /&gt;- parte do sistema nervoso parassimpático&lt;br /&gt;- atividade máxima 3-5 h, atividade mínima 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilíbrios físicos:&lt;/b&gt; tosse, constipações frequentes, falta de ar, pele seca ou irritada, voz fraca, transpiração ao menor esforço.&lt;br /&gt;&lt;b&gt;Desequilíbrios emocionais:&lt;/b&gt; tristeza, luto não ultrapassado, sensação de vazio, dificuldade em largar o passado.&lt;br /&gt;No estado de equilíbrio, a respiração é livre e profunda, a pele está limpa e a pessoa aceita as mudanças e as perdas com serenidade.</translation>
+        <translation>Fase: Metal&lt;br /&gt;Rege:&lt;br /&gt;- circulação dos líquidos e da energia&lt;br /&gt;- eliminação de toxinas e muco através dos pulmões e da pele&lt;br /&gt;- estado da pele e do cabelo&lt;br /&gt;- parte do sistema nervoso parassimpático&lt;br /&gt;- atividade máxima 3-5 h, atividade mínima 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilíbrios físicos:&lt;/b&gt; tosse, resfriados frequentes, falta de ar, pele seca ou irritada, voz fraca, transpiração ao menor esforço.&lt;br /&gt;&lt;b&gt;Desequilíbrios emocionais:&lt;/b&gt; tristeza, luto não ultrapassado, sensação de vazio, dificuldade em largar o passado.&lt;br /&gt;No estado de equilíbrio, a respiração é livre e profunda, a pele está limpa e a pessoa aceita as mudanças e as perdas com serenidade.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9227,7 +9227,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation>Fase: Terra&lt;br /&gt;Rege:&lt;br /&gt;- digestão e assimilação dos alimentos&lt;br /&gt;- distribuição da energia dos alimentos&lt;br /&gt;- transporte de líquidos&lt;br /&gt;- sangue e músculos&lt;br /&gt;- hormonas anabólicas&lt;br /&gt;- atividade máxima 9-11 h, atividade mínima 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilíbrios físicos:&lt;/b&gt; inchaço abdominal, falta de apetite ou desejo de doces, fezes moles, peso nos membros, cansaço após as refeições, edemas.&lt;br /&gt;&lt;b&gt;Desequilíbrios emocionais:&lt;/b&gt; preocupação, ruminação, pensar demasiado, tendência para cuidar dos outros e esquecer-se de si próprio.&lt;br /&gt;No estado de equilíbrio, a digestão é boa, os músculos estão firmes e a pessoa pensa de forma prática e sente-se centrada.</translation>
+        <translation>Fase: Terra&lt;br /&gt;Rege:&lt;br /&gt;- digestão e assimilação dos alimentos&lt;br /&gt;- distribuição da energia dos alimentos&lt;br /&gt;- transporte de líquidos&lt;br /&gt;- sangue e músculos&lt;br /&gt;- hormônios anabólicos&lt;br /&gt;- atividade máxima 9-11 h, atividade mínima 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilíbrios físicos:&lt;/b&gt; inchaço abdominal, falta de apetite ou desejo de doces, fezes moles, peso nos membros, cansaço após as refeições, edemas.&lt;br /&gt;&lt;b&gt;Desequilíbrios emocionais:&lt;/b&gt; preocupação, ruminação, pensar demais, tendência para cuidar dos outros e esquecer-se de si próprio.&lt;br /&gt;No estado de equilíbrio, a digestão é boa, os músculos estão firmes e a pessoa pensa de forma prática e sente-se centrada.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9267,7 +9267,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation>Fase: Metal&lt;br /&gt;Rege:&lt;br /&gt;- eliminação de resíduos e muco&lt;br /&gt;- participação no funcionamento do sistema urogenital&lt;br /&gt;- atividade máxima 5-7 h, atividade mínima 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilíbrios físicos:&lt;/b&gt; obstipação ou diarreia, inchaço abdominal, erupções cutâneas, dor de dentes, dor nos ombros e nos braços.&lt;br /&gt;&lt;b&gt;Desequilíbrios emocionais:&lt;/b&gt; apego às coisas, às pessoas e aos velhos hábitos, rigidez, atitude crítica.</translation>
+        <translation>Fase: Metal&lt;br /&gt;Rege:&lt;br /&gt;- eliminação de resíduos e muco&lt;br /&gt;- participação no funcionamento do sistema urogenital&lt;br /&gt;- atividade máxima 5-7 h, atividade mínima 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilíbrios físicos:&lt;/b&gt; constipação intestinal ou diarreia, inchaço abdominal, erupções cutâneas, dor de dentes, dor nos ombros e nos braços.&lt;br /&gt;&lt;b&gt;Desequilíbrios emocionais:&lt;/b&gt; apego às coisas, às pessoas e aos velhos hábitos, rigidez, atitude crítica.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -9277,7 +9277,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation>Fase: Madeira&lt;br /&gt;Rege:&lt;br /&gt;- funções da vesícula biliar&lt;br /&gt;- parte do cérebro subcortical&lt;br /&gt;- atividade máxima 23-1 h, atividade mínima 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilíbrios físicos:&lt;/b&gt; dores de cabeça nas têmporas, sabor amargo na boca, má digestão das gorduras, rigidez das ancas e dos flancos.&lt;br /&gt;&lt;b&gt;Desequilíbrios emocionais:&lt;/b&gt; indecisão, ressentimento, falta de coragem para agir.&lt;br /&gt;No estado de equilíbrio, a pessoa decide rapidamente e age com coragem e bom senso.</translation>
+        <translation>Fase: Madeira&lt;br /&gt;Rege:&lt;br /&gt;- funções da vesícula biliar&lt;br /&gt;- parte do cérebro subcortical&lt;br /&gt;- atividade máxima 23-1 h, atividade mínima 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilíbrios físicos:&lt;/b&gt; dores de cabeça nas têmporas, sabor amargo na boca, má digestão das gorduras, rigidez dos quadris e dos flancos.&lt;br /&gt;&lt;b&gt;Desequilíbrios emocionais:&lt;/b&gt; indecisão, ressentimento, falta de coragem para agir.&lt;br /&gt;No estado de equilíbrio, a pessoa decide rapidamente e age com coragem e bom senso.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9287,7 +9287,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation>Fase: Terra&lt;br /&gt;Rege:&lt;br /&gt;- funções do estômago&lt;br /&gt;- metabolismo do tecido conjuntivo&lt;br /&gt;- atividade máxima 7-9 h, atividade mínima 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilíbrios físicos:&lt;/b&gt; azia, náuseas, arrotos, apetite excessivo ou fraco, dor na parte superior do abdómen.&lt;br /&gt;&lt;b&gt;Desequilíbrios emocionais:&lt;/b&gt; preocupação, nervosismo, insatisfação, necessidade de conforto na comida.&lt;br /&gt;No estado de equilíbrio, a digestão é regular e a pessoa sente-se nutrida e satisfeita.</translation>
+        <translation>Fase: Terra&lt;br /&gt;Rege:&lt;br /&gt;- funções do estômago&lt;br /&gt;- metabolismo do tecido conjuntivo&lt;br /&gt;- atividade máxima 7-9 h, atividade mínima 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Desequilíbrios físicos:&lt;/b&gt; azia, náuseas, arrotos, apetite excessivo ou fraco, dor na parte superior do abdômen.&lt;br /&gt;&lt;b&gt;Desequilíbrios emocionais:&lt;/b&gt; preocupação, nervosismo, insatisfação, necessidade de conforto na comida.&lt;br /&gt;No estado de equilíbrio, a digestão é regular e a pessoa sente-se nutrida e satisfeita.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9426,7 +9426,7 @@ Pretende guardar as alterações?</translation>
     <message>
         <location line="-429"/>
         <source>Font size</source>
-        <translation>Tamanho do tipo de letra</translation>
+        <translation>Tamanho da fonte</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9548,12 +9548,12 @@ PNG (*.png)</translation>
         <location filename="../../windows/detail/parameterswindow.cpp" line="+159"/>
         <location line="+8"/>
         <source>Save as picture</source>
-        <translation>Guardar como imagem</translation>
+        <translation>Salvar como imagem</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Energy Scan Analysis</source>
-        <translation>Análise energética do exame</translation>
+        <translation>Análise energética da digitalização</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -9575,17 +9575,17 @@ PNG (*.png)</translation>
     <message>
         <location line="+10"/>
         <source>PNG files (*.png)</source>
-        <translation>Ficheiros PNG (*.png)</translation>
+        <translation>Arquivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file %1 could not be written.</source>
-        <translation>Não foi possível escrever o ficheiro %1.</translation>
+        <translation>Não foi possível escrever o arquivo %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>(energy scan analysis)</source>
-        <translation>(análise energética do exame)</translation>
+        <translation>(análise energética da digitalização)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -9654,7 +9654,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/detail/paramsexportdialog.cpp" line="+0"/>
         <source>Please check at least one option</source>
-        <translation>Assinale pelo menos uma opção</translation>
+        <translation>Marque pelo menos uma opção</translation>
     </message>
 </context>
 <context>
@@ -9712,7 +9712,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+21"/>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Nome do ficheiro&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Nome do arquivo&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -9747,7 +9747,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Dados do utilizador&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Dados do usuário&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -9772,7 +9772,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../windows/viewer/propertiesdialog.cpp" line="+0"/>
         <source>Please enter name</source>
-        <translation>Introduza o nome</translation>
+        <translation>Digite o nome</translation>
     </message>
 </context>
 <context>
@@ -9795,19 +9795,19 @@ PNG (*.png)</translation>
         <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation>O %1 precisa de mais espaço livre. Liberte espaço em disco eliminando ficheiros antigos ou desnecessários.
+        <translation>O %1 precisa de mais espaço livre. Libere espaço em disco excluindo arquivos antigos ou desnecessários.
 
 Espaço livre %2 (%3)</translation>
     </message>
     <message>
         <location filename="../../app/windowhelpers.cpp" line="-115"/>
         <source>CSV files (*.csv)</source>
-        <translation>Ficheiros CSV (*.csv)</translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excel files (*.xlsx)</source>
-        <translation>Ficheiros Excel (*.xlsx)</translation>
+        <translation>Arquivos Excel (*.xlsx)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9822,17 +9822,17 @@ Espaço livre %2 (%3)</translation>
     <message>
         <location line="+1"/>
         <source>The table could not be written to the chosen file.</source>
-        <translation>Não foi possível escrever a tabela no ficheiro escolhido.</translation>
+        <translation>Não foi possível escrever a tabela no arquivo escolhido.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The file %1 could not be written.</source>
-        <translation>Não foi possível escrever o ficheiro %1.</translation>
+        <translation>Não foi possível escrever o arquivo %1.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Save as PDF</source>
-        <translation>Guardar como PDF</translation>
+        <translation>Salvar como PDF</translation>
     </message>
 </context>
 <context>
@@ -9909,7 +9909,7 @@ Espaço livre %2 (%3)</translation>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9949,7 +9949,7 @@ Espaço livre %2 (%3)</translation>
     <message>
         <location line="+1"/>
         <source>Restore Defaults</source>
-        <translation>Repor predefinições</translation>
+        <translation>Restaurar padrões</translation>
     </message>
 </context>
 <context>
@@ -9994,47 +9994,47 @@ Espaço livre %2 (%3)</translation>
     <message>
         <location filename="../../calibration/remotedevicetuner.cpp" line="+74"/>
         <source>Device connected</source>
-        <translation>Dispositivo ligado</translation>
+        <translation>Dispositivo conectado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Device disconnected</source>
-        <translation>Dispositivo desligado</translation>
+        <translation>Dispositivo desconectado</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Connecting to host</source>
-        <translation>A ligar ao anfitrião</translation>
+        <translation>Conectando ao host</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remote connection established</source>
-        <translation>Ligação remota estabelecida</translation>
+        <translation>Conexão remota estabelecida</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Remote connection closed</source>
-        <translation>Ligação remota fechada</translation>
+        <translation>Conexão remota fechada</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Connection error: %1</source>
-        <translation>Erro de ligação: %1</translation>
+        <translation>Erro de conexão: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation>A ler bytes... %1</translation>
+        <translation>Lendo bytes... %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation>A escrever bytes... %1</translation>
+        <translation>Gravando bytes... %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation>A definir os parâmetros de processamento de imagem...</translation>
+        <translation>Definindo os parâmetros de processamento de imagem...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10158,22 +10158,22 @@ Espaço livre %2 (%3)</translation>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>Não é possível criar a medição no servidor; contacte o administrador.</translation>
+        <translation>Não é possível criar a digitalização no servidor; entre em contato com o administrador.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please check internet connection.</source>
-        <translation>Verifique a ligação à Internet.</translation>
+        <translation>Verifique a conexão com a Internet.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation>Nome de utilizador ou palavra-passe inválidos. Tente novamente.</translation>
+        <translation>Nome de usuário ou senha inválidos. Tente novamente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect password, please try again.</source>
-        <translation>Palavra-passe incorreta, tente novamente.</translation>
+        <translation>Senha incorreta, tente novamente.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10184,8 +10184,8 @@ Espaço livre %2 (%3)</translation>
         <location line="+156"/>
         <source>Error connect to server.
 Please check internet connection.</source>
-        <translation>Erro de ligação ao servidor.
-Verifique a ligação à Internet.</translation>
+        <translation>Erro de conexão com o servidor.
+Verifique a conexão com a Internet.</translation>
     </message>
     <message>
         <location line="+356"/>
@@ -10264,7 +10264,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+76"/>
         <source>Enter folder name</source>
-        <translation>Introduza o nome da pasta</translation>
+        <translation>Digite o nome da pasta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10282,7 +10282,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../mainwindow/settingsdialog.ui" line="+14"/>
         <source>Settings</source>
-        <translation>Definições</translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -10328,12 +10328,12 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+38"/>
         <source>Colored view</source>
-        <translation>Vista a cores</translation>
+        <translation>Visualização em cores</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Simple view</source>
-        <translation>Vista simplificada</translation>
+        <translation>Visualização simplificada</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -10353,7 +10353,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+43"/>
         <source>Font size</source>
-        <translation>Tamanho do tipo de letra</translation>
+        <translation>Tamanho da fonte</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10383,12 +10383,12 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+17"/>
         <source>Main tabs</source>
-        <translation>Separadores principais</translation>
+        <translation>Abas principais</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Compare tabs</source>
-        <translation>Separadores de comparação</translation>
+        <translation>Abas de comparação</translation>
     </message>
     <message>
         <location filename="../../mainwindow/settingsdialog.cpp" line="+23"/>
@@ -10406,7 +10406,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../cloud/sharebutton.cpp" line="+37"/>
         <source>Share picture</source>
-        <translation>Partilhar imagem</translation>
+        <translation>Compartilhar imagem</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -10419,12 +10419,12 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../cloud/sharehelper.cpp" line="+79"/>
         <source>Please enter email address</source>
-        <translation>Introduza o endereço de e-mail</translation>
+        <translation>Digite o endereço de e-mail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter recipient email address.</source>
-        <translation>Introduza o endereço de e-mail do destinatário.</translation>
+        <translation>Digite o endereço de e-mail do destinatário.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10434,7 +10434,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+14"/>
         <source>Error sharing.</source>
-        <translation>Erro ao partilhar.</translation>
+        <translation>Erro ao compartilhar.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10460,7 +10460,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+36"/>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -10471,7 +10471,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../windows/detail/singleexperimentwindow.cpp" line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation>Não foi possível escrever o ficheiro %1.</translation>
+        <translation>Não foi possível escrever o arquivo %1.</translation>
     </message>
 </context>
 <context>
@@ -10509,7 +10509,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+9"/>
         <source>Font color</source>
-        <translation>Cor do tipo de letra</translation>
+        <translation>Cor da fonte</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -10519,12 +10519,12 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+9"/>
         <source>Font</source>
-        <translation>Tipo de letra</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select font</source>
-        <translation>Selecionar tipo de letra</translation>
+        <translation>Selecionar fonte</translation>
     </message>
 </context>
 <context>
@@ -10583,7 +10583,7 @@ Verifique a ligação à Internet.</translation>
         <location line="-59"/>
         <location line="+60"/>
         <source>Stress</source>
-        <translation>Stress</translation>
+        <translation>Estresse</translation>
     </message>
     <message>
         <location line="-54"/>
@@ -10616,7 +10616,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../calibration/tunedevicedialog.cpp" line="+19"/>
         <source>Tune device</source>
-        <translation>Afinar dispositivo</translation>
+        <translation>Ajustar dispositivo</translation>
     </message>
 </context>
 <context>
@@ -10644,7 +10644,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation>A enviar...</translation>
+        <translation>Enviando...</translation>
     </message>
 </context>
 <context>
@@ -10652,7 +10652,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../cloud/uploadtablewidget.cpp" line="+90"/>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10665,7 +10665,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>Medições offline</translation>
+        <translation>Digitalizações offline</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10675,12 +10675,12 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>
         <source>Error connect to server. Please check internet connection.</source>
-        <translation>Erro de ligação ao servidor. Verifique a ligação à Internet.</translation>
+        <translation>Erro de conexão com o servidor. Verifique a conexão com a Internet.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Error saving file %1</source>
-        <translation>Erro ao guardar o ficheiro %1</translation>
+        <translation>Erro ao salvar o arquivo %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10690,7 +10690,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Eliminar a medição?</translation>
+        <translation>Excluir a digitalização?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10700,22 +10700,22 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+5"/>
         <source>Error loading file %1</source>
-        <translation>Erro ao carregar o ficheiro %1</translation>
+        <translation>Erro ao carregar o arquivo %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation>Nome de utilizador ou palavra-passe inválidos. Tente novamente.</translation>
+        <translation>Nome de usuário ou senha inválidos. Tente novamente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incorrect password, please try again.</source>
-        <translation>Palavra-passe incorreta, tente novamente.</translation>
+        <translation>Senha incorreta, tente novamente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>Os dados da medição estavam incorretos e não podem ser calculados.</translation>
+        <translation>Os dados da digitalização estavam incorretos e não podem ser calculados.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10725,7 +10725,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+2"/>
         <source>Please check internet connection.</source>
-        <translation>Verifique a ligação à Internet.</translation>
+        <translation>Verifique a conexão com a Internet.</translation>
     </message>
 </context>
 <context>
@@ -10738,7 +10738,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Energy Scan Analysis</source>
-        <translation>Análise energética do exame</translation>
+        <translation>Análise energética da digitalização</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10748,12 +10748,12 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Full scan</source>
-        <translation>Análise completa</translation>
+        <translation>Digitalização completa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stress test</source>
-        <translation>Teste de stress</translation>
+        <translation>Teste de estresse</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10809,28 +10809,28 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+20"/>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export frames</source>
-        <translation>Exportar fotogramas</translation>
+        <translation>Exportar quadros</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <location filename="../../scan/videolistwindow.cpp" line="+59"/>
         <source>Please wait while exporting frames</source>
-        <translation>Aguarde enquanto os fotogramas são exportados</translation>
+        <translation>Aguarde enquanto os quadros são exportados</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+22"/>
         <source>Select a directory to save the video</source>
-        <translation>Selecione uma pasta para guardar o vídeo</translation>
+        <translation>Selecione uma pasta para salvar o vídeo</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -10841,7 +10841,7 @@ Verifique a ligação à Internet.</translation>
         <location line="+1"/>
         <source>These videos could not be saved to %1:
 %2</source>
-        <translation>Não foi possível guardar estes vídeos em %1:
+        <translation>Não foi possível salvar estes vídeos em %1:
 %2</translation>
     </message>
     <message>
@@ -10852,7 +10852,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Erro ao exportar os fotogramas do ficheiro &quot;%1&quot;</translation>
+        <translation>Erro ao exportar os quadros do arquivo &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10862,12 +10862,12 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+0"/>
         <source>Delete file?</source>
-        <translation>Eliminar o ficheiro?</translation>
+        <translation>Excluir o arquivo?</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation>Número total de ficheiros: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
+        <translation>Número total de arquivos: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10881,7 +10881,7 @@ Verifique a ligação à Internet.</translation>
         <location filename="../../windows/viewer/viewexpwidget.ui" line="+83"/>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="+306"/>
         <source>Full screen</source>
-        <translation>Ecrã inteiro</translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -10892,17 +10892,17 @@ Verifique a ligação à Internet.</translation>
         <location filename="../../windows/viewer/viewexpwidget.cpp" line="-137"/>
         <location line="+11"/>
         <source>Save As</source>
-        <translation>Guardar como</translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>%1 files (*.vdf);;All Files (*)</source>
-        <translation>Ficheiros %1 (*.vdf);;Todos os ficheiros (*)</translation>
+        <translation>Arquivos %1 (*.vdf);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 could not be written.</source>
-        <translation>Não foi possível escrever o ficheiro %1.</translation>
+        <translation>Não foi possível escrever o arquivo %1.</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -10927,7 +10927,7 @@ Verifique a ligação à Internet.</translation>
         <location line="+22"/>
         <location line="+3"/>
         <source>Save as picture</source>
-        <translation>Guardar como imagem</translation>
+        <translation>Salvar como imagem</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -11052,7 +11052,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+63"/>
         <source>Spectrum parameters</source>
-        <translation>Parâmetros do espetro</translation>
+        <translation>Parâmetros do espectro</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -11077,7 +11077,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation>Largura do espetro:</translation>
+        <translation>Largura do espectro:</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -11092,7 +11092,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+14"/>
         <source>Pixel count:</source>
-        <translation>Número de píxeis:</translation>
+        <translation>Número de pixels:</translation>
     </message>
     <message>
         <location line="+113"/>
@@ -11160,7 +11160,7 @@ Verifique a ligação à Internet.</translation>
         <location line="+14"/>
         <location line="+3"/>
         <source>Spectrum</source>
-        <translation>Espetro</translation>
+        <translation>Espectro</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -11177,7 +11177,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+17"/>
         <source>Device information</source>
-        <translation>Informação do dispositivo</translation>
+        <translation>Informações do dispositivo</translation>
     </message>
     <message>
         <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
@@ -11209,22 +11209,22 @@ Verifique a ligação à Internet.</translation>
         <location line="+63"/>
         <location line="+12"/>
         <source>Save finger picture</source>
-        <translation>Guardar imagem do dedo</translation>
+        <translation>Salvar imagem do dedo</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>PNG files (*.png)</source>
-        <translation>Ficheiros PNG (*.png)</translation>
+        <translation>Arquivos PNG (*.png)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file %1 could not be written.</source>
-        <translation>Não foi possível escrever o ficheiro %1.</translation>
+        <translation>Não foi possível escrever o arquivo %1.</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation>&lt;b&gt;Área&lt;/b&gt; - quantidade de quanta de luz gerados pelo indivíduo, em unidades informáticas (píxeis).</translation>
+        <translation>&lt;b&gt;Área&lt;/b&gt; - quantidade de quanta de luz gerados pelo indivíduo, em unidades computacionais (pixels).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11239,7 +11239,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation>&lt;b&gt;Intensidade&lt;/b&gt; - energia média da emissão de luz, em unidades informáticas.</translation>
+        <translation>&lt;b&gt;Intensidade&lt;/b&gt; - energia média da emissão de luz, em unidades computacionais.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11312,12 +11312,12 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../mainwindow/viewlogswindow.ui" line="+9"/>
         <source>View logs</source>
-        <translation>Ver registos</translation>
+        <translation>Ver registros</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>Escreva para pesquisar...</translation>
+        <translation>Digite para pesquisar...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -11414,7 +11414,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+33"/>
         <source>Please enter name</source>
-        <translation>Introduza o nome</translation>
+        <translation>Digite o nome</translation>
     </message>
 </context>
 <context>
@@ -11437,7 +11437,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <location filename="../../cards/cardlabelsdialog.cpp" line="+72"/>
@@ -11447,7 +11447,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Eliminar a etiqueta ?</translation>
+        <translation>Excluir a etiqueta?</translation>
     </message>
 </context>
 <context>
@@ -11510,7 +11510,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location filename="../../cards/editcardlabeldialog.cpp" line="+0"/>
         <source>Please enter name</source>
-        <translation>Introduza o nome</translation>
+        <translation>Digite o nome</translation>
     </message>
 </context>
 <context>
@@ -11530,7 +11530,7 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation>esquerda e da mão direita</translation>
+        <translation>esquerda e direita</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11545,58 +11545,58 @@ Verifique a ligação à Internet.</translation>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation>Verifique se ambos os dedos estão corretamente posicionados - os tamanhos das imagens são demasiado diferentes.</translation>
+        <translation>Verifique se ambos os dedos estão corretamente posicionados: os tamanhos das imagens são muito diferentes.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Verifique se os dedos %1 e %2 estão pressionados com a mesma força e na posição correta - os tamanhos das imagens são demasiado diferentes.</translation>
+        <translation>Verifique se os dedos %1 e %2 estão pressionados com a mesma força e na posição correta: os tamanhos das imagens são muito diferentes.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão esquerda e da mão direita sobre o elétrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos das duas mãos sobre o eletrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão esquerda sobre o elétrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos da mão esquerda sobre o eletrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão direita sobre o elétrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos da mão direita sobre o eletrodo. O tamanho da elipse inscrita do polegar não deve ser menor do que o dos outros dedos.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão esquerda e da mão direita sobre o elétrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar das duas mãos sobre o eletrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão esquerda sobre o elétrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão esquerda sobre o eletrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão direita sobre o elétrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão direita sobre o eletrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão esquerda e da mão direita sobre o elétrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos das duas mãos sobre o eletrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão esquerda sobre o elétrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos da mão esquerda sobre o eletrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verifique a pressão e o posicionamento correto dos dedos da mão direita sobre o elétrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos da mão direita sobre o eletrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
     </message>
 </context>
 </TS>

@@ -1071,7 +1071,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Lipire măsurătoare</translation>
+        <translation>Lipire scanare</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1101,7 +1101,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>Ștergeți utilizatorul &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        <translation>Ștergeți utilizatorul &lt;b&gt;%1&lt;/b&gt;?</translation>
     </message>
 </context>
 <context>
@@ -1901,7 +1901,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation>Eliminați din comparare ?</translation>
+        <translation>Eliminați din comparare?</translation>
     </message>
 </context>
 <context>
@@ -3501,7 +3501,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>Editare măsurătoare offline</translation>
+        <translation>Editare scanare offline</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3682,7 +3682,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Stilul dumneavoastră de viață este ideal! Cum ați reușit?!? Împărtășiți-vă secretele și cu ceilalți.</translation>
+        <translation>Stilul dumneavoastră de viață este ideal! Cum ați reușit?! Împărtășiți-vă secretele și cu ceilalți.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4120,32 +4120,32 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Calm [0.0 &amp;gt; 2.0]: corpul este relaxat, în stare de repaus.</translation>
+        <translation>Calm [0,0 &amp;gt; 2,0]: corpul este relaxat, în stare de repaus.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Optim [2.0 &amp;gt; 3.0]: un nivel normal de activitate.</translation>
+        <translation>Optim [2,0 &amp;gt; 3,0]: un nivel normal de activitate.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Crescut [3.0 &amp;gt; 4.0]: corpul face față unei solicitări crescute.</translation>
+        <translation>Crescut [3,0 &amp;gt; 4,0]: corpul face față unei solicitări crescute.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Ridicat [4.0 &amp;gt; 6.0]: o solicitare puternică; se recomandă odihna.</translation>
+        <translation>Ridicat [4,0 &amp;gt; 6,0]: o solicitare puternică; se recomandă odihna.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Foarte ridicat [6.0 &amp;gt; 8.0]: rezervele se epuizează.</translation>
+        <translation>Foarte ridicat [6,0 &amp;gt; 8,0]: rezervele se epuizează.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Excesiv [8.0 &amp;gt; 10.0]: epuizare; solicitarea trebuie redusă.</translation>
+        <translation>Excesiv [8,0 &amp;gt; 10,0]: epuizare; solicitarea trebuie redusă.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4185,17 +4185,17 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation>Optim [0 - 1.5]</translation>
+        <translation>Optim [0 - 1,5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation>Mediu [1.5 - 2.3]</translation>
+        <translation>Mediu [1,5 - 2,3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Ridicat [&amp;gt; 2.3]</translation>
+        <translation>Ridicat [&amp;gt; 2,3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4284,7 +4284,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Foarte scăzut [-2.0&amp;gt;-3.0]</translation>
+        <translation>Foarte scăzut [-2,0&amp;gt;-3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4294,7 +4294,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Scăzut [-0.6&amp;gt;-2.0]</translation>
+        <translation>Scăzut [-0,6&amp;gt;-2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4304,7 +4304,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Normal [-0.6&amp;gt;1.0]</translation>
+        <translation>Normal [-0,6&amp;gt;1,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4314,7 +4314,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Ridicat [1.0&amp;lt;2.0]</translation>
+        <translation>Ridicat [1,0&amp;lt;2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4324,7 +4324,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Foarte ridicat [2.0&amp;lt;3.0]</translation>
+        <translation>Foarte ridicat [2,0&amp;lt;3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4916,7 +4916,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>Măsurători</translation>
+        <translation>Scanări</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4974,7 +4974,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Lipire măsurătoare</translation>
+        <translation>Lipire scanare</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5023,7 +5023,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Ștergeți măsurătoarea?</translation>
+        <translation>Ștergeți scanarea?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5043,27 +5043,27 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Introduceți LOGIN-ul utilizatorului %1 căruia doriți să-i trimiteți măsurătoarea.</translation>
+        <translation>Introduceți NUMELE DE UTILIZATOR %1 al persoanei căreia doriți să-i trimiteți scanarea.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>Eroare la trimiterea măsurătorii.</translation>
+        <translation>Eroare la trimiterea scanării.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Invalid login.</source>
-        <translation> Login nevalid.</translation>
+        <translation> Nume de utilizator nevalid.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> Măsurătoarea a fost deja trimisă.</translation>
+        <translation> Scanarea a fost deja trimisă.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>Măsurătoarea a fost trimisă.</translation>
+        <translation>Scanarea a fost trimisă.</translation>
     </message>
 </context>
 <context>
@@ -5090,12 +5090,12 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>niciun fișier de măsurătoare valid</translation>
+        <translation>niciun fișier de scanare valid</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>Eroare la încărcarea fișierului de măsurătoare.</translation>
+        <translation>Eroare la încărcarea fișierului de scanare.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5795,112 +5795,112 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../scan/fingertype.cpp" line="+8"/>
         <source>Right thumb</source>
-        <translation>Police dreapta</translation>
+        <translation>Policele drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore</source>
-        <translation>Arătător dreapta</translation>
+        <translation>Arătătorul drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle</source>
-        <translation>Mijlociu dreapta</translation>
+        <translation>Mijlociul drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring</source>
-        <translation>Inelar dreapta</translation>
+        <translation>Inelarul drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little</source>
-        <translation>Mic dreapta</translation>
+        <translation>Degetul mic drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb</source>
-        <translation>Police stânga</translation>
+        <translation>Policele stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore</source>
-        <translation>Arătător stânga</translation>
+        <translation>Arătătorul stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle</source>
-        <translation>Mijlociu stânga</translation>
+        <translation>Mijlociul stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring</source>
-        <translation>Inelar stânga</translation>
+        <translation>Inelarul stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little</source>
-        <translation>Mic stânga</translation>
+        <translation>Degetul mic stâng</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Right thumb</source>
         <comment>inside a sentence</comment>
-        <translation>police dreapta</translation>
+        <translation>policele drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore</source>
         <comment>inside a sentence</comment>
-        <translation>arătător dreapta</translation>
+        <translation>arătătorul drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle</source>
         <comment>inside a sentence</comment>
-        <translation>mijlociu dreapta</translation>
+        <translation>mijlociul drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring</source>
         <comment>inside a sentence</comment>
-        <translation>inelar dreapta</translation>
+        <translation>inelarul drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little</source>
         <comment>inside a sentence</comment>
-        <translation>mic dreapta</translation>
+        <translation>degetul mic drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb</source>
         <comment>inside a sentence</comment>
-        <translation>police stânga</translation>
+        <translation>policele stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore</source>
         <comment>inside a sentence</comment>
-        <translation>arătător stânga</translation>
+        <translation>arătătorul stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle</source>
         <comment>inside a sentence</comment>
-        <translation>mijlociu stânga</translation>
+        <translation>mijlociul stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring</source>
         <comment>inside a sentence</comment>
-        <translation>inelar stânga</translation>
+        <translation>inelarul stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little</source>
         <comment>inside a sentence</comment>
-        <translation>mic stânga</translation>
+        <translation>degetul mic stâng</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
@@ -6287,7 +6287,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Ștergeți eticheta ?</translation>
+        <translation>Ștergeți eticheta?</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6515,7 +6515,7 @@ PNG (*.png)</translation>
         <location filename="../../cloud/logindialog.ui" line="+83"/>
         <location line="+112"/>
         <source>Login</source>
-        <translation>Login</translation>
+        <translation>Autentificare</translation>
     </message>
     <message>
         <location line="-92"/>
@@ -6555,7 +6555,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+108"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
-        <translation>Acest desktop nu are un depozit securizat de parole, așa că parola nu poate fi memorată aici: doar login-ul.</translation>
+        <translation>Acest desktop nu are un depozit securizat de parole, așa că parola nu poate fi memorată aici: doar numele de utilizator.</translation>
     </message>
     <message>
         <location line="+132"/>
@@ -6593,7 +6593,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+3"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation>Login sau parolă nevalidă. Încercați din nou.</translation>
+        <translation>Nume de utilizator sau parolă nevalide. Încercați din nou.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6840,7 +6840,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>Încărcare măsurători offline</translation>
+        <translation>Încărcare scanări offline</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6908,7 +6908,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>Opriți măsurătoarea.</translation>
+        <translation>Opriți scanarea.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7108,7 +7108,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation>Decupați selecția ?</translation>
+        <translation>Decupați selecția?</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7568,7 +7568,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="-133"/>
         <source>Cut selected ?</source>
-        <translation>Decupați selecția ?</translation>
+        <translation>Decupați selecția?</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -7996,7 +7996,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation>Persoana se mobilizează ușor - poate începe ușor să acționeze. Sarcinile active îi vin mai ușor decât cele liniștite, iar mișcarea o ajută să se concentreze.</translation>
+        <translation>Persoana se mobilizează ușor: poate începe ușor să acționeze. Sarcinile active îi vin mai ușor decât cele liniștite, iar mișcarea o ajută să se concentreze.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8019,7 +8019,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>Măsurătoare</translation>
+        <translation>Scanare</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8360,12 +8360,12 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>Opriți măsurătoarea ?</translation>
+        <translation>Opriți scanarea?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>Încă nu s-a înregistrat nimic. Opriți măsurătoarea fără rezultat?</translation>
+        <translation>Încă nu s-a înregistrat nimic. Opriți scanarea fără rezultat?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8424,7 +8424,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>Măsurătoare nouă</translation>
+        <translation>Scanare nouă</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8509,7 +8509,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>Introduceți numele măsurătorii sau al locației:</translation>
+        <translation>Introduceți numele scanării sau al locației:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8529,7 +8529,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>Opriți măsurătoarea.</translation>
+        <translation>Opriți scanarea.</translation>
     </message>
 </context>
 <context>
@@ -10162,7 +10162,7 @@ Spațiu liber %2 (%3)</translation>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>Nu se poate crea măsurătoarea pe server, contactați administratorul.</translation>
+        <translation>Nu se poate crea scanarea pe server, contactați administratorul.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10172,7 +10172,7 @@ Spațiu liber %2 (%3)</translation>
     <message>
         <location line="+4"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation>Login sau parolă nevalidă. Încercați din nou.</translation>
+        <translation>Nume de utilizator sau parolă nevalide. Încercați din nou.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10669,7 +10669,7 @@ Verificați conexiunea la internet.</translation>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>Măsurători offline</translation>
+        <translation>Scanări offline</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10694,7 +10694,7 @@ Verificați conexiunea la internet.</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Ștergeți măsurătoarea?</translation>
+        <translation>Ștergeți scanarea?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10709,7 +10709,7 @@ Verificați conexiunea la internet.</translation>
     <message>
         <location line="+7"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation>Login sau parolă nevalidă. Încercați din nou.</translation>
+        <translation>Nume de utilizator sau parolă nevalide. Încercați din nou.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10719,7 +10719,7 @@ Verificați conexiunea la internet.</translation>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>Datele măsurătorii au fost greșite și nu pot fi calculate.</translation>
+        <translation>Datele scanării au fost greșite și nu pot fi calculate.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11228,7 +11228,7 @@ Verificați conexiunea la internet.</translation>
     <message>
         <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation>&lt;b&gt;Arie&lt;/b&gt; - cantitatea de cuante de lumină generate de subiect, în unități de calculator - pixeli.</translation>
+        <translation>&lt;b&gt;Arie&lt;/b&gt; - cantitatea de cuante de lumină generate de subiect, în unități de calculator (pixeli).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11451,7 +11451,7 @@ Verificați conexiunea la internet.</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Ștergeți eticheta ?</translation>
+        <translation>Ștergeți eticheta?</translation>
     </message>
 </context>
 <context>
@@ -11523,84 +11523,84 @@ Verificați conexiunea la internet.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Verificați poziția verticală a liniei albastre pentru degetul (degetele) %1.</translation>
+        <translation>Verificați poziția verticală a liniei albastre la următoarele degete: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>O parte din luminiscența degetului este tăiată! Mutați degetul (degetele) %1 mai aproape de centrul cadrului imaginii.</translation>
+        <translation>O parte din luminiscența degetului este tăiată! Mutați următoarele degete mai aproape de centrul cadrului imaginii: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation>din stânga și din dreapta</translation>
+        <translation>stânga și dreapta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left</source>
-        <translation>din stânga</translation>
+        <translation>stânga</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>right</source>
-        <translation>din dreapta</translation>
+        <translation>dreapta</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation>Verificați dacă ambele degete sunt poziționate corect - dimensiunile imaginilor sunt prea diferite.</translation>
+        <translation>Verificați dacă ambele degete sunt poziționate corect: dimensiunile imaginilor sunt prea diferite.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Verificați dacă degetele %1 și %2 sunt apăsate cu forță egală și în poziția corectă - dimensiunile imaginilor sunt prea diferite.</translation>
+        <translation>Verificați dacă degetele (%1 și %2) sunt apăsate cu aceeași forță și în poziția corectă: dimensiunile imaginilor sunt prea diferite.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor din stânga și din dreapta pe electrod. Dimensiunea elipsei înscrise a degetului mare nu trebuie să fie mai mică decât a celorlalte degete.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor de la ambele mâini. Dimensiunea elipsei înscrise a degetului mare nu trebuie să fie mai mică decât a celorlalte degete.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor din stânga pe electrod. Dimensiunea elipsei înscrise a degetului mare nu trebuie să fie mai mică decât a celorlalte degete.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor de la mâna stângă. Dimensiunea elipsei înscrise a degetului mare nu trebuie să fie mai mică decât a celorlalte degete.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor din dreapta pe electrod. Dimensiunea elipsei înscrise a degetului mare nu trebuie să fie mai mică decât a celorlalte degete.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor de la mâna dreaptă. Dimensiunea elipsei înscrise a degetului mare nu trebuie să fie mai mică decât a celorlalte degete.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor arătător, mijlociu și inelar din stânga și din dreapta pe electrod. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la ambele mâini. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor arătător, mijlociu și inelar din stânga pe electrod. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la mâna stângă. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor arătător, mijlociu și inelar din dreapta pe electrod. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la mâna dreaptă. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor din stânga și din dreapta pe electrod. Dimensiunea elipsei înscrise a degetului mic nu trebuie să fie mai mare decât a celorlalte degete.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor de la ambele mâini. Dimensiunea elipsei înscrise a degetului mic nu trebuie să fie mai mare decât a celorlalte degete.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor din stânga pe electrod. Dimensiunea elipsei înscrise a degetului mic nu trebuie să fie mai mare decât a celorlalte degete.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor de la mâna stângă. Dimensiunea elipsei înscrise a degetului mic nu trebuie să fie mai mare decât a celorlalte degete.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verificați apăsarea și poziționarea corectă a degetelor din dreapta pe electrod. Dimensiunea elipsei înscrise a degetului mic nu trebuie să fie mai mare decât a celorlalte degete.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor de la mâna dreaptă. Dimensiunea elipsei înscrise a degetului mic nu trebuie să fie mai mare decât a celorlalte degete.</translation>
     </message>
 </context>
 </TS>

@@ -1070,7 +1070,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Klistra in mätning</translation>
+        <translation>Klistra in skanning</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -2862,7 +2862,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+6"/>
         <source>Scan serie</source>
-        <translation>Skanna serie</translation>
+        <translation>Skanningsserie</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2932,12 +2932,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+7"/>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Fel energibalans mellan bildens övre och nedre delar %1% (%2/%3)</translation>
+        <translation>Fel energibalans mellan bildens övre och nedre delar %1 % (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Fel energibalans mellan bildens vänstra och högra delar %1% (%2/%3)</translation>
+        <translation>Fel energibalans mellan bildens vänstra och högra delar %1 % (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -3499,7 +3499,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>Redigera offlinemätning</translation>
+        <translation>Redigera offlineskanning</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3680,7 +3680,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Din livsstil är idealisk! Hur lyckades du?!? Dela gärna med dig av dina hemligheter till andra.</translation>
+        <translation>Din livsstil är idealisk! Hur lyckades du?! Dela gärna med dig av dina hemligheter till andra.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4118,32 +4118,32 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Lugn [0.0 &amp;gt; 2.0]: kroppen är avslappnad, ett vilotillstånd.</translation>
+        <translation>Lugn [0,0 &amp;gt; 2,0]: kroppen är avslappnad, ett vilotillstånd.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Optimal [2.0 &amp;gt; 3.0]: en normal aktivitetsnivå.</translation>
+        <translation>Optimal [2,0 &amp;gt; 3,0]: en normal aktivitetsnivå.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Förhöjd [3.0 &amp;gt; 4.0]: kroppen klarar en ökad belastning.</translation>
+        <translation>Förhöjd [3,0 &amp;gt; 4,0]: kroppen klarar en ökad belastning.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Hög [4.0 &amp;gt; 6.0]: en stark belastning; vila rekommenderas.</translation>
+        <translation>Hög [4,0 &amp;gt; 6,0]: en stark belastning; vila rekommenderas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Mycket hög [6.0 &amp;gt; 8.0]: reserverna förbrukas.</translation>
+        <translation>Mycket hög [6,0 &amp;gt; 8,0]: reserverna förbrukas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Överdriven [8.0 &amp;gt; 10.0]: utmattning; belastningen bör minskas.</translation>
+        <translation>Överdriven [8,0 &amp;gt; 10,0]: utmattning; belastningen bör minskas.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4183,17 +4183,17 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation>Optimal [0 - 1.5]</translation>
+        <translation>Optimal [0 - 1,5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation>Medel [1.5 - 2.3]</translation>
+        <translation>Medel [1,5 - 2,3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Hög [&amp;gt; 2.3]</translation>
+        <translation>Hög [&amp;gt; 2,3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4203,12 +4203,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation>Optimal [&amp;gt; 50%]</translation>
+        <translation>Optimal [&amp;gt; 50 %]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation>Låg [&amp;lt; 50%]</translation>
+        <translation>Låg [&amp;lt; 50 %]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4218,27 +4218,27 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation>[&amp;lt; 20%] låg</translation>
+        <translation>[&amp;lt; 20 %] låg</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[20 - 40%] lowered</source>
-        <translation>[20 - 40%] sänkt</translation>
+        <translation>[20 - 40 %] sänkt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[41 - 60%] averaged</source>
-        <translation>[41 - 60%] genomsnittlig</translation>
+        <translation>[41 - 60 %] genomsnittlig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[61 - 80%] normal</source>
-        <translation>[61 - 80%] normal</translation>
+        <translation>[61 - 80 %] normal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation>[&amp;gt; 80%] hög</translation>
+        <translation>[&amp;gt; 80 %] hög</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4282,7 +4282,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Mycket låg [-2.0&amp;gt;-3.0]</translation>
+        <translation>Mycket låg [-2,0&amp;gt;-3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4292,7 +4292,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Låg [-0.6&amp;gt;-2.0]</translation>
+        <translation>Låg [-0,6&amp;gt;-2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4302,7 +4302,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Normal [-0.6&amp;gt;1.0]</translation>
+        <translation>Normal [-0,6&amp;gt;1,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4312,7 +4312,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Hög [1.0&amp;lt;2.0]</translation>
+        <translation>Hög [1,0&amp;lt;2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4322,7 +4322,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Mycket hög [2.0&amp;lt;3.0]</translation>
+        <translation>Mycket hög [2,0&amp;lt;3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4372,12 +4372,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation>Nedtonade staplar betyder en obalans under 20% (normalt); markerade staplar en obalans på mer än 20% mellan händerna.</translation>
+        <translation>Nedtonade staplar betyder en obalans under 20 % (normalt); markerade staplar en obalans på mer än 20 % mellan händerna.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation>En tillfällig obalans är en normal anpassning: bara obalanser som upprepas över flera skanningar har betydelse, medan mer än 40% räknas redan en gång.</translation>
+        <translation>En tillfällig obalans är en normal anpassning: bara obalanser som upprepas över flera skanningar har betydelse, medan mer än 40 % räknas redan en gång.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4914,7 +4914,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>Mätningar</translation>
+        <translation>Skanningar</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4972,7 +4972,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Klistra in mätning</translation>
+        <translation>Klistra in skanning</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5021,7 +5021,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Ta bort mätningen?</translation>
+        <translation>Ta bort skanningen?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5041,12 +5041,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Ange INLOGGNINGSNAMN för den %1-användare som mätningen ska skickas till.</translation>
+        <translation>Ange INLOGGNINGSNAMN för den %1-användare som skanningen ska skickas till.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>Fel vid sändning av mätningen.</translation>
+        <translation>Fel vid sändning av skanningen.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5056,12 +5056,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> Mätningen har redan skickats.</translation>
+        <translation> Skanningen har redan skickats.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>Mätningen har skickats.</translation>
+        <translation>Skanningen har skickats.</translation>
     </message>
 </context>
 <context>
@@ -5088,12 +5088,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>ingen giltig mätningsfil</translation>
+        <translation>ingen giltig skanningsfil</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>Fel vid inläsning av mätningsfilen.</translation>
+        <translation>Fel vid inläsning av skanningsfilen.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5150,7 +5150,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+2"/>
         <source>Stress Scan</source>
-        <translation>Stresskanning</translation>
+        <translation>Stress-skanning</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6782,7 +6782,7 @@ PNG (*.png)</translation>
         <location line="+5"/>
         <location line="+1"/>
         <source>Stress Scan</source>
-        <translation>Stresskanning</translation>
+        <translation>Stress-skanning</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6838,7 +6838,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>Ladda upp offlinemätningar</translation>
+        <translation>Ladda upp offlineskanningar</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6906,7 +6906,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>Stoppa mätningen.</translation>
+        <translation>Stoppa skanningen.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8017,7 +8017,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>Mätning</translation>
+        <translation>Skanning</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8156,7 +8156,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="-357"/>
         <source>Stress Scan</source>
-        <translation>Stresskanning</translation>
+        <translation>Stress-skanning</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -8181,7 +8181,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+26"/>
         <source>Scan serie</source>
-        <translation>Skanna serie</translation>
+        <translation>Skanningsserie</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8356,12 +8356,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>Stoppa mätningen?</translation>
+        <translation>Stoppa skanningen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>Inget har spelats in ännu. Stoppa mätningen utan resultat?</translation>
+        <translation>Inget har spelats in ännu. Stoppa skanningen utan resultat?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8420,7 +8420,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>Ny mätning</translation>
+        <translation>Ny skanning</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8480,7 +8480,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+9"/>
         <source>Stress Scan</source>
-        <translation>Stresskanning</translation>
+        <translation>Stress-skanning</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8505,7 +8505,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>Ange namn på mätningen eller platsen:</translation>
+        <translation>Ange namn på skanningen eller platsen:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8525,7 +8525,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>Stoppa mätningen.</translation>
+        <translation>Stoppa skanningen.</translation>
     </message>
 </context>
 <context>
@@ -10158,7 +10158,7 @@ Ledigt utrymme %2 (%3)</translation>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>Kan inte skapa mätningen på servern, kontakta administratören.</translation>
+        <translation>Kan inte skapa skanningen på servern, kontakta administratören.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10665,7 +10665,7 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>Offlinemätningar</translation>
+        <translation>Offlineskanningar</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10690,7 +10690,7 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Ta bort mätningen?</translation>
+        <translation>Ta bort skanningen?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10715,7 +10715,7 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>Mätdata var felaktiga och kan inte beräknas.</translation>
+        <translation>Skanningsdata var felaktiga och kan inte beräknas.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11224,7 +11224,7 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation>&lt;b&gt;Yta&lt;/b&gt; - mängden ljuskvanta som objektet genererar, i datorenheter - pixlar.</translation>
+        <translation>&lt;b&gt;Yta&lt;/b&gt; - mängden ljuskvanta som objektet genererar, i datorenheter (pixlar).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11545,58 +11545,58 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation>Kontrollera att båda fingrarna är korrekt placerade - bildernas storlekar skiljer sig för mycket.</translation>
+        <translation>Kontrollera att båda fingrarna är korrekt placerade: bildernas storlekar skiljer sig för mycket.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Kontrollera att fingrarna %1 och %2 trycks med samma kraft och i rätt position - bildernas storlekar skiljer sig för mycket.</translation>
+        <translation>Kontrollera att %1 och %2 trycks med samma kraft och i rätt position: bildernas storlekar skiljer sig för mycket.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av fingrarna på vänster och höger hand på elektroden. Tummens inskrivna ellips får inte vara mindre än de andra fingrarnas.</translation>
+        <translation>Kontrollera trycket och att fingrarna på båda händerna ligger rätt på elektroden. Tummens inskrivna ellips får inte vara mindre än de andra fingrarnas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av fingrarna på vänster hand på elektroden. Tummens inskrivna ellips får inte vara mindre än de andra fingrarnas.</translation>
+        <translation>Kontrollera trycket och att fingrarna på vänster hand ligger rätt på elektroden. Tummens inskrivna ellips får inte vara mindre än de andra fingrarnas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av fingrarna på höger hand på elektroden. Tummens inskrivna ellips får inte vara mindre än de andra fingrarnas.</translation>
+        <translation>Kontrollera trycket och att fingrarna på höger hand ligger rätt på elektroden. Tummens inskrivna ellips får inte vara mindre än de andra fingrarnas.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av pekfinger, långfinger och ringfinger på vänster och höger hand på elektroden. De inskrivna ellipsernas storlekar ska vara nästan lika.</translation>
+        <translation>Kontrollera trycket och att pekfingret, långfingret och ringfingret på båda händerna ligger rätt på elektroden. De inskrivna ellipsernas storlekar ska vara nästan lika.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av pekfinger, långfinger och ringfinger på vänster hand på elektroden. De inskrivna ellipsernas storlekar ska vara nästan lika.</translation>
+        <translation>Kontrollera trycket och att pekfingret, långfingret och ringfingret på vänster hand ligger rätt på elektroden. De inskrivna ellipsernas storlekar ska vara nästan lika.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av pekfinger, långfinger och ringfinger på höger hand på elektroden. De inskrivna ellipsernas storlekar ska vara nästan lika.</translation>
+        <translation>Kontrollera trycket och att pekfingret, långfingret och ringfingret på höger hand ligger rätt på elektroden. De inskrivna ellipsernas storlekar ska vara nästan lika.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av fingrarna på vänster och höger hand på elektroden. Lillfingrets inskrivna ellips får inte vara större än de andra fingrarnas.</translation>
+        <translation>Kontrollera trycket och att fingrarna på båda händerna ligger rätt på elektroden. Lillfingrets inskrivna ellips får inte vara större än de andra fingrarnas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av fingrarna på vänster hand på elektroden. Lillfingrets inskrivna ellips får inte vara större än de andra fingrarnas.</translation>
+        <translation>Kontrollera trycket och att fingrarna på vänster hand ligger rätt på elektroden. Lillfingrets inskrivna ellips får inte vara större än de andra fingrarnas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Kontrollera trycket och den korrekta placeringen av fingrarna på höger hand på elektroden. Lillfingrets inskrivna ellips får inte vara större än de andra fingrarnas.</translation>
+        <translation>Kontrollera trycket och att fingrarna på höger hand ligger rätt på elektroden. Lillfingrets inskrivna ellips får inte vara större än de andra fingrarnas.</translation>
     </message>
 </context>
 </TS>

@@ -546,7 +546,7 @@
     <message>
         <location line="+7"/>
         <source>Type to search parameter...</source>
-        <translation>Vnesite parameter za iskanje ...</translation>
+        <translation>Vnesite parameter za iskanje …</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -780,7 +780,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="-895"/>
         <location line="+25"/>
         <source>...</source>
-        <translation>...</translation>
+        <translation>…</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -1024,7 +1024,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>Vnesite za iskanje ...</translation>
+        <translation>Vnesite za iskanje …</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1072,7 +1072,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Prilepi meritev</translation>
+        <translation>Prilepi skeniranje</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1092,7 +1092,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation>Uredi oznake ...</translation>
+        <translation>Uredi oznake …</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -1102,7 +1102,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>Ali želite izbrisati uporabnika &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        <translation>Ali želite izbrisati uporabnika &lt;b&gt;%1&lt;/b&gt;?</translation>
     </message>
 </context>
 <context>
@@ -1902,7 +1902,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation>Ali želite odstraniti iz primerjave ?</translation>
+        <translation>Ali želite odstraniti iz primerjave?</translation>
     </message>
 </context>
 <context>
@@ -2147,7 +2147,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+26"/>
         <source>Loading... (%1/%2)</source>
-        <translation>Nalaganje ... (%1/%2)</translation>
+        <translation>Nalaganje … (%1/%2)</translation>
     </message>
     <message>
         <location line="+340"/>
@@ -2224,7 +2224,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="-178"/>
         <source>Building the report...</source>
-        <translation>Ustvarjanje poročila ...</translation>
+        <translation>Ustvarjanje poročila …</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2814,7 +2814,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+7"/>
         <source>Connecting... Please wait.</source>
-        <translation>Povezovanje ... Počakajte.</translation>
+        <translation>Povezovanje … Počakajte.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2899,7 +2899,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+148"/>
         <source>In progress...</source>
-        <translation>V teku ...</translation>
+        <translation>V teku …</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2936,12 +2936,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+7"/>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Napačno energijsko ravnovesje med zgornjim in spodnjim delom slike %1% (%2/%3)</translation>
+        <translation>Napačno energijsko ravnovesje med zgornjim in spodnjim delom slike %1 % (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Napačno energijsko ravnovesje med levim in desnim delom slike %1% (%2/%3)</translation>
+        <translation>Napačno energijsko ravnovesje med levim in desnim delom slike %1 % (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2994,7 +2994,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+21"/>
         <source>Loading device info...</source>
-        <translation>Nalaganje podatkov o napravi ...</translation>
+        <translation>Nalaganje podatkov o napravi …</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3503,7 +3503,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>Urejanje meritve brez povezave</translation>
+        <translation>Urejanje skeniranja brez povezave</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3684,7 +3684,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Vaš življenjski slog je idealen! Kako vam je to uspelo?!? Delite svoje skrivnosti z drugimi.</translation>
+        <translation>Vaš življenjski slog je idealen! Kako vam je to uspelo?! Delite svoje skrivnosti z drugimi.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4076,7 +4076,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+268"/>
         <source>Loading...</source>
-        <translation>Nalaganje ...</translation>
+        <translation>Nalaganje …</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -4122,32 +4122,32 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Umirjen [0.0 &amp;gt; 2.0]: telo je sproščeno, v stanju počitka.</translation>
+        <translation>Umirjen [0,0 &amp;gt; 2,0]: telo je sproščeno, v stanju počitka.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Optimalen [2.0 &amp;gt; 3.0]: normalna raven dejavnosti.</translation>
+        <translation>Optimalen [2,0 &amp;gt; 3,0]: normalna raven dejavnosti.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Povečan [3.0 &amp;gt; 4.0]: telo se spopada s povečano obremenitvijo.</translation>
+        <translation>Povečan [3,0 &amp;gt; 4,0]: telo se spopada s povečano obremenitvijo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Visok [4.0 &amp;gt; 6.0]: močna obremenitev; priporočamo počitek.</translation>
+        <translation>Visok [4,0 &amp;gt; 6,0]: močna obremenitev; priporočamo počitek.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Zelo visok [6.0 &amp;gt; 8.0]: rezerve se porabljajo.</translation>
+        <translation>Zelo visok [6,0 &amp;gt; 8,0]: rezerve se porabljajo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Prekomeren [8.0 &amp;gt; 10.0]: izčrpanost; obremenitev je treba zmanjšati.</translation>
+        <translation>Prekomeren [8,0 &amp;gt; 10,0]: izčrpanost; obremenitev je treba zmanjšati.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4187,17 +4187,17 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation>Optimalno [0 - 1.5]</translation>
+        <translation>Optimalno [0 - 1,5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation>Srednje [1.5 - 2.3]</translation>
+        <translation>Srednje [1,5 - 2,3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Visoko [&amp;gt; 2.3]</translation>
+        <translation>Visoko [&amp;gt; 2,3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4207,12 +4207,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation>Optimalna [&amp;gt; 50%]</translation>
+        <translation>Optimalna [&amp;gt; 50 %]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation>Nizka [&amp;lt; 50%]</translation>
+        <translation>Nizka [&amp;lt; 50 %]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4222,27 +4222,27 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation>[&amp;lt; 20%] nizka</translation>
+        <translation>[&amp;lt; 20 %] nizka</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[20 - 40%] lowered</source>
-        <translation>[20 - 40%] znižana</translation>
+        <translation>[20 - 40 %] znižana</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[41 - 60%] averaged</source>
-        <translation>[41 - 60%] povprečna</translation>
+        <translation>[41 - 60 %] povprečna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[61 - 80%] normal</source>
-        <translation>[61 - 80%] normalna</translation>
+        <translation>[61 - 80 %] normalna</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation>[&amp;gt; 80%] visoka</translation>
+        <translation>[&amp;gt; 80 %] visoka</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4286,7 +4286,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Zelo nizka [-2.0&amp;gt;-3.0]</translation>
+        <translation>Zelo nizka [-2,0&amp;gt;-3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4296,7 +4296,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Nizka [-0.6&amp;gt;-2.0]</translation>
+        <translation>Nizka [-0,6&amp;gt;-2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4306,7 +4306,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Normalna [-0.6&amp;gt;1.0]</translation>
+        <translation>Normalna [-0,6&amp;gt;1,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4316,7 +4316,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Visoka [1.0&amp;lt;2.0]</translation>
+        <translation>Visoka [1,0&amp;lt;2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4326,7 +4326,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Zelo visoka [2.0&amp;lt;3.0]</translation>
+        <translation>Zelo visoka [2,0&amp;lt;3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4376,12 +4376,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation>Zatemnjeni stolpci pomenijo neravnovesje pod 20 % (normalno); poudarjeni stolpci neravnovesje med rokama, večje od 20 %.</translation>
+        <translation>Zatemnjeni stolpci pomenijo neravnovesje pod 20 % (normalno); poudarjeni stolpci neravnovesje med rokama, večje od 20 %.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation>Začasno neravnovesje je normalna prilagoditev: pomembna so le neravnovesja, ki se ponavljajo v več skeniranjih, medtem ko več kot 40 % šteje že enkrat.</translation>
+        <translation>Začasno neravnovesje je normalna prilagoditev: pomembna so le neravnovesja, ki se ponavljajo v več skeniranjih, medtem ko več kot 40 % šteje že enkrat.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4648,7 +4648,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+108"/>
         <source>Building the report...</source>
-        <translation>Ustvarjanje poročila ...</translation>
+        <translation>Ustvarjanje poročila …</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4918,7 +4918,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>Meritve</translation>
+        <translation>Skeniranja</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4929,7 +4929,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+4"/>
         <source>Send...</source>
-        <translation>Pošlji ...</translation>
+        <translation>Pošlji …</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4976,7 +4976,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Prilepi meritev</translation>
+        <translation>Prilepi skeniranje</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4988,7 +4988,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../cards/explistcontainer.cpp" line="-102"/>
         <source>Type to search...</source>
-        <translation>Vnesite za iskanje ...</translation>
+        <translation>Vnesite za iskanje …</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -5008,7 +5008,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+13"/>
         <source>Type to enter text...</source>
-        <translation>Vnesite besedilo ...</translation>
+        <translation>Vnesite besedilo …</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5025,7 +5025,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Ali želite izbrisati meritev?</translation>
+        <translation>Ali želite izbrisati skeniranje?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5040,17 +5040,17 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation>Uredi oznake ...</translation>
+        <translation>Uredi oznake …</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Vnesite UPORABNIŠKO IME uporabnika %1, ki mu želite poslati meritev.</translation>
+        <translation>Vnesite UPORABNIŠKO IME uporabnika %1, ki mu želite poslati skeniranje.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>Napaka pri pošiljanju meritve.</translation>
+        <translation>Napaka pri pošiljanju skeniranja.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5060,12 +5060,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> Meritev je že bila poslana.</translation>
+        <translation> Skeniranje je že bilo poslano.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>Meritev je bila poslana.</translation>
+        <translation>Skeniranje je bilo poslano.</translation>
     </message>
 </context>
 <context>
@@ -5092,17 +5092,17 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>ni veljavne datoteke meritve</translation>
+        <translation>ni veljavne datoteke skeniranja</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>Napaka pri nalaganju datoteke meritve.</translation>
+        <translation>Napaka pri nalaganju datoteke skeniranja.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Loading...</source>
-        <translation>Nalaganje ...</translation>
+        <translation>Nalaganje …</translation>
     </message>
 </context>
 <context>
@@ -5235,7 +5235,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../widgets/exttextbrowser.cpp" line="+29"/>
         <source>Loading images...</source>
-        <translation>Nalaganje slik ...</translation>
+        <translation>Nalaganje slik …</translation>
     </message>
 </context>
 <context>
@@ -5243,7 +5243,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../widgets/exttextedit.cpp" line="+69"/>
         <source>Resize image...</source>
-        <translation>Spremeni velikost slike ...</translation>
+        <translation>Spremeni velikost slike …</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6197,7 +6197,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cards/jsontableview.cpp" line="+142"/>
         <source>Please wait...</source>
-        <translation>Počakajte ...</translation>
+        <translation>Počakajte …</translation>
     </message>
 </context>
 <context>
@@ -6289,7 +6289,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Ali želite izbrisati oznako ?</translation>
+        <translation>Ali želite izbrisati oznako?</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6807,7 +6807,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Save debug information...</source>
-        <translation>Shrani diagnostične podatke ...</translation>
+        <translation>Shrani diagnostične podatke …</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6842,7 +6842,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>Naloži meritve brez povezave</translation>
+        <translation>Naloži skeniranja brez povezave</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6878,7 +6878,7 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>View debug information...</source>
-        <translation>Prikaži diagnostične podatke ...</translation>
+        <translation>Prikaži diagnostične podatke …</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6890,7 +6890,7 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation>Nastavitve ...</translation>
+        <translation>Nastavitve …</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6900,7 +6900,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="+876"/>
         <source>Open File...</source>
-        <translation>Odpri datoteko ...</translation>
+        <translation>Odpri datoteko …</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6910,7 +6910,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>Ustavite meritev.</translation>
+        <translation>Ustavite skeniranje.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7110,7 +7110,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation>Ali želite izrezati izbrano ?</translation>
+        <translation>Ali želite izrezati izbrano?</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7570,7 +7570,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="-133"/>
         <source>Cut selected ?</source>
-        <translation>Ali želite izrezati izbrano ?</translation>
+        <translation>Ali želite izrezati izbrano?</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -8021,7 +8021,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>Meritev</translation>
+        <translation>Skeniranje</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8067,7 +8067,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+618"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation>Nastavitve ...</translation>
+        <translation>Nastavitve …</translation>
     </message>
     <message>
         <location line="-612"/>
@@ -8126,7 +8126,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+30"/>
         <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
-        <translation>Počakajte ...</translation>
+        <translation>Počakajte …</translation>
     </message>
     <message>
         <location line="-617"/>
@@ -8334,10 +8334,10 @@ Ali želite shraniti spremembe?</translation>
         <location line="+37"/>
         <source>Please wait %n seconds...</source>
         <translation>
-            <numerusform>Počakajte %n sekundo...</numerusform>
-            <numerusform>Počakajte %n sekundi...</numerusform>
-            <numerusform>Počakajte %n sekunde...</numerusform>
-            <numerusform>Počakajte %n sekund...</numerusform>
+            <numerusform>Počakajte %n sekundo …</numerusform>
+            <numerusform>Počakajte %n sekundi …</numerusform>
+            <numerusform>Počakajte %n sekunde …</numerusform>
+            <numerusform>Počakajte %n sekund …</numerusform>
         </translation>
     </message>
     <message>
@@ -8364,12 +8364,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>Ali želite ustaviti meritev ?</translation>
+        <translation>Ali želite ustaviti skeniranje?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>Posnetega ni še nič. Ali želite ustaviti meritev brez rezultata?</translation>
+        <translation>Posnetega ni še nič. Ali želite ustaviti skeniranje brez rezultata?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8428,7 +8428,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>Nova meritev</translation>
+        <translation>Novo skeniranje</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8453,7 +8453,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation>Začnite tipkati ...</translation>
+        <translation>Začnite tipkati …</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8513,7 +8513,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>Vnesite ime meritve ali lokacije:</translation>
+        <translation>Vnesite ime skeniranja ali lokacije:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8533,7 +8533,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>Ustavite meritev.</translation>
+        <translation>Ustavite skeniranje.</translation>
     </message>
 </context>
 <context>
@@ -8562,7 +8562,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+8"/>
         <location line="+28"/>
         <source>...</source>
-        <translation>...</translation>
+        <translation>…</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -9981,7 +9981,7 @@ Prosti prostor %2 (%3)</translation>
     <message>
         <location filename="../../widgets/rcolorpicker.cpp" line="+17"/>
         <source>Select...</source>
-        <translation>Izberi ...</translation>
+        <translation>Izberi …</translation>
     </message>
 </context>
 <context>
@@ -9994,7 +9994,7 @@ Prosti prostor %2 (%3)</translation>
     <message>
         <location line="+26"/>
         <source>More...</source>
-        <translation>Več ...</translation>
+        <translation>Več …</translation>
     </message>
 </context>
 <context>
@@ -10032,17 +10032,17 @@ Prosti prostor %2 (%3)</translation>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation>Branje bajtov ... %1</translation>
+        <translation>Branje bajtov … %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation>Pisanje bajtov ... %1</translation>
+        <translation>Pisanje bajtov … %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation>Nastavljanje parametrov obdelave slike ...</translation>
+        <translation>Nastavljanje parametrov obdelave slike …</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10166,7 +10166,7 @@ Prosti prostor %2 (%3)</translation>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>Meritve na strežniku ni mogoče ustvariti, obrnite se na skrbnika.</translation>
+        <translation>Skeniranja na strežniku ni mogoče ustvariti, obrnite se na skrbnika.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10652,7 +10652,7 @@ Preverite internetno povezavo.</translation>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation>Nalaganje ...</translation>
+        <translation>Nalaganje …</translation>
     </message>
 </context>
 <context>
@@ -10673,7 +10673,7 @@ Preverite internetno povezavo.</translation>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>Meritve brez povezave</translation>
+        <translation>Skeniranja brez povezave</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10698,7 +10698,7 @@ Preverite internetno povezavo.</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Ali želite izbrisati meritev?</translation>
+        <translation>Ali želite izbrisati skeniranje?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10723,7 +10723,7 @@ Preverite internetno povezavo.</translation>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>Podatki meritve so bili napačni in jih ni mogoče izračunati.</translation>
+        <translation>Podatki skeniranja so bili napačni in jih ni mogoče izračunati.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11325,7 +11325,7 @@ Preverite internetno povezavo.</translation>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>Vnesite za iskanje ...</translation>
+        <translation>Vnesite za iskanje …</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -11455,7 +11455,7 @@ Preverite internetno povezavo.</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Ali želite izbrisati oznako ?</translation>
+        <translation>Ali želite izbrisati oznako?</translation>
     </message>
 </context>
 <context>
@@ -11527,13 +11527,13 @@ Preverite internetno povezavo.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Preverite navpični položaj modre črte prstov (%1).</translation>
+        <translation>Preverite navpični položaj modre črte pri naslednjih prstih: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Del sijaja prsta je odrezan! Prste (%1) premaknite bližje središču okvirja slike.</translation>
+        <translation>Del sijaja prsta je odrezan! Naslednje prste premaknite bližje središču okvirja slike: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11564,47 +11564,47 @@ Preverite internetno povezavo.</translation>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (levo in desno) na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
+        <translation>Preverite pritisk in pravilno namestitev prstov obeh rok na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (levo) na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
+        <translation>Preverite pritisk in pravilno namestitev prstov leve roke na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (desno) na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
+        <translation>Preverite pritisk in pravilno namestitev prstov desne roke na elektrodi. Velikost včrtane elipse palca ne sme biti manjša od velikosti pri drugih prstih.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca (levo in desno) na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
+        <translation>Preverite pritisk in pravilno namestitev kazalcev, sredincev in prstancev obeh rok na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca (levo) na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
+        <translation>Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca leve roke na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca (desno) na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
+        <translation>Preverite pritisk in pravilno namestitev kazalca, sredinca in prstanca desne roke na elektrodi. Velikosti včrtanih elips morajo biti skoraj enake.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (levo in desno) na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
+        <translation>Preverite pritisk in pravilno namestitev prstov obeh rok na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (levo) na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
+        <translation>Preverite pritisk in pravilno namestitev prstov leve roke na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Preverite pritisk in pravilno namestitev prstov (desno) na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
+        <translation>Preverite pritisk in pravilno namestitev prstov desne roke na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
     </message>
 </context>
 </TS>

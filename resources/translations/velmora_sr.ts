@@ -693,7 +693,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="-307"/>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
-        <translation>Kalibracija nije uspela. Proverite priključak kabla za kalibraciju i pokušajte ponovo. Ako se problem nastavi - obratite se lokalnom predstavniku.</translation>
+        <translation>Kalibracija nije uspela. Proverite priključak kabla za kalibraciju i pokušajte ponovo. Ako se problem nastavi, obratite se lokalnom predstavniku.</translation>
     </message>
     <message>
         <location line="+116"/>
@@ -1071,7 +1071,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Nalepi eksperiment</translation>
+        <translation>Nalepi skeniranje</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1101,7 +1101,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>Obrisati korisnika &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        <translation>Obrisati korisnika &lt;b&gt;%1&lt;/b&gt;?</translation>
     </message>
 </context>
 <context>
@@ -1529,7 +1529,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation>štitna žlezda,  vrat, grlo, glas, disajni putevi, gornji deo pluća, raspoloženje i energija</translation>
+        <translation>štitna žlezda, vrat, grlo, glas, disajni putevi, gornji deo pluća, raspoloženje i energija</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1655,7 +1655,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation>hipotalamus, veliki mozak, desna moždana hemisfera, hipofiza,  centralni nervni sistem, podsvesno funkcionisanje</translation>
+        <translation>hipotalamus, veliki mozak, desna moždana hemisfera, hipofiza, centralni nervni sistem, podsvesno funkcionisanje</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1901,7 +1901,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation>Ukloniti iz poređenja ?</translation>
+        <translation>Ukloniti iz poređenja?</translation>
     </message>
 </context>
 <context>
@@ -3501,7 +3501,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>Uredi oflajn eksperiment</translation>
+        <translation>Uredi skeniranje van mreže</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3682,7 +3682,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Vaš način života je idealan! Kako ste to postigli?!? Podelite svoje tajne sa drugima.</translation>
+        <translation>Vaš način života je idealan! Kako ste to postigli?! Podelite svoje tajne sa drugima.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4120,32 +4120,32 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Miran [0.0 &amp;gt; 2.0]: telo je opušteno, stanje odmora.</translation>
+        <translation>Miran [0,0 &amp;gt; 2,0]: telo je opušteno, stanje odmora.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Optimalan [2.0 &amp;gt; 3.0]: normalan nivo aktivnosti.</translation>
+        <translation>Optimalan [2,0 &amp;gt; 3,0]: normalan nivo aktivnosti.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Povišen [3.0 &amp;gt; 4.0]: telo se nosi sa povećanim opterećenjem.</translation>
+        <translation>Povišen [3,0 &amp;gt; 4,0]: telo se nosi sa povećanim opterećenjem.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Visok [4.0 &amp;gt; 6.0]: jako opterećenje; preporučuje se odmor.</translation>
+        <translation>Visok [4,0 &amp;gt; 6,0]: jako opterećenje; preporučuje se odmor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Veoma visok [6.0 &amp;gt; 8.0]: rezerve se troše.</translation>
+        <translation>Veoma visok [6,0 &amp;gt; 8,0]: rezerve se troše.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Prekomeran [8.0 &amp;gt; 10.0]: iscrpljenost; opterećenje treba smanjiti.</translation>
+        <translation>Prekomeran [8,0 &amp;gt; 10,0]: iscrpljenost; opterećenje treba smanjiti.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4185,17 +4185,17 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation>Optimalna [0 - 1.5]</translation>
+        <translation>Optimalna [0 - 1,5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation>Srednja [1.5 - 2.3]</translation>
+        <translation>Srednja [1,5 - 2,3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Visoka [&amp;gt; 2.3]</translation>
+        <translation>Visoka [&amp;gt; 2,3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4284,7 +4284,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Veoma niska [-2.0&amp;gt;-3.0]</translation>
+        <translation>Veoma niska [-2,0&amp;gt;-3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4294,7 +4294,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Niska [-0.6&amp;gt;-2.0]</translation>
+        <translation>Niska [-0,6&amp;gt;-2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4304,7 +4304,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Normalna [-0.6&amp;gt;1.0]</translation>
+        <translation>Normalna [-0,6&amp;gt;1,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4314,7 +4314,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Visoka [1.0&amp;lt;2.0]</translation>
+        <translation>Visoka [1,0&amp;lt;2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4324,7 +4324,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Veoma visoka [2.0&amp;lt;3.0]</translation>
+        <translation>Veoma visoka [2,0&amp;lt;3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4916,7 +4916,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>Eksperimenti</translation>
+        <translation>Skeniranja</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4974,7 +4974,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Nalepi eksperiment</translation>
+        <translation>Nalepi skeniranje</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5023,7 +5023,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Obrisati eksperiment?</translation>
+        <translation>Obrisati skeniranje?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5043,12 +5043,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Unesite KORISNIČKO IME %1 korisnika kome treba poslati eksperiment.</translation>
+        <translation>Unesite KORISNIČKO IME %1 korisnika kome treba poslati skeniranje.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>Greška pri slanju eksperimenta.</translation>
+        <translation>Greška pri slanju skeniranja.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5058,12 +5058,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> Eksperiment je već poslat.</translation>
+        <translation> Skeniranje je već poslato.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>Eksperiment je poslat.</translation>
+        <translation>Skeniranje je poslato.</translation>
     </message>
 </context>
 <context>
@@ -5090,12 +5090,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>nema ispravne datoteke eksperimenta</translation>
+        <translation>nema ispravne datoteke skeniranja</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>Greška pri učitavanju datoteke eksperimenta.</translation>
+        <translation>Greška pri učitavanju datoteke skeniranja.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5858,19 +5858,19 @@ PNG (*.png)</translation>
         <location line="+1"/>
         <source>Right middle</source>
         <comment>inside a sentence</comment>
-        <translation>desni srednji</translation>
+        <translation>desni srednji prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring</source>
         <comment>inside a sentence</comment>
-        <translation>desni domali</translation>
+        <translation>desni domali prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little</source>
         <comment>inside a sentence</comment>
-        <translation>desni mali</translation>
+        <translation>desni mali prst</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5888,19 +5888,19 @@ PNG (*.png)</translation>
         <location line="+1"/>
         <source>Left middle</source>
         <comment>inside a sentence</comment>
-        <translation>levi srednji</translation>
+        <translation>levi srednji prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring</source>
         <comment>inside a sentence</comment>
-        <translation>levi domali</translation>
+        <translation>levi domali prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little</source>
         <comment>inside a sentence</comment>
-        <translation>levi mali</translation>
+        <translation>levi mali prst</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
@@ -6287,7 +6287,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Obrisati oznaku ?</translation>
+        <translation>Obrisati oznaku?</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6540,7 +6540,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+10"/>
         <source>Work offline</source>
-        <translation>Radi oflajn</translation>
+        <translation>Rad van mreže</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -6840,7 +6840,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>Otpremi oflajn eksperimente</translation>
+        <translation>Otpremi skeniranja obavljena van mreže</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6908,7 +6908,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>Zaustavite eksperiment.</translation>
+        <translation>Zaustavite skeniranje.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7108,7 +7108,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation>Iseći izabrano ?</translation>
+        <translation>Iseći izabrano?</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7568,7 +7568,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="-133"/>
         <source>Cut selected ?</source>
-        <translation>Iseći izabrano ?</translation>
+        <translation>Iseći izabrano?</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -7996,7 +7996,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+4"/>
         <source>The person is easy to rise - can easily start to act. Active tasks come easier than quiet ones, and moving helps to concentrate.</source>
-        <translation>Osoba se lako pokreće - lako počinje da deluje. Aktivni zadaci joj idu lakše od mirnih, a kretanje pomaže koncentraciji.</translation>
+        <translation>Osoba se lako pokreće: lako počinje da deluje. Aktivni zadaci joj idu lakše od mirnih, a kretanje pomaže koncentraciji.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8019,7 +8019,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>Eksperiment</translation>
+        <translation>Skeniranje</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8256,7 +8256,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation>Izračunavanje i vizuelizacija nisu dostupni u oflajn režimu. Obavite Tolvane skeniranje oflajn i prijavite se u softver %1 da biste videli rezultate.</translation>
+        <translation>Izračunavanje i vizuelizacija nisu dostupni u režimu van mreže. Obavite Tolvane skeniranje van mreže i prijavite se u softver %1 da biste videli rezultate.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -8291,7 +8291,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Proverite položaj metalnog cilindra i oba kontaktna kraja kalibracionog kabla i pokušajte ponovo. Ako se ova poruka ponovo pojavi - obratite se svom prodavcu.</translation>
+        <translation>Proverite položaj metalnog cilindra i oba kontaktna kraja kalibracionog kabla i pokušajte ponovo. Ako se ova poruka ponovo pojavi, obratite se svom prodavcu.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8360,12 +8360,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>Zaustaviti eksperiment ?</translation>
+        <translation>Zaustaviti skeniranje?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>Još ništa nije snimljeno. Zaustaviti eksperiment bez rezultata?</translation>
+        <translation>Još ništa nije snimljeno. Zaustaviti skeniranje bez rezultata?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8424,12 +8424,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>Novi eksperiment</translation>
+        <translation>Novo skeniranje</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Offline mode</source>
-        <translation>Oflajn režim</translation>
+        <translation>Režim van mreže</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -8439,7 +8439,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Unesite ime, datum rođenja i pol postojećeg korisnika tačno onako kako su podaci navedeni u vašem nalogu. Ako se podaci za novog korisnika unesu u polja &quot;Rad oflajn&quot;, novi profil će se automatski kreirati pri sledećoj prijavi.</translation>
+        <translation>Unesite ime, datum rođenja i pol postojećeg korisnika tačno onako kako su podaci navedeni u vašem nalogu. Ako se podaci za novog korisnika unesu u polja &quot;Rad van mreže&quot;, novi profil će se automatski kreirati pri sledećoj prijavi.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8509,7 +8509,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>Unesite naziv eksperimenta ili lokacije:</translation>
+        <translation>Unesite naziv skeniranja ili lokacije:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8529,7 +8529,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>Zaustavite eksperiment.</translation>
+        <translation>Zaustavite skeniranje.</translation>
     </message>
 </context>
 <context>
@@ -10162,7 +10162,7 @@ Slobodan prostor %2 (%3)</translation>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>Nije moguće kreirati eksperiment na serveru, obratite se administratoru.</translation>
+        <translation>Nije moguće napraviti skeniranje na serveru, obratite se administratoru.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10669,7 +10669,7 @@ Proverite internet vezu.</translation>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>Oflajn eksperimenti</translation>
+        <translation>Skeniranja van mreže</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10694,7 +10694,7 @@ Proverite internet vezu.</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Obrisati eksperiment?</translation>
+        <translation>Obrisati skeniranje?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10719,7 +10719,7 @@ Proverite internet vezu.</translation>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>Podaci eksperimenta su pogrešni i ne mogu se izračunati.</translation>
+        <translation>Podaci skeniranja su pogrešni i ne mogu se izračunati.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11228,7 +11228,7 @@ Proverite internet vezu.</translation>
     <message>
         <location line="+105"/>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
-        <translation>&lt;b&gt;Površina&lt;/b&gt; - Količina svetlosnih kvanata koje generiše subjekat u računarskim jedinicama - pikselima.</translation>
+        <translation>&lt;b&gt;Površina&lt;/b&gt; - Količina svetlosnih kvanata koje generiše subjekat u računarskim jedinicama (pikselima).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11451,7 +11451,7 @@ Proverite internet vezu.</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Obrisati oznaku ?</translation>
+        <translation>Obrisati oznaku?</translation>
     </message>
 </context>
 <context>
@@ -11523,13 +11523,13 @@ Proverite internet vezu.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Proverite vertikalni položaj plave linije prsta (prstiju) %1.</translation>
+        <translation>Proverite vertikalni položaj plave linije kod sledećih prstiju: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Deo sjaja prsta je odsečen! Pomerite prst (prste) %1 bliže centru okvira slike.</translation>
+        <translation>Deo sjaja prsta je odsečen! Pomerite sledeće prste bliže centru okvira slike: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11549,58 +11549,58 @@ Proverite internet vezu.</translation>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation>Proverite da li su oba prsta pravilno postavljena - veličine slika se previše razlikuju.</translation>
+        <translation>Proverite da li su oba prsta pravilno postavljena: veličine slika se previše razlikuju.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Proverite da li su prsti %1 i %2 pritisnuti jednakom snagom i u pravilnom položaju - veličine slika se previše razlikuju.</translation>
+        <translation>Proverite da li su %1 i %2 pritisnuti jednakom snagom i u pravilnom položaju: veličine slika se previše razlikuju.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj prstiju levo i desno na elektrodi. Veličina upisane elipse palca ne bi trebalo da bude manja od veličine kod ostalih prstiju.</translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju obeju ruku na elektrodi. Veličina upisane elipse palca ne bi trebalo da bude manja od veličine kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj prstiju levo na elektrodi. Veličina upisane elipse palca ne bi trebalo da bude manja od veličine kod ostalih prstiju.</translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju leve ruke na elektrodi. Veličina upisane elipse palca ne bi trebalo da bude manja od veličine kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj prstiju desno na elektrodi. Veličina upisane elipse palca ne bi trebalo da bude manja od veličine kod ostalih prstiju.</translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju desne ruke na elektrodi. Veličina upisane elipse palca ne bi trebalo da bude manja od veličine kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj levo i desno kažiprsta, srednjeg i domalog prsta na elektrodi. Veličine upisanih elipsi trebalo bi da budu gotovo jednake.</translation>
+        <translation>Proverite pritisak i pravilan položaj kažiprsta, srednjeg i domalog prsta obeju ruku na elektrodi. Veličine upisanih elipsi trebalo bi da budu gotovo jednake.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj levo kažiprsta, srednjeg i domalog prsta na elektrodi. Veličine upisanih elipsi trebalo bi da budu gotovo jednake.</translation>
+        <translation>Proverite pritisak i pravilan položaj kažiprsta, srednjeg i domalog prsta leve ruke na elektrodi. Veličine upisanih elipsi trebalo bi da budu gotovo jednake.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj desno kažiprsta, srednjeg i domalog prsta na elektrodi. Veličine upisanih elipsi trebalo bi da budu gotovo jednake.</translation>
+        <translation>Proverite pritisak i pravilan položaj kažiprsta, srednjeg i domalog prsta desne ruke na elektrodi. Veličine upisanih elipsi trebalo bi da budu gotovo jednake.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj prstiju levo i desno na elektrodi. Veličina upisane elipse malog prsta ne bi trebalo da bude veća od veličine kod ostalih prstiju.</translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju obeju ruku na elektrodi. Veličina upisane elipse malog prsta ne bi trebalo da bude veća od veličine kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj prstiju levo na elektrodi. Veličina upisane elipse malog prsta ne bi trebalo da bude veća od veličine kod ostalih prstiju.</translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju leve ruke na elektrodi. Veličina upisane elipse malog prsta ne bi trebalo da bude veća od veličine kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Proverite pritisak i pravilan položaj prstiju desno na elektrodi. Veličina upisane elipse malog prsta ne bi trebalo da bude veća od veličine kod ostalih prstiju.</translation>
+        <translation>Proverite pritisak i pravilan položaj prstiju desne ruke na elektrodi. Veličina upisane elipse malog prsta ne bi trebalo da bude veća od veličine kod ostalih prstiju.</translation>
     </message>
 </context>
 </TS>
