@@ -5255,7 +5255,7 @@ Do you want to save your changes?</source>
         <translation>نسخ الصورة إلى الحافظة</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>اختر صورة</translation>
     </message>

@@ -5249,7 +5249,7 @@ Do you want to save your changes?</source>
         <translation>Kopiraj sliku u međuspremnik</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>Odaberite sliku</translation>
     </message>

@@ -5245,7 +5245,7 @@ Do you want to save your changes?</source>
         <translation>复制图像到剪贴板</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>选择图像</translation>
     </message>

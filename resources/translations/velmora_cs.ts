@@ -5249,7 +5249,7 @@ Chcete uložit změny?</translation>
         <translation>Kopírovat snímek do schránky</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>Vyberte obrázek</translation>
     </message>

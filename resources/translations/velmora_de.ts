@@ -5247,7 +5247,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Bild in die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>Bild auswählen</translation>
     </message>

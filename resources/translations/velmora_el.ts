@@ -5247,7 +5247,7 @@ Do you want to save your changes?</source>
         <translation>Αντιγραφή εικόνας στο πρόχειρο</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>Επιλέξτε εικόνα</translation>
     </message>

@@ -5247,7 +5247,7 @@ Do you want to save your changes?</source>
         <translation>Copiar imagen al portapapeles</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>Seleccione una imagen</translation>
     </message>

@@ -5245,7 +5245,7 @@ Menti a változtatásokat?</translation>
         <translation>Kép másolása a vágólapra</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>Válasszon képet</translation>
     </message>

@@ -5247,7 +5247,7 @@ Salvare le modifiche?</translation>
         <translation>Copia immagine negli appunti</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>Selezionare un&apos;immagine</translation>
     </message>

@@ -5245,7 +5245,7 @@ Do you want to save your changes?</source>
         <translation>画像をクリップボードにコピー</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>画像を選択</translation>
     </message>

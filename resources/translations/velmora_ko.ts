@@ -5245,7 +5245,7 @@ Do you want to save your changes?</source>
         <translation>이미지를 클립보드에 복사</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>이미지 선택</translation>
     </message>

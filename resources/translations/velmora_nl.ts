@@ -5247,7 +5247,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Afbeelding naar klembord kopiëren</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>Kies een afbeelding</translation>
     </message>

@@ -5247,7 +5247,7 @@ Deseja salvar as alterações?</translation>
         <translation>Copiar imagem para a área de transferência</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>Selecione uma imagem</translation>
     </message>

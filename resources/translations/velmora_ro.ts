@@ -5249,7 +5249,7 @@ Doriți să salvați modificările?</translation>
         <translation>Copiere imagine în clipboard</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>Selectați o imagine</translation>
     </message>

@@ -5249,7 +5249,7 @@ Do you want to save your changes?</source>
         <translation>Копировать изображение в буфер обмена</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>Выберите изображение</translation>
     </message>

@@ -2932,12 +2932,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+7"/>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Fel energibalans mellan bildens övre och nedre delar %1 % (%2/%3)</translation>
+        <translation>Fel energibalans mellan bildens övre och nedre delar %1&#xa0;% (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Fel energibalans mellan bildens vänstra och högra delar %1 % (%2/%3)</translation>
+        <translation>Fel energibalans mellan bildens vänstra och högra delar %1&#xa0;% (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -4203,12 +4203,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation>Optimal [&amp;gt; 50 %]</translation>
+        <translation>Optimal [&amp;gt; 50&#xa0;%]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation>Låg [&amp;lt; 50 %]</translation>
+        <translation>Låg [&amp;lt; 50&#xa0;%]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4218,27 +4218,27 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation>[&amp;lt; 20 %] låg</translation>
+        <translation>[&amp;lt; 20&#xa0;%] låg</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[20 - 40%] lowered</source>
-        <translation>[20 - 40 %] sänkt</translation>
+        <translation>[20 - 40&#xa0;%] sänkt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[41 - 60%] averaged</source>
-        <translation>[41 - 60 %] genomsnittlig</translation>
+        <translation>[41 - 60&#xa0;%] genomsnittlig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[61 - 80%] normal</source>
-        <translation>[61 - 80 %] normal</translation>
+        <translation>[61 - 80&#xa0;%] normal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation>[&amp;gt; 80 %] hög</translation>
+        <translation>[&amp;gt; 80&#xa0;%] hög</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4372,12 +4372,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation>Nedtonade staplar betyder en obalans under 20 % (normalt); markerade staplar en obalans på mer än 20 % mellan händerna.</translation>
+        <translation>Nedtonade staplar betyder en obalans under 20&#xa0;% (normalt); markerade staplar en obalans på mer än 20&#xa0;% mellan händerna.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation>En tillfällig obalans är en normal anpassning: bara obalanser som upprepas över flera skanningar har betydelse, medan mer än 40 % räknas redan en gång.</translation>
+        <translation>En tillfällig obalans är en normal anpassning: bara obalanser som upprepas över flera skanningar har betydelse, medan mer än 40&#xa0;% räknas redan en gång.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5247,7 +5247,7 @@ Vill du spara ändringarna?</translation>
         <translation>Kopiera bild till urklipp</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>Välj en bild</translation>
     </message>

@@ -2936,12 +2936,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+7"/>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Napačno energijsko ravnovesje med zgornjim in spodnjim delom slike %1 % (%2/%3)</translation>
+        <translation>Napačno energijsko ravnovesje med zgornjim in spodnjim delom slike %1&#xa0;% (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Napačno energijsko ravnovesje med levim in desnim delom slike %1 % (%2/%3)</translation>
+        <translation>Napačno energijsko ravnovesje med levim in desnim delom slike %1&#xa0;% (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -4207,12 +4207,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation>Optimalna [&amp;gt; 50 %]</translation>
+        <translation>Optimalna [&amp;gt; 50&#xa0;%]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation>Nizka [&amp;lt; 50 %]</translation>
+        <translation>Nizka [&amp;lt; 50&#xa0;%]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4222,27 +4222,27 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation>[&amp;lt; 20 %] nizka</translation>
+        <translation>[&amp;lt; 20&#xa0;%] nizka</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[20 - 40%] lowered</source>
-        <translation>[20 - 40 %] znižana</translation>
+        <translation>[20 - 40&#xa0;%] znižana</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[41 - 60%] averaged</source>
-        <translation>[41 - 60 %] povprečna</translation>
+        <translation>[41 - 60&#xa0;%] povprečna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[61 - 80%] normal</source>
-        <translation>[61 - 80 %] normalna</translation>
+        <translation>[61 - 80&#xa0;%] normalna</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation>[&amp;gt; 80 %] visoka</translation>
+        <translation>[&amp;gt; 80&#xa0;%] visoka</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4376,12 +4376,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation>Zatemnjeni stolpci pomenijo neravnovesje pod 20 % (normalno); poudarjeni stolpci neravnovesje med rokama, večje od 20 %.</translation>
+        <translation>Zatemnjeni stolpci pomenijo neravnovesje pod 20&#xa0;% (normalno); poudarjeni stolpci neravnovesje med rokama, večje od 20&#xa0;%.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation>Začasno neravnovesje je normalna prilagoditev: pomembna so le neravnovesja, ki se ponavljajo v več skeniranjih, medtem ko več kot 40 % šteje že enkrat.</translation>
+        <translation>Začasno neravnovesje je normalna prilagoditev: pomembna so le neravnovesja, ki se ponavljajo v več skeniranjih, medtem ko več kot 40&#xa0;% šteje že enkrat.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5251,7 +5251,7 @@ Ali želite shraniti spremembe?</translation>
         <translation>Kopiraj sliko v odložišče</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>Izberite sliko</translation>
     </message>

@@ -5249,7 +5249,7 @@ Da li želite da sačuvate izmene?</translation>
         <translation>Kopiraj sliku u međuspremnik</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>Izaberite sliku</translation>
     </message>

@@ -5245,7 +5245,7 @@ Do you want to save your changes?</source>
         <translation>複製影像到剪貼簿</translation>
     </message>
     <message>
-        <location line="+625"/>
+        <location line="+629"/>
         <source>Select an image</source>
         <translation>選擇影像</translation>
     </message>
