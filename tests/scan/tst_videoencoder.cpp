@@ -216,14 +216,15 @@ void TestVideoEncoder::environmentSeriesIsRecorded()
         scanner.setRecordVideo(true);
         scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
         scanner.captureTimes()->setNumSkipPoints(1);
-        const QString path = scanner.videoFilePath();
-        QVERIFY(path.startsWith(dataSubDirPath("video")));
-        QVERIFY(QFileInfo(path).fileName().contains("_Dynamic_"));
-        QVERIFY(path.endsWith(".wmv"));
         QSignalSpy end(&scanner, &Scanner::endCalculate);
         QSignalSpy received(&scanner, &Scanner::imageReceived);
         scanner.startSerie(100, 4);
         QVERIFY(scanner.isVideoRecording());
+        // Named by the start of the recording, which the first series sets.
+        const QString path = scanner.videoFilePath();
+        QVERIFY(path.startsWith(dataSubDirPath("video")));
+        QVERIFY(QFileInfo(path).fileName().contains("_Dynamic_"));
+        QVERIFY(path.endsWith(".wmv"));
         QVERIFY(end.wait(30000));
         QVERIFY(!scanner.isVideoRecording());
         const QMap<QString, QString> probe = videoProbe(path);
