@@ -1071,7 +1071,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Zalijepi eksperiment</translation>
+        <translation>Zalijepi skeniranje</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1101,7 +1101,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>Obrisati korisnika &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        <translation>Obrisati korisnika &lt;b&gt;%1&lt;/b&gt;?</translation>
     </message>
 </context>
 <context>
@@ -1529,7 +1529,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation>štitna žlijezda,  vrat, grlo, glas, disajni putevi, gornji dio pluća, raspoloženje i energija</translation>
+        <translation>štitna žlijezda, vrat, grlo, glas, disajni putevi, gornji dio pluća, raspoloženje i energija</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1655,7 +1655,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation>hipotalamus, veliki mozak, desna moždana hemisfera, hipofiza,  centralni nervni sistem, podsvjesno funkcionisanje</translation>
+        <translation>hipotalamus, veliki mozak, desna moždana hemisfera, hipofiza, centralni nervni sistem, podsvjesno funkcionisanje</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1901,7 +1901,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation>Ukloniti iz poređenja ?</translation>
+        <translation>Ukloniti iz poređenja?</translation>
     </message>
 </context>
 <context>
@@ -1914,7 +1914,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>Kreirano (trajanje)</translation>
+        <translation>Napravljeno (trajanje)</translation>
     </message>
 </context>
 <context>
@@ -3305,18 +3305,18 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Problem pri otvaranju datoteke za spremanje &apos;%1&apos;: %2</translation>
+        <translation>Problem pri otvaranju odredišne datoteke &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The save file is not open.</source>
-        <translation>Datoteka za spremanje nije otvorena.</translation>
+        <translation>Odredišna datoteka nije otvorena.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Problem pri pisanju datoteke za spremanje &apos;%1&apos;: %2</translation>
+        <translation>Problem pri pisanju odredišne datoteke &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3501,7 +3501,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>Uredi offline eksperiment</translation>
+        <translation>Uredi skeniranje snimljeno bez mreže</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3682,7 +3682,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Vaš stil života je idealan! Kako ste to postigli?!? Podijelite svoje tajne s drugima.</translation>
+        <translation>Vaš stil života je idealan! Kako ste to postigli?! Podijelite svoje tajne s drugima.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3702,7 +3702,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>The lifestyle recommendations were prepared by the Velmora lifestyle team with certified nutrition and wellness advisers. For a personal plan and further recommendations, ask the specialist who made your scan.</source>
-        <translation>Preporuke o načinu života pripremio je Velmora tim za stil života sa certificiranim savjetnicima za ishranu i wellness. Za lični plan i daljnje preporuke obratite se specijalisti koji je obavio Vaše skeniranje.</translation>
+        <translation>Preporuke o načinu života pripremio je Velmora tim za stil života sa certificiranim savjetnicima za ishranu i wellness. Za lični plan i daljnje preporuke obratite se specijalisti koji je obavio vaše skeniranje.</translation>
     </message>
 </context>
 <context>
@@ -4120,32 +4120,32 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Mirno [0.0 &amp;gt; 2.0]: tijelo je opušteno, stanje odmora.</translation>
+        <translation>Mirno [0,0 &amp;gt; 2,0]: tijelo je opušteno, stanje odmora.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Optimalno [2.0 &amp;gt; 3.0]: normalan nivo aktivnosti.</translation>
+        <translation>Optimalno [2,0 &amp;gt; 3,0]: normalan nivo aktivnosti.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Povećano [3.0 &amp;gt; 4.0]: tijelo se nosi s povećanim opterećenjem.</translation>
+        <translation>Povećano [3,0 &amp;gt; 4,0]: tijelo se nosi s povećanim opterećenjem.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Visoko [4.0 &amp;gt; 6.0]: jako opterećenje; preporučuje se odmor.</translation>
+        <translation>Visoko [4,0 &amp;gt; 6,0]: jako opterećenje; preporučuje se odmor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Veoma visoko [6.0 &amp;gt; 8.0]: rezerve se troše.</translation>
+        <translation>Veoma visoko [6,0 &amp;gt; 8,0]: rezerve se troše.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Prekomjerno [8.0 &amp;gt; 10.0]: iscrpljenost; opterećenje treba smanjiti.</translation>
+        <translation>Prekomjerno [8,0 &amp;gt; 10,0]: iscrpljenost; opterećenje treba smanjiti.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4185,17 +4185,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation>Optimalno [0 - 1.5]</translation>
+        <translation>Optimalno [0 - 1,5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation>Srednje [1.5 - 2.3]</translation>
+        <translation>Srednje [1,5 - 2,3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Visoko [&amp;gt; 2.3]</translation>
+        <translation>Visoko [&amp;gt; 2,3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4284,7 +4284,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Veoma nisko [-2.0&amp;gt;-3.0]</translation>
+        <translation>Veoma nisko [-2,0&amp;gt;-3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4294,7 +4294,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Nisko [-0.6&amp;gt;-2.0]</translation>
+        <translation>Nisko [-0,6&amp;gt;-2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4304,7 +4304,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Normalno [-0.6&amp;gt;1.0]</translation>
+        <translation>Normalno [-0,6&amp;gt;1,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4314,7 +4314,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Visoko [1.0&amp;lt;2.0]</translation>
+        <translation>Visoko [1,0&amp;lt;2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4324,7 +4324,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Veoma visoko [2.0&amp;lt;3.0]</translation>
+        <translation>Veoma visoko [2,0&amp;lt;3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4374,7 +4374,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation>Zatamnjeni stupci znače neravnotežu ispod 20% (normalno); istaknuti stupci neravnotežu veću od 20% između ruku.</translation>
+        <translation>Zatamnjene kolone znače neravnotežu ispod 20% (normalno); istaknute kolone neravnotežu veću od 20% između ruku.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4615,7 +4615,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+16"/>
         <source>Select a directory to save the pictures</source>
-        <translation>Odaberite direktorij za spremanje slika</translation>
+        <translation>Odaberite direktorij za čuvanje slika</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4684,17 +4684,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Creating music based on of this center alignment</source>
-        <translation>Kreiranje muzike na osnovu usklađenosti ovog centra</translation>
+        <translation>Stvaranje muzike na osnovu usklađenosti ovog centra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Creating music based on of this chakra alignment</source>
-        <translation>Kreiranje muzike na osnovu usklađenosti ove čakre</translation>
+        <translation>Stvaranje muzike na osnovu usklađenosti ove čakre</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
-        <translation>Muziku nije moguće kreirati: nedostaje zvučni uzorak %1.</translation>
+        <translation>Muziku nije moguće stvoriti: nedostaje zvučni uzorak %1.</translation>
     </message>
 </context>
 <context>
@@ -4895,12 +4895,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>Kreirano (trajanje)</translation>
+        <translation>Napravljeno (trajanje)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation>Kreirano</translation>
+        <translation>Napravljeno</translation>
     </message>
 </context>
 <context>
@@ -4916,7 +4916,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>Eksperimenti</translation>
+        <translation>Skeniranja</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4974,7 +4974,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Zalijepi eksperiment</translation>
+        <translation>Zalijepi skeniranje</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5023,7 +5023,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Obrisati eksperiment?</translation>
+        <translation>Obrisati skeniranje?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5043,12 +5043,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Unesite LOGIN korisnika %1 kojem želite poslati eksperiment.</translation>
+        <translation>Unesite KORISNIČKO IME korisnika %1 kojem želite poslati skeniranje.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>Greška pri slanju eksperimenta.</translation>
+        <translation>Greška pri slanju skeniranja.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5058,12 +5058,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> Eksperiment je već poslan.</translation>
+        <translation> Skeniranje je već poslano.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>Eksperiment je poslan.</translation>
+        <translation>Skeniranje je poslano.</translation>
     </message>
 </context>
 <context>
@@ -5071,12 +5071,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/explistmodel.cpp" line="+10"/>
         <source>Created (length)</source>
-        <translation>Kreirano (trajanje)</translation>
+        <translation>Napravljeno (trajanje)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation>Kreirano</translation>
+        <translation>Napravljeno</translation>
     </message>
 </context>
 <context>
@@ -5090,12 +5090,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>nema ispravne datoteke eksperimenta</translation>
+        <translation>nema ispravne datoteke skeniranja</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>Greška pri učitavanju datoteke eksperimenta.</translation>
+        <translation>Greška pri učitavanju datoteke skeniranja.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5126,12 +5126,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>Kreirano (trajanje)</translation>
+        <translation>Napravljeno (trajanje)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation>Kreirano</translation>
+        <translation>Napravljeno</translation>
     </message>
 </context>
 <context>
@@ -6237,7 +6237,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Obrisati oznaku ?</translation>
+        <translation>Obrisati oznaku?</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6490,7 +6490,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+10"/>
         <source>Work offline</source>
-        <translation>Radi offline</translation>
+        <translation>Rad bez mreže</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -6505,7 +6505,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+108"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
-        <translation>Ova radna površina nema sigurno spremište, pa se lozinka ovdje ne može zapamtiti: pamti se samo prijava.</translation>
+        <translation>Ova radna površina nema sigurno spremište, pa se lozinka ovdje ne može zapamtiti: pamti se samo korisničko ime.</translation>
     </message>
     <message>
         <location line="+132"/>
@@ -6543,7 +6543,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+3"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation>Neispravna prijava ili lozinka. Pokušajte ponovo.</translation>
+        <translation>Neispravno korisničko ime ili lozinka. Pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6790,7 +6790,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>Otpremi offline eksperimente</translation>
+        <translation>Otpremi skeniranja snimljena bez mreže</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6858,7 +6858,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>Zaustavite eksperiment.</translation>
+        <translation>Zaustavite skeniranje.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6878,7 +6878,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+3"/>
         <source>Saving debug information</source>
-        <translation>Spremanje informacija za otklanjanje grešaka</translation>
+        <translation>Čuvanje informacija za otklanjanje grešaka</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7058,7 +7058,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation>Izrezati odabrano ?</translation>
+        <translation>Izrezati odabrano?</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7518,7 +7518,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-133"/>
         <source>Cut selected ?</source>
-        <translation>Izrezati odabrano ?</translation>
+        <translation>Izrezati odabrano?</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -7969,7 +7969,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>Eksperiment</translation>
+        <translation>Skeniranje</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8200,7 +8200,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation>Izračunavanje i vizualizacija nisu dostupni u offline načinu. Obavite Tolvane skeniranje offline i prijavite se u softver %1 da vidite rezultate.</translation>
+        <translation>Izračunavanje i vizualizacija nisu dostupni u načinu rada bez mreže. Obavite Tolvane skeniranje bez mreže i prijavite se u softver %1 da vidite rezultate.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -8283,7 +8283,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>Snimak nije bilo moguće poslati na server. Čuva se na ovom računaru i može se poslati kasnije sa stranice &lt;b&gt;Otpremi&lt;/b&gt;.</translation>
+        <translation>Skeniranje nije bilo moguće poslati na server. Čuva se na ovom računaru i može se poslati kasnije sa stranice &lt;b&gt;Otpremi&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8299,17 +8299,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Postavite &lt;b&gt;%1&lt;/b&gt; na sočivo uređaja i pritisnite razmaknicu ili kliknite na &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
+        <translation>Postavite na sočivo uređaja ovaj prst: &lt;b&gt;%1&lt;/b&gt;, a zatim pritisnite razmaknicu ili kliknite na &lt;b&gt;Skeniraj&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>Zaustaviti eksperiment ?</translation>
+        <translation>Zaustaviti skeniranje?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>Još ništa nije snimljeno. Zaustaviti eksperiment bez rezultata?</translation>
+        <translation>Još ništa nije snimljeno. Zaustaviti skeniranje bez rezultata?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8368,12 +8368,12 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>Novi eksperiment</translation>
+        <translation>Novo skeniranje</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Offline mode</source>
-        <translation>Offline način</translation>
+        <translation>Rad bez mreže</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -8383,7 +8383,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Unesite ime, datum rođenja i spol postojećeg korisnika tačno onako kako su podaci navedeni u Vašem računu. Ako se podaci za novog korisnika unesu u polja &quot;Radi offline&quot;, novi profil će se automatski kreirati pri sljedećoj prijavi.</translation>
+        <translation>Unesite ime, datum rođenja i spol postojećeg korisnika tačno onako kako su podaci navedeni u vašem računu. Ako se podaci za novog korisnika unesu u polja &quot;Rad bez mreže&quot;, novi profil će se automatski napraviti pri sljedećoj prijavi.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8453,7 +8453,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>Unesite naziv eksperimenta ili lokacije:</translation>
+        <translation>Unesite naziv skeniranja ili lokacije:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8473,7 +8473,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>Zaustavite eksperiment.</translation>
+        <translation>Zaustavite skeniranje.</translation>
     </message>
 </context>
 <context>
@@ -8566,7 +8566,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-6"/>
         <source>Select a directory to save the pictures</source>
-        <translation>Odaberite direktorij za spremanje slika</translation>
+        <translation>Odaberite direktorij za čuvanje slika</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -9680,7 +9680,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Created&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Kreirano&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Napravljeno&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10106,7 +10106,7 @@ Slobodan prostor %2 (%3)</translation>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>Nije moguće kreirati eksperiment na serveru, obratite se administratoru.</translation>
+        <translation>Nije moguće napraviti skeniranje na serveru, obratite se administratoru.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10116,7 +10116,7 @@ Slobodan prostor %2 (%3)</translation>
     <message>
         <location line="+4"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation>Neispravna prijava ili lozinka. Pokušajte ponovo.</translation>
+        <translation>Neispravno korisničko ime ili lozinka. Pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10207,12 +10207,12 @@ Provjerite internet vezu.</translation>
     <message>
         <location filename="../../app/selectdirdialog.cpp" line="+50"/>
         <source>New folder</source>
-        <translation>Nova mapa</translation>
+        <translation>Novi direktorij</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Enter folder name</source>
-        <translation>Unesite naziv mape</translation>
+        <translation>Unesite naziv direktorija</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10613,7 +10613,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>Offline eksperimenti</translation>
+        <translation>Skeniranja bez mreže</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10628,7 +10628,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+59"/>
         <source>Error saving file %1</source>
-        <translation>Greška pri spremanju datoteke %1</translation>
+        <translation>Greška pri čuvanju datoteke %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10638,7 +10638,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Obrisati eksperiment?</translation>
+        <translation>Obrisati skeniranje?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10653,7 +10653,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+7"/>
         <source>Invalid login or password. Please try again.</source>
-        <translation>Neispravna prijava ili lozinka. Pokušajte ponovo.</translation>
+        <translation>Neispravno korisničko ime ili lozinka. Pokušajte ponovo.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10663,7 +10663,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>Podaci eksperimenta su pogrešni i ne mogu se izračunati.</translation>
+        <translation>Podaci skeniranja su pogrešni i ne mogu se izračunati.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10701,7 +10701,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+1"/>
         <source>Stress test</source>
-        <translation>Stres-test</translation>
+        <translation>Skeniranje stresa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10778,7 +10778,7 @@ Provjerite internet vezu.</translation>
         <location line="+30"/>
         <location line="+22"/>
         <source>Select a directory to save the video</source>
-        <translation>Odaberite direktorij za spremanje videa</translation>
+        <translation>Odaberite direktorij za čuvanje videa</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -11395,7 +11395,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Obrisati oznaku ?</translation>
+        <translation>Obrisati oznaku?</translation>
     </message>
 </context>
 <context>
@@ -11467,13 +11467,13 @@ Provjerite internet vezu.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Provjerite vertikalni položaj plave linije za prst(e) %1.</translation>
+        <translation>Provjerite vertikalni položaj plave linije na sljedećim prstima: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Dio sjaja prsta je odsječen! Pomjerite prst(e) %1 bliže centru okvira slike.</translation>
+        <translation>Dio sjaja prsta je odsječen! Pomjerite sljedeće prste bliže centru okvira slike: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11504,47 +11504,47 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju lijevo i desno na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
+        <translation>Provjerite pritisak i ispravan položaj prstiju lijeve i desne ruke na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju lijevo na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
+        <translation>Provjerite pritisak i ispravan položaj prstiju lijeve ruke na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju desno na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
+        <translation>Provjerite pritisak i ispravan položaj prstiju desne ruke na elektrodi. Veličina upisane elipse palca ne smije biti manja od one kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta (lijevo i desno) na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
+        <translation>Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta lijeve i desne ruke na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta (lijevo) na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
+        <translation>Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta lijeve ruke na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta (desno) na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
+        <translation>Provjerite pritisak i ispravan položaj kažiprsta, srednjeg i domalog prsta desne ruke na elektrodi. Veličine upisanih elipsi trebaju biti gotovo jednake.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju lijevo i desno na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
+        <translation>Provjerite pritisak i ispravan položaj prstiju lijeve i desne ruke na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju lijevo na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
+        <translation>Provjerite pritisak i ispravan položaj prstiju lijeve ruke na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Provjerite pritisak i ispravan položaj prstiju desno na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
+        <translation>Provjerite pritisak i ispravan položaj prstiju desne ruke na elektrodi. Veličina upisane elipse malog prsta ne smije biti veća od one kod ostalih prstiju.</translation>
     </message>
 </context>
 </TS>

@@ -1071,7 +1071,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Vložit experiment</translation>
+        <translation>Vložit sken</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -2848,7 +2848,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+13"/>
         <source>Scan</source>
-        <translation>Snímat</translation>
+        <translation>Skenovat</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2863,7 +2863,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+6"/>
         <source>Scan serie</source>
-        <translation>Série snímků</translation>
+        <translation>Série skenů</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3501,7 +3501,7 @@ Chcete uložit změny?</translation>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>Upravit offline experiment</translation>
+        <translation>Upravit offline sken</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3682,7 +3682,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Váš životní styl je ideální! Jak se vám to podařilo?!? Podělte se prosím o svá tajemství s ostatními.</translation>
+        <translation>Váš životní styl je ideální! Jak se vám to podařilo?! Podělte se prosím o svá tajemství s ostatními.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4120,32 +4120,32 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Klid [0.0 &amp;gt; 2.0]: tělo je uvolněné, stav odpočinku.</translation>
+        <translation>Klid [0,0 &amp;gt; 2,0]: tělo je uvolněné, stav odpočinku.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Optimální [2.0 &amp;gt; 3.0]: normální úroveň aktivity.</translation>
+        <translation>Optimální [2,0 &amp;gt; 3,0]: normální úroveň aktivity.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Zvýšený [3.0 &amp;gt; 4.0]: tělo se vyrovnává se zvýšenou zátěží.</translation>
+        <translation>Zvýšený [3,0 &amp;gt; 4,0]: tělo se vyrovnává se zvýšenou zátěží.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Vysoký [4.0 &amp;gt; 6.0]: silná zátěž; doporučuje se odpočinek.</translation>
+        <translation>Vysoký [4,0 &amp;gt; 6,0]: silná zátěž; doporučuje se odpočinek.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Velmi vysoký [6.0 &amp;gt; 8.0]: rezervy se vyčerpávají.</translation>
+        <translation>Velmi vysoký [6,0 &amp;gt; 8,0]: rezervy se vyčerpávají.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Nadměrný [8.0 &amp;gt; 10.0]: vyčerpání; zátěž je třeba snížit.</translation>
+        <translation>Nadměrný [8,0 &amp;gt; 10,0]: vyčerpání; zátěž je třeba snížit.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4185,17 +4185,17 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation>Optimální [0 - 1.5]</translation>
+        <translation>Optimální [0 - 1,5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation>Střední [1.5 - 2.3]</translation>
+        <translation>Střední [1,5 - 2,3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Vysoká [&amp;gt; 2.3]</translation>
+        <translation>Vysoká [&amp;gt; 2,3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4284,7 +4284,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Velmi nízká [-2.0&amp;gt;-3.0]</translation>
+        <translation>Velmi nízká [-2,0&amp;gt;-3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4294,7 +4294,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Nízká [-0.6&amp;gt;-2.0]</translation>
+        <translation>Nízká [-0,6&amp;gt;-2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4304,7 +4304,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Normální [-0.6&amp;gt;1.0]</translation>
+        <translation>Normální [-0,6&amp;gt;1,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4314,7 +4314,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Vysoká [1.0&amp;lt;2.0]</translation>
+        <translation>Vysoká [1,0&amp;lt;2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4324,7 +4324,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Velmi vysoká [2.0&amp;lt;3.0]</translation>
+        <translation>Velmi vysoká [2,0&amp;lt;3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4916,7 +4916,7 @@ Chcete uložit změny?</translation>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>Experimenty</translation>
+        <translation>Skeny</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4974,7 +4974,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Vložit experiment</translation>
+        <translation>Vložit sken</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5023,7 +5023,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Smazat experiment?</translation>
+        <translation>Smazat sken?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5043,12 +5043,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Zadejte prosím PŘIHLAŠOVACÍ JMÉNO uživatele %1, kterému chcete experiment odeslat.</translation>
+        <translation>Zadejte prosím PŘIHLAŠOVACÍ JMÉNO uživatele %1, kterému chcete sken odeslat.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>Chyba při odesílání experimentu.</translation>
+        <translation>Chyba při odesílání skenu.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5058,12 +5058,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> Experiment již byl odeslán.</translation>
+        <translation> Sken již byl odeslán.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>Experiment byl odeslán.</translation>
+        <translation>Sken byl odeslán.</translation>
     </message>
 </context>
 <context>
@@ -5090,12 +5090,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>žádný platný soubor experimentu</translation>
+        <translation>žádný platný soubor skenu</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>Chyba při načítání souboru experimentu.</translation>
+        <translation>Chyba při načítání souboru skenu.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5152,7 +5152,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+2"/>
         <source>Stress Scan</source>
-        <translation>Sken stresu</translation>
+        <translation>Stresový sken</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5172,7 +5172,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+2"/>
         <source>Meditation Scan</source>
-        <translation>Sken meditace</translation>
+        <translation>Meditační sken</translation>
     </message>
 </context>
 <context>
@@ -6734,7 +6734,7 @@ PNG (*.png)</translation>
         <location line="+5"/>
         <location line="+1"/>
         <source>Stress Scan</source>
-        <translation>Sken stresu</translation>
+        <translation>Stresový sken</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6790,7 +6790,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>Nahrát offline experimenty</translation>
+        <translation>Nahrát offline skeny</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6858,7 +6858,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>Zastavte prosím experiment.</translation>
+        <translation>Zastavte prosím skenování.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7969,7 +7969,7 @@ Chcete uložit změny?</translation>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>Experiment</translation>
+        <translation>Sken</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8057,14 +8057,14 @@ Chcete uložit změny?</translation>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation>Přiložte &lt;b&gt;pravý palec (1R)&lt;/b&gt; k elektrodě.&lt;br /&gt;&lt;br /&gt;Poté stiskněte tlačítko &lt;b&gt;SNÍMAT&lt;/b&gt;.</translation>
+        <translation>Přiložte &lt;b&gt;pravý palec (1R)&lt;/b&gt; k elektrodě.&lt;br /&gt;&lt;br /&gt;Poté stiskněte tlačítko &lt;b&gt;SKENOVAT&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+166"/>
         <location line="+190"/>
         <source>Scan</source>
-        <translation>Snímat</translation>
+        <translation>Skenovat</translation>
     </message>
     <message>
         <location line="-337"/>
@@ -8108,12 +8108,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="-357"/>
         <source>Stress Scan</source>
-        <translation>Sken stresu</translation>
+        <translation>Stresový sken</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Položte &lt;b&gt;pravý palec&lt;/b&gt; na čočku přístroje a stiskněte mezerník nebo klikněte na &lt;b&gt;Snímat&lt;/b&gt;.</translation>
+        <translation>Položte &lt;b&gt;pravý palec&lt;/b&gt; na čočku přístroje a stiskněte mezerník nebo klikněte na &lt;b&gt;Skenovat&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+131"/>
@@ -8123,17 +8123,17 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+50"/>
         <source>Please select finger to scan</source>
-        <translation>Vyberte prosím prst ke snímání</translation>
+        <translation>Vyberte prosím prst ke skenování</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Položte prst na čočku přístroje a stiskněte mezerník nebo klikněte na &lt;b&gt;Snímat&lt;/b&gt;.</translation>
+        <translation>Položte prst na čočku přístroje a stiskněte mezerník nebo klikněte na &lt;b&gt;Skenovat&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Scan serie</source>
-        <translation>Série snímků</translation>
+        <translation>Série skenů</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8205,7 +8205,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Položte předmět na čočku přístroje a stiskněte mezerník nebo klikněte na &lt;b&gt;Snímat&lt;/b&gt;.</translation>
+        <translation>Položte předmět na čočku přístroje a stiskněte mezerník nebo klikněte na &lt;b&gt;Skenovat&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8269,7 +8269,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation>Snímání dokončeno. Pro odeslání klikněte na &lt;b&gt;Analyzovat&lt;/b&gt;.</translation>
+        <translation>Skenování dokončeno. Pro odeslání klikněte na &lt;b&gt;Analyzovat&lt;/b&gt;.</translation>
     </message>
     <message numerus="yes">
         <location line="+37"/>
@@ -8283,7 +8283,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>Záznam se nepodařilo odeslat na server. Zůstává uložen v tomto počítači a lze jej odeslat později ze stránky &lt;b&gt;Nahrát&lt;/b&gt;.</translation>
+        <translation>Sken se nepodařilo odeslat na server. Zůstává uložen v tomto počítači a lze jej odeslat později ze stránky &lt;b&gt;Nahrát&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8299,17 +8299,17 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Položte &lt;b&gt;%1&lt;/b&gt; na čočku přístroje a stiskněte mezerník nebo klikněte na &lt;b&gt;Snímat&lt;/b&gt;.</translation>
+        <translation>Položte na čočku přístroje tento prst: &lt;b&gt;%1&lt;/b&gt; a stiskněte mezerník nebo klikněte na &lt;b&gt;Skenovat&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>Zastavit experiment?</translation>
+        <translation>Zastavit skenování?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>Zatím nebylo nic zaznamenáno. Zastavit experiment bez výsledku?</translation>
+        <translation>Zatím nebylo nic zaznamenáno. Zastavit skenování bez výsledku?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8368,7 +8368,7 @@ Chcete uložit změny?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>Nový experiment</translation>
+        <translation>Nový sken</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8428,7 +8428,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+9"/>
         <source>Stress Scan</source>
-        <translation>Sken stresu</translation>
+        <translation>Stresový sken</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8453,7 +8453,7 @@ Chcete uložit změny?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>Zadejte název experimentu nebo místa:</translation>
+        <translation>Zadejte název skenu nebo místa:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8473,7 +8473,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>Zastavte prosím experiment.</translation>
+        <translation>Zastavte prosím skenování.</translation>
     </message>
 </context>
 <context>
@@ -10106,7 +10106,7 @@ Volné místo %2 (%3)</translation>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>Experiment nelze na serveru vytvořit, obraťte se prosím na správce.</translation>
+        <translation>Sken nelze na serveru vytvořit, obraťte se prosím na správce.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10613,7 +10613,7 @@ Zkontrolujte prosím připojení k internetu.</translation>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>Offline experimenty</translation>
+        <translation>Offline skeny</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10638,7 +10638,7 @@ Zkontrolujte prosím připojení k internetu.</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Smazat experiment?</translation>
+        <translation>Smazat sken?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10663,7 +10663,7 @@ Zkontrolujte prosím připojení k internetu.</translation>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>Data experimentu byla chybná a nelze je vypočítat.</translation>
+        <translation>Data skenu byla chybná a nelze je vypočítat.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10701,7 +10701,7 @@ Zkontrolujte prosím připojení k internetu.</translation>
     <message>
         <location line="+1"/>
         <source>Stress test</source>
-        <translation>Stresový test</translation>
+        <translation>Stresový sken</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11467,18 +11467,18 @@ Zkontrolujte prosím připojení k internetu.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Zkontrolujte prosím svislou polohu modré čáry u prstů (%1).</translation>
+        <translation>Zkontrolujte prosím svislou polohu modré čáry u těchto prstů: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Část záře prstu je oříznuta! Posuňte prosím prsty (%1) blíže ke středu snímku.</translation>
+        <translation>Část záře prstu je oříznuta! Posuňte prosím blíže ke středu snímku tyto prsty: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation>levé i pravé</translation>
+        <translation>vlevo i vpravo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11504,47 +11504,47 @@ Zkontrolujte prosím připojení k internetu.</translation>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (levé i pravé) na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění prstů levé i pravé ruky na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (vlevo) na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění prstů levé ruky na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (vpravo) na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění prstů pravé ruky na elektrodě. Velikost vepsané elipsy palce by neměla být menší než u ostatních prstů.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku (levé i pravé) na elektrodě. Velikosti vepsané elipsy by měly být téměř stejné.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku levé i pravé ruky na elektrodě. Velikosti vepsaných elips by měly být téměř stejné.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku (vlevo) na elektrodě. Velikosti vepsané elipsy by měly být téměř stejné.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku levé ruky na elektrodě. Velikosti vepsaných elips by měly být téměř stejné.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku (vpravo) na elektrodě. Velikosti vepsané elipsy by měly být téměř stejné.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění ukazováčku, prostředníčku a prsteníčku pravé ruky na elektrodě. Velikosti vepsaných elips by měly být téměř stejné.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (levé i pravé) na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění prstů levé i pravé ruky na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (vlevo) na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění prstů levé ruky na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Zkontrolujte prosím přítlak a správné umístění prstů (vpravo) na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
+        <translation>Zkontrolujte prosím přítlak a správné umístění prstů pravé ruky na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
     </message>
 </context>
 </TS>

@@ -1070,7 +1070,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Επικόλληση πειράματος</translation>
+        <translation>Επικόλληση σάρωσης</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1100,7 +1100,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>Διαγραφή του χρήστη &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        <translation>Διαγραφή του χρήστη &lt;b&gt;%1&lt;/b&gt;;</translation>
     </message>
 </context>
 <context>
@@ -1900,7 +1900,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation>Αφαίρεση από τη σύγκριση ?</translation>
+        <translation>Αφαίρεση από τη σύγκριση;</translation>
     </message>
 </context>
 <context>
@@ -2862,7 +2862,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Scan serie</source>
-        <translation>Σάρωση σειράς</translation>
+        <translation>Σειρά σαρώσεων</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3499,7 +3499,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>Επεξεργασία πειράματος εκτός σύνδεσης</translation>
+        <translation>Επεξεργασία σάρωσης εκτός σύνδεσης</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3680,7 +3680,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Ο τρόπος ζωής σας είναι ιδανικός! Πώς το καταφέρατε;!; Μοιραστείτε τα μυστικά σας με τους άλλους.</translation>
+        <translation>Ο τρόπος ζωής σας είναι ιδανικός! Πώς το καταφέρατε; Μοιραστείτε τα μυστικά σας με τους άλλους.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4118,32 +4118,32 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Ηρεμία [0.0 &amp;gt; 2.0]: το σώμα είναι χαλαρό, σε κατάσταση ανάπαυσης.</translation>
+        <translation>Ηρεμία [0,0 &amp;gt; 2,0]: το σώμα είναι χαλαρό, σε κατάσταση ανάπαυσης.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Βέλτιστο [2.0 &amp;gt; 3.0]: φυσιολογικό επίπεδο δραστηριότητας.</translation>
+        <translation>Βέλτιστο [2,0 &amp;gt; 3,0]: φυσιολογικό επίπεδο δραστηριότητας.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Αυξημένο [3.0 &amp;gt; 4.0]: το σώμα αντεπεξέρχεται σε αυξημένο φορτίο.</translation>
+        <translation>Αυξημένο [3,0 &amp;gt; 4,0]: το σώμα αντεπεξέρχεται σε αυξημένο φορτίο.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Υψηλό [4.0 &amp;gt; 6.0]: ισχυρό φορτίο· συνιστάται ξεκούραση.</translation>
+        <translation>Υψηλό [4,0 &amp;gt; 6,0]: ισχυρό φορτίο· συνιστάται ξεκούραση.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Πολύ υψηλό [6.0 &amp;gt; 8.0]: τα αποθέματα εξαντλούνται.</translation>
+        <translation>Πολύ υψηλό [6,0 &amp;gt; 8,0]: τα αποθέματα εξαντλούνται.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Υπερβολικό [8.0 &amp;gt; 10.0]: εξάντληση· το φορτίο πρέπει να μειωθεί.</translation>
+        <translation>Υπερβολικό [8,0 &amp;gt; 10,0]: εξάντληση· το φορτίο πρέπει να μειωθεί.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4183,17 +4183,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation>Βέλτιστη [0 - 1.5]</translation>
+        <translation>Βέλτιστη [0 - 1,5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation>Μέτρια [1.5 - 2.3]</translation>
+        <translation>Μέτρια [1,5 - 2,3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Υψηλή [&amp;gt; 2.3]</translation>
+        <translation>Υψηλή [&amp;gt; 2,3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4282,7 +4282,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Πολύ χαμηλό [-2.0&amp;gt;-3.0]</translation>
+        <translation>Πολύ χαμηλό [-2,0&amp;gt;-3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4292,7 +4292,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Χαμηλό [-0.6&amp;gt;-2.0]</translation>
+        <translation>Χαμηλό [-0,6&amp;gt;-2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4302,7 +4302,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Φυσιολογικό [-0.6&amp;gt;1.0]</translation>
+        <translation>Φυσιολογικό [-0,6&amp;gt;1,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4312,7 +4312,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Υψηλό [1.0&amp;lt;2.0]</translation>
+        <translation>Υψηλό [1,0&amp;lt;2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4322,7 +4322,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Πολύ υψηλό [2.0&amp;lt;3.0]</translation>
+        <translation>Πολύ υψηλό [2,0&amp;lt;3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4914,7 +4914,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>Πειράματα</translation>
+        <translation>Σαρώσεις</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4972,7 +4972,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Επικόλληση πειράματος</translation>
+        <translation>Επικόλληση σάρωσης</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5021,7 +5021,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Διαγραφή πειράματος;</translation>
+        <translation>Διαγραφή σάρωσης;</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5041,12 +5041,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Εισαγάγετε το ΟΝΟΜΑ ΣΥΝΔΕΣΗΣ του χρήστη %1 στον οποίο θα σταλεί το πείραμα.</translation>
+        <translation>Εισαγάγετε το ΟΝΟΜΑ ΣΥΝΔΕΣΗΣ του χρήστη %1 στον οποίο θα σταλεί η σάρωση.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>Σφάλμα κατά την αποστολή του πειράματος.</translation>
+        <translation>Σφάλμα κατά την αποστολή της σάρωσης.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5056,12 +5056,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> Το πείραμα έχει ήδη σταλεί.</translation>
+        <translation> Η σάρωση έχει ήδη σταλεί.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>Το πείραμα στάλθηκε.</translation>
+        <translation>Η σάρωση στάλθηκε.</translation>
     </message>
 </context>
 <context>
@@ -5088,12 +5088,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>μη έγκυρο αρχείο πειράματος</translation>
+        <translation>μη έγκυρο αρχείο σάρωσης</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>Σφάλμα κατά τη φόρτωση του αρχείου πειράματος.</translation>
+        <translation>Σφάλμα κατά τη φόρτωση του αρχείου σάρωσης.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6235,7 +6235,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Διαγραφή ετικέτας ?</translation>
+        <translation>Διαγραφή ετικέτας;</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6473,7 +6473,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+22"/>
         <source>Remember me</source>
-        <translation>Να με θυμάσαι</translation>
+        <translation>Απομνημόνευση σύνδεσης</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -6788,7 +6788,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>Αποστολή πειραμάτων εκτός σύνδεσης</translation>
+        <translation>Αποστολή σαρώσεων εκτός σύνδεσης</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6856,7 +6856,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>Διακόψτε το πείραμα.</translation>
+        <translation>Διακόψτε τη σάρωση.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6881,7 +6881,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation>Παρακαλώ περιμένετε. Αυτό μπορεί να διαρκέσει λίγα λεπτά.</translation>
+        <translation>Παρακαλώ περιμένετε. Αυτό μπορεί να διαρκέσει λίγες στιγμές.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7056,7 +7056,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation>Αποκοπή επιλογής ?</translation>
+        <translation>Αποκοπή επιλογής;</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7516,7 +7516,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-133"/>
         <source>Cut selected ?</source>
-        <translation>Αποκοπή επιλογής ?</translation>
+        <translation>Αποκοπή επιλογής;</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -7967,7 +7967,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>Πείραμα</translation>
+        <translation>Σάρωση</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8131,7 +8131,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>Scan serie</source>
-        <translation>Σάρωση σειράς</translation>
+        <translation>Σειρά σαρώσεων</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8213,7 +8213,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+81"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation>Παρακαλώ περιμένετε. Αυτό μπορεί να διαρκέσει λίγα λεπτά.</translation>
+        <translation>Παρακαλώ περιμένετε. Αυτό μπορεί να διαρκέσει λίγες στιγμές.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8279,7 +8279,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>Δεν ήταν δυνατή η αποστολή της καταγραφής στον διακομιστή. Παραμένει αποθηκευμένη σε αυτόν τον υπολογιστή και μπορεί να σταλεί αργότερα από τη σελίδα &lt;b&gt;Αποστολή&lt;/b&gt;.</translation>
+        <translation>Δεν ήταν δυνατή η αποστολή της σάρωσης στον διακομιστή. Παραμένει αποθηκευμένη σε αυτόν τον υπολογιστή και μπορεί να σταλεί αργότερα από τη σελίδα &lt;b&gt;Αποστολή&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8295,17 +8295,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Τοποθετήστε τον/το &lt;b&gt;%1&lt;/b&gt; στον φακό της συσκευής και πατήστε το πλήκτρο διαστήματος ή κάντε κλικ στο &lt;b&gt;Σάρωση&lt;/b&gt;.</translation>
+        <translation>Τοποθετήστε στον φακό της συσκευής το εξής δάκτυλο: &lt;b&gt;%1&lt;/b&gt; και πατήστε το πλήκτρο διαστήματος ή κάντε κλικ στο &lt;b&gt;Σάρωση&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>Διακοπή του πειράματος ?</translation>
+        <translation>Διακοπή της σάρωσης;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>Δεν έχει καταγραφεί τίποτα ακόμη. Διακοπή του πειράματος χωρίς αποτέλεσμα;</translation>
+        <translation>Δεν έχει καταγραφεί τίποτα ακόμη. Διακοπή της σάρωσης χωρίς αποτέλεσμα;</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8364,7 +8364,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>Νέο πείραμα</translation>
+        <translation>Νέα σάρωση</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8449,7 +8449,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>Εισαγάγετε όνομα του πειράματος ή της τοποθεσίας:</translation>
+        <translation>Εισαγάγετε το όνομα της σάρωσης ή της τοποθεσίας:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8469,7 +8469,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>Διακόψτε το πείραμα.</translation>
+        <translation>Διακόψτε τη σάρωση.</translation>
     </message>
 </context>
 <context>
@@ -10102,7 +10102,7 @@ Free space %2 (%3)</source>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>Δεν είναι δυνατή η δημιουργία πειράματος στον διακομιστή· επικοινωνήστε με τον διαχειριστή.</translation>
+        <translation>Δεν είναι δυνατή η δημιουργία σάρωσης στον διακομιστή· επικοινωνήστε με τον διαχειριστή.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10609,7 +10609,7 @@ Please check internet connection.</source>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>Πειράματα εκτός σύνδεσης</translation>
+        <translation>Σαρώσεις εκτός σύνδεσης</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10634,7 +10634,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Διαγραφή πειράματος;</translation>
+        <translation>Διαγραφή σάρωσης;</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10659,7 +10659,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>Τα δεδομένα του πειράματος ήταν λανθασμένα και δεν είναι δυνατός ο υπολογισμός τους.</translation>
+        <translation>Τα δεδομένα της σάρωσης ήταν λανθασμένα και δεν είναι δυνατός ο υπολογισμός τους.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10697,7 +10697,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Stress test</source>
-        <translation>Τεστ στρες</translation>
+        <translation>Σάρωση στρες</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11391,7 +11391,7 @@ Please check internet connection.</source>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Διαγραφή ετικέτας ?</translation>
+        <translation>Διαγραφή ετικέτας;</translation>
     </message>
 </context>
 <context>
@@ -11463,13 +11463,13 @@ Please check internet connection.</source>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Ελέγξτε την κατακόρυφη θέση της μπλε γραμμής των δακτύλων: %1.</translation>
+        <translation>Ελέγξτε την κατακόρυφη θέση της μπλε γραμμής στα εξής δάκτυλα: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Μέρος της λάμψης του δακτύλου έχει αποκοπεί! Μετακινήστε τα δάκτυλα (%1) πιο κοντά στο κέντρο του πλαισίου της εικόνας.</translation>
+        <translation>Μέρος της λάμψης του δακτύλου έχει αποκοπεί! Μετακινήστε πιο κοντά στο κέντρο του πλαισίου της εικόνας τα εξής δάκτυλα: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11500,47 +11500,47 @@ Please check internet connection.</source>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Ελέγξτε την πίεση και τη σωστή τοποθέτηση των δακτύλων (αριστερά και δεξιά) στο ηλεκτρόδιο. Το μέγεθος της εγγεγραμμένης έλλειψης του αντίχειρα δεν πρέπει να είναι μικρότερο από εκείνο των άλλων δακτύλων.</translation>
+        <translation>Ελέγξτε την πίεση και τη σωστή τοποθέτηση των δακτύλων του αριστερού και του δεξιού χεριού στο ηλεκτρόδιο. Το μέγεθος της εγγεγραμμένης έλλειψης του αντίχειρα δεν πρέπει να είναι μικρότερο από εκείνο των άλλων δακτύλων.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Ελέγξτε την πίεση και τη σωστή τοποθέτηση των δακτύλων (αριστερά) στο ηλεκτρόδιο. Το μέγεθος της εγγεγραμμένης έλλειψης του αντίχειρα δεν πρέπει να είναι μικρότερο από εκείνο των άλλων δακτύλων.</translation>
+        <translation>Ελέγξτε την πίεση και τη σωστή τοποθέτηση των δακτύλων του αριστερού χεριού στο ηλεκτρόδιο. Το μέγεθος της εγγεγραμμένης έλλειψης του αντίχειρα δεν πρέπει να είναι μικρότερο από εκείνο των άλλων δακτύλων.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Ελέγξτε την πίεση και τη σωστή τοποθέτηση των δακτύλων (δεξιά) στο ηλεκτρόδιο. Το μέγεθος της εγγεγραμμένης έλλειψης του αντίχειρα δεν πρέπει να είναι μικρότερο από εκείνο των άλλων δακτύλων.</translation>
+        <translation>Ελέγξτε την πίεση και τη σωστή τοποθέτηση των δακτύλων του δεξιού χεριού στο ηλεκτρόδιο. Το μέγεθος της εγγεγραμμένης έλλειψης του αντίχειρα δεν πρέπει να είναι μικρότερο από εκείνο των άλλων δακτύλων.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Ελέγξτε την πίεση και τη σωστή τοποθέτηση του δείκτη, του μέσου και του παράμεσου (αριστερά και δεξιά) στο ηλεκτρόδιο. Τα μεγέθη της εγγεγραμμένης έλλειψης πρέπει να είναι σχεδόν ίσα.</translation>
+        <translation>Ελέγξτε την πίεση και τη σωστή τοποθέτηση του δείκτη, του μέσου και του παράμεσου του αριστερού και του δεξιού χεριού στο ηλεκτρόδιο. Τα μεγέθη των εγγεγραμμένων ελλείψεων πρέπει να είναι σχεδόν ίσα.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Ελέγξτε την πίεση και τη σωστή τοποθέτηση του δείκτη, του μέσου και του παράμεσου (αριστερά) στο ηλεκτρόδιο. Τα μεγέθη της εγγεγραμμένης έλλειψης πρέπει να είναι σχεδόν ίσα.</translation>
+        <translation>Ελέγξτε την πίεση και τη σωστή τοποθέτηση του δείκτη, του μέσου και του παράμεσου του αριστερού χεριού στο ηλεκτρόδιο. Τα μεγέθη των εγγεγραμμένων ελλείψεων πρέπει να είναι σχεδόν ίσα.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Ελέγξτε την πίεση και τη σωστή τοποθέτηση του δείκτη, του μέσου και του παράμεσου (δεξιά) στο ηλεκτρόδιο. Τα μεγέθη της εγγεγραμμένης έλλειψης πρέπει να είναι σχεδόν ίσα.</translation>
+        <translation>Ελέγξτε την πίεση και τη σωστή τοποθέτηση του δείκτη, του μέσου και του παράμεσου του δεξιού χεριού στο ηλεκτρόδιο. Τα μεγέθη των εγγεγραμμένων ελλείψεων πρέπει να είναι σχεδόν ίσα.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Ελέγξτε την πίεση και τη σωστή τοποθέτηση των δακτύλων (αριστερά και δεξιά) στο ηλεκτρόδιο. Το μέγεθος της εγγεγραμμένης έλλειψης του μικρού δακτύλου δεν πρέπει να είναι μεγαλύτερο από εκείνο των άλλων δακτύλων.</translation>
+        <translation>Ελέγξτε την πίεση και τη σωστή τοποθέτηση των δακτύλων του αριστερού και του δεξιού χεριού στο ηλεκτρόδιο. Το μέγεθος της εγγεγραμμένης έλλειψης του μικρού δακτύλου δεν πρέπει να είναι μεγαλύτερο από εκείνο των άλλων δακτύλων.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Ελέγξτε την πίεση και τη σωστή τοποθέτηση των δακτύλων (αριστερά) στο ηλεκτρόδιο. Το μέγεθος της εγγεγραμμένης έλλειψης του μικρού δακτύλου δεν πρέπει να είναι μεγαλύτερο από εκείνο των άλλων δακτύλων.</translation>
+        <translation>Ελέγξτε την πίεση και τη σωστή τοποθέτηση των δακτύλων του αριστερού χεριού στο ηλεκτρόδιο. Το μέγεθος της εγγεγραμμένης έλλειψης του μικρού δακτύλου δεν πρέπει να είναι μεγαλύτερο από εκείνο των άλλων δακτύλων.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Ελέγξτε την πίεση και τη σωστή τοποθέτηση των δακτύλων (δεξιά) στο ηλεκτρόδιο. Το μέγεθος της εγγεγραμμένης έλλειψης του μικρού δακτύλου δεν πρέπει να είναι μεγαλύτερο από εκείνο των άλλων δακτύλων.</translation>
+        <translation>Ελέγξτε την πίεση και τη σωστή τοποθέτηση των δακτύλων του δεξιού χεριού στο ηλεκτρόδιο. Το μέγεθος της εγγεγραμμένης έλλειψης του μικρού δακτύλου δεν πρέπει να είναι μεγαλύτερο από εκείνο των άλλων δακτύλων.</translation>
     </message>
 </context>
 </TS>

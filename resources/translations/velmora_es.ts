@@ -1070,7 +1070,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Pegar medición</translation>
+        <translation>Pegar escaneo</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1100,7 +1100,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>¿Eliminar el usuario &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        <translation>¿Eliminar el usuario &lt;b&gt;%1&lt;/b&gt;?</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1528,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation>tiroides,  cuello, garganta, voz, vías respiratorias, parte superior de los pulmones, estado de ánimo y energía</translation>
+        <translation>tiroides, cuello, garganta, voz, vías respiratorias, parte superior de los pulmones, estado de ánimo y energía</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1654,7 +1654,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation>hipotálamo, cerebro, hemisferio cerebral derecho, hipófisis,  sistema nervioso central, funcionamiento subconsciente</translation>
+        <translation>hipotálamo, cerebro, hemisferio cerebral derecho, hipófisis, sistema nervioso central, funcionamiento subconsciente</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1900,7 +1900,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation>¿Quitar de la comparación ?</translation>
+        <translation>¿Quitar de la comparación?</translation>
     </message>
 </context>
 <context>
@@ -2862,7 +2862,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Scan serie</source>
-        <translation>Escanear serie</translation>
+        <translation>Serie de escaneos</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3499,7 +3499,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>Editar medición sin conexión</translation>
+        <translation>Editar escaneo sin conexión</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3680,7 +3680,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>¡Su estilo de vida es ideal! ¿Cómo lo ha conseguido?!? Comparta sus secretos con los demás.</translation>
+        <translation>¡Su estilo de vida es ideal! ¡¿Cómo lo ha conseguido?! Comparta sus secretos con los demás.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4118,32 +4118,32 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Calma [0.0 &amp;gt; 2.0]: el cuerpo está relajado, en estado de reposo.</translation>
+        <translation>Calma [0,0 &amp;gt; 2,0]: el cuerpo está relajado, en estado de reposo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Óptimo [2.0 &amp;gt; 3.0]: un nivel de actividad normal.</translation>
+        <translation>Óptimo [2,0 &amp;gt; 3,0]: un nivel de actividad normal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Elevado [3.0 &amp;gt; 4.0]: el cuerpo hace frente a una carga elevada.</translation>
+        <translation>Elevado [3,0 &amp;gt; 4,0]: el cuerpo hace frente a una carga elevada.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Alto [4.0 &amp;gt; 6.0]: una carga fuerte; se recomienda descansar.</translation>
+        <translation>Alto [4,0 &amp;gt; 6,0]: una carga fuerte; se recomienda descansar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Muy alto [6.0 &amp;gt; 8.0]: las reservas se están agotando.</translation>
+        <translation>Muy alto [6,0 &amp;gt; 8,0]: las reservas se están agotando.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Excesivo [8.0 &amp;gt; 10.0]: agotamiento; conviene reducir la carga.</translation>
+        <translation>Excesivo [8,0 &amp;gt; 10,0]: agotamiento; conviene reducir la carga.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4183,17 +4183,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation>Óptimo [0 - 1.5]</translation>
+        <translation>Óptimo [0 - 1,5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation>Medio [1.5 - 2.3]</translation>
+        <translation>Medio [1,5 - 2,3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Alto [&amp;gt; 2.3]</translation>
+        <translation>Alto [&amp;gt; 2,3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4282,7 +4282,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Muy bajo [-2.0&amp;gt;-3.0]</translation>
+        <translation>Muy bajo [-2,0&amp;gt;-3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4292,7 +4292,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Bajo [-0.6&amp;gt;-2.0]</translation>
+        <translation>Bajo [-0,6&amp;gt;-2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4302,7 +4302,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Normal [-0.6&amp;gt;1.0]</translation>
+        <translation>Normal [-0,6&amp;gt;1,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4312,7 +4312,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Alto [1.0&amp;lt;2.0]</translation>
+        <translation>Alto [1,0&amp;lt;2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4322,7 +4322,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Muy alto [2.0&amp;lt;3.0]</translation>
+        <translation>Muy alto [2,0&amp;lt;3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4914,7 +4914,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>Mediciones</translation>
+        <translation>Escaneos</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4972,7 +4972,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Pegar medición</translation>
+        <translation>Pegar escaneo</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5021,7 +5021,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>¿Eliminar la medición?</translation>
+        <translation>¿Eliminar el escaneo?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5041,12 +5041,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Introduzca el NOMBRE DE USUARIO del usuario de %1 al que desea enviar la medición.</translation>
+        <translation>Introduzca el NOMBRE DE USUARIO del usuario de %1 al que desea enviar el escaneo.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>Error al enviar la medición.</translation>
+        <translation>Error al enviar el escaneo.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5056,12 +5056,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> La medición ya se ha enviado.</translation>
+        <translation> El escaneo ya se ha enviado.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>La medición se ha enviado.</translation>
+        <translation>El escaneo se ha enviado.</translation>
     </message>
 </context>
 <context>
@@ -5088,12 +5088,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>no es un archivo de medición válido</translation>
+        <translation>no es un archivo de escaneo válido</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>Error al cargar el archivo de medición.</translation>
+        <translation>Error al cargar el archivo de escaneo.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6235,7 +6235,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>¿Eliminar la etiqueta ?</translation>
+        <translation>¿Eliminar la etiqueta?</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6788,7 +6788,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>Subir mediciones sin conexión</translation>
+        <translation>Subir escaneos sin conexión</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6856,7 +6856,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>Detenga la medición.</translation>
+        <translation>Detenga el escaneo.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7056,7 +7056,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation>¿Cortar la selección ?</translation>
+        <translation>¿Cortar la selección?</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7516,7 +7516,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-133"/>
         <source>Cut selected ?</source>
-        <translation>¿Cortar la selección ?</translation>
+        <translation>¿Cortar la selección?</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -7967,7 +7967,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>Medición</translation>
+        <translation>Escaneo</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8131,7 +8131,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>Scan serie</source>
-        <translation>Escanear serie</translation>
+        <translation>Serie de escaneos</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8279,7 +8279,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>No se pudo enviar la grabación al servidor. Se conserva en este equipo y puede enviarse más tarde desde la página &lt;b&gt;Subir&lt;/b&gt;.</translation>
+        <translation>No se pudo enviar el escaneo al servidor. Se conserva en este equipo y puede enviarse más tarde desde la página &lt;b&gt;Subir&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8295,17 +8295,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Coloque el &lt;b&gt;%1&lt;/b&gt; sobre la lente del dispositivo y pulse la barra espaciadora o haga clic en &lt;b&gt;Escanear&lt;/b&gt;.</translation>
+        <translation>Coloque este dedo sobre la lente del dispositivo: &lt;b&gt;%1&lt;/b&gt;. Después, pulse la barra espaciadora o haga clic en &lt;b&gt;Escanear&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>¿Detener la medición ?</translation>
+        <translation>¿Detener el escaneo?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>Todavía no se ha registrado nada. ¿Detener la medición sin resultado?</translation>
+        <translation>Todavía no se ha registrado nada. ¿Detener el escaneo sin resultado?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8364,7 +8364,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>Nueva medición</translation>
+        <translation>Nuevo escaneo</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8449,7 +8449,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>Introduzca el nombre de la medición o del lugar:</translation>
+        <translation>Introduzca el nombre del escaneo o del lugar:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8469,7 +8469,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>Detenga la medición.</translation>
+        <translation>Detenga el escaneo.</translation>
     </message>
 </context>
 <context>
@@ -10102,7 +10102,7 @@ Espacio libre %2 (%3)</translation>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>No se puede crear la medición en el servidor; póngase en contacto con el administrador.</translation>
+        <translation>No se puede crear el escaneo en el servidor; póngase en contacto con el administrador.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10609,7 +10609,7 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>Mediciones sin conexión</translation>
+        <translation>Escaneos sin conexión</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10634,7 +10634,7 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>¿Eliminar la medición?</translation>
+        <translation>¿Eliminar el escaneo?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10659,7 +10659,7 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>Los datos de la medición eran incorrectos y no se pueden calcular.</translation>
+        <translation>Los datos del escaneo eran incorrectos y no se pueden calcular.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10697,7 +10697,7 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Stress test</source>
-        <translation>Prueba de estrés</translation>
+        <translation>Escaneo de estrés</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11391,7 +11391,7 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>¿Eliminar la etiqueta ?</translation>
+        <translation>¿Eliminar la etiqueta?</translation>
     </message>
 </context>
 <context>
@@ -11463,13 +11463,13 @@ Compruebe la conexión a Internet.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Compruebe la posición vertical de la línea azul en estos dedos: %1.</translation>
+        <translation>Compruebe la posición vertical de la línea azul en los siguientes dedos: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>¡Parte del resplandor del dedo queda cortada! Acerque estos dedos al centro del encuadre de la imagen: %1.</translation>
+        <translation>¡Parte del resplandor del dedo queda cortada! Acerque al centro del encuadre de la imagen los siguientes dedos: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11500,47 +11500,47 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano izquierda y derecha sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de ambas manos sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano izquierda sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de la mano izquierda sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano derecha sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de la mano derecha sobre el electrodo. El tamaño de la elipse inscrita del pulgar no debe ser menor que el de los demás dedos.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano izquierda y derecha sobre el electrodo. Los tamaños de la elipse inscrita deben ser casi iguales.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de ambas manos sobre el electrodo. Los tamaños de las elipses inscritas deben ser casi iguales.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano izquierda sobre el electrodo. Los tamaños de la elipse inscrita deben ser casi iguales.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano izquierda sobre el electrodo. Los tamaños de las elipses inscritas deben ser casi iguales.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano derecha sobre el electrodo. Los tamaños de la elipse inscrita deben ser casi iguales.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos índice, medio y anular de la mano derecha sobre el electrodo. Los tamaños de las elipses inscritas deben ser casi iguales.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano izquierda y derecha sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de ambas manos sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano izquierda sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de la mano izquierda sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Compruebe la presión y la colocación correcta de los dedos de la mano derecha sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
+        <translation>Compruebe la presión y la colocación correcta de los dedos de la mano derecha sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
     </message>
 </context>
 </TS>

@@ -348,7 +348,7 @@
     <message>
         <location filename="../../document/aurasector.cpp" line="+19"/>
         <source>%1 (sector: %2)</source>
-        <translation>%1 (secteur : %2)</translation>
+        <translation>%1 (secteur : %2)</translation>
     </message>
 </context>
 <context>
@@ -628,7 +628,7 @@
         <source>The document has been modified.
 Do you want to save your changes?</source>
         <translation>Le document a été modifié.
-Voulez-vous enregistrer vos modifications ?</translation>
+Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -644,12 +644,12 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Impossible d&apos;ouvrir « %1 »</translation>
+        <translation>Impossible d&apos;ouvrir « %1 »</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Impossible d&apos;écrire dans le fichier « %1 »</translation>
+        <translation>Impossible d&apos;écrire dans le fichier « %1 »</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -667,7 +667,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+2"/>
         <source>Uncaught exception at line %1: %2</source>
-        <translation>Exception non interceptée à la ligne %1 : %2</translation>
+        <translation>Exception non interceptée à la ligne %1 : %2</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -917,22 +917,22 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation>Intensité minimale :</translation>
+        <translation>Intensité minimale :</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation>Intensité moyenne :</translation>
+        <translation>Intensité moyenne :</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation>Intensité de crête :</translation>
+        <translation>Intensité de crête :</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation>Largeur du spectre :</translation>
+        <translation>Largeur du spectre :</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -942,7 +942,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation>Intensité :</translation>
+        <translation>Intensité :</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -954,7 +954,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="-7"/>
         <source>Pixel count:</source>
-        <translation>Nombre de pixels :</translation>
+        <translation>Nombre de pixels :</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -1100,7 +1100,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>Supprimer l&apos;utilisateur &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        <translation>Supprimer l&apos;utilisateur &lt;b&gt;%1&lt;/b&gt; ?</translation>
     </message>
 </context>
 <context>
@@ -1669,37 +1669,37 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+7"/>
         <source>%1 - survival, safety and the body&apos;s vitality. Extreme introversion: anxiety, mistrust, fear of change, withdrawal into oneself. Extreme extraversion: greed, aggression, stubbornness, striving for possession and dominance.</source>
-        <translation>%1 - survie, sécurité et vitalité du corps. Introversion extrême : anxiété, méfiance, peur du changement, repli sur soi. Extraversion extrême : avidité, agressivité, entêtement, désir de possession et de domination.</translation>
+        <translation>%1 - survie, sécurité et vitalité du corps. Introversion extrême : anxiété, méfiance, peur du changement, repli sur soi. Extraversion extrême : avidité, agressivité, entêtement, désir de possession et de domination.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - pleasure, sexuality and the joy of life. Extreme introversion: guilt, suppressed wishes, emotional coldness. Extreme extraversion: dependence on pleasure, jealousy, manipulation of others.</source>
-        <translation>%1 - plaisir, sexualité et joie de vivre. Introversion extrême : culpabilité, désirs refoulés, froideur affective. Extraversion extrême : dépendance au plaisir, jalousie, manipulation d&apos;autrui.</translation>
+        <translation>%1 - plaisir, sexualité et joie de vivre. Introversion extrême : culpabilité, désirs refoulés, froideur affective. Extraversion extrême : dépendance au plaisir, jalousie, manipulation d&apos;autrui.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - will, power and self-esteem. Extreme introversion: self-doubt, indecision, fear of failure. Extreme extraversion: the urge to control, anger, ambition at any price.</source>
-        <translation>%1 - volonté, pouvoir et estime de soi. Introversion extrême : doute de soi, indécision, peur de l&apos;échec. Extraversion extrême : besoin de tout contrôler, colère, ambition à tout prix.</translation>
+        <translation>%1 - volonté, pouvoir et estime de soi. Introversion extrême : doute de soi, indécision, peur de l&apos;échec. Extraversion extrême : besoin de tout contrôler, colère, ambition à tout prix.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - love, compassion and relations with others. Extreme introversion: loneliness, resentment, fear of closeness. Extreme extraversion: self-sacrifice, possessive love, dependence on the approval of others.</source>
-        <translation>%1 - amour, compassion et relations avec les autres. Introversion extrême : solitude, rancœur, peur de l&apos;intimité. Extraversion extrême : abnégation, amour possessif, dépendance à l&apos;approbation d&apos;autrui.</translation>
+        <translation>%1 - amour, compassion et relations avec les autres. Introversion extrême : solitude, rancœur, peur de l&apos;intimité. Extraversion extrême : abnégation, amour possessif, dépendance à l&apos;approbation d&apos;autrui.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - communication, self-expression and creativity. Extreme introversion: shyness, difficulty in speaking out, unexpressed feelings. Extreme extraversion: talkativeness, arrogance, an inability to listen.</source>
-        <translation>%1 - communication, expression de soi et créativité. Introversion extrême : timidité, difficulté à prendre la parole, sentiments inexprimés. Extraversion extrême : bavardage, arrogance, incapacité à écouter.</translation>
+        <translation>%1 - communication, expression de soi et créativité. Introversion extrême : timidité, difficulté à prendre la parole, sentiments inexprimés. Extraversion extrême : bavardage, arrogance, incapacité à écouter.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 - intellect, intuition and insight. Extreme introversion: confusion, daydreaming, escape from reality. Extreme extraversion: dogmatism, cold rationality, intolerance of other views.</source>
-        <translation>%1 - intellect, intuition et discernement. Introversion extrême : confusion, rêverie, fuite de la réalité. Extraversion extrême : dogmatisme, rationalité froide, intolérance envers les autres points de vue.</translation>
+        <translation>%1 - intellect, intuition et discernement. Introversion extrême : confusion, rêverie, fuite de la réalité. Extraversion extrême : dogmatisme, rationalité froide, intolérance envers les autres points de vue.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 - spirituality, the meaning of life and unity with the world. Extreme introversion: apathy, a feeling of emptiness, loss of meaning. Extreme extraversion: fanaticism, detachment from everyday life, a feeling of being chosen.</source>
-        <translation>%1 - spiritualité, sens de la vie et unité avec le monde. Introversion extrême : apathie, sentiment de vide, perte de sens. Extraversion extrême : fanatisme, détachement de la vie quotidienne, sentiment d&apos;être élu.</translation>
+        <translation>%1 - spiritualité, sens de la vie et unité avec le monde. Introversion extrême : apathie, sentiment de vide, perte de sens. Extraversion extrême : fanatisme, détachement de la vie quotidienne, sentiment d&apos;être élu.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -1709,7 +1709,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+5"/>
         <source>Organs and Systems under control:</source>
-        <translation>Organes et systèmes gouvernés :</translation>
+        <translation>Organes et systèmes gouvernés :</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1719,7 +1719,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>The chakras view shows the energy centres of the body. The size of a centre is the energy level of the sectors that belong to it; its balance is the difference between the energies of its left-hand and right-hand sectors.</source>
-        <translation>La vue des chakras montre les centres énergétiques du corps. La taille d&apos;un centre correspond au niveau d&apos;énergie des secteurs qui lui appartiennent ; son équilibre est la différence entre les énergies de ses secteurs gauche et droit.</translation>
+        <translation>La vue des chakras montre les centres énergétiques du corps. La taille d&apos;un centre correspond au niveau d&apos;énergie des secteurs qui lui appartiennent ; son équilibre est la différence entre les énergies de ses secteurs gauche et droit.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1900,7 +1900,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation>Retirer de la comparaison ?</translation>
+        <translation>Retirer de la comparaison ?</translation>
     </message>
 </context>
 <context>
@@ -2700,22 +2700,22 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+10"/>
         <source>Minimum intensity:</source>
-        <translation>Intensité minimale :</translation>
+        <translation>Intensité minimale :</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Mean intensity:</source>
-        <translation>Intensité moyenne :</translation>
+        <translation>Intensité moyenne :</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Peak intensity:</source>
-        <translation>Intensité de crête :</translation>
+        <translation>Intensité de crête :</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Spectrum width:</source>
-        <translation>Largeur du spectre :</translation>
+        <translation>Largeur du spectre :</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2725,7 +2725,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+5"/>
         <source>Intensity:</source>
-        <translation>Intensité :</translation>
+        <translation>Intensité :</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2737,7 +2737,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="-5"/>
         <source>Pixel count:</source>
-        <translation>Nombre de pixels :</translation>
+        <translation>Nombre de pixels :</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2927,7 +2927,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="-21"/>
         <source>Wrong inner radius: %1</source>
-        <translation>Rayon intérieur incorrect : %1</translation>
+        <translation>Rayon intérieur incorrect : %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2942,7 +2942,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+20"/>
         <source>New value set: %1</source>
-        <translation>Nouvelle valeur définie : %1</translation>
+        <translation>Nouvelle valeur définie : %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3105,7 +3105,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+0"/>
         <source>Delete preset?</source>
-        <translation>Supprimer le préréglage ?</translation>
+        <translation>Supprimer le préréglage ?</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -3282,7 +3282,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+84"/>
         <source>Ayurveda, the traditional medicine of India, describes three doshas, Vata, Pitta and Kapha: the forces made of the five elements that govern the processes of the body and the mind. Every person is born with an individual constitution, a combination of the three doshas in which one or two of them usually prevail. As long as the doshas stay in the proportion of this constitution the person keeps well; when one of them grows too strong or too weak, the balance is lost, and such an imbalance is regarded as a cause of health problems.</source>
-        <translation>L&apos;ayurvéda, la médecine traditionnelle de l&apos;Inde, décrit trois doshas, Vata, Pitta et Kapha : les forces issues des cinq éléments qui gouvernent les processus du corps et de l&apos;esprit. Chaque personne naît avec une constitution individuelle, une combinaison des trois doshas dans laquelle un ou deux d&apos;entre eux prédominent généralement. Tant que les doshas restent dans les proportions de cette constitution, la personne reste en bonne santé ; lorsque l&apos;un d&apos;eux devient trop fort ou trop faible, l&apos;équilibre est rompu, et ce déséquilibre est considéré comme une cause de problèmes de santé.</translation>
+        <translation>L&apos;ayurvéda, la médecine traditionnelle de l&apos;Inde, décrit trois doshas, Vata, Pitta et Kapha : les forces issues des cinq éléments qui gouvernent les processus du corps et de l&apos;esprit. Chaque personne naît avec une constitution individuelle, une combinaison des trois doshas dans laquelle un ou deux d&apos;entre eux prédominent généralement. Tant que les doshas restent dans les proportions de cette constitution, la personne reste en bonne santé ; lorsque l&apos;un d&apos;eux devient trop fort ou trop faible, l&apos;équilibre est rompu, et ce déséquilibre est considéré comme une cause de problèmes de santé.</translation>
     </message>
 </context>
 <context>
@@ -3303,7 +3303,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Problème lors de l&apos;ouverture du fichier d&apos;enregistrement « %1 » : %2</translation>
+        <translation>Problème lors de l&apos;ouverture du fichier d&apos;enregistrement « %1 » : %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3314,7 +3314,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Problème lors de l&apos;écriture du fichier d&apos;enregistrement « %1 » : %2</translation>
+        <translation>Problème lors de l&apos;écriture du fichier d&apos;enregistrement « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -3441,7 +3441,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
-        <translation>Le document n&apos;a pas pu être écrit dans %1 ; rien n&apos;a été partagé.</translation>
+        <translation>Le document n&apos;a pas pu être écrit dans %1 ; rien n&apos;a été partagé.</translation>
     </message>
 </context>
 <context>
@@ -3660,7 +3660,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+6"/>
         <source>Level of energy: %1</source>
-        <translation>Niveau d&apos;énergie : %1</translation>
+        <translation>Niveau d&apos;énergie : %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3675,17 +3675,17 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+36"/>
         <source>Following spheres of your life need to be corrected:</source>
-        <translation>Les domaines suivants de votre vie doivent être corrigés :</translation>
+        <translation>Les domaines suivants de votre vie doivent être corrigés :</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Votre mode de vie est idéal ! Comment y êtes-vous parvenu ?!? Partagez vos secrets avec les autres.</translation>
+        <translation>Votre mode de vie est idéal ! Comment y êtes-vous parvenu ?! Partagez vos secrets avec les autres.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Your lifestyle is almost ideal. We are quite impressed!</source>
-        <translation>Votre mode de vie est presque idéal. Nous sommes très impressionnés !</translation>
+        <translation>Votre mode de vie est presque idéal. Nous sommes très impressionnés !</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3695,7 +3695,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+4"/>
         <source>You are having a standard lifestyle, but you can do better!</source>
-        <translation>Votre mode de vie est standard, mais vous pouvez faire mieux !</translation>
+        <translation>Votre mode de vie est standard, mais vous pouvez faire mieux !</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4062,7 +4062,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+224"/>
         <source>How to interpret?</source>
-        <translation>Comment interpréter ?</translation>
+        <translation>Comment interpréter ?</translation>
     </message>
     <message>
         <location line="+311"/>
@@ -4077,7 +4077,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+41"/>
         <source>Download failed: %1</source>
-        <translation>Échec du téléchargement : %1</translation>
+        <translation>Échec du téléchargement : %1</translation>
     </message>
     <message>
         <location line="+377"/>
@@ -4098,17 +4098,17 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+85"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
-        <translation>Ici, vous pouvez voir la répartition réelle des secteurs de chaque doigt en cliquant sur un doigt : une fenêtre contextuelle s&apos;ouvre.&lt;br&gt;&lt;br&gt;Cliquez sur le bouton palette (dans le coin supérieur gauche de la fenêtre contextuelle) pour afficher l&apos;image brute en niveaux de gris.&lt;br&gt;Ce mode utilise 256 niveaux ; il est donc bien plus informatif pour l&apos;analyse visuelle que le mode coloré, qui n&apos;en compte que 10.</translation>
+        <translation>Ici, vous pouvez voir la répartition réelle des secteurs de chaque doigt en cliquant sur un doigt : une fenêtre contextuelle s&apos;ouvre.&lt;br&gt;&lt;br&gt;Cliquez sur le bouton palette (dans le coin supérieur gauche de la fenêtre contextuelle) pour afficher l&apos;image brute en niveaux de gris.&lt;br&gt;Ce mode utilise 256 niveaux ; il est donc bien plus informatif pour l&apos;analyse visuelle que le mode coloré, qui n&apos;en compte que 10.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Cet onglet sert à l&apos;évaluation visuelle de la lueur afin de repérer les émissions anormales.&lt;br&gt;La lumière autour du modèle du corps n&apos;est pas une aura : c&apos;est une projection des secteurs des images des doigts.&lt;br&gt;Ses couleurs sont artificielles ; la lueur réelle est en niveaux de gris, et les images brutes peuvent être vues dans l&apos;onglet « Doigts » en mode niveaux de gris.&lt;br&gt;Ces images servent à l&apos;analyse structurelle de la lueur et à sa comparaison avec le manuel « Types d&apos;images Photra/Lumex », que vous pouvez demander à votre distributeur Velmora local.</translation>
+        <translation>Cet onglet sert à l&apos;évaluation visuelle de la lueur afin de repérer les émissions anormales.&lt;br&gt;La lumière autour du modèle du corps n&apos;est pas une aura : c&apos;est une projection des secteurs des images des doigts.&lt;br&gt;Ses couleurs sont artificielles ; la lueur réelle est en niveaux de gris, et les images brutes peuvent être vues dans l&apos;onglet « Doigts » en mode niveaux de gris.&lt;br&gt;Ces images servent à l&apos;analyse structurelle de la lueur et à sa comparaison avec le manuel « Types d&apos;images Photra/Lumex », que vous pouvez demander à votre distributeur Velmora local.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>Le programme « Yin Yang » porte sur les 12 méridiens énergétiques de la médecine traditionnelle chinoise (MTC).&lt;br&gt;&lt;br&gt;En MTC, six méridiens ont leurs points sur les mains et six sur les pieds, alors que le diagramme des secteurs de Velmora suit le Su-Jok. Cette vue relie les deux systèmes et analyse les méridiens de la MTC à travers les points Su-Jok.&lt;br&gt;&lt;br&gt;Les méridiens qui n&apos;ont qu&apos;un seul secteur sur les mains n&apos;ont pas d&apos;équilibre.&lt;br&gt;&lt;br&gt;Les deux valeurs affichées sont l&apos;énergie du méridien (l&apos;énergie moyenne de ses secteurs) et son équilibre (la différence entre ses secteurs gauche et droit, en %).</translation>
+        <translation>Le programme « Yin Yang » porte sur les 12 méridiens énergétiques de la médecine traditionnelle chinoise (MTC).&lt;br&gt;&lt;br&gt;En MTC, six méridiens ont leurs points sur les mains et six sur les pieds, alors que le diagramme des secteurs de Velmora suit le Su-Jok. Cette vue relie les deux systèmes et analyse les méridiens de la MTC à travers les points Su-Jok.&lt;br&gt;&lt;br&gt;Les méridiens qui n&apos;ont qu&apos;un seul secteur sur les mains n&apos;ont pas d&apos;équilibre.&lt;br&gt;&lt;br&gt;Les deux valeurs affichées sont l&apos;énergie du méridien (l&apos;énergie moyenne de ses secteurs) et son équilibre (la différence entre ses secteurs gauche et droit, en %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4118,32 +4118,32 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Calme [0,0 &amp;gt; 2,0] : le corps est détendu, état de repos.</translation>
+        <translation>Calme [0,0 &amp;gt; 2,0] : le corps est détendu, état de repos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Optimal [2,0 &amp;gt; 3,0] : niveau d&apos;activité normal.</translation>
+        <translation>Optimal [2,0 &amp;gt; 3,0] : niveau d&apos;activité normal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Accru [3,0 &amp;gt; 4,0] : le corps fait face à une charge accrue.</translation>
+        <translation>Accru [3,0 &amp;gt; 4,0] : le corps fait face à une charge accrue.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Élevé [4,0 &amp;gt; 6,0] : charge forte ; le repos est recommandé.</translation>
+        <translation>Élevé [4,0 &amp;gt; 6,0] : charge forte ; le repos est recommandé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Très élevé [6,0 &amp;gt; 8,0] : les réserves s&apos;épuisent.</translation>
+        <translation>Très élevé [6,0 &amp;gt; 8,0] : les réserves s&apos;épuisent.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Excessif [8,0 &amp;gt; 10,0] : épuisement ; la charge doit être réduite.</translation>
+        <translation>Excessif [8,0 &amp;gt; 10,0] : épuisement ; la charge doit être réduite.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4178,7 +4178,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>The &lt;b&gt;balance&lt;/b&gt; of the sympathetic and parasympathetic systems, in ×10⁻² Joules:</source>
-        <translation>L&apos;&lt;b&gt;équilibre&lt;/b&gt; des systèmes sympathique et parasympathique, en ×10⁻² joules :</translation>
+        <translation>L&apos;&lt;b&gt;équilibre&lt;/b&gt; des systèmes sympathique et parasympathique, en ×10⁻² joules :</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4198,7 +4198,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;Resilience&lt;/b&gt;:</source>
-        <translation>&lt;b&gt;Résilience&lt;/b&gt; :</translation>
+        <translation>&lt;b&gt;Résilience&lt;/b&gt; :</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4213,7 +4213,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;Energy Reserve&lt;/b&gt; compares the area diagram with the energy diagram:</source>
-        <translation>La &lt;b&gt;réserve d&apos;énergie&lt;/b&gt; compare le diagramme des surfaces au diagramme d&apos;énergie :</translation>
+        <translation>La &lt;b&gt;réserve d&apos;énergie&lt;/b&gt; compare le diagramme des surfaces au diagramme d&apos;énergie :</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4243,30 +4243,30 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+6"/>
         <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.</source>
-        <translation>La valeur de chaque organe et système repose sur le paramètre Surface de la lueur : le rapport entre la lueur du cylindre d&apos;étalonnage et celle du doigt.</translation>
+        <translation>La valeur de chaque organe et système repose sur le paramètre Surface de la lueur : le rapport entre la lueur du cylindre d&apos;étalonnage et celle du doigt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A difference between the left and right diagrams means:</source>
-        <translation>Une différence entre les diagrammes gauche et droit signifie :</translation>
+        <translation>Une différence entre les diagrammes gauche et droit signifie :</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+32"/>
         <source>adaptation to stress;</source>
-        <translation>une adaptation au stress ;</translation>
+        <translation>une adaptation au stress ;</translation>
     </message>
     <message>
         <location line="-31"/>
         <location line="+32"/>
         <source>recovery, or the beginning of an illness;</source>
-        <translation>une récupération, ou le début d&apos;une maladie ;</translation>
+        <translation>une récupération, ou le début d&apos;une maladie ;</translation>
     </message>
     <message>
         <location line="-31"/>
         <location line="+32"/>
         <source>problems on the conscious level, with more problem sectors on the right diagram;</source>
-        <translation>des problèmes au niveau conscient, avec davantage de secteurs à problème sur le diagramme droit ;</translation>
+        <translation>des problèmes au niveau conscient, avec davantage de secteurs à problème sur le diagramme droit ;</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -4277,7 +4277,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="-29"/>
         <source>&lt;b&gt;HS&lt;/b&gt; (Integral Area) is the mean of the diagram and shows the body&apos;s level of adaptation:</source>
-        <translation>&lt;b&gt;HS&lt;/b&gt; (surface intégrale) est la moyenne du diagramme et indique le niveau d&apos;adaptation du corps :</translation>
+        <translation>&lt;b&gt;HS&lt;/b&gt; (surface intégrale) est la moyenne du diagramme et indique le niveau d&apos;adaptation du corps :</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4287,7 +4287,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+0"/>
         <source>exhaustion; the adaptation reserves are used up</source>
-        <translation>épuisement ; les réserves d&apos;adaptation sont épuisées</translation>
+        <translation>épuisement ; les réserves d&apos;adaptation sont épuisées</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4297,7 +4297,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+0"/>
         <source>lowered adaptation; fatigue</source>
-        <translation>adaptation diminuée ; fatigue</translation>
+        <translation>adaptation diminuée ; fatigue</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4317,7 +4317,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+0"/>
         <source>tension; the body works at a raised level</source>
-        <translation>tension ; le corps fonctionne à un niveau accru</translation>
+        <translation>tension ; le corps fonctionne à un niveau accru</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4327,7 +4327,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+0"/>
         <source>strong tension; an excited state</source>
-        <translation>forte tension ; état d&apos;excitation</translation>
+        <translation>forte tension ; état d&apos;excitation</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4337,17 +4337,17 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>Les valeurs sont les mêmes que dans les onglets « Équilibre » et « Énergie des organes ».</translation>
+        <translation>Les valeurs sont les mêmes que dans les onglets « Équilibre » et « Énergie des organes ».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>Les diagrammes gauche et droit se comparent comme dans l&apos;onglet « Diagramme des surfaces » :</translation>
+        <translation>Les diagrammes gauche et droit se comparent comme dans l&apos;onglet « Diagramme des surfaces » :</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remember the highest and the lowest organs: they are worth a look on the other tabs.</source>
-        <translation>Retenez les organes les plus hauts et les plus bas : ils méritent un examen dans les autres onglets.</translation>
+        <translation>Retenez les organes les plus hauts et les plus bas : ils méritent un examen dans les autres onglets.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4357,7 +4357,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>Le bouton « Afficher le diagramme des surfaces » superpose les deux diagrammes, pour faire ressortir les écarts les plus grands et les plus petits ou négatifs.</translation>
+        <translation>Le bouton « Afficher le diagramme des surfaces » superpose les deux diagrammes, pour faire ressortir les écarts les plus grands et les plus petits ou négatifs.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4372,17 +4372,17 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation>Les colonnes estompées signalent un déséquilibre inférieur à 20 % (normal) ; les colonnes mises en évidence un déséquilibre de plus de 20 % entre les mains.</translation>
+        <translation>Les colonnes estompées signalent un déséquilibre inférieur à 20 % (normal) ; les colonnes mises en évidence un déséquilibre de plus de 20 % entre les mains.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation>Un déséquilibre passager est une adaptation normale : seuls comptent les déséquilibres répétés sur plusieurs scans, tandis qu&apos;un déséquilibre de plus de 40 % compte dès la première fois.</translation>
+        <translation>Un déséquilibre passager est une adaptation normale : seuls comptent les déséquilibres répétés sur plusieurs scans, tandis qu&apos;un déséquilibre de plus de 40 % compte dès la première fois.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>Les valeurs réelles figurent dans l&apos;onglet « Énergie des organes ».</translation>
+        <translation>Les valeurs réelles figurent dans l&apos;onglet « Énergie des organes ».</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4397,7 +4397,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>Les valeurs sont les mêmes que dans l&apos;onglet « Équilibre » et dans les diagrammes « Réserve d&apos;énergie », avec les moyennes par système.</translation>
+        <translation>Les valeurs sont les mêmes que dans l&apos;onglet « Équilibre » et dans les diagrammes « Réserve d&apos;énergie », avec les moyennes par système.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4407,7 +4407,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+3"/>
         <source>The left square shows the Energy value and the right square the Balance value; the actual values follow the name in brackets in that order.</source>
-        <translation>Le carré gauche indique la valeur d&apos;énergie et le carré droit la valeur d&apos;équilibre ; les valeurs réelles suivent le nom entre parenthèses, dans cet ordre.</translation>
+        <translation>Le carré gauche indique la valeur d&apos;énergie et le carré droit la valeur d&apos;équilibre ; les valeurs réelles suivent le nom entre parenthèses, dans cet ordre.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4427,12 +4427,12 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+2"/>
         <source>Each cycle has its own length; choose the months of the forecast above the chart.</source>
-        <translation>Chaque cycle a sa propre durée ; choisissez les mois de la prévision au-dessus du graphique.</translation>
+        <translation>Chaque cycle a sa propre durée ; choisissez les mois de la prévision au-dessus du graphique.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Days when all 3 cycles are at the bottom may be difficult: the person should be careful then.</source>
-        <translation>Les jours où les 3 cycles sont au plus bas peuvent être difficiles : la personne doit alors être prudente.</translation>
+        <translation>Les jours où les 3 cycles sont au plus bas peuvent être difficiles : la personne doit alors être prudente.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4497,7 +4497,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+4"/>
         <source>Six key areas of life are analysed: diet, sleeping regime, hormonal (sexual) activity, environment, physical activity (dan tien state) and psychology/state of consciousness. Each is linked to organs, systems and integral parameters.</source>
-        <translation>Six domaines clés de la vie sont analysés : alimentation, rythme de sommeil, activité hormonale (sexuelle), environnement, activité physique (état du dan tian) et psychologie/état de conscience. Chacun est lié à des organes, des systèmes et des paramètres intégraux.</translation>
+        <translation>Six domaines clés de la vie sont analysés : alimentation, rythme de sommeil, activité hormonale (sexuelle), environnement, activité physique (état du dan tian) et psychologie/état de conscience. Chacun est lié à des organes, des systèmes et des paramètres intégraux.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4507,7 +4507,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+2"/>
         <source>The table below shows the norms for each area of life:&lt;br&gt;</source>
-        <translation>Le tableau ci-dessous indique les normes pour chaque domaine de la vie :&lt;br&gt;</translation>
+        <translation>Le tableau ci-dessous indique les normes pour chaque domaine de la vie :&lt;br&gt;</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4522,27 +4522,27 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>Le mot vient du grec « ennea » (neuf) et « gramma » (figure tracée).</translation>
+        <translation>Le mot vient du grec « ennea » (neuf) et « gramma » (figure tracée).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The nine types form three centres of intelligence:</source>
-        <translation>Les neuf types forment trois centres d&apos;intelligence :</translation>
+        <translation>Les neuf types forment trois centres d&apos;intelligence :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>heart types: 2, 3, 4;</source>
-        <translation>types du cœur : 2, 3, 4 ;</translation>
+        <translation>types du cœur : 2, 3, 4 ;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>head types: 5, 6, 7;</source>
-        <translation>types de la tête : 5, 6, 7 ;</translation>
+        <translation>types de la tête : 5, 6, 7 ;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>body types: 8, 9, 1.</source>
-        <translation>types du corps : 8, 9, 1.</translation>
+        <translation>types du corps : 8, 9, 1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4623,7 +4623,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+20"/>
         <source>These files could not be written:</source>
-        <translation>Ces fichiers n&apos;ont pas pu être écrits :</translation>
+        <translation>Ces fichiers n&apos;ont pas pu être écrits :</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4692,7 +4692,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+32"/>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
-        <translation>La musique ne peut pas être créée : l&apos;échantillon sonore %1 est manquant.</translation>
+        <translation>La musique ne peut pas être créée : l&apos;échantillon sonore %1 est manquant.</translation>
     </message>
 </context>
 <context>
@@ -4742,37 +4742,37 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="-198"/>
         <source>&lt;b&gt;Type 1. Reformer&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of stability and groundedness: a firm footing gives the Reformer the calm from which to pursue order, fairness and improvement.</source>
-        <translation>&lt;b&gt;Type 1. Perfectionniste&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ce type est lié à l&apos;énergie de la stabilité et de l&apos;ancrage : une assise solide donne au Perfectionniste le calme à partir duquel il recherche l&apos;ordre, la justice et l&apos;amélioration.</translation>
+        <translation>&lt;b&gt;Type 1. Perfectionniste&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ce type est lié à l&apos;énergie de la stabilité et de l&apos;ancrage : une assise solide donne au Perfectionniste le calme à partir duquel il recherche l&apos;ordre, la justice et l&apos;amélioration.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 2. Helper&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the heart centre: its energy feeds the warmth, care and generosity with which the Helper turns to other people.</source>
-        <translation>&lt;b&gt;Type 2. Altruiste&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ce type est lié au centre du cœur : son énergie nourrit la chaleur, l&apos;attention et la générosité avec lesquelles l&apos;Altruiste se tourne vers les autres.</translation>
+        <translation>&lt;b&gt;Type 2. Altruiste&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ce type est lié au centre du cœur : son énergie nourrit la chaleur, l&apos;attention et la générosité avec lesquelles l&apos;Altruiste se tourne vers les autres.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 3. Archiever&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of personal power: will, purpose and the drive to reach goals and to be recognised for them.</source>
-        <translation>&lt;b&gt;Type 3. Battant&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ce type est lié au centre du pouvoir personnel : la volonté, le but et l&apos;élan pour atteindre ses objectifs et être reconnu pour cela.</translation>
+        <translation>&lt;b&gt;Type 3. Battant&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ce type est lié au centre du pouvoir personnel : la volonté, le but et l&apos;élan pour atteindre ses objectifs et être reconnu pour cela.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 4. Individualist&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of self-expression: the need to find one&apos;s own voice and to show one&apos;s feelings and uniqueness.</source>
-        <translation>&lt;b&gt;Type 4. Individualiste&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ce type est lié au centre de l&apos;expression de soi : le besoin de trouver sa propre voix et de montrer ses sentiments et sa singularité.</translation>
+        <translation>&lt;b&gt;Type 4. Individualiste&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ce type est lié au centre de l&apos;expression de soi : le besoin de trouver sa propre voix et de montrer ses sentiments et sa singularité.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 5. Investigator&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of insight: observation, understanding and the search for knowledge that explains how the world works.</source>
-        <translation>&lt;b&gt;Type 5. Observateur&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ce type est lié au centre du discernement : l&apos;observation, la compréhension et la quête de connaissances qui expliquent le fonctionnement du monde.</translation>
+        <translation>&lt;b&gt;Type 5. Observateur&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ce type est lié au centre du discernement : l&apos;observation, la compréhension et la quête de connaissances qui expliquent le fonctionnement du monde.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 6. Enthusiast&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the energy of pleasure and creativity: curiosity, joy of life and the wish to try new things and experiences.</source>
-        <translation>&lt;b&gt;Type 6. Épicurien&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ce type est lié à l&apos;énergie du plaisir et de la créativité : la curiosité, la joie de vivre et l&apos;envie d&apos;essayer des choses et des expériences nouvelles.</translation>
+        <translation>&lt;b&gt;Type 6. Épicurien&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ce type est lié à l&apos;énergie du plaisir et de la créativité : la curiosité, la joie de vivre et l&apos;envie d&apos;essayer des choses et des expériences nouvelles.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Type 7. Peacemaker&lt;/b&gt;&lt;br&gt;&lt;br&gt;The type is linked with the centre of unity and spiritual peace: acceptance, harmony and the wish to reconcile people and views.</source>
-        <translation>&lt;b&gt;Type 7. Médiateur&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ce type est lié au centre de l&apos;unité et de la paix spirituelle : l&apos;acceptation, l&apos;harmonie et le désir de réconcilier les personnes et les points de vue.</translation>
+        <translation>&lt;b&gt;Type 7. Médiateur&lt;/b&gt;&lt;br&gt;&lt;br&gt;Ce type est lié au centre de l&apos;unité et de la paix spirituelle : l&apos;acceptation, l&apos;harmonie et le désir de réconcilier les personnes et les points de vue.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -5021,7 +5021,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Supprimer le scan ?</translation>
+        <translation>Supprimer le scan ?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5083,7 +5083,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location filename="../../cards/explistview.cpp" line="+135"/>
         <location line="+71"/>
         <source>Download failed: %1</source>
-        <translation>Échec du téléchargement : %1</translation>
+        <translation>Échec du téléchargement : %1</translation>
     </message>
     <message>
         <location line="-71"/>
@@ -5150,7 +5150,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+2"/>
         <source>Stress Scan</source>
-        <translation>Scan de stress</translation>
+        <translation>Test de stress</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6235,7 +6235,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Supprimer l&apos;étiquette ?</translation>
+        <translation>Supprimer l&apos;étiquette ?</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6388,32 +6388,32 @@ PNG (*.png)</translation>
     <message>
         <location line="+8"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Physical activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Movement is the source of strength.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Daily movement&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Walk:&lt;/b&gt; at least 30 minutes a day at a brisk pace.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breaks:&lt;/b&gt; stand up and move for a few minutes every hour of sitting.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercise&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Core and pelvis:&lt;/b&gt; exercises for the lower back, the abdomen and the hips two or three times a week.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Breathing:&lt;/b&gt; slow abdominal breathing that directs attention to the lower dan tien.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Activité physique&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Le mouvement est source de force.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Mouvement quotidien&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Marche :&lt;/b&gt; au moins 30 minutes par jour d&apos;un pas soutenu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses :&lt;/b&gt; levez-vous et bougez quelques minutes à chaque heure passée assis.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercice&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sangle abdominale et bassin :&lt;/b&gt; exercices pour le bas du dos, l&apos;abdomen et les hanches deux ou trois fois par semaine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Respiration :&lt;/b&gt; respiration abdominale lente, en portant l&apos;attention sur le dan tian inférieur.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Activité physique&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Le mouvement est source de force.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Mouvement quotidien&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Marche :&lt;/b&gt; au moins 30 minutes par jour d&apos;un pas soutenu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses :&lt;/b&gt; levez-vous et bougez quelques minutes à chaque heure passée assis.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Exercice&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sangle abdominale et bassin :&lt;/b&gt; exercices pour le bas du dos, l&apos;abdomen et les hanches deux ou trois fois par semaine.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Respiration :&lt;/b&gt; respiration abdominale lente, en portant l&apos;attention sur le dan tian inférieur.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Nutrition&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;We are what we eat, and when we eat it.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Quality of food&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Fresh food:&lt;/b&gt; prefer vegetables, fruit, whole grains and little processed food.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Water:&lt;/b&gt; drink enough clean water during the day.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm of meals&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regularity:&lt;/b&gt; eat at the same times of the day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Evening:&lt;/b&gt; have the last meal two or three hours before sleep.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calm:&lt;/b&gt; eat slowly and without screens.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Alimentation&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Nous sommes ce que nous mangeons, et le moment où nous le mangeons.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Qualité des aliments&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Aliments frais :&lt;/b&gt; privilégiez les légumes, les fruits, les céréales complètes et peu d&apos;aliments transformés.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eau :&lt;/b&gt; buvez suffisamment d&apos;eau pure au cours de la journée.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rythme des repas&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Régularité :&lt;/b&gt; mangez aux mêmes heures chaque jour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Soir :&lt;/b&gt; prenez le dernier repas deux ou trois heures avant le coucher.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calme :&lt;/b&gt; mangez lentement et sans écrans.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Alimentation&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Nous sommes ce que nous mangeons, et le moment où nous le mangeons.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Qualité des aliments&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Aliments frais :&lt;/b&gt; privilégiez les légumes, les fruits, les céréales complètes et peu d&apos;aliments transformés.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eau :&lt;/b&gt; buvez suffisamment d&apos;eau pure au cours de la journée.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rythme des repas&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Régularité :&lt;/b&gt; mangez aux mêmes heures chaque jour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Soir :&lt;/b&gt; prenez le dernier repas deux ou trois heures avant le coucher.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calme :&lt;/b&gt; mangez lentement et sans écrans.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environment&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;The space around us shapes the energy within us.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air and light&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Airing:&lt;/b&gt; air the rooms several times a day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Daylight:&lt;/b&gt; spend time outdoors every day, in nature when you can.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Devices&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance:&lt;/b&gt; keep phones and routers away from the bed.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses:&lt;/b&gt; switch devices off when they are not needed.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environnement&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;L&apos;espace qui nous entoure façonne l&apos;énergie qui est en nous.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air et lumière&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Aération :&lt;/b&gt; aérez les pièces plusieurs fois par jour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lumière du jour :&lt;/b&gt; passez du temps dehors chaque jour, dans la nature si possible.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Appareils&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance :&lt;/b&gt; éloignez les téléphones et les routeurs du lit.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses :&lt;/b&gt; éteignez les appareils lorsqu&apos;ils ne servent pas.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Environnement&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;L&apos;espace qui nous entoure façonne l&apos;énergie qui est en nous.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Air et lumière&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Aération :&lt;/b&gt; aérez les pièces plusieurs fois par jour.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lumière du jour :&lt;/b&gt; passez du temps dehors chaque jour, dans la nature si possible.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Appareils&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Distance :&lt;/b&gt; éloignez les téléphones et les routeurs du lit.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Pauses :&lt;/b&gt; éteignez les appareils lorsqu&apos;ils ne servent pas.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychology&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Calm is a skill that can be learned.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Relaxation:&lt;/b&gt; practise meditation or breathing exercises every day.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorities:&lt;/b&gt; plan the day and leave room for rest.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limits:&lt;/b&gt; set times for news and social networks.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact:&lt;/b&gt; spend time with people who give you support.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychologie&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Le calme est une compétence qui s&apos;apprend.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Détente :&lt;/b&gt; pratiquez chaque jour la méditation ou des exercices de respiration.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorités :&lt;/b&gt; planifiez la journée et gardez du temps pour le repos.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limites :&lt;/b&gt; fixez des moments pour les actualités et les réseaux sociaux.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact :&lt;/b&gt; passez du temps avec des personnes qui vous soutiennent.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Psychologie&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Le calme est une compétence qui s&apos;apprend.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Détente :&lt;/b&gt; pratiquez chaque jour la méditation ou des exercices de respiration.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Priorités :&lt;/b&gt; planifiez la journée et gardez du temps pour le repos.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Information&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Limites :&lt;/b&gt; fixez des moments pour les actualités et les réseaux sociaux.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Contact :&lt;/b&gt; passez du temps avec des personnes qui vous soutiennent.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Regime of the day&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Good sleep is the foundation of a good day.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Evening&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Screens:&lt;/b&gt; put screens away an hour before bedtime.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Light:&lt;/b&gt; dim the lights in the evening and sleep in darkness.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rhythm&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Regular hours:&lt;/b&gt; go to bed and get up at the same time, also at weekends.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Morning:&lt;/b&gt; get daylight soon after waking up.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Rythme de la journée&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Un bon sommeil est la base d&apos;une bonne journée.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Soir&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Écrans :&lt;/b&gt; rangez les écrans une heure avant le coucher.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lumière :&lt;/b&gt; tamisez les lumières le soir et dormez dans l&apos;obscurité.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rythme&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Horaires réguliers :&lt;/b&gt; couchez-vous et levez-vous à la même heure, y compris le week-end.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Matin :&lt;/b&gt; exposez-vous à la lumière du jour peu après le réveil.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Rythme de la journée&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Un bon sommeil est la base d&apos;une bonne journée.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Soir&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Écrans :&lt;/b&gt; rangez les écrans une heure avant le coucher.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lumière :&lt;/b&gt; tamisez les lumières le soir et dormez dans l&apos;obscurité.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Rythme&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Horaires réguliers :&lt;/b&gt; couchez-vous et levez-vous à la même heure, y compris le week-end.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Matin :&lt;/b&gt; exposez-vous à la lumière du jour peu après le réveil.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Hormonal activity&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;Balance of the hormones is balance of life.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Support&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sleep:&lt;/b&gt; sleep enough, as most hormones follow the daily rhythm.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diet:&lt;/b&gt; avoid excess sugar and eat enough healthy fats and protein.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Care&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress:&lt;/b&gt; reduce chronic stress, which disturbs the whole hormonal system.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Check-ups:&lt;/b&gt; have your hormone levels checked by a doctor when complaints persist.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Activité hormonale&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;L&apos;équilibre des hormones, c&apos;est l&apos;équilibre de la vie.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Soutien&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sommeil :&lt;/b&gt; dormez suffisamment, car la plupart des hormones suivent le rythme quotidien.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alimentation :&lt;/b&gt; évitez l&apos;excès de sucre et consommez suffisamment de bonnes graisses et de protéines.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Soins&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress :&lt;/b&gt; réduisez le stress chronique, qui perturbe tout le système hormonal.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bilans :&lt;/b&gt; faites contrôler vos taux d&apos;hormones par un médecin si les troubles persistent.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;span class=&quot;subdescr&quot;&gt;&lt;b&gt;Activité hormonale&lt;/b&gt;&lt;/span&gt;&lt;br&gt;&lt;br&gt;&lt;i&gt;L&apos;équilibre des hormones, c&apos;est l&apos;équilibre de la vie.&lt;/i&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;Soutien&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sommeil :&lt;/b&gt; dormez suffisamment, car la plupart des hormones suivent le rythme quotidien.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alimentation :&lt;/b&gt; évitez l&apos;excès de sucre et consommez suffisamment de bonnes graisses et de protéines.&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Soins&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Stress :&lt;/b&gt; réduisez le stress chronique, qui perturbe tout le système hormonal.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bilans :&lt;/b&gt; faites contrôler vos taux d&apos;hormones par un médecin si les troubles persistent.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+115"/>
@@ -6478,12 +6478,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source>Forgot your password?</source>
-        <translation>Mot de passe oublié ?</translation>
+        <translation>Mot de passe oublié ?</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Don&apos;t need to connect?</source>
-        <translation>Pas besoin de vous connecter ?</translation>
+        <translation>Pas besoin de vous connecter ?</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6503,7 +6503,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+108"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
-        <translation>Ce poste n&apos;a pas de trousseau sécurisé : le mot de passe ne peut pas être mémorisé ici, seul l&apos;identifiant l&apos;est.</translation>
+        <translation>Ce poste n&apos;a pas de trousseau sécurisé : le mot de passe ne peut pas être mémorisé ici, seul l&apos;identifiant l&apos;est.</translation>
     </message>
     <message>
         <location line="+132"/>
@@ -6513,7 +6513,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+30"/>
         <source>Forgot password?</source>
-        <translation>Mot de passe oublié ?</translation>
+        <translation>Mot de passe oublié ?</translation>
     </message>
 </context>
 <context>
@@ -6732,7 +6732,7 @@ PNG (*.png)</translation>
         <location line="+5"/>
         <location line="+1"/>
         <source>Stress Scan</source>
-        <translation>Scan de stress</translation>
+        <translation>Test de stress</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6783,12 +6783,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Upload</source>
-        <translation>Téléverser</translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>Téléverser les scans hors ligne</translation>
+        <translation>Envoyer les scans hors ligne</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6861,7 +6861,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>Can&apos;t close while uploading.</source>
-        <translation>Fermeture impossible pendant le téléversement.</translation>
+        <translation>Fermeture impossible pendant l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -6901,7 +6901,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Une nouvelle version de %1 est disponible (&lt;b&gt;%2&lt;/b&gt;). Voulez-vous la télécharger et l&apos;installer maintenant ?</translation>
+        <translation>Une nouvelle version de %1 est disponible (&lt;b&gt;%2&lt;/b&gt;). Voulez-vous la télécharger et l&apos;installer maintenant ?</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7046,7 +7046,7 @@ PNG (*.png)</translation>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>Le fichier a été modifié.
-Voulez-vous enregistrer vos modifications ?</translation>
+Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -7056,7 +7056,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation>Couper la sélection ?</translation>
+        <translation>Couper la sélection ?</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7505,7 +7505,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>Le fichier a été modifié.
-Voulez-vous enregistrer vos modifications ?</translation>
+Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -7516,7 +7516,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="-133"/>
         <source>Cut selected ?</source>
-        <translation>Couper la sélection ?</translation>
+        <translation>Couper la sélection ?</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -7664,7 +7664,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>A confident person does not need to prove his/her worthiness to themselves or anyone. Or the person has a concrete goal: to show himself/herself as a specialist or as a personality.</source>
-        <translation>Une personne sûre d&apos;elle n&apos;a pas besoin de prouver sa valeur, ni à elle-même ni à quiconque. Ou bien la personne a un objectif concret : se montrer en tant que spécialiste ou en tant que personnalité.</translation>
+        <translation>Une personne sûre d&apos;elle n&apos;a pas besoin de prouver sa valeur, ni à elle-même ni à quiconque. Ou bien la personne a un objectif concret : se montrer en tant que spécialiste ou en tant que personnalité.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7694,22 +7694,22 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+3"/>
         <source>A person has several different equally essential tasks of comfort and security: plans and priorities change, and there are doubts about how to improve comfort.</source>
-        <translation>La personne a plusieurs tâches différentes et également essentielles de confort et de sécurité : les projets et les priorités changent, et il y a des doutes sur la manière d&apos;améliorer le confort.</translation>
+        <translation>La personne a plusieurs tâches différentes et également essentielles de confort et de sécurité : les projets et les priorités changent, et il y a des doutes sur la manière d&apos;améliorer le confort.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is experiencing stress related to:&lt;br&gt;- the loss of security;&lt;br&gt;- global changes in life;&lt;br&gt;- psycho-emotional disorders.</source>
-        <translation>La personne subit un stress lié à :&lt;br&gt;- la perte de sécurité ;&lt;br&gt;- des changements profonds dans sa vie ;&lt;br&gt;- des troubles psycho-émotionnels.</translation>
+        <translation>La personne subit un stress lié à :&lt;br&gt;- la perte de sécurité ;&lt;br&gt;- des changements profonds dans sa vie ;&lt;br&gt;- des troubles psycho-émotionnels.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The person is tired, possibly exhausted psycho-emotionally, and has no strength to improve comfort or relations; he/she is waiting it out.</source>
-        <translation>La personne est fatiguée, peut-être épuisée sur le plan psycho-émotionnel, et n&apos;a pas la force d&apos;améliorer son confort ou ses relations ; elle attend que cela passe.</translation>
+        <translation>La personne est fatiguée, peut-être épuisée sur le plan psycho-émotionnel, et n&apos;a pas la force d&apos;améliorer son confort ou ses relations ; elle attend que cela passe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the need for an active, friendly external atmosphere: the working space, material creativity or a global change of surroundings.</source>
-        <translation>le besoin d&apos;une atmosphère extérieure active et bienveillante : l&apos;espace de travail, la créativité matérielle ou un changement complet d&apos;environnement.</translation>
+        <translation>le besoin d&apos;une atmosphère extérieure active et bienveillante : l&apos;espace de travail, la créativité matérielle ou un changement complet d&apos;environnement.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7729,7 +7729,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+4"/>
         <source>The person is in a state of panic:&lt;br&gt;- because of irrational fear;&lt;br&gt;- because of uncontrollable adverse events that significantly change a person&apos;s life.</source>
-        <translation>La personne est dans un état de panique :&lt;br&gt;- en raison d&apos;une peur irrationnelle ;&lt;br&gt;- en raison d&apos;événements défavorables incontrôlables qui changent profondément la vie de la personne.</translation>
+        <translation>La personne est dans un état de panique :&lt;br&gt;- en raison d&apos;une peur irrationnelle ;&lt;br&gt;- en raison d&apos;événements défavorables incontrôlables qui changent profondément la vie de la personne.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7754,7 +7754,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+3"/>
         <source>The person is in severe stress, panic, and unstable psycho-emotional state due to the following:&lt;br&gt;- acute stress;&lt;br&gt;- prolonged stress;&lt;br&gt;- illness;&lt;br&gt;- a reaction to drugs or stimulants.</source>
-        <translation>La personne est en situation de stress intense, de panique et d&apos;état psycho-émotionnel instable pour les raisons suivantes :&lt;br&gt;- stress aigu ;&lt;br&gt;- stress prolongé ;&lt;br&gt;- maladie ;&lt;br&gt;- réaction à des médicaments ou à des stimulants.</translation>
+        <translation>La personne est en situation de stress intense, de panique et d&apos;état psycho-émotionnel instable pour les raisons suivantes :&lt;br&gt;- stress aigu ;&lt;br&gt;- stress prolongé ;&lt;br&gt;- maladie ;&lt;br&gt;- réaction à des médicaments ou à des stimulants.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7809,7 +7809,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>The person is in a state of harmony, in a calm state: there are no anxieties and no decisions that need intuition.</source>
-        <translation>La personne est dans un état d&apos;harmonie, un état calme : il n&apos;y a ni inquiétudes ni décisions qui demandent de l&apos;intuition.</translation>
+        <translation>La personne est dans un état d&apos;harmonie, un état calme : il n&apos;y a ni inquiétudes ni décisions qui demandent de l&apos;intuition.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7884,7 +7884,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+4"/>
         <source>The person is in a state of deconcentration, absent-mindedness due to:&lt;br&gt;- stress or panic;&lt;br&gt;- illness;&lt;br&gt;- drugs;&lt;br&gt;- fatigue together with urgent tasks.</source>
-        <translation>La personne est dans un état de déconcentration, de distraction, dû à :&lt;br&gt;- un stress ou une panique ;&lt;br&gt;- une maladie ;&lt;br&gt;- des médicaments ;&lt;br&gt;- une fatigue associée à des tâches urgentes.</translation>
+        <translation>La personne est dans un état de déconcentration, de distraction, dû à :&lt;br&gt;- un stress ou une panique ;&lt;br&gt;- une maladie ;&lt;br&gt;- des médicaments ;&lt;br&gt;- une fatigue associée à des tâches urgentes.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7909,12 +7909,12 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+2"/>
         <source>Psychodynamics are stable: a stable, solid nervous system. The person is in a harmonious, satisfied state, or is concentrated on one goal.</source>
-        <translation>La psychodynamique est stable : un système nerveux stable et solide. La personne est dans un état harmonieux et satisfait, ou elle est concentrée sur un seul objectif.</translation>
+        <translation>La psychodynamique est stable : un système nerveux stable et solide. La personne est dans un état harmonieux et satisfait, ou elle est concentrée sur un seul objectif.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Psychodynamics is mobile. Possible causes:&lt;br&gt;- many small tasks;&lt;br&gt;- too many tasks;&lt;br&gt;- several moderately important tasks;&lt;br&gt;- mental or physical fatigue.</source>
-        <translation>La psychodynamique est mobile. Causes possibles :&lt;br&gt;- beaucoup de petites tâches ;&lt;br&gt;- trop de tâches ;&lt;br&gt;- plusieurs tâches moyennement importantes ;&lt;br&gt;- une fatigue mentale ou physique.</translation>
+        <translation>La psychodynamique est mobile. Causes possibles :&lt;br&gt;- beaucoup de petites tâches ;&lt;br&gt;- trop de tâches ;&lt;br&gt;- plusieurs tâches moyennement importantes ;&lt;br&gt;- une fatigue mentale ou physique.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7939,7 +7939,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+2"/>
         <source>A person is in a state of hyperactivity and emotional solid excitement. Measured, careful work is impossible now; intensive physical activity helps.</source>
-        <translation>La personne est dans un état d&apos;hyperactivité et de forte excitation émotionnelle. Un travail posé et minutieux est impossible pour l&apos;instant ; une activité physique intense aide.</translation>
+        <translation>La personne est dans un état d&apos;hyperactivité et de forte excitation émotionnelle. Un travail posé et minutieux est impossible pour l&apos;instant ; une activité physique intense aide.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7954,12 +7954,12 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+2"/>
         <source>A person in a highly inhibited state. It may be a meditative or deeply concentrated state, or severe fatigue; mild physical activity and massage help.</source>
-        <translation>La personne est dans un état de forte inhibition. Il peut s&apos;agir d&apos;un état méditatif ou de concentration profonde, ou d&apos;une grande fatigue ; une activité physique douce et les massages aident.</translation>
+        <translation>La personne est dans un état de forte inhibition. Il peut s&apos;agir d&apos;un état méditatif ou de concentration profonde, ou d&apos;une grande fatigue ; une activité physique douce et les massages aident.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A person is inclined to sedentary activity associated with increased concentration and assiduity. He/she works best in quiet and needs time to mobilise; a light warm-up helps.</source>
-        <translation>La personne est portée vers une activité sédentaire demandant une concentration et une assiduité accrues. Elle travaille mieux au calme et a besoin de temps pour se mobiliser ; un léger échauffement aide.</translation>
+        <translation>La personne est portée vers une activité sédentaire demandant une concentration et une assiduité accrues. Elle travaille mieux au calme et a besoin de temps pour se mobiliser ; un léger échauffement aide.</translation>
     </message>
 </context>
 <context>
@@ -8106,7 +8106,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="-357"/>
         <source>Stress Scan</source>
-        <translation>Scan de stress</translation>
+        <translation>Test de stress</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -8218,7 +8218,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+3"/>
         <source>Unable to find your %1 device!</source>
-        <translation>Impossible de trouver votre appareil %1 !</translation>
+        <translation>Impossible de trouver votre appareil %1 !</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8228,7 +8228,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+2"/>
         <source>Calibration failed!</source>
-        <translation>Échec de l&apos;étalonnage !</translation>
+        <translation>Échec de l&apos;étalonnage !</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8279,7 +8279,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>L&apos;enregistrement n&apos;a pas pu être envoyé au serveur. Il est conservé sur cet ordinateur et pourra être envoyé plus tard depuis la page &lt;b&gt;Téléverser&lt;/b&gt;.</translation>
+        <translation>Le scan n&apos;a pas pu être envoyé au serveur. Il est conservé sur cet ordinateur et pourra être envoyé plus tard depuis la page &lt;b&gt;Envoyer&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8295,17 +8295,17 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Doigt à poser sur la lentille de l&apos;appareil : &lt;b&gt;%1&lt;/b&gt;. Appuyez ensuite sur la barre d&apos;espace ou cliquez sur &lt;b&gt;Scanner&lt;/b&gt;.</translation>
+        <translation>Posez sur la lentille de l&apos;appareil le doigt suivant : &lt;b&gt;%1&lt;/b&gt;, puis appuyez sur la barre d&apos;espace ou cliquez sur &lt;b&gt;Scanner&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>Arrêter le scan ?</translation>
+        <translation>Arrêter le scan ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>Rien n&apos;a encore été enregistré. Arrêter le scan sans résultat&#x202f;?</translation>
+        <translation>Rien n&apos;a encore été enregistré. Arrêter le scan sans résultat ?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8331,7 +8331,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="-66"/>
         <source>Change current finger and recalculate?</source>
-        <translation>Changer le doigt actuel et recalculer ?</translation>
+        <translation>Changer le doigt actuel et recalculer ?</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -8341,7 +8341,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+29"/>
         <source>Remove finger image?</source>
-        <translation>Retirer l&apos;image du doigt ?</translation>
+        <translation>Retirer l&apos;image du doigt ?</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8374,12 +8374,12 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation>1. Saisissez le nom de la personne ou de l&apos;environnement :</translation>
+        <translation>1. Saisissez le nom de la personne ou de l&apos;environnement :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Saisissez le nom, la date de naissance et le sexe d&apos;un utilisateur existant exactement comme ils figurent dans votre compte. Si des informations sont saisies dans les champs « Travailler hors ligne » pour un nouvel utilisateur, un nouveau profil sera créé automatiquement lors de la prochaine connexion.</translation>
+        <translation>Saisissez le nom, la date de naissance et le sexe d&apos;un utilisateur existant exactement comme ils figurent dans votre compte. Si des informations sont saisies dans les champs « Travailler hors ligne » pour un nouvel utilisateur, un nouveau profil sera créé automatiquement lors de la prochaine connexion.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8414,7 +8414,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation>2. Choisissez le type de scan :</translation>
+        <translation>2. Choisissez le type de scan :</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -8424,7 +8424,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+9"/>
         <source>Stress Scan</source>
-        <translation>Scan de stress</translation>
+        <translation>Test de stress</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8449,7 +8449,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>Saisissez le nom du scan ou du lieu :</translation>
+        <translation>Saisissez le nom du scan ou du lieu :</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8464,7 +8464,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation>Le scan a été enregistré. Pour voir les résultats, connectez-vous au logiciel et cliquez sur &lt;b&gt;Téléverser&lt;/b&gt;.</translation>
+        <translation>Le scan a été enregistré. Pour voir les résultats, connectez-vous au logiciel et cliquez sur &lt;b&gt;Envoyer&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -9141,7 +9141,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- cardiovascular system&lt;br /&gt;- cerebral cortex&lt;br /&gt;- hypothalamus and hypophysis&lt;br /&gt;- vegetative organs&lt;br /&gt;- perspiration and sense of smell&lt;br /&gt;- highest activity 11-13 h, lowest activity 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;The heart meridian rules the blood and the vessels and is the residence of the mind: it governs consciousness, memory, thinking and sleep, and shows itself in the complexion of the face and in the tongue.&lt;br /&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; palpitations, chest pain, shortness of breath, cold hands, night sweats, restless sleep, dryness of the throat.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; anxiety, excitability, lack of joy, restlessness, difficulty in expressing love and in connecting with others.&lt;br /&gt;In the balanced state the person is calm and joyful, thinks clearly, sleeps well and is open to warm relations with others.</source>
-        <translation>Phase : Feu&lt;br /&gt;Gouverne :&lt;br /&gt;- le système cardiovasculaire&lt;br /&gt;- le cortex cérébral&lt;br /&gt;- l&apos;hypothalamus et l&apos;hypophyse&lt;br /&gt;- les organes végétatifs&lt;br /&gt;- la transpiration et l&apos;odorat&lt;br /&gt;- activité maximale 11-13 h, activité minimale 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du cœur gouverne le sang et les vaisseaux et est la demeure de l&apos;esprit : il régit la conscience, la mémoire, la pensée et le sommeil, et se manifeste dans le teint du visage et dans la langue.&lt;br /&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; palpitations, douleurs thoraciques, essoufflement, mains froides, sueurs nocturnes, sommeil agité, sécheresse de la gorge.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; anxiété, excitabilité, manque de joie, agitation, difficulté à exprimer l&apos;amour et à nouer des liens avec les autres.&lt;br /&gt;En état d&apos;équilibre, la personne est calme et joyeuse, pense clairement, dort bien et est ouverte à des relations chaleureuses avec les autres.</translation>
+        <translation>Phase : Feu&lt;br /&gt;Gouverne :&lt;br /&gt;- le système cardiovasculaire&lt;br /&gt;- le cortex cérébral&lt;br /&gt;- l&apos;hypothalamus et l&apos;hypophyse&lt;br /&gt;- les organes végétatifs&lt;br /&gt;- la transpiration et l&apos;odorat&lt;br /&gt;- activité maximale 11-13 h, activité minimale 23-1 h&lt;br /&gt;&lt;!-- sep --&gt;Le méridien du cœur gouverne le sang et les vaisseaux et est la demeure de l&apos;esprit : il régit la conscience, la mémoire, la pensée et le sommeil, et se manifeste dans le teint du visage et dans la langue.&lt;br /&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; palpitations, douleurs thoraciques, essoufflement, mains froides, sueurs nocturnes, sommeil agité, sécheresse de la gorge.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; anxiété, excitabilité, manque de joie, agitation, difficulté à exprimer l&apos;amour et à nouer des liens avec les autres.&lt;br /&gt;En état d&apos;équilibre, la personne est calme et joyeuse, pense clairement, dort bien et est ouverte à des relations chaleureuses avec les autres.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -9151,7 +9151,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- circulation of liquids and energy&lt;br /&gt;- removal of toxins and mucus via the lungs and the skin&lt;br /&gt;- condition of the skin and hair&lt;br /&gt;- part of the parasympathetic nervous system&lt;br /&gt;- highest activity 3-5 h, lowest activity 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; cough, frequent colds, shortness of breath, dry or irritated skin, weak voice, sweating at the slightest effort.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; sadness, grief that is held on to, a feeling of emptiness, difficulty in letting go of the past.&lt;br /&gt;In the balanced state breathing is free and deep, the skin is clean and the person accepts changes and losses with composure.</source>
-        <translation>Phase : Métal&lt;br /&gt;Gouverne :&lt;br /&gt;- la circulation des liquides et de l&apos;énergie&lt;br /&gt;- l&apos;élimination des toxines et du mucus par les poumons et la peau&lt;br /&gt;- l&apos;état de la peau et des cheveux&lt;br /&gt;- une partie du système nerveux parasympathique&lt;br /&gt;- activité maximale 3-5 h, activité minimale 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; toux, rhumes fréquents, essoufflement, peau sèche ou irritée, voix faible, transpiration au moindre effort.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; tristesse, chagrin auquel on s&apos;accroche, sentiment de vide, difficulté à lâcher prise sur le passé.&lt;br /&gt;En état d&apos;équilibre, la respiration est libre et profonde, la peau est nette et la personne accepte les changements et les pertes avec sérénité.</translation>
+        <translation>Phase : Métal&lt;br /&gt;Gouverne :&lt;br /&gt;- la circulation des liquides et de l&apos;énergie&lt;br /&gt;- l&apos;élimination des toxines et du mucus par les poumons et la peau&lt;br /&gt;- l&apos;état de la peau et des cheveux&lt;br /&gt;- une partie du système nerveux parasympathique&lt;br /&gt;- activité maximale 3-5 h, activité minimale 15-17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; toux, rhumes fréquents, essoufflement, peau sèche ou irritée, voix faible, transpiration au moindre effort.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; tristesse, chagrin auquel on s&apos;accroche, sentiment de vide, difficulté à lâcher prise sur le passé.&lt;br /&gt;En état d&apos;équilibre, la respiration est libre et profonde, la peau est nette et la personne accepte les changements et les pertes avec sérénité.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9161,7 +9161,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- metabolism and regeneration&lt;br /&gt;- energy balance of the body&lt;br /&gt;- blood flow and storage of blood&lt;br /&gt;- tendons and ligaments&lt;br /&gt;- part of the eyes and of the subcortical brain&lt;br /&gt;- highest activity 1-3 h, lowest activity 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches, tension in the muscles and tendons, tired or dry eyes, digestive complaints, irregular cycles, waking at night.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; irritability, anger, impatience, frustration, sudden changes of mood.&lt;br /&gt;In the balanced state the person is flexible, plans and decides with ease and meets obstacles with patience.</source>
-        <translation>Phase : Bois&lt;br /&gt;Gouverne :&lt;br /&gt;- le métabolisme et la régénération&lt;br /&gt;- l&apos;équilibre énergétique du corps&lt;br /&gt;- la circulation et le stockage du sang&lt;br /&gt;- les tendons et les ligaments&lt;br /&gt;- une partie des yeux et du cerveau sous-cortical&lt;br /&gt;- activité maximale 1-3 h, activité minimale 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; maux de tête, tensions dans les muscles et les tendons, yeux fatigués ou secs, troubles digestifs, cycles irréguliers, réveils nocturnes.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; irritabilité, colère, impatience, frustration, changements d&apos;humeur soudains.&lt;br /&gt;En état d&apos;équilibre, la personne est souple, planifie et décide avec aisance et affronte les obstacles avec patience.</translation>
+        <translation>Phase : Bois&lt;br /&gt;Gouverne :&lt;br /&gt;- le métabolisme et la régénération&lt;br /&gt;- l&apos;équilibre énergétique du corps&lt;br /&gt;- la circulation et le stockage du sang&lt;br /&gt;- les tendons et les ligaments&lt;br /&gt;- une partie des yeux et du cerveau sous-cortical&lt;br /&gt;- activité maximale 1-3 h, activité minimale 13-15 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; maux de tête, tensions dans les muscles et les tendons, yeux fatigués ou secs, troubles digestifs, cycles irréguliers, réveils nocturnes.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; irritabilité, colère, impatience, frustration, changements d&apos;humeur soudains.&lt;br /&gt;En état d&apos;équilibre, la personne est souple, planifie et décide avec aisance et affronte les obstacles avec patience.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9171,7 +9171,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- digestion and uptake of food&lt;br /&gt;- distribution of the energy of food&lt;br /&gt;- transport of liquids&lt;br /&gt;- blood and muscles&lt;br /&gt;- anabolic hormones&lt;br /&gt;- highest activity 9-11 h, lowest activity 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; bloating, poor appetite or craving for sweets, loose stools, heaviness of the limbs, tiredness after meals, swelling.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, brooding, overthinking, a tendency to care for others and forget oneself.&lt;br /&gt;In the balanced state digestion is good, the muscles are firm and the person thinks practically and feels centred.</source>
-        <translation>Phase : Terre&lt;br /&gt;Gouverne :&lt;br /&gt;- la digestion et l&apos;assimilation des aliments&lt;br /&gt;- la distribution de l&apos;énergie des aliments&lt;br /&gt;- le transport des liquides&lt;br /&gt;- le sang et les muscles&lt;br /&gt;- les hormones anabolisantes&lt;br /&gt;- activité maximale 9-11 h, activité minimale 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; ballonnements, manque d&apos;appétit ou envie de sucré, selles molles, lourdeur des membres, fatigue après les repas, œdèmes.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; inquiétude, rumination, excès de réflexion, tendance à prendre soin des autres en s&apos;oubliant soi-même.&lt;br /&gt;En état d&apos;équilibre, la digestion est bonne, les muscles sont fermes et la personne pense de façon pratique et se sent centrée.</translation>
+        <translation>Phase : Terre&lt;br /&gt;Gouverne :&lt;br /&gt;- la digestion et l&apos;assimilation des aliments&lt;br /&gt;- la distribution de l&apos;énergie des aliments&lt;br /&gt;- le transport des liquides&lt;br /&gt;- le sang et les muscles&lt;br /&gt;- les hormones anabolisantes&lt;br /&gt;- activité maximale 9-11 h, activité minimale 21-23 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; ballonnements, manque d&apos;appétit ou envie de sucré, selles molles, lourdeur des membres, fatigue après les repas, œdèmes.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; inquiétude, rumination, excès de réflexion, tendance à prendre soin des autres en s&apos;oubliant soi-même.&lt;br /&gt;En état d&apos;équilibre, la digestion est bonne, les muscles sont fermes et la personne pense de façon pratique et se sent centrée.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9181,7 +9181,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- urogenital functions&lt;br /&gt;- bones and nerve tissue&lt;br /&gt;- reproduction&lt;br /&gt;- the left meridian is linked more with the water balance, the right one more with the hormonal functions&lt;br /&gt;- highest activity 17-19 h, lowest activity 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pain in the lower back and knees, frequent urination, cold feet, ringing in the ears, early tiredness, brittle bones.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; fear, insecurity, lack of will power, a feeling of being exhausted.&lt;br /&gt;In the balanced state the person has stamina and will power, feels secure and keeps a good reserve of energy.</source>
-        <translation>Phase : Eau&lt;br /&gt;Gouverne :&lt;br /&gt;- les fonctions urogénitales&lt;br /&gt;- les os et le tissu nerveux&lt;br /&gt;- la reproduction&lt;br /&gt;- le méridien gauche est davantage lié à l&apos;équilibre hydrique, le droit aux fonctions hormonales&lt;br /&gt;- activité maximale 17-19 h, activité minimale 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; douleurs dans le bas du dos et les genoux, mictions fréquentes, pieds froids, bourdonnements d&apos;oreilles, fatigue précoce, os fragiles.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; peur, insécurité, manque de volonté, sentiment d&apos;épuisement.&lt;br /&gt;En état d&apos;équilibre, la personne a de l&apos;endurance et de la volonté, se sent en sécurité et conserve une bonne réserve d&apos;énergie.</translation>
+        <translation>Phase : Eau&lt;br /&gt;Gouverne :&lt;br /&gt;- les fonctions urogénitales&lt;br /&gt;- les os et le tissu nerveux&lt;br /&gt;- la reproduction&lt;br /&gt;- le méridien gauche est davantage lié à l&apos;équilibre hydrique, le droit aux fonctions hormonales&lt;br /&gt;- activité maximale 17-19 h, activité minimale 5-7 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; douleurs dans le bas du dos et les genoux, mictions fréquentes, pieds froids, bourdonnements d&apos;oreilles, fatigue précoce, os fragiles.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; peur, insécurité, manque de volonté, sentiment d&apos;épuisement.&lt;br /&gt;En état d&apos;équilibre, la personne a de l&apos;endurance et de la volonté, se sent en sécurité et conserve une bonne réserve d&apos;énergie.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9191,7 +9191,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- regulation of the cardiovascular system&lt;br /&gt;- anabolic processes&lt;br /&gt;- condition of the vessels&lt;br /&gt;- highest activity 19-21 h, lowest activity 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; pressure in the chest, irregular heartbeat, fluctuating blood pressure, hot palms, poor circulation.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; vulnerability, closing oneself off from others, difficulty in trusting, emotional over-reaction.&lt;br /&gt;In the balanced state the person protects the heart without closing it and keeps healthy borders in relations.</source>
-        <translation>Phase : Feu&lt;br /&gt;Gouverne :&lt;br /&gt;- la régulation du système cardiovasculaire&lt;br /&gt;- les processus anaboliques&lt;br /&gt;- l&apos;état des vaisseaux&lt;br /&gt;- activité maximale 19-21 h, activité minimale 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; oppression thoracique, rythme cardiaque irrégulier, tension artérielle instable, paumes chaudes, mauvaise circulation.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; vulnérabilité, repli sur soi vis-à-vis des autres, difficulté à faire confiance, réactions émotionnelles excessives.&lt;br /&gt;En état d&apos;équilibre, la personne protège son cœur sans le fermer et garde des limites saines dans ses relations.</translation>
+        <translation>Phase : Feu&lt;br /&gt;Gouverne :&lt;br /&gt;- la régulation du système cardiovasculaire&lt;br /&gt;- les processus anaboliques&lt;br /&gt;- l&apos;état des vaisseaux&lt;br /&gt;- activité maximale 19-21 h, activité minimale 7-9 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; oppression thoracique, rythme cardiaque irrégulier, tension artérielle instable, paumes chaudes, mauvaise circulation.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; vulnérabilité, repli sur soi vis-à-vis des autres, difficulté à faire confiance, réactions émotionnelles excessives.&lt;br /&gt;En état d&apos;équilibre, la personne protège son cœur sans le fermer et garde des limites saines dans ses relations.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9201,7 +9201,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- digestion in the duodenum and the small bowel&lt;br /&gt;- absorption of water&lt;br /&gt;- part of the sympathetic nervous system&lt;br /&gt;- highest activity 13-15 h, lowest activity 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; abdominal pain, poor absorption of food, tension in the neck and shoulders, hearing complaints.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; confusion, difficulty in telling the important from the unimportant, indecision.&lt;br /&gt;In the balanced state the person judges clearly, sorts impressions well and takes from food and experience what is useful.</source>
-        <translation>Phase : Feu&lt;br /&gt;Gouverne :&lt;br /&gt;- la digestion dans le duodénum et l&apos;intestin grêle&lt;br /&gt;- l&apos;absorption de l&apos;eau&lt;br /&gt;- une partie du système nerveux sympathique&lt;br /&gt;- activité maximale 13-15 h, activité minimale 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; douleurs abdominales, mauvaise absorption des aliments, tensions dans la nuque et les épaules, troubles de l&apos;audition.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; confusion, difficulté à distinguer l&apos;important de l&apos;accessoire, indécision.&lt;br /&gt;En état d&apos;équilibre, la personne juge avec clarté, trie bien ses impressions et retire des aliments et de l&apos;expérience ce qui lui est utile.</translation>
+        <translation>Phase : Feu&lt;br /&gt;Gouverne :&lt;br /&gt;- la digestion dans le duodénum et l&apos;intestin grêle&lt;br /&gt;- l&apos;absorption de l&apos;eau&lt;br /&gt;- une partie du système nerveux sympathique&lt;br /&gt;- activité maximale 13-15 h, activité minimale 1-3 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; douleurs abdominales, mauvaise absorption des aliments, tensions dans la nuque et les épaules, troubles de l&apos;audition.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; confusion, difficulté à distinguer l&apos;important de l&apos;accessoire, indécision.&lt;br /&gt;En état d&apos;équilibre, la personne juge avec clarté, trie bien ses impressions et retire des aliments et de l&apos;expérience ce qui lui est utile.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9211,7 +9211,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Metal&lt;br /&gt;Control:&lt;br /&gt;- elimination of wastes and mucus&lt;br /&gt;- a part in the work of the urogenital system&lt;br /&gt;- highest activity 5-7 h, lowest activity 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; constipation or diarrhoea, bloating, skin rashes, toothache, pain in the shoulders and arms.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; holding on to things, people and old habits, rigidity, a critical attitude.</source>
-        <translation>Phase : Métal&lt;br /&gt;Gouverne :&lt;br /&gt;- l&apos;élimination des déchets et du mucus&lt;br /&gt;- une participation au travail du système urogénital&lt;br /&gt;- activité maximale 5-7 h, activité minimale 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; constipation ou diarrhée, ballonnements, éruptions cutanées, maux de dents, douleurs dans les épaules et les bras.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; attachement aux choses, aux personnes et aux vieilles habitudes, rigidité, attitude critique.</translation>
+        <translation>Phase : Métal&lt;br /&gt;Gouverne :&lt;br /&gt;- l&apos;élimination des déchets et du mucus&lt;br /&gt;- une participation au travail du système urogénital&lt;br /&gt;- activité maximale 5-7 h, activité minimale 17-19 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; constipation ou diarrhée, ballonnements, éruptions cutanées, maux de dents, douleurs dans les épaules et les bras.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; attachement aux choses, aux personnes et aux vieilles habitudes, rigidité, attitude critique.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -9221,7 +9221,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Wood&lt;br /&gt;Control:&lt;br /&gt;- functions of the gallbladder&lt;br /&gt;- part of the subcortical brain&lt;br /&gt;- highest activity 23-1 h, lowest activity 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; headaches at the temples, bitter taste in the mouth, poor digestion of fat, stiffness of the hips and sides.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; indecision, resentment, lack of courage to act.&lt;br /&gt;In the balanced state the person decides quickly and acts with courage and good judgement.</source>
-        <translation>Phase : Bois&lt;br /&gt;Gouverne :&lt;br /&gt;- les fonctions de la vésicule biliaire&lt;br /&gt;- une partie du cerveau sous-cortical&lt;br /&gt;- activité maximale 23-1 h, activité minimale 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; maux de tête aux tempes, goût amer dans la bouche, mauvaise digestion des graisses, raideur des hanches et des flancs.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; indécision, rancœur, manque de courage pour agir.&lt;br /&gt;En état d&apos;équilibre, la personne décide vite et agit avec courage et discernement.</translation>
+        <translation>Phase : Bois&lt;br /&gt;Gouverne :&lt;br /&gt;- les fonctions de la vésicule biliaire&lt;br /&gt;- une partie du cerveau sous-cortical&lt;br /&gt;- activité maximale 23-1 h, activité minimale 11-13 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; maux de tête aux tempes, goût amer dans la bouche, mauvaise digestion des graisses, raideur des hanches et des flancs.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; indécision, rancœur, manque de courage pour agir.&lt;br /&gt;En état d&apos;équilibre, la personne décide vite et agit avec courage et discernement.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9231,7 +9231,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Earth&lt;br /&gt;Control:&lt;br /&gt;- functions of the stomach&lt;br /&gt;- metabolism of the connective tissue&lt;br /&gt;- highest activity 7-9 h, lowest activity 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; heartburn, nausea, belching, excessive or poor appetite, pain in the upper abdomen.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; worry, nervousness, dissatisfaction, a need for comfort from food.&lt;br /&gt;In the balanced state digestion is regular and the person feels nourished and content.</source>
-        <translation>Phase : Terre&lt;br /&gt;Gouverne :&lt;br /&gt;- les fonctions de l&apos;estomac&lt;br /&gt;- le métabolisme du tissu conjonctif&lt;br /&gt;- activité maximale 7-9 h, activité minimale 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; brûlures d&apos;estomac, nausées, éructations, appétit excessif ou insuffisant, douleurs dans le haut de l&apos;abdomen.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; inquiétude, nervosité, insatisfaction, besoin de réconfort par la nourriture.&lt;br /&gt;En état d&apos;équilibre, la digestion est régulière et la personne se sent nourrie et satisfaite.</translation>
+        <translation>Phase : Terre&lt;br /&gt;Gouverne :&lt;br /&gt;- les fonctions de l&apos;estomac&lt;br /&gt;- le métabolisme du tissu conjonctif&lt;br /&gt;- activité maximale 7-9 h, activité minimale 19-21 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; brûlures d&apos;estomac, nausées, éructations, appétit excessif ou insuffisant, douleurs dans le haut de l&apos;abdomen.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; inquiétude, nervosité, insatisfaction, besoin de réconfort par la nourriture.&lt;br /&gt;En état d&apos;équilibre, la digestion est régulière et la personne se sent nourrie et satisfaite.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -9241,7 +9241,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Fire&lt;br /&gt;Control:&lt;br /&gt;- retrieval and distribution of energy&lt;br /&gt;- catabolic processes&lt;br /&gt;- the hormonal system&lt;br /&gt;- highest activity 21-23 h, lowest activity 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; disturbed regulation of body temperature, swelling, hormonal fluctuations, weak immunity, ear complaints.&lt;br /&gt;In the balanced state the upper, middle and lower parts of the body work together and warmth and liquids are distributed evenly.</source>
-        <translation>Phase : Feu&lt;br /&gt;Gouverne :&lt;br /&gt;- la récupération et la distribution de l&apos;énergie&lt;br /&gt;- les processus cataboliques&lt;br /&gt;- le système hormonal&lt;br /&gt;- activité maximale 21-23 h, activité minimale 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; dérèglement de la température corporelle, œdèmes, fluctuations hormonales, immunité faible, troubles de l&apos;oreille.&lt;br /&gt;En état d&apos;équilibre, les parties haute, moyenne et basse du corps fonctionnent ensemble, et la chaleur et les liquides sont répartis uniformément.</translation>
+        <translation>Phase : Feu&lt;br /&gt;Gouverne :&lt;br /&gt;- la récupération et la distribution de l&apos;énergie&lt;br /&gt;- les processus cataboliques&lt;br /&gt;- le système hormonal&lt;br /&gt;- activité maximale 21-23 h, activité minimale 9-11 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; dérèglement de la température corporelle, œdèmes, fluctuations hormonales, immunité faible, troubles de l&apos;oreille.&lt;br /&gt;En état d&apos;équilibre, les parties haute, moyenne et basse du corps fonctionnent ensemble, et la chaleur et les liquides sont répartis uniformément.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9251,7 +9251,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="+1"/>
         <source>Phase: Water&lt;br /&gt;Control:&lt;br /&gt;- work together with the kidneys&lt;br /&gt;- highest activity 3pm to 5pm&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Physical Imbalances:&lt;/b&gt; frequent or painful urination, back pain along the spine, stiffness of the neck, headaches at the back of the head.&lt;br /&gt;&lt;b&gt;Emotional Imbalances:&lt;/b&gt; restlessness, jealousy, holding on to old grudges, fear of the future.&lt;br /&gt;In the balanced state the person is at ease, adapts to change and keeps a steady flow of energy through the day.</source>
-        <translation>Phase : Eau&lt;br /&gt;Gouverne :&lt;br /&gt;- le travail conjoint avec les reins&lt;br /&gt;- activité maximale de 15 h à 17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; mictions fréquentes ou douloureuses, douleurs dorsales le long de la colonne vertébrale, raideur de la nuque, maux de tête à l&apos;arrière du crâne.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; agitation, jalousie, rancunes anciennes, peur de l&apos;avenir.&lt;br /&gt;En état d&apos;équilibre, la personne est à l&apos;aise, s&apos;adapte au changement et garde un flux d&apos;énergie régulier tout au long de la journée.</translation>
+        <translation>Phase : Eau&lt;br /&gt;Gouverne :&lt;br /&gt;- le travail conjoint avec les reins&lt;br /&gt;- activité maximale de 15 h à 17 h&lt;br /&gt;&lt;!-- sep --&gt;&lt;b&gt;Déséquilibres physiques :&lt;/b&gt; mictions fréquentes ou douloureuses, douleurs dorsales le long de la colonne vertébrale, raideur de la nuque, maux de tête à l&apos;arrière du crâne.&lt;br /&gt;&lt;b&gt;Déséquilibres émotionnels :&lt;/b&gt; agitation, jalousie, rancunes anciennes, peur de l&apos;avenir.&lt;br /&gt;En état d&apos;équilibre, la personne est à l&apos;aise, s&apos;adapte au changement et garde un flux d&apos;énergie régulier tout au long de la journée.</translation>
     </message>
 </context>
 <context>
@@ -9963,7 +9963,7 @@ Espace libre %2 (%3)</translation>
     <message>
         <location line="+10"/>
         <source>Connection error: %1</source>
-        <translation>Erreur de connexion : %1</translation>
+        <translation>Erreur de connexion : %1</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -10162,7 +10162,7 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location line="+10"/>
         <source>Select from list:</source>
-        <translation>Choisir dans la liste :</translation>
+        <translation>Choisir dans la liste :</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -10189,7 +10189,7 @@ Veuillez vérifier la connexion Internet.</translation>
         <location line="+34"/>
         <source>Selected device:
 %1 (%2)</source>
-        <translation>Appareil sélectionné :
+        <translation>Appareil sélectionné :
 %1 (%2)</translation>
     </message>
     <message>
@@ -10510,7 +10510,7 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location line="+5"/>
         <source>Date range:</source>
-        <translation>Période :</translation>
+        <translation>Période :</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10578,17 +10578,17 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location line="+130"/>
         <source>Not uploaded</source>
-        <translation>Non téléversé</translation>
+        <translation>Non envoyé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploaded</source>
-        <translation>Téléversé</translation>
+        <translation>Envoyé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation>Téléversement...</translation>
+        <translation>Envoi...</translation>
     </message>
 </context>
 <context>
@@ -10614,7 +10614,7 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location line="+39"/>
         <source>Upload</source>
-        <translation>Téléverser</translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <location filename="../../cloud/uploadwidget.cpp" line="+122"/>
@@ -10634,7 +10634,7 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Supprimer le scan ?</translation>
+        <translation>Supprimer le scan ?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10785,7 +10785,7 @@ Veuillez vérifier la connexion Internet.</translation>
         <location line="+1"/>
         <source>These videos could not be saved to %1:
 %2</source>
-        <translation>Ces vidéos n&apos;ont pas pu être enregistrées dans %1 :
+        <translation>Ces vidéos n&apos;ont pas pu être enregistrées dans %1 :
 %2</translation>
     </message>
     <message>
@@ -10796,7 +10796,7 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Erreur lors de l&apos;export des images du fichier « %1 »</translation>
+        <translation>Erreur lors de l&apos;export des images du fichier « %1 »</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10806,17 +10806,17 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location line="+0"/>
         <source>Delete file?</source>
-        <translation>Supprimer le fichier ?</translation>
+        <translation>Supprimer le fichier ?</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation>Nombre total de fichiers : &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
+        <translation>Nombre total de fichiers : &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>Espace libre : &lt;b&gt;%1&lt;/b&gt;</translation>
+        <translation>Espace libre : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -11006,22 +11006,22 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location line="+14"/>
         <source>Minimum intensity:</source>
-        <translation>Intensité minimale :</translation>
+        <translation>Intensité minimale :</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mean intensity:</source>
-        <translation>Intensité moyenne :</translation>
+        <translation>Intensité moyenne :</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Peak intensity:</source>
-        <translation>Intensité de crête :</translation>
+        <translation>Intensité de crête :</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Spectrum width:</source>
-        <translation>Largeur du spectre :</translation>
+        <translation>Largeur du spectre :</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -11031,12 +11031,12 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location line="+7"/>
         <source>Intensity:</source>
-        <translation>Intensité :</translation>
+        <translation>Intensité :</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pixel count:</source>
-        <translation>Nombre de pixels :</translation>
+        <translation>Nombre de pixels :</translation>
     </message>
     <message>
         <location line="+113"/>
@@ -11208,7 +11208,7 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location line="+2"/>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the Tessagram external contour and S is the Tessagram area.</source>
-        <translation>&lt;b&gt;CF (coefficient de forme)&lt;/b&gt; - calculé selon la formule : CF = aL&lt;sup&gt;2&lt;/sup&gt;/S, où L est la longueur du contour extérieur du tessagramme et S la surface du tessagramme.</translation>
+        <translation>&lt;b&gt;CF (coefficient de forme)&lt;/b&gt; - calculé selon la formule : CF = aL&lt;sup&gt;2&lt;/sup&gt;/S, où L est la longueur du contour extérieur du tessagramme et S la surface du tessagramme.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11391,7 +11391,7 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Supprimer l&apos;étiquette ?</translation>
+        <translation>Supprimer l&apos;étiquette ?</translation>
     </message>
 </context>
 <context>
@@ -11463,18 +11463,18 @@ Veuillez vérifier la connexion Internet.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Vérifiez la position verticale de la ligne bleue des doigts suivants : %1.</translation>
+        <translation>Vérifiez la position verticale de la ligne bleue des doigts suivants : %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Une partie de la lueur du doigt est coupée ! Rapprochez du centre du cadre de l&apos;image les doigts suivants : %1.</translation>
+        <translation>Une partie de la lueur du doigt est coupée ! Rapprochez du centre du cadre de l&apos;image les doigts suivants : %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>left and right</source>
-        <translation>gauche et de la main droite</translation>
+        <translation>gauche et droite</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11489,58 +11489,58 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location line="+19"/>
         <source>Please verify that both fingers are positioned correctly - sizes of the images are too different.</source>
-        <translation>Vérifiez que les deux doigts sont bien positionnés : la taille des images est trop différente.</translation>
+        <translation>Vérifiez que les deux doigts sont bien positionnés : la taille des images est trop différente.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Vérifiez que ces doigts sont appuyés avec la même force et bien positionnés (%1, %2) : la taille des images est trop différente.</translation>
+        <translation>Vérifiez que ces deux doigts sont appuyés avec la même force et bien positionnés (%1 et %2) : la taille des images est trop différente.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position des doigts de la main gauche et de la main droite sur l&apos;électrode. L&apos;ellipse inscrite du pouce ne doit pas être plus petite que celle des autres doigts.</translation>
+        <translation>Vérifiez la pression et la bonne position des doigts des deux mains sur l&apos;électrode. L&apos;ellipse inscrite du pouce ne doit pas être plus petite que celle des autres doigts.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position des doigts de la main gauche sur l&apos;électrode. L&apos;ellipse inscrite du pouce ne doit pas être plus petite que celle des autres doigts.</translation>
+        <translation>Vérifiez la pression et la bonne position des doigts de la main gauche sur l&apos;électrode. L&apos;ellipse inscrite du pouce ne doit pas être plus petite que celle des autres doigts.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position des doigts de la main droite sur l&apos;électrode. L&apos;ellipse inscrite du pouce ne doit pas être plus petite que celle des autres doigts.</translation>
+        <translation>Vérifiez la pression et la bonne position des doigts de la main droite sur l&apos;électrode. L&apos;ellipse inscrite du pouce ne doit pas être plus petite que celle des autres doigts.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position de l&apos;index, du majeur et de l&apos;annulaire de la main gauche et de la main droite sur l&apos;électrode. Les ellipses inscrites doivent être presque de même taille.</translation>
+        <translation>Vérifiez la pression et la bonne position de l&apos;index, du majeur et de l&apos;annulaire des deux mains sur l&apos;électrode. Les ellipses inscrites doivent être presque de même taille.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position de l&apos;index, du majeur et de l&apos;annulaire de la main gauche sur l&apos;électrode. Les ellipses inscrites doivent être presque de même taille.</translation>
+        <translation>Vérifiez la pression et la bonne position de l&apos;index, du majeur et de l&apos;annulaire de la main gauche sur l&apos;électrode. Les ellipses inscrites doivent être presque de même taille.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position de l&apos;index, du majeur et de l&apos;annulaire de la main droite sur l&apos;électrode. Les ellipses inscrites doivent être presque de même taille.</translation>
+        <translation>Vérifiez la pression et la bonne position de l&apos;index, du majeur et de l&apos;annulaire de la main droite sur l&apos;électrode. Les ellipses inscrites doivent être presque de même taille.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position des doigts de la main gauche et de la main droite sur l&apos;électrode. L&apos;ellipse inscrite de l&apos;auriculaire ne doit pas être plus grande que celle des autres doigts.</translation>
+        <translation>Vérifiez la pression et la bonne position des doigts des deux mains sur l&apos;électrode. L&apos;ellipse inscrite de l&apos;auriculaire ne doit pas être plus grande que celle des autres doigts.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position des doigts de la main gauche sur l&apos;électrode. L&apos;ellipse inscrite de l&apos;auriculaire ne doit pas être plus grande que celle des autres doigts.</translation>
+        <translation>Vérifiez la pression et la bonne position des doigts de la main gauche sur l&apos;électrode. L&apos;ellipse inscrite de l&apos;auriculaire ne doit pas être plus grande que celle des autres doigts.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Vérifiez la pression et la bonne position des doigts de la main droite sur l&apos;électrode. L&apos;ellipse inscrite de l&apos;auriculaire ne doit pas être plus grande que celle des autres doigts.</translation>
+        <translation>Vérifiez la pression et la bonne position des doigts de la main droite sur l&apos;électrode. L&apos;ellipse inscrite de l&apos;auriculaire ne doit pas être plus grande que celle des autres doigts.</translation>
     </message>
 </context>
 </TS>

@@ -1527,7 +1527,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation>pajzsmirigy,  nyak, torok, hang, légutak, felső tüdő, hangulat és energia</translation>
+        <translation>pajzsmirigy, nyak, torok, hang, légutak, felső tüdő, hangulat és energia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1653,7 +1653,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation>hipotalamusz, nagyagy, jobb agyfélteke, agyalapi mirigy,  központi idegrendszer, tudatalatti működés</translation>
+        <translation>hipotalamusz, nagyagy, jobb agyfélteke, agyalapi mirigy, központi idegrendszer, tudatalatti működés</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2846,7 +2846,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+13"/>
         <source>Scan</source>
-        <translation>Szkennelés</translation>
+        <translation>Mérés</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2861,7 +2861,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+6"/>
         <source>Scan serie</source>
-        <translation>Sorozatszkennelés</translation>
+        <translation>Sorozatmérés</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3034,7 +3034,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+20"/>
         <source>Total amount of scans</source>
-        <translation>Szkennelések összesen</translation>
+        <translation>Mérések összesen</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -3678,7 +3678,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Az életmódja ideális! Hogyan sikerült?!? Ossza meg a titkait másokkal is.</translation>
+        <translation>Az életmódja ideális! Hogyan sikerült?! Ossza meg a titkait másokkal is.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3698,7 +3698,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+6"/>
         <source>The lifestyle recommendations were prepared by the Velmora lifestyle team with certified nutrition and wellness advisers. For a personal plan and further recommendations, ask the specialist who made your scan.</source>
-        <translation>Az életmódbeli ajánlásokat a Velmora életmódcsapata készítette okleveles táplálkozási és wellness-tanácsadókkal. Személyes tervért és további ajánlásokért forduljon ahhoz a szakemberhez, aki a szkennelést végezte.</translation>
+        <translation>Az életmódbeli ajánlásokat a Velmora életmódcsapata készítette okleveles táplálkozási és wellness-tanácsadókkal. Személyes tervért és további ajánlásokért forduljon ahhoz a szakemberhez, aki a mérést végezte.</translation>
     </message>
 </context>
 <context>
@@ -3988,7 +3988,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+60"/>
         <source>Energy Scan Analysis</source>
-        <translation>Energiaszkennelés elemzése</translation>
+        <translation>Energiamérés elemzése</translation>
     </message>
     <message>
         <location line="+109"/>
@@ -4350,7 +4350,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+3"/>
         <source>Comparing scans in the Compare mode shows the sectors that changed most.</source>
-        <translation>A szkennelések Összehasonlítás módban való összevetése megmutatja a leginkább megváltozott szektorokat.</translation>
+        <translation>A mérések Összehasonlítás módban való összevetése megmutatja a leginkább megváltozott szektorokat.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4375,7 +4375,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation>Az átmeneti egyensúlyzavar normális alkalmazkodás: csak a több szkennelésen át ismétlődő egyensúlyzavarok számítanak, a 40% feletti viszont egyszeri előfordulás esetén is.</translation>
+        <translation>Az átmeneti egyensúlyzavar normális alkalmazkodás: csak a több mérésen át ismétlődő egyensúlyzavarok számítanak, a 40% feletti viszont egyszeri előfordulás esetén is.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4904,7 +4904,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location filename="../../cards/explastwidget.cpp" line="+16"/>
         <source>Last scans</source>
-        <translation>Legutóbbi szkennelések</translation>
+        <translation>Legutóbbi mérések</translation>
     </message>
 </context>
 <context>
@@ -5104,7 +5104,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location filename="../../cards/explistwidget.cpp" line="+19"/>
         <source>Energy scans</source>
-        <translation>Energiaszkennelések</translation>
+        <translation>Energiamérések</translation>
     </message>
 </context>
 <context>
@@ -5135,7 +5135,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location filename="../../cards/exprecvwidget.cpp" line="+16"/>
         <source>Received scans</source>
-        <translation>Fogadott szkennelések</translation>
+        <translation>Fogadott mérések</translation>
     </message>
 </context>
 <context>
@@ -5143,17 +5143,17 @@ Menti a változtatásokat?</translation>
     <message>
         <location filename="../../cloud/items/exptypesmodel.cpp" line="+23"/>
         <source>Full Scan</source>
-        <translation>Teljes szkennelés</translation>
+        <translation>Teljes mérés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stress Scan</source>
-        <translation>Stresszszkennelés</translation>
+        <translation>Stresszmérés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One Finger Scan</source>
-        <translation>Egyujjas szkennelés</translation>
+        <translation>Egyujjas mérés</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5168,7 +5168,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+2"/>
         <source>Meditation Scan</source>
-        <translation>Meditációs szkennelés</translation>
+        <translation>Meditációs mérés</translation>
     </message>
 </context>
 <context>
@@ -6713,7 +6713,7 @@ PNG (*.png)</translation>
         <location filename="../../mainwindow/mainwindow.ui" line="+67"/>
         <location line="+1"/>
         <source>Full Scan</source>
-        <translation>Teljes szkennelés</translation>
+        <translation>Teljes mérés</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6730,7 +6730,7 @@ PNG (*.png)</translation>
         <location line="+5"/>
         <location line="+1"/>
         <source>Stress Scan</source>
-        <translation>Stresszszkennelés</translation>
+        <translation>Stresszmérés</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8040,7 +8040,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+40"/>
         <source>Full Scan</source>
-        <translation>Teljes szkennelés</translation>
+        <translation>Teljes mérés</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8053,14 +8053,14 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation>Helyezze a &lt;b&gt;jobb hüvelykujját (1R)&lt;/b&gt; az elektródára.&lt;br /&gt;&lt;br /&gt;Ezután nyomja meg a &lt;b&gt;SZKENNELÉS&lt;/b&gt; gombot.</translation>
+        <translation>Helyezze a &lt;b&gt;jobb hüvelykujját (1R)&lt;/b&gt; az elektródára.&lt;br /&gt;&lt;br /&gt;Ezután nyomja meg a &lt;b&gt;MÉRÉS&lt;/b&gt; gombot.</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+166"/>
         <location line="+190"/>
         <source>Scan</source>
-        <translation>Szkennelés</translation>
+        <translation>Mérés</translation>
     </message>
     <message>
         <location line="-337"/>
@@ -8092,7 +8092,7 @@ Menti a változtatásokat?</translation>
         <location line="+165"/>
         <location line="+1"/>
         <source>Ellipse up</source>
-        <translation>Ellipszis fel</translation>
+        <translation>Ellipszis felfelé</translation>
     </message>
     <message>
         <location line="-150"/>
@@ -8104,32 +8104,32 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="-357"/>
         <source>Stress Scan</source>
-        <translation>Stresszszkennelés</translation>
+        <translation>Stresszmérés</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Helyezze a &lt;b&gt;jobb hüvelykujját&lt;/b&gt; az eszköz lencséjére, majd nyomja meg a szóköz billentyűt, vagy kattintson a &lt;b&gt;Szkennelés&lt;/b&gt; gombra.</translation>
+        <translation>Helyezze a &lt;b&gt;jobb hüvelykujját&lt;/b&gt; az eszköz lencséjére, majd nyomja meg a szóköz billentyűt, vagy kattintson a &lt;b&gt;Mérés&lt;/b&gt; gombra.</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>One Finger Scan</source>
-        <translation>Egyujjas szkennelés</translation>
+        <translation>Egyujjas mérés</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Please select finger to scan</source>
-        <translation>Válassza ki a szkennelendő ujjat</translation>
+        <translation>Válassza ki a mérendő ujjat</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Helyezze az ujját az eszköz lencséjére, majd nyomja meg a szóköz billentyűt, vagy kattintson a &lt;b&gt;Szkennelés&lt;/b&gt; gombra.</translation>
+        <translation>Helyezze az ujját az eszköz lencséjére, majd nyomja meg a szóköz billentyűt, vagy kattintson a &lt;b&gt;Mérés&lt;/b&gt; gombra.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Scan serie</source>
-        <translation>Sorozatszkennelés</translation>
+        <translation>Sorozatmérés</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8196,12 +8196,12 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+15"/>
         <source>Calculation and visualization not available in offline mode. Conduct Tolvane scan offline and log into the %1 software to view results.</source>
-        <translation>Offline módban a számítás és a megjelenítés nem érhető el. Végezze el a Tolvane szkennelést offline, majd a találatok megtekintéséhez jelentkezzen be a(z) %1 szoftverbe.</translation>
+        <translation>Offline módban a számítás és a megjelenítés nem érhető el. Végezze el a Tolvane mérést offline, majd az eredmények megtekintéséhez jelentkezzen be a(z) %1 szoftverbe.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Helyezze a tárgyat az eszköz lencséjére, majd nyomja meg a szóköz billentyűt, vagy kattintson a &lt;b&gt;Szkennelés&lt;/b&gt; gombra.</translation>
+        <translation>Helyezze a tárgyat az eszköz lencséjére, majd nyomja meg a szóköz billentyűt, vagy kattintson a &lt;b&gt;Mérés&lt;/b&gt; gombra.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8263,7 +8263,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation>A szkennelés befejeződött. A beküldéshez kattintson az &lt;b&gt;Elemzés&lt;/b&gt; gombra.</translation>
+        <translation>A mérés befejeződött. A beküldéshez kattintson az &lt;b&gt;Elemzés&lt;/b&gt; gombra.</translation>
     </message>
     <message numerus="yes">
         <location line="+37"/>
@@ -8275,7 +8275,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>A felvételt nem sikerült elküldeni a kiszolgálóra. Ezen a számítógépen megmarad, és később elküldhető a &lt;b&gt;Feltöltés&lt;/b&gt; oldalról.</translation>
+        <translation>A mérést nem sikerült elküldeni a szerverre. Ezen a számítógépen megmarad, és később elküldhető a &lt;b&gt;Feltöltés&lt;/b&gt; oldalról.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8291,7 +8291,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Helyezze az eszköz lencséjére ezt az ujját: &lt;b&gt;%1&lt;/b&gt;, majd nyomja meg a szóköz billentyűt, vagy kattintson a &lt;b&gt;Szkennelés&lt;/b&gt; gombra.</translation>
+        <translation>Helyezze az eszköz lencséjére ezt az ujját: &lt;b&gt;%1&lt;/b&gt;, majd nyomja meg a szóköz billentyűt, vagy kattintson a &lt;b&gt;Mérés&lt;/b&gt; gombra.</translation>
     </message>
     <message>
         <location line="+130"/>
@@ -8410,22 +8410,22 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+19"/>
         <source>2. Choose scan type:</source>
-        <translation>2. Válassza ki a szkennelés típusát:</translation>
+        <translation>2. Válassza ki a mérés típusát:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Full Scan</source>
-        <translation>Teljes szkennelés</translation>
+        <translation>Teljes mérés</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Stress Scan</source>
-        <translation>Stresszszkennelés</translation>
+        <translation>Stresszmérés</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One Finger Scan</source>
-        <translation>Egyujjas szkennelés</translation>
+        <translation>Egyujjas mérés</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8460,7 +8460,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation>A szkennelés mentve. Az eredmények megtekintéséhez jelentkezzen be a szoftverbe, és kattintson a &lt;b&gt;Feltöltés&lt;/b&gt; gombra.</translation>
+        <translation>A mérés mentve. Az eredmények megtekintéséhez jelentkezzen be a szoftverbe, és kattintson a &lt;b&gt;Feltöltés&lt;/b&gt; gombra.</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -9493,7 +9493,7 @@ PNG (*.png)</translation>
     <message>
         <location line="-10"/>
         <source>Energy Scan Analysis</source>
-        <translation>Energiaszkennelés elemzése</translation>
+        <translation>Energiamérés elemzése</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -9525,7 +9525,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>(energy scan analysis)</source>
-        <translation>(energiaszkennelés elemzése)</translation>
+        <translation>(energiamérés elemzése)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -10678,7 +10678,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <location line="+1"/>
         <source>Energy Scan Analysis</source>
-        <translation>Energiaszkennelés elemzése</translation>
+        <translation>Energiamérés elemzése</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10688,12 +10688,12 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <location line="+1"/>
         <source>Full scan</source>
-        <translation>Teljes szkennelés</translation>
+        <translation>Teljes mérés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stress test</source>
-        <translation>Stresszteszt</translation>
+        <translation>Stresszmérés</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11459,13 +11459,13 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <location filename="../../glow/fingerpositioncheck.cpp" line="+78"/>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Ellenőrizze a(z) %1 oldali ujj(ak) kék vonalának függőleges helyzetét.</translation>
+        <translation>Ellenőrizze a kék vonal függőleges helyzetét a következő ujj(ak)nál: %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Part of the finger glow is cut! Please move the %1 finger(s) closer to the center of the image frame.</source>
         <extracomment>%1 is a list of finger names, such as &quot;right thumb, left fore&quot;, joined with the list separator. Translate the whole sentence around the list, for example &quot;... of the following fingers: %1.&quot;</extracomment>
-        <translation>Az ujj fényének egy része le van vágva! Helyezze a(z) %1 oldali ujj(ak)at közelebb a képkeret közepéhez.</translation>
+        <translation>Az ujj fényének egy része le van vágva! Helyezze közelebb a képkeret közepéhez a következő ujj(ak)at: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11491,52 +11491,52 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Ellenőrizze, hogy a(z) %1 és %2 ujj azonos erővel és helyes helyzetben van-e lenyomva – a képek mérete túlságosan eltér.</translation>
+        <translation>Ellenőrizze, hogy a %1 és a %2 ujj azonos erővel és helyes helyzetben van-e lenyomva – a képek mérete túlságosan eltér.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Ellenőrizze a(z) bal és jobb oldali ujjak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
+        <translation>Ellenőrizze a bal és a jobb kéz ujjainak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Ellenőrizze a(z) bal oldali ujjak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
+        <translation>Ellenőrizze a bal kéz ujjainak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Ellenőrizze a(z) jobb oldali ujjak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
+        <translation>Ellenőrizze a jobb kéz ujjainak nyomását és helyes elhelyezését az elektródán. A hüvelykujj beírt ellipszisének mérete nem lehet kisebb, mint a többi ujjé.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Ellenőrizze a(z) bal és jobb oldali mutató-, középső és gyűrűsujj nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
+        <translation>Ellenőrizze a bal és a jobb kéz mutató-, középső és gyűrűsujjának nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Ellenőrizze a(z) bal oldali mutató-, középső és gyűrűsujj nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
+        <translation>Ellenőrizze a bal kéz mutató-, középső és gyűrűsujjának nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Ellenőrizze a(z) jobb oldali mutató-, középső és gyűrűsujj nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
+        <translation>Ellenőrizze a jobb kéz mutató-, középső és gyűrűsujjának nyomását és helyes elhelyezését az elektródán. A beírt ellipszisek méretének közel azonosnak kell lennie.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Ellenőrizze a(z) bal és jobb oldali ujjak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
+        <translation>Ellenőrizze a bal és a jobb kéz ujjainak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Ellenőrizze a(z) bal oldali ujjak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
+        <translation>Ellenőrizze a bal kéz ujjainak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Ellenőrizze a(z) jobb oldali ujjak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
+        <translation>Ellenőrizze a jobb kéz ujjainak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
     </message>
 </context>
 </TS>

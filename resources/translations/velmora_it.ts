@@ -1070,7 +1070,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Incolla misurazione</translation>
+        <translation>Incolla scansione</translation>
     </message>
     <message>
         <location filename="../../cards/cardlistwidget.cpp" line="+174"/>
@@ -1100,7 +1100,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+0"/>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>Eliminare l&apos;utente &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        <translation>Eliminare l&apos;utente &lt;b&gt;%1&lt;/b&gt;?</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1528,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+2"/>
         <source>thyroid,  neck, throat, voice, airways, upper lungs, mood and energy</source>
-        <translation>tiroide,  collo, gola, voce, vie respiratorie, parte superiore dei polmoni, umore ed energia</translation>
+        <translation>tiroide, collo, gola, voce, vie respiratorie, parte superiore dei polmoni, umore ed energia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1654,7 +1654,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+2"/>
         <source>hypothalamus, cerebrum, right brain hemisphere, pituitary gland,  central nervous system, subconscious functioning</source>
-        <translation>ipotalamo, cervello, emisfero cerebrale destro, ipofisi,  sistema nervoso centrale, funzionamento subconscio</translation>
+        <translation>ipotalamo, cervello, emisfero cerebrale destro, ipofisi, sistema nervoso centrale, funzionamento subconscio</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1900,7 +1900,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+0"/>
         <source>Remove from compare ?</source>
-        <translation>Rimuovere dal confronto ?</translation>
+        <translation>Rimuovere dal confronto?</translation>
     </message>
 </context>
 <context>
@@ -3499,7 +3499,7 @@ Salvare le modifiche?</translation>
     <message>
         <location filename="../../scan/editofflineexpdialog.ui" line="+9"/>
         <source>Edit offline experiment</source>
-        <translation>Modifica misurazione offline</translation>
+        <translation>Modifica scansione offline</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3680,7 +3680,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Il suo stile di vita è ideale! Come ci è riuscito?!? Condivida i suoi segreti con gli altri.</translation>
+        <translation>Il suo stile di vita è ideale! Come ci è riuscito?! Condivida i suoi segreti con gli altri.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4118,32 +4118,32 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Calma [0.0 &amp;gt; 2.0]: il corpo è rilassato, in stato di riposo.</translation>
+        <translation>Calma [0,0 &amp;gt; 2,0]: il corpo è rilassato, in stato di riposo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Optimal [2.0 &amp;gt; 3.0]: a normal level of activity.</source>
-        <translation>Ottimale [2.0 &amp;gt; 3.0]: un livello di attività normale.</translation>
+        <translation>Ottimale [2,0 &amp;gt; 3,0]: un livello di attività normale.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>Aumentato [3.0 &amp;gt; 4.0]: il corpo affronta un carico aumentato.</translation>
+        <translation>Aumentato [3,0 &amp;gt; 4,0]: il corpo affronta un carico aumentato.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High [4.0 &amp;gt; 6.0]: a strong load; rest is recommended.</source>
-        <translation>Alto [4.0 &amp;gt; 6.0]: un carico forte; si consiglia di riposare.</translation>
+        <translation>Alto [4,0 &amp;gt; 6,0]: un carico forte; si consiglia di riposare.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very high [6.0 &amp;gt; 8.0]: the reserves are being used up.</source>
-        <translation>Molto alto [6.0 &amp;gt; 8.0]: le riserve si stanno esaurendo.</translation>
+        <translation>Molto alto [6,0 &amp;gt; 8,0]: le riserve si stanno esaurendo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excessive [8.0 &amp;gt; 10.0]: exhaustion; the load should be lowered.</source>
-        <translation>Eccessivo [8.0 &amp;gt; 10.0]: esaurimento; il carico andrebbe ridotto.</translation>
+        <translation>Eccessivo [8,0 &amp;gt; 10,0]: esaurimento; il carico andrebbe ridotto.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4183,17 +4183,17 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+2"/>
         <source>Optimal [0 - 1.5]</source>
-        <translation>Ottimale [0 - 1.5]</translation>
+        <translation>Ottimale [0 - 1,5]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Medium [1.5 - 2.3]</source>
-        <translation>Medio [1.5 - 2.3]</translation>
+        <translation>Medio [1,5 - 2,3]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>High [&amp;gt; 2.3]</source>
-        <translation>Alto [&amp;gt; 2.3]</translation>
+        <translation>Alto [&amp;gt; 2,3]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4282,7 +4282,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>Very Low [-2.0&amp;gt;-3.0]</source>
-        <translation>Molto basso [-2.0&amp;gt;-3.0]</translation>
+        <translation>Molto basso [-2,0&amp;gt;-3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4292,7 +4292,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Low [-0.6&amp;gt;-2.0]</source>
-        <translation>Basso [-0.6&amp;gt;-2.0]</translation>
+        <translation>Basso [-0,6&amp;gt;-2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4302,7 +4302,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Normal [-0.6&amp;gt;1.0]</source>
-        <translation>Normale [-0.6&amp;gt;1.0]</translation>
+        <translation>Normale [-0,6&amp;gt;1,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4312,7 +4312,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>High [1.0&amp;lt;2.0]</source>
-        <translation>Alto [1.0&amp;lt;2.0]</translation>
+        <translation>Alto [1,0&amp;lt;2,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4322,7 +4322,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Very High [2.0&amp;lt;3.0]</source>
-        <translation>Molto alto [2.0&amp;lt;3.0]</translation>
+        <translation>Molto alto [2,0&amp;lt;3,0]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4914,7 +4914,7 @@ Salvare le modifiche?</translation>
     <message>
         <location filename="../../cards/explistcontainer.ui" line="+9"/>
         <source>Experiments</source>
-        <translation>Misurazioni</translation>
+        <translation>Scansioni</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4972,7 +4972,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>Paste experiment</source>
-        <translation>Incolla misurazione</translation>
+        <translation>Incolla scansione</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5021,7 +5021,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Eliminare la misurazione?</translation>
+        <translation>Eliminare la scansione?</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5041,12 +5041,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+76"/>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Inserire il NOME UTENTE dell&apos;utente %1 a cui inviare la misurazione.</translation>
+        <translation>Inserire il NOME UTENTE dell&apos;utente %1 a cui inviare la scansione.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error sending experiment.</source>
-        <translation>Errore durante l&apos;invio della misurazione.</translation>
+        <translation>Errore durante l&apos;invio della scansione.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5056,12 +5056,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+2"/>
         <source> Experiment already sent.</source>
-        <translation> Misurazione già inviata.</translation>
+        <translation> Scansione già inviata.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Experiment has been sent.</source>
-        <translation>La misurazione è stata inviata.</translation>
+        <translation>La scansione è stata inviata.</translation>
     </message>
 </context>
 <context>
@@ -5088,12 +5088,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-71"/>
         <source>no valid experiment file</source>
-        <translation>file di misurazione non valido</translation>
+        <translation>file di scansione non valido</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Error loading experiment file.</source>
-        <translation>Errore durante il caricamento del file di misurazione.</translation>
+        <translation>Errore durante il caricamento del file di scansione.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5150,7 +5150,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+2"/>
         <source>Stress Scan</source>
-        <translation>Scansione dello stress</translation>
+        <translation>Scansione da stress</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6235,7 +6235,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Eliminare l&apos;etichetta ?</translation>
+        <translation>Eliminare l&apos;etichetta?</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -6732,7 +6732,7 @@ PNG (*.png)</translation>
         <location line="+5"/>
         <location line="+1"/>
         <source>Stress Scan</source>
-        <translation>Scansione dello stress</translation>
+        <translation>Scansione da stress</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6788,7 +6788,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Upload offline experiments</source>
-        <translation>Carica misurazioni offline</translation>
+        <translation>Carica scansioni offline</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6856,7 +6856,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+31"/>
         <source>Please stop the experiment.</source>
-        <translation>Arrestare la misurazione.</translation>
+        <translation>Arrestare la scansione.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6949,7 +6949,7 @@ PNG (*.png)</translation>
     <message>
         <location line="-45"/>
         <source>Increase X scale</source>
-        <translation>Aumenta la scala X</translation>
+        <translation>Ingrandisci scala X</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6960,7 +6960,7 @@ PNG (*.png)</translation>
     <message>
         <location line="-44"/>
         <source>Decrease X scale</source>
-        <translation>Diminuisci la scala X</translation>
+        <translation>Riduci scala X</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7006,12 +7006,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation>Aumenta la scala Y</translation>
+        <translation>Ingrandisci scala Y</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation>Diminuisci la scala Y</translation>
+        <translation>Riduci scala Y</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7056,7 +7056,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+110"/>
         <source>Cut selected ?</source>
-        <translation>Tagliare la selezione ?</translation>
+        <translation>Tagliare la selezione?</translation>
     </message>
     <message>
         <location line="+117"/>
@@ -7090,7 +7090,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-31"/>
         <source>Increase X scale</source>
-        <translation>Aumenta la scala X</translation>
+        <translation>Ingrandisci scala X</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7101,7 +7101,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-30"/>
         <source>Decrease X scale</source>
-        <translation>Diminuisci la scala X</translation>
+        <translation>Riduci scala X</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7126,12 +7126,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+6"/>
         <source>Increase Y scale</source>
-        <translation>Aumenta la scala Y</translation>
+        <translation>Ingrandisci scala Y</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation>Diminuisci la scala Y</translation>
+        <translation>Riduci scala Y</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7392,7 +7392,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-45"/>
         <source>Increase X scale</source>
-        <translation>Aumenta la scala X</translation>
+        <translation>Ingrandisci scala X</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7403,7 +7403,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-44"/>
         <source>Decrease X scale</source>
-        <translation>Diminuisci la scala X</translation>
+        <translation>Riduci scala X</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7449,12 +7449,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+5"/>
         <source>Increase Y scale</source>
-        <translation>Aumenta la scala Y</translation>
+        <translation>Ingrandisci scala Y</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Decrease Y scale</source>
-        <translation>Diminuisci la scala Y</translation>
+        <translation>Riduci scala Y</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7516,7 +7516,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-133"/>
         <source>Cut selected ?</source>
-        <translation>Tagliare la selezione ?</translation>
+        <translation>Tagliare la selezione?</translation>
     </message>
     <message>
         <location line="+126"/>
@@ -7967,7 +7967,7 @@ Salvare le modifiche?</translation>
     <message>
         <location filename="../../scan/newexpwidget.ui" line="+6"/>
         <source>Experiment</source>
-        <translation>Misurazione</translation>
+        <translation>Scansione</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8106,7 +8106,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-357"/>
         <source>Stress Scan</source>
-        <translation>Scansione dello stress</translation>
+        <translation>Scansione da stress</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -8279,7 +8279,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+98"/>
         <source>The recording could not be sent to the server. It is kept on this computer and can be sent later from the &lt;b&gt;Upload&lt;/b&gt; page.</source>
-        <translation>Non è stato possibile inviare la registrazione al server. Rimane salvata su questo computer e può essere inviata in seguito dalla pagina &lt;b&gt;Carica&lt;/b&gt;.</translation>
+        <translation>Non è stato possibile inviare la scansione al server. Rimane salvata su questo computer e può essere inviata in seguito dalla pagina &lt;b&gt;Carica&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8295,17 +8295,17 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Appoggiare il &lt;b&gt;%1&lt;/b&gt; sulla lente del dispositivo e premere la barra spaziatrice o fare clic su &lt;b&gt;Scansiona&lt;/b&gt;.</translation>
+        <translation>Appoggiare sulla lente del dispositivo questo dito: &lt;b&gt;%1&lt;/b&gt;, quindi premere la barra spaziatrice o fare clic su &lt;b&gt;Scansiona&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Stop experiment ?</source>
-        <translation>Arrestare la misurazione ?</translation>
+        <translation>Arrestare la scansione?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing has been recorded yet. Stop the experiment without a result?</source>
-        <translation>Non è stato ancora registrato nulla. Arrestare la misurazione senza risultato?</translation>
+        <translation>Non è stato ancora registrato nulla. Arrestare la scansione senza risultato?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8364,7 +8364,7 @@ Salvare le modifiche?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.ui" line="+11"/>
         <source>New experiment</source>
-        <translation>Nuova misurazione</translation>
+        <translation>Nuova scansione</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8424,7 +8424,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+9"/>
         <source>Stress Scan</source>
-        <translation>Scansione dello stress</translation>
+        <translation>Scansione da stress</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8449,7 +8449,7 @@ Salvare le modifiche?</translation>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
         <source>Enter name of the experiment or location:</source>
-        <translation>Inserire il nome della misurazione o del luogo:</translation>
+        <translation>Inserire il nome della scansione o del luogo:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -8469,7 +8469,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+41"/>
         <source>Please stop the experiment.</source>
-        <translation>Arrestare la misurazione.</translation>
+        <translation>Arrestare la scansione.</translation>
     </message>
 </context>
 <context>
@@ -10102,7 +10102,7 @@ Spazio libero %2 (%3)</translation>
     <message>
         <location line="+425"/>
         <source>Can&apos;t create experiment on server, please contact administrator.</source>
-        <translation>Impossibile creare la misurazione sul server; contattare l&apos;amministratore.</translation>
+        <translation>Impossibile creare la scansione sul server; contattare l&apos;amministratore.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10609,7 +10609,7 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location filename="../../cloud/uploadwidget.ui" line="+14"/>
         <source>Offline experiments</source>
-        <translation>Misurazioni offline</translation>
+        <translation>Scansioni offline</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -10634,7 +10634,7 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+0"/>
         <source>Delete experiment?</source>
-        <translation>Eliminare la misurazione?</translation>
+        <translation>Eliminare la scansione?</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10659,7 +10659,7 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+2"/>
         <source>Experiment data was wrong and can not be calculated.</source>
-        <translation>I dati della misurazione erano errati e non possono essere calcolati.</translation>
+        <translation>I dati della scansione erano errati e non possono essere calcolati.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10697,7 +10697,7 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Stress test</source>
-        <translation>Test da stress</translation>
+        <translation>Scansione da stress</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11391,7 +11391,7 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+0"/>
         <source>Delete label ?</source>
-        <translation>Eliminare l&apos;etichetta ?</translation>
+        <translation>Eliminare l&apos;etichetta?</translation>
     </message>
 </context>
 <context>
@@ -11500,47 +11500,47 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+27"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano sinistra e destra sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento delle dita di entrambe le mani sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano sinistra sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento delle dita della mano sinistra sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano destra sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento delle dita della mano destra sull&apos;elettrodo. L&apos;ellisse inscritta del pollice non deve essere più piccola di quella delle altre dita.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano sinistra e destra sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento di indice, medio e anulare di entrambe le mani sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano sinistra sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano sinistra sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano destra sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento di indice, medio e anulare della mano destra sull&apos;elettrodo. Le ellissi inscritte devono avere dimensioni quasi uguali.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano sinistra e destra sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento delle dita di entrambe le mani sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano sinistra sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento delle dita della mano sinistra sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation type="unfinished">Verificare la pressione e il corretto posizionamento delle dita della mano destra sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
+        <translation>Verificare la pressione e il corretto posizionamento delle dita della mano destra sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
     </message>
 </context>
 </TS>
