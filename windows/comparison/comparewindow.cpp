@@ -60,6 +60,7 @@
 #include "widgets/baseoutfile.h"
 #include "widgets/menubuttonaction.h"
 #include "widgets/overlaywidget.h"
+#include "widgets/reportprogress.h"
 #include "windows/comparison/comparefieldswidget.h"
 #include "windows/comparison/ofwindow.h"
 #include "windows/detail/editdocumentwindow.h"
@@ -78,7 +79,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTabWidget>
@@ -1435,21 +1435,9 @@ void CompareWindow::on_ReportButton_clicked()
 
     // Rendering the pictures and laying out the pages takes a while: each
     // step shows, and Cancel drops the report before the editor opens.
-    QProgressDialog progress(tr("Building the report..."), tr("Cancel"), 0, 11, this);
-    progress.setObjectName(QStringLiteral("ReportProgress"));
-    progress.setWindowTitle(ui->ReportButton->text());
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.show();
-    QCoreApplication::processEvents();
-    int done = 0;
-    const auto stepDone = [&progress, &done] {
-        progress.setValue(++done);
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
-    };
+    ReportProgress progress(tr("Building the report..."), tr("Cancel"), ui->ReportButton->text(),
+                            11, this);
+    const auto stepDone = [&progress] { return progress.stepDone(); };
     const std::unique_ptr<EnergyCompareReport> owned(report);
     if (!addReportPictures(report, stepDone))
         return;
@@ -1461,8 +1449,7 @@ void CompareWindow::on_ReportButton_clicked()
     editor->addResources(report->imageResources());
     editor->setHtml(content,
                     QStringLiteral("%1 %2").arg(tr("Compare parameters"), compareOutputTime()));
-    progress.setValue(progress.maximum());
-    progress.hide();
+    progress.finish();
     editor->show();
     // A module that fills its page leaves its disclaimer alone on the next
     // one: the next module starts there instead. The pages are those of the

@@ -57,6 +57,7 @@
 #include "widgets/exttextbrowser.h"
 #include "widgets/imagenoteitem.h"
 #include "widgets/quickinfowidget.h"
+#include "widgets/reportprogress.h"
 #include "windows/detail/editdocumentwindow.h"
 #include "windows/detail/paramsexportdialog.h"
 #include "windows/detail/viewfingerwindow.h"
@@ -72,7 +73,6 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QScrollArea>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -2099,21 +2099,9 @@ void EnergyWindow::on_actionConclusions_triggered()
 
     // Rendering the pictures and laying out the pages takes a while: each
     // step shows, and Cancel drops the report before the editor opens.
-    QProgressDialog progress(tr("Building the report..."), tr("Cancel"), 0, 15, this);
-    progress.setObjectName(QStringLiteral("ReportProgress"));
-    progress.setWindowTitle(ui->actionConclusions->text());
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.show();
-    QCoreApplication::processEvents();
-    int done = 0;
-    const auto stepDone = [&progress, &done] {
-        progress.setValue(++done);
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
-    };
+    ReportProgress progress(tr("Building the report..."), tr("Cancel"),
+                            ui->actionConclusions->text(), 15, this);
+    const auto stepDone = [&progress] { return progress.stepDone(); };
 
     const bool centers = m_chakras->onlyCenters();
     const bool chakraDescriptions = report->hasModule(QStringLiteral("chakrasdescr"));
@@ -2240,8 +2228,7 @@ void EnergyWindow::on_actionConclusions_triggered()
     auto *editor = new EditDocumentWindow(QStringLiteral("energyfullreport"), this);
     editor->addResources(report->imageResources());
     editor->setHtml(content, defaultFileName(QString(), tr("(Conclusions)")));
-    progress.setValue(progress.maximum());
-    progress.hide();
+    progress.finish();
     editor->show();
 }
 
