@@ -214,14 +214,14 @@ bool checkDateTime(QDataStream &stream)
 {
     const int version = stream.version();
     if (version >= QDataStream::Qt_5_2) {
-        // Julian day, milliseconds, time spec (Qt::TimeSpec).
-        qint8 spec = 0;
+        // Julian day, milliseconds, the kind of time (Qt::TimeSpec).
+        qint8 timeKind = 0;
         if (!skipStreamBytes(stream, 8 + 4))
             return false;
-        stream >> spec;
+        stream >> timeKind;
         if (stream.status() != QDataStream::Ok)
             return false;
-        switch (spec) {
+        switch (timeKind) {
         case Qt::LocalTime:
         case Qt::UTC:
             return true;
@@ -234,14 +234,14 @@ bool checkDateTime(QDataStream &stream)
         }
     }
     if (version >= QDataStream::Qt_4_0 && version < QDataStream::Qt_5_0) {
-        // Julian day (32 bits), milliseconds, Qt 4's spec from -1 to 4.
-        qint8 spec = 0;
+        // Julian day (32 bits), milliseconds, Qt 4's kind of time from -1 to 4.
+        qint8 timeKind = 0;
         if (!skipStreamBytes(stream, 4 + 4))
             return false;
-        stream >> spec;
+        stream >> timeKind;
         if (stream.status() != QDataStream::Ok)
             return false;
-        return (spec >= -1 && spec <= 4) || corrupt(stream);
+        return (timeKind >= -1 && timeKind <= 4) || corrupt(stream);
     }
     return corrupt(stream);
 }
