@@ -280,41 +280,60 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
         long long lastD = 0;
         if (lastStep >= 0)
             lastD = integerSqrt(RayWalk::squared(lastStep, lastMinor));
-        // The distance of the step, moved on as the walk goes (it grows with
-        // every step): d * d <= s < (d + 1) * (d + 1).
-        long long d = gapFree >= 0 ? gapFree : 0;
-        long long next2 = (d + 1) * (d + 1);
         const int maxGap = params.maxGap;
         const int dimLevel = params.dimLevel;
         const long long maxJump = params.maxJump;
+        // From one step to the next the distance grows by at most sqrt(2),
+        // its integer part by at most 2: a bright pixel right after another
+        // never jumps when maxJump allows 2. Its distance is then only kept
+        // (as the squared distance), and taken when a later bright pixel
+        // follows a gap.
+        const bool stepsNeverJump = maxJump >= 2;
+        bool afterBright = false; // the step before was a bright pixel
+        long long pendingS = -1;  // when >= 0, lastD is integerSqrt(pendingS)
         int m = phaseMinor;
         int err = phaseErr;
         long long index = phaseIndex;
+        // The squared distance of the step, moved on with the walk:
+        // (k + 1)^2 = k^2 + 2k + 1, and the same for a minor step.
+        long long s = RayWalk::squared(k, m);
         for (; k < walk.end; ++k) {
             const int v = image[index];
             if (v == 0) {
                 if (++zeroRun > maxGap)
                     break;
+                afterBright = false;
             } else {
                 lastStep = k;
                 lastMinor = m;
                 if (v > dimLevel) {
-                    const long long s = RayWalk::squared(k, m);
-                    while (s >= next2) {
-                        ++d;
-                        next2 = (d + 1) * (d + 1);
+                    if (afterBright && stepsNeverJump) {
+                        pendingS = s;
+                    } else {
+                        if (pendingS >= 0) {
+                            lastD = integerSqrt(pendingS);
+                            pendingS = -1;
+                        }
+                        // Beyond gapFree the distance is above it: d is the
+                        // integer root itself.
+                        const long long d = integerSqrt(s);
+                        if (d - lastD > maxJump)
+                            break;
+                        lastD = d;
                     }
-                    if (d - lastD > maxJump)
-                        break;
-                    lastD = d;
+                    afterBright = true;
+                } else {
+                    afterBright = false;
                 }
                 zeroRun = 0;
             }
             index += walk.majorStep;
+            s += 2LL * k + 1;
             err += rise;
             if (err > 0) {
                 index += walk.minorStep;
                 err -= fall;
+                s += 2LL * m + 1;
                 ++m;
             }
         }
