@@ -342,25 +342,78 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
         walk.position(lastStep, lastMinor, x, y);
 }
 
+// How many pixels from p[0] on, up to n, are at most level.
+inline int darkRunForward(const unsigned char *p, int n, int level)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    // v <= level exactly when max(v, level) == level.
+    const __m128i top = _mm_set1_epi8(static_cast<char>(level));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const int dark = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, top), top));
+        if (dark != 0xffff)
+            return i + __builtin_ctz(~dark & 0xffff);
+    }
+#endif
+    while (i < n && p[i] <= level)
+        ++i;
+    return i;
+}
+
+// How many pixels from p[0] backwards (p[0], p[-1], ...), up to n, are at
+// most level.
+inline int darkRunBackward(const unsigned char *p, int n, int level)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i top = _mm_set1_epi8(static_cast<char>(level));
+    for (; i + 16 <= n; i += 16) {
+        // The 16 pixels p[-i - 15] .. p[-i]; bit 15 is p[-i].
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p - i - 15));
+        const int dark = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, top), top));
+        if (dark != 0xffff)
+            return i + (15 - (31 - __builtin_clz(~dark & 0xffff)));
+    }
+#endif
+    while (i < n && p[-i] <= level)
+        ++i;
+    return i;
+}
+
 // The largest k such that every pixel (x, y) with |x - cx| <= k and
 // |y - cy| <= k lies in the picture and is at most level; -1 when C itself
-// is not such a pixel.
+// is not such a pixel. Each row is taken once: the square of half width n is
+// dark exactly when every row within n of C is dark from cx - n to cx + n.
 int darkSquareAround(const unsigned char *image, int width, int height, int cx, int cy, int level)
 {
-    auto dark = [&](int x, int y) { return image[static_cast<long long>(y) * width + x] <= level; };
-    if (!dark(cx, cy))
-        return -1;
     const int limit = std::min(std::min(cx, width - 1 - cx), std::min(cy, height - 1 - cy));
+    // The largest j <= limit with row y dark from cx - j to cx + j; -1 when
+    // (cx, y) is not dark.
+    auto reach = [&](int y) {
+        const unsigned char *centre = image + static_cast<long long>(y) * width + cx;
+        if (centre[0] > level)
+            return -1;
+        const int right = darkRunForward(centre + 1, limit, level);
+        if (right == 0)
+            return 0;
+        return std::min(right, darkRunBackward(centre - 1, limit, level));
+    };
+    int narrowest = reach(cy);
+    if (narrowest < 0)
+        return -1;
     int k = 0;
     while (k < limit) {
         const int n = k + 1;
-        bool clear = true;
-        for (int x = cx - n; clear && x <= cx + n; ++x)
-            clear = dark(x, cy - n) && dark(x, cy + n);
-        for (int y = cy - k; clear && y <= cy + k; ++y)
-            clear = dark(cx - n, y) && dark(cx + n, y);
-        if (!clear)
+        if (narrowest < n)
             break;
+        const int above = reach(cy - n);
+        if (above < n)
+            break;
+        const int below = reach(cy + n);
+        if (below < n)
+            break;
+        narrowest = std::min(narrowest, std::min(above, below));
         k = n;
     }
     return k;
