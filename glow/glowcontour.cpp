@@ -289,44 +289,14 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
         // (as the squared distance), and taken when a later bright pixel
         // follows a gap.
         const bool stepsNeverJump = maxJump >= 2;
-        bool afterBright = false; // the step before was a bright pixel
-        long long pendingS = -1;  // when >= 0, lastD is integerSqrt(pendingS)
+        long long pendingS = -1; // when >= 0, lastD is integerSqrt(pendingS)
         int m = phaseMinor;
         int err = phaseErr;
         long long index = phaseIndex;
         // The squared distance of the step, moved on with the walk:
         // (k + 1)^2 = k^2 + 2k + 1, and the same for a minor step.
         long long s = RayWalk::squared(k, m);
-        for (; k < walk.end; ++k) {
-            const int v = image[index];
-            if (v == 0) {
-                if (++zeroRun > maxGap)
-                    break;
-                afterBright = false;
-            } else {
-                lastStep = k;
-                lastMinor = m;
-                if (v > dimLevel) {
-                    if (afterBright && stepsNeverJump) {
-                        pendingS = s;
-                    } else {
-                        if (pendingS >= 0) {
-                            lastD = integerSqrt(pendingS);
-                            pendingS = -1;
-                        }
-                        // Beyond gapFree the distance is above it: d is the
-                        // integer root itself.
-                        const long long d = integerSqrt(s);
-                        if (d - lastD > maxJump)
-                            break;
-                        lastD = d;
-                    }
-                    afterBright = true;
-                } else {
-                    afterBright = false;
-                }
-                zeroRun = 0;
-            }
+        auto advance = [&] {
             index += walk.majorStep;
             s += 2LL * k + 1;
             err += rise;
@@ -336,6 +306,43 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
                 s += 2LL * m + 1;
                 ++m;
             }
+            ++k;
+        };
+        while (k < walk.end) {
+            const int v = image[index];
+            if (v == 0) {
+                if (++zeroRun > maxGap)
+                    break;
+            } else {
+                lastStep = k;
+                lastMinor = m;
+                zeroRun = 0;
+                if (v > dimLevel) {
+                    if (pendingS >= 0) {
+                        lastD = integerSqrt(pendingS);
+                        pendingS = -1;
+                    }
+                    // Beyond gapFree the distance is above it: d is the
+                    // integer root itself.
+                    const long long d = integerSqrt(s);
+                    if (d - lastD > maxJump)
+                        break;
+                    lastD = d;
+                    if (stepsNeverJump) {
+                        // The bright pixels right after it: none jumps, the
+                        // last of them gives lastD when it is needed.
+                        advance();
+                        while (k < walk.end && image[index] > dimLevel) {
+                            lastStep = k;
+                            lastMinor = m;
+                            pendingS = s;
+                            advance();
+                        }
+                        continue;
+                    }
+                }
+            }
+            advance();
         }
     }
     if (lastStep >= 0)
