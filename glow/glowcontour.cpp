@@ -332,11 +332,13 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
                         // The bright pixels right after it: none jumps, the
                         // last of them gives lastD when it is needed.
                         advance();
-                        while (k < walk.end && image[index] > dimLevel) {
-                            lastStep = k;
-                            lastMinor = m;
-                            pendingS = s;
+                        const int runFrom = k;
+                        while (k < walk.end && image[index] > dimLevel)
                             advance();
+                        if (k > runFrom) {
+                            lastStep = k - 1;
+                            lastMinor = walk.minorAt(lastStep);
+                            pendingS = RayWalk::squared(lastStep, lastMinor);
                         }
                         continue;
                     }
