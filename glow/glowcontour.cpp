@@ -185,18 +185,32 @@ struct RayWalk
         const double estimate = std::sqrt(static_cast<double>(r2)) * major / length;
         int k = estimate < end ? static_cast<int>(estimate) : end;
         m = minorAt(k);
+        // The steps on from there move the error term as the walk does.
+        const long long rise = 2LL * minor;
+        const long long fall = 2LL * major;
+        long long err = -static_cast<long long>(major) + rise * k - fall * m;
         if (squared(k, m) >= r2) {
             while (k > 0) {
-                const int before = minorAt(k - 1);
+                long long e = err - rise;
+                int before = m;
+                if (e <= -fall) {
+                    e += fall;
+                    --before;
+                }
                 if (squared(k - 1, before) < r2)
                     break;
                 --k;
                 m = before;
+                err = e;
             }
         } else {
             while (k < end) {
                 ++k;
-                m = minorAt(k);
+                err += rise;
+                if (err > 0) {
+                    err -= fall;
+                    ++m;
+                }
                 if (squared(k, m) >= r2)
                     break;
             }
