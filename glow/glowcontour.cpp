@@ -185,18 +185,32 @@ struct RayWalk
         const double estimate = std::sqrt(static_cast<double>(r2)) * major / length;
         int k = estimate < end ? static_cast<int>(estimate) : end;
         m = minorAt(k);
+        // The steps on from there move the error term as the walk does.
+        const long long rise = 2LL * minor;
+        const long long fall = 2LL * major;
+        long long err = -static_cast<long long>(major) + rise * k - fall * m;
         if (squared(k, m) >= r2) {
             while (k > 0) {
-                const int before = minorAt(k - 1);
+                long long e = err - rise;
+                int before = m;
+                if (e <= -fall) {
+                    e += fall;
+                    --before;
+                }
                 if (squared(k - 1, before) < r2)
                     break;
                 --k;
                 m = before;
+                err = e;
             }
         } else {
             while (k < end) {
                 ++k;
-                m = minorAt(k);
+                err += rise;
+                if (err > 0) {
+                    err -= fall;
+                    ++m;
+                }
                 if (squared(k, m) >= r2)
                     break;
             }
@@ -280,17 +294,35 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
         long long lastD = 0;
         if (lastStep >= 0)
             lastD = integerSqrt(RayWalk::squared(lastStep, lastMinor));
-        // The distance of the step, moved on as the walk goes (it grows with
-        // every step): d * d <= s < (d + 1) * (d + 1).
-        long long d = gapFree >= 0 ? gapFree : 0;
-        long long next2 = (d + 1) * (d + 1);
         const int maxGap = params.maxGap;
         const int dimLevel = params.dimLevel;
         const long long maxJump = params.maxJump;
+        // From one step to the next the distance grows by at most sqrt(2),
+        // its integer part by at most 2: a bright pixel right after another
+        // never jumps when maxJump allows 2. Its distance is then only kept
+        // (as the squared distance), and taken when a later bright pixel
+        // follows a gap.
+        const bool stepsNeverJump = maxJump >= 2;
+        long long pendingS = -1; // when >= 0, lastD is integerSqrt(pendingS)
         int m = phaseMinor;
         int err = phaseErr;
         long long index = phaseIndex;
-        for (; k < walk.end; ++k) {
+        // The squared distance of the step, moved on with the walk:
+        // (k + 1)^2 = k^2 + 2k + 1, and the same for a minor step.
+        long long s = RayWalk::squared(k, m);
+        auto advance = [&] {
+            index += walk.majorStep;
+            s += 2LL * k + 1;
+            err += rise;
+            if (err > 0) {
+                index += walk.minorStep;
+                err -= fall;
+                s += 2LL * m + 1;
+                ++m;
+            }
+            ++k;
+        };
+        while (k < walk.end) {
             const int v = image[index];
             if (v == 0) {
                 if (++zeroRun > maxGap)
@@ -298,50 +330,113 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
             } else {
                 lastStep = k;
                 lastMinor = m;
+                zeroRun = 0;
                 if (v > dimLevel) {
-                    const long long s = RayWalk::squared(k, m);
-                    while (s >= next2) {
-                        ++d;
-                        next2 = (d + 1) * (d + 1);
+                    if (pendingS >= 0) {
+                        lastD = integerSqrt(pendingS);
+                        pendingS = -1;
                     }
+                    // Beyond gapFree the distance is above it: d is the
+                    // integer root itself.
+                    const long long d = integerSqrt(s);
                     if (d - lastD > maxJump)
                         break;
                     lastD = d;
+                    if (stepsNeverJump) {
+                        // The bright pixels right after it: none jumps, the
+                        // last of them gives lastD when it is needed.
+                        advance();
+                        const int runFrom = k;
+                        while (k < walk.end && image[index] > dimLevel)
+                            advance();
+                        if (k > runFrom) {
+                            lastStep = k - 1;
+                            lastMinor = walk.minorAt(lastStep);
+                            pendingS = RayWalk::squared(lastStep, lastMinor);
+                        }
+                        continue;
+                    }
                 }
-                zeroRun = 0;
             }
-            index += walk.majorStep;
-            err += rise;
-            if (err > 0) {
-                index += walk.minorStep;
-                err -= fall;
-                ++m;
-            }
+            advance();
         }
     }
     if (lastStep >= 0)
         walk.position(lastStep, lastMinor, x, y);
 }
 
+// How many pixels from p[0] on, up to n, are at most level.
+inline int darkRunForward(const unsigned char *p, int n, int level)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    // v <= level exactly when max(v, level) == level.
+    const __m128i top = _mm_set1_epi8(static_cast<char>(level));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const int dark = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, top), top));
+        if (dark != 0xffff)
+            return i + __builtin_ctz(~dark & 0xffff);
+    }
+#endif
+    while (i < n && p[i] <= level)
+        ++i;
+    return i;
+}
+
+// How many pixels from p[0] backwards (p[0], p[-1], ...), up to n, are at
+// most level.
+inline int darkRunBackward(const unsigned char *p, int n, int level)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i top = _mm_set1_epi8(static_cast<char>(level));
+    for (; i + 16 <= n; i += 16) {
+        // The 16 pixels p[-i - 15] .. p[-i]; bit 15 is p[-i].
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p - i - 15));
+        const int dark = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, top), top));
+        if (dark != 0xffff)
+            return i + (15 - (31 - __builtin_clz(~dark & 0xffff)));
+    }
+#endif
+    while (i < n && p[-i] <= level)
+        ++i;
+    return i;
+}
+
 // The largest k such that every pixel (x, y) with |x - cx| <= k and
 // |y - cy| <= k lies in the picture and is at most level; -1 when C itself
-// is not such a pixel.
+// is not such a pixel. Each row is taken once: the square of half width n is
+// dark exactly when every row within n of C is dark from cx - n to cx + n.
 int darkSquareAround(const unsigned char *image, int width, int height, int cx, int cy, int level)
 {
-    auto dark = [&](int x, int y) { return image[static_cast<long long>(y) * width + x] <= level; };
-    if (!dark(cx, cy))
-        return -1;
     const int limit = std::min(std::min(cx, width - 1 - cx), std::min(cy, height - 1 - cy));
+    // The largest j <= limit with row y dark from cx - j to cx + j; -1 when
+    // (cx, y) is not dark.
+    auto reach = [&](int y) {
+        const unsigned char *centre = image + static_cast<long long>(y) * width + cx;
+        if (centre[0] > level)
+            return -1;
+        const int right = darkRunForward(centre + 1, limit, level);
+        if (right == 0)
+            return 0;
+        return std::min(right, darkRunBackward(centre - 1, limit, level));
+    };
+    int narrowest = reach(cy);
+    if (narrowest < 0)
+        return -1;
     int k = 0;
     while (k < limit) {
         const int n = k + 1;
-        bool clear = true;
-        for (int x = cx - n; clear && x <= cx + n; ++x)
-            clear = dark(x, cy - n) && dark(x, cy + n);
-        for (int y = cy - k; clear && y <= cy + k; ++y)
-            clear = dark(cx - n, y) && dark(cx + n, y);
-        if (!clear)
+        if (narrowest < n)
             break;
+        const int above = reach(cy - n);
+        if (above < n)
+            break;
+        const int below = reach(cy + n);
+        if (below < n)
+            break;
+        narrowest = std::min(narrowest, std::min(above, below));
         k = n;
     }
     return k;

@@ -63,7 +63,21 @@ inline void addPixels(GlowBlob &blob, const unsigned char *row, int x0, int x1, 
     if (x0 >= x1)
         return;
     int sum = 0;
-    for (int x = x0; x < x1; ++x)
+    int x = x0;
+#if defined(__SSE2__)
+    if (x1 - x0 >= 16) {
+        // Sixteen pixels at a time: the sums of absolute differences from 0
+        // are the sums of the bytes.
+        const __m128i zero = _mm_setzero_si128();
+        __m128i sums = _mm_setzero_si128();
+        for (; x + 16 <= x1; x += 16)
+            sums = _mm_add_epi64(
+                    sums, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x)),
+                                       zero));
+        sum = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+    }
+#endif
+    for (; x < x1; ++x)
         sum += row[x];
     const int n = x1 - x0;
     blob.area += n;
