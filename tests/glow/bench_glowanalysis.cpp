@@ -9,7 +9,7 @@
 // every frame kind N times (after one frame of warming up) in a function of
 // its own, measureFrames_<kind>, and ends. That is the form for counting
 // instructions, which the load of a shared machine does not change:
-//   valgrind --tool=callgrind --toggle-collect='measureFrames_*'
+//   valgrind --tool=callgrind --toggle-collect='*measureFrames_*'
 //            bench_glowanalysis --frames=20
 // then callgrind_annotate --inclusive=yes gives each kind's count over N frames.
 
