@@ -89,6 +89,8 @@ void printFigure(const char *name, const std::vector<double> &wall,
                 quantile(wall, 0.0), quantile(wall, 1.0), wall.size());
     if (!cpu.empty())
         std::printf("; CPU %.1f ms", quantile(cpu, 0.5));
+    // The first round is the process's first: it fills the caches.
+    std::printf("; first %.1f ms", wall.front());
     std::printf("\n");
     std::fflush(stdout);
 }
