@@ -21,8 +21,7 @@
 // Prints each figure's median, quartiles and range in milliseconds (and the
 // CPU time of the process for the in-process figures).
 
-#include "app/appconfig.h"
-#include "app/debuglogger.h"
+#include "app/appenginewidgets.h"
 #include "app/velmoraresources.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/items/carditem.h"
@@ -211,7 +210,7 @@ void benchCompare(const QStringList &paths, int rounds)
         compare->add(card, experiment);
     }
     compare->setExpType(ExperimentTypes::FULL_SCAN);
-    std::vector<double> built, loaded, total, cpu;
+    std::vector<double> built, loaded, total, builtCpu, loadedCpu, cpu;
     for (int round = 0; round < rounds; ++round) {
         {
             // The user looked at each scan before comparing them.
@@ -225,17 +224,20 @@ void benchCompare(const QStringList &paths, int rounds)
         CompareWindow page;
         page.resize(1200, 800);
         built.push_back(clock.nsecsElapsed() / 1e6);
+        builtCpu.push_back(processCpuMs() - cpuStart);
         QElapsedTimer loading;
         loading.start();
+        const double loadingCpu = processCpuMs();
         page.loadExperiments(ExperimentTypes::FULL_SCAN);
         page.show();
         page.repaint();
         loaded.push_back(loading.nsecsElapsed() / 1e6);
+        loadedCpu.push_back(processCpuMs() - loadingCpu);
         total.push_back(clock.nsecsElapsed() / 1e6);
         cpu.push_back(processCpuMs() - cpuStart);
     }
-    printFigure("compare: page built", built);
-    printFigure("compare: three scans loaded, shown", loaded);
+    printFigure("compare: page built", built, builtCpu);
+    printFigure("compare: three scans loaded, shown", loaded, loadedCpu);
     printFigure("compare: total", total, cpu);
 }
 
@@ -243,7 +245,7 @@ void benchCompare(const QStringList &paths, int rounds)
 // offers visited once, each painted.
 void benchFullScan(const QString &path, int rounds)
 {
-    std::vector<double> opened, views, total, cpu;
+    std::vector<double> opened, views, total, openedCpu, viewsCpu, cpu;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer clock;
         clock.start();
@@ -257,8 +259,10 @@ void benchFullScan(const QString &path, int rounds)
         }
         viewer.repaint();
         opened.push_back(clock.nsecsElapsed() / 1e6);
+        openedCpu.push_back(processCpuMs() - cpuStart);
         QElapsedTimer visiting;
         visiting.start();
+        const double visitingCpu = processCpuMs();
         auto *window = qobject_cast<EnergyWindow *>(viewer.currentWindow());
         if (!window)
             std::exit(1);
@@ -269,11 +273,12 @@ void benchFullScan(const QString &path, int rounds)
             viewer.repaint();
         }
         views.push_back(visiting.nsecsElapsed() / 1e6);
+        viewsCpu.push_back(processCpuMs() - visitingCpu);
         total.push_back(clock.nsecsElapsed() / 1e6);
         cpu.push_back(processCpuMs() - cpuStart);
     }
-    printFigure("fullscan: opened, painted", opened);
-    printFigure("fullscan: every view visited", views);
+    printFigure("fullscan: opened, painted", opened, openedCpu);
+    printFigure("fullscan: every view visited", views, viewsCpu);
     printFigure("fullscan: total", total, cpu);
 }
 
@@ -338,12 +343,9 @@ int main(int argc, char **argv)
                        : QStringList{QStringLiteral("report"), QStringLiteral("compare"),
                                      QStringLiteral("fullscan"), QStringLiteral("start")};
 
-    AppConfig::instance()->load(data.path() + QStringLiteral("/config.ini"));
-    DebugLogger::instance()->init(QStringLiteral("logs"));
-    const QString cache = data.path() + QStringLiteral("/cache");
-    QDir().mkpath(cache);
-    ContentSourceManager::instance()->createDownloadSource(
-            cache, ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    // The engine as the program makes it: the settings, the log, the
+    // download cache, the theme and its style sheet, the icon sizes.
+    AppEngineWidgets::instance();
     FullScanFixture::grantRights(FullScanFixture::allRights());
 
     const QStringList needsScans{QStringLiteral("report"), QStringLiteral("compare"),
@@ -369,5 +371,6 @@ int main(int argc, char **argv)
             return 2;
         }
     }
+    AppEngineWidgets::release();
     return 0;
 }
