@@ -9,7 +9,8 @@
 //             loaded and shown, after the viewer opened each scan once;
 //   fullscan  the first open of the full-scan window and a visit of every
 //             view it offers, each painted;
-//   start     start to the sign-in dialog: bench_startdriver (the program's
+//   start     (first by default: a large benchmark process starts its
+//             children more slowly) start to the sign-in dialog: bench_startdriver (the program's
 //             start up to the sign-in dialog shown and painted) against
 //             bench_startyardstick (a bare QApplication with a QDialog), in
 //             turns, each a fresh process, timed from its launch to its
@@ -340,8 +341,8 @@ int main(int argc, char **argv)
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const QStringList figures
             = argc > 2 ? QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','))
-                       : QStringList{QStringLiteral("report"), QStringLiteral("compare"),
-                                     QStringLiteral("fullscan"), QStringLiteral("start")};
+                       : QStringList{QStringLiteral("start"), QStringLiteral("fullscan"),
+                                     QStringLiteral("report"), QStringLiteral("compare")};
 
     // The engine as the program makes it: the settings, the log, the
     // download cache, the theme and its style sheet, the icon sizes.
