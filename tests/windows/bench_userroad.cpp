@@ -9,12 +9,12 @@
 //             loaded and shown, after the viewer opened each scan once;
 //   fullscan  the first open of the full-scan window and a visit of every
 //             view it offers, each painted;
-//   start     (first by default: a large benchmark process starts its
-//             children more slowly) start to the sign-in dialog: bench_startdriver (the program's
+//   start     start to the sign-in dialog: bench_startdriver (the program's
 //             start up to the sign-in dialog shown and painted) against
 //             bench_startyardstick (a bare QApplication with a QDialog), in
 //             turns, each a fresh process, timed from its launch to its
-//             "shown" line.
+//             "shown" line; first by default, as a large benchmark process
+//             starts its children more slowly.
 //
 //   bench_userroad [rounds, default 5] [figures, default all: a comma-
 //                  separated list of the names above]
