@@ -83,8 +83,8 @@ QNetworkReply *QJsonRpcHttpClient::post(const QJsonRpcMessage &message, const ch
     QNetworkRequest request(m_endpoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setRawHeader(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json-rpc"));
-    if (!m_sslConfiguration.isNull())
-        request.setSslConfiguration(m_sslConfiguration);
+    if (m_sslConfiguration && !m_sslConfiguration->isNull())
+        request.setSslConfiguration(*m_sslConfiguration);
 
     const QByteArray body = message.toJson(QJsonDocument::Indented);
 

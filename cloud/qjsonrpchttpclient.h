@@ -7,6 +7,8 @@
 #include <QSslError>
 #include <QUrl>
 
+#include <optional>
+
 class QAuthenticator;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -42,7 +44,10 @@ public:
 
     QNetworkAccessManager *accessManager() const { return m_manager; }
 
-    QSslConfiguration sslConfiguration() const { return m_sslConfiguration; }
+    QSslConfiguration sslConfiguration() const
+    {
+        return m_sslConfiguration ? *m_sslConfiguration : QSslConfiguration();
+    }
     void setSslConfiguration(const QSslConfiguration &configuration);
 
     int defaultTimeout() const { return m_defaultTimeout; }
@@ -69,5 +74,7 @@ private:
     QUrl m_endpoint;
     QNetworkAccessManager *m_manager = nullptr;
     bool m_ownsManager = false;
-    QSslConfiguration m_sslConfiguration;
+    // Set only when given: an empty configuration would start the TLS
+    // library with the client, before any request needs it.
+    std::optional<QSslConfiguration> m_sslConfiguration;
 };

@@ -3,11 +3,9 @@
 #include <QObject>
 #include <QString>
 
-struct AVCodecContext;
-struct AVFormatContext;
-struct AVFrame;
-struct AVPacket;
-struct AVStream;
+#include <memory>
+
+class VideoWriterBackend;
 
 // Writes the grey frames of an environment series into a Windows Media
 // Video file, one frame per capture interval. Frames of any size are
@@ -40,20 +38,11 @@ public:
     static QString fileExtension();
 
 private:
-    bool writePackets(bool flush);
-    void release();
-
-    int m_width = 0;
-    int m_height = 0;
     bool m_recording = false;
     qint64 m_nextSampleTime = 0;
     qint64 m_frameDuration = 0;
-    qint64 m_frameIndex = 0;
-    AVFormatContext *m_format = nullptr;
-    AVCodecContext *m_codec = nullptr;
-    AVStream *m_stream = nullptr;
-    AVFrame *m_frame = nullptr;
-    AVPacket *m_packet = nullptr;
+    // The video module's writer of the file being written.
+    std::unique_ptr<VideoWriterBackend> m_writer;
 };
 
 // Turns a recorded video back into JPEG pictures, one per frame position.

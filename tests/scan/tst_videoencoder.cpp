@@ -11,6 +11,7 @@
 #include "scan/videoencoder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
@@ -86,6 +87,8 @@ class TestVideoEncoder : public QObject
 private slots:
     void initTestCase();
 
+    // First: no video was written or read in this process before.
+    void videoLibrariesComeWithTheFirstVideo();
     void framesAtTheGivenRateAndPaddedSize();
     void refusedWithoutARecording();
     void secondStartAndDestructorFinishTheFile();
@@ -102,6 +105,30 @@ void TestVideoEncoder::initTestCase()
     QVERIFY(m_dir.isValid());
     AppConfig::instance()->load(TestSupport::testDataDir() + "config.ini");
     DebugLogger::instance()->init("logs");
+}
+
+namespace {
+
+// Whether the process has mapped the video encoder library.
+bool videoCodecLibraryLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libavcodec.so");
+}
+
+} // namespace
+
+// The program starts without the video libraries: they come with the first
+// video written.
+void TestVideoEncoder::videoLibrariesComeWithTheFirstVideo()
+{
+    QVERIFY(!videoCodecLibraryLoaded());
+    VideoEncoder encoder;
+    QVERIFY(!encoder.start(m_dir.filePath("refused.wmv"), 0, 1, 8, 8));
+    QVERIFY(!videoCodecLibraryLoaded());
+    QVERIFY(encoder.start(m_dir.filePath("first.wmv"), 1, 1, 8, 8));
+    QVERIFY(videoCodecLibraryLoaded());
+    QVERIFY(encoder.stop());
 }
 
 void TestVideoEncoder::framesAtTheGivenRateAndPaddedSize()

@@ -530,6 +530,7 @@ private slots:
     void compareListTakesComparableTypesOnce();
     void formBeforeLoading();
     void threeFullScansFillEveryView();
+    void fingerTabsShowTheChosenScan();
     void uncachedEntryIsSkipped();
     void documentWithoutEnergyField();
     void secondLoadWhileLoadingIsIgnored();
@@ -696,6 +697,42 @@ void TestCompareWindow::threeFullScansFillEveryView()
     }
     page.diagramJ->legendWidget()->setCurrentRow(1);
     QCOMPARE(page.reserveLabel->text(), QStringLiteral("Energy reserve* 64%"));
+}
+
+// The finger tab on screen shows the finger of the scan chosen in the
+// legend, whether the tab was shown before the choice or first after it.
+void TestCompareWindow::fingerTabsShowTheChosenScan()
+{
+    compareTestThreeScans();
+    CompareWindow page;
+    page.resize(1200, 800);
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    page.show();
+    page.form()->actionFingers->trigger();
+    QTabWidget *tabs = page.form()->FingersTab;
+    const auto shownWindow = [tabs] {
+        const QList<ViewFingerWindow *> windows
+                = tabs->currentWidget()->findChildren<ViewFingerWindow *>();
+        return windows.size() == 1 && windows.first()->isVisible() ? windows.first() : nullptr;
+    };
+    ViewFingerWindow *first = shownWindow();
+    QVERIFY(first);
+    QCOMPARE(first->windowTitle(), FingerType::name(FingerType::FINGER_1R));
+    QCOMPARE(first->fingerParam(),
+             page.dataFiles.at(0)->fingerParams()->get(FingerType::FINGER_1R));
+
+    page.fingersLegend->setCurrentRow(1);
+    QCOMPARE(first->fingerParam(),
+             page.dataFiles.at(1)->fingerParams()->get(FingerType::FINGER_1R));
+    for (int finger : {int(FingerType::FINGER_3L), int(FingerType::FINGER_1R)}) {
+        tabs->setCurrentIndex(finger);
+        ViewFingerWindow *window = shownWindow();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), FingerType::name(finger));
+        QCOMPARE(window->fingerParam(),
+                 page.dataFiles.at(1)->fingerParams()->get(FingerType::Type(finger)));
+        QVERIFY(window->width() > 0 && window->height() > 0);
+    }
 }
 
 void TestCompareWindow::uncachedEntryIsSkipped()

@@ -366,13 +366,10 @@ CompareWindow::CompareWindow(QWidget *parent)
     // Fingers.
     for (int finger = FingerType::FINGER_1R; finger <= FingerType::FINGER_5L; ++finger) {
         const QString name = FingerType::name(finger);
-        auto *window = new ViewFingerWindow(this);
-        window->setWindowTitle(name);
-        fingerWindows.append(window);
         auto *tab = new QWidget;
         auto *layout = new QVBoxLayout(tab);
         layout->setContentsMargins(9, 9, 9, 9);
-        layout->addWidget(window);
+        fingerWindows.addPage(tab, name);
         // Ten finger names in one row: a narrow page shortens them, the tool
         // tip keeps the whole name.
         ui->FingersTab->setTabToolTip(ui->FingersTab->addTab(tab, name), name);
@@ -754,7 +751,7 @@ void CompareWindow::currentFingersLegendRowChanged(int currentrow)
     FingerParams *fingers = dataFiles.at(currentrow)->fingerParams();
     for (int i = 0; i < fingerWindows.size(); ++i) {
         const FingerParam *param = fingers ? fingers->get(FingerType::Type(i)) : nullptr;
-        fingerWindows.at(i)->setFingerParam(const_cast<FingerParam *>(param), statSectors);
+        fingerWindows.setFingerParam(i, const_cast<FingerParam *>(param), statSectors);
     }
 }
 
@@ -846,8 +843,8 @@ void CompareWindow::loadExperiments(int exptype)
     m_auraDocuments.clear();
     m_diagramSDocuments.clear();
     m_diagramJDocuments.clear();
-    for (ViewFingerWindow *window : qAsConst(fingerWindows))
-        window->setFingerParam(nullptr, false);
+    for (int i = 0; i < fingerWindows.size(); ++i)
+        fingerWindows.setFingerParam(i, nullptr, false);
     if (auraDetails)
         auraDetails->clear();
     qDeleteAll(dataFiles);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scan/fingertype.h"
+#include "windows/comparison/comparefingerwindows.h"
 
 #include <QIcon>
 #include <QList>
@@ -172,7 +173,8 @@ private:
     BarChartWidget *rightEnergyChart = nullptr;
     BarChartWidget *chakraAlignmentChart = nullptr;
     LegendWidget *graphsLegend = nullptr;
-    QList<ViewFingerWindow *> fingerWindows;
+    // The finger tabs' windows, each built when its tab is first shown.
+    CompareFingerWindows fingerWindows;
     LegendWidget *fingersLegend = nullptr;
     SEBContainerWidget *enAnalysisContainer = nullptr;
     SEBContainerWidget *analysisContainer = nullptr;

@@ -2068,12 +2068,14 @@ QPixmap energyOutputFullSize(QPixmap pixmap)
     return pixmap;
 }
 
-// A diagram rendered at twice its size, halved smoothly.
+// A diagram rendered at twice its size, halved smoothly. The halving works on
+// pixels whatever the rendering's pixel ratio, so the large rendering is not
+// copied to change its ratio first.
 QPixmap energyOutputHalved(const QPixmap &pixmap)
 {
-    const QPixmap full = energyOutputFullSize(pixmap);
-    return full.scaled(qRound(full.width() * 0.5), qRound(full.height() * 0.5), Qt::KeepAspectRatio,
-                       Qt::SmoothTransformation);
+    return energyOutputFullSize(pixmap.scaled(qRound(pixmap.width() * 0.5),
+                                              qRound(pixmap.height() * 0.5), Qt::KeepAspectRatio,
+                                              Qt::SmoothTransformation));
 }
 
 } // namespace

@@ -1,4 +1,7 @@
-#include "scan/videoencoder.h"
+// The video module: writes and reads the video files with the video
+// libraries, which only this module links.
+
+#include "scan/videobackend.h"
 
 #include "app/texthelpers.h"
 
@@ -139,24 +142,37 @@ private:
     bool m_flushed = false;
 };
 
-} // namespace
-
-VideoEncoder::VideoEncoder(QObject *parent)
-    : QObject(parent)
-{}
-
-VideoEncoder::~VideoEncoder()
+// Writes the grey frames into a Windows Media Video file.
+class FfmpegVideoWriter : public VideoWriterBackend
 {
-    stop();
-    release();
-}
+public:
+    ~FfmpegVideoWriter() override
+    {
+        stop();
+        release();
+    }
 
-QString VideoEncoder::fileExtension()
-{
-    return QStringLiteral("wmv");
-}
+    bool start(const QString &path, int fpsNumerator, int fpsDenominator, int width,
+               int height) override;
+    bool addFrame(const unsigned char *grey) override;
+    bool stop() override;
 
-void VideoEncoder::release()
+private:
+    bool writePackets(bool flush);
+    void release();
+
+    int m_width = 0;
+    int m_height = 0;
+    bool m_recording = false;
+    qint64 m_frameIndex = 0;
+    AVFormatContext *m_format = nullptr;
+    AVCodecContext *m_codec = nullptr;
+    AVStream *m_stream = nullptr;
+    AVFrame *m_frame = nullptr;
+    AVPacket *m_packet = nullptr;
+};
+
+void FfmpegVideoWriter::release()
 {
     av_frame_free(&m_frame);
     av_packet_free(&m_packet);
@@ -170,21 +186,16 @@ void VideoEncoder::release()
     m_stream = nullptr;
 }
 
-bool VideoEncoder::start(const QString &path, int fpsNumerator, int fpsDenominator, int width,
-                         int height)
+bool FfmpegVideoWriter::start(const QString &path, int fpsNumerator, int fpsDenominator, int width,
+                              int height)
 {
-    // A file still being written is finished before the next one begins.
     stop();
     release();
     m_width = width;
     m_height = height;
-    m_nextSampleTime = 0;
     m_frameIndex = 0;
-    m_frameDuration
-            = fpsNumerator > 0 ? qint64(qint32(fpsDenominator * 10000000) / fpsNumerator) : 0;
     if (fpsNumerator <= 0 || fpsDenominator <= 0 || width <= 0 || height <= 0)
         return false;
-
     const QByteArray file = QFile::encodeName(path);
     if (avformat_alloc_output_context2(&m_format, nullptr, "asf", file.constData()) < 0
         || !m_format)
@@ -232,7 +243,7 @@ bool VideoEncoder::start(const QString &path, int fpsNumerator, int fpsDenominat
     return true;
 }
 
-bool VideoEncoder::writePackets(bool flush)
+bool FfmpegVideoWriter::writePackets(bool flush)
 {
     if (flush && avcodec_send_frame(m_codec, nullptr) < 0)
         return false;
@@ -251,7 +262,7 @@ bool VideoEncoder::writePackets(bool flush)
     }
 }
 
-bool VideoEncoder::addFrame(const unsigned char *grey)
+bool FfmpegVideoWriter::addFrame(const unsigned char *grey)
 {
     if (!m_recording || !grey)
         return false;
@@ -273,11 +284,10 @@ bool VideoEncoder::addFrame(const unsigned char *grey)
     if (avcodec_send_frame(m_codec, m_frame) < 0 || !writePackets(false))
         return false;
     ++m_frameIndex;
-    m_nextSampleTime += m_frameDuration;
     return true;
 }
 
-bool VideoEncoder::stop()
+bool FfmpegVideoWriter::stop()
 {
     if (!m_recording)
         return true;
@@ -288,14 +298,15 @@ bool VideoEncoder::stop()
     return ok;
 }
 
-bool VideoFrameExtractor::extract(const QString &videoPath, const QString &outputFolder)
+// Turns a recorded video back into JPEG pictures, one per frame position.
+bool extractFrames(const QString &videoPath, const QString &outputFolder, VideoFrameInfo *info)
 {
     VideoFrameReader reader;
     if (!reader.open(videoPath))
         return false;
     AVStream *stream = reader.stream();
-    m_width = unsigned(reader.codec()->width);
-    m_height = unsigned(reader.codec()->height);
+    info->width = unsigned(reader.codec()->width);
+    info->height = unsigned(reader.codec()->height);
     // The first two frames are read ahead: the container may not carry the
     // frame rate (ASF does not), while the spacing of the frames does.
     QList<VideoDecodedFrame> ahead;
@@ -317,20 +328,20 @@ bool VideoFrameExtractor::extract(const QString &videoPath, const QString &outpu
     }
     if (rate.num <= 0 || rate.den <= 0)
         rate = stream->r_frame_rate;
-    m_fpsNumerator = rate.num > 0 ? unsigned(rate.num) : 0;
-    m_fpsDenominator = rate.den > 0 ? unsigned(rate.den) : 0;
+    info->fpsNumerator = rate.num > 0 ? unsigned(rate.num) : 0;
+    info->fpsDenominator = rate.den > 0 ? unsigned(rate.den) : 0;
     const AVFormatContext *format = reader.format();
-    m_duration = format->duration > 0 ? format->duration * 10 : 0; // microseconds to 100 ns
+    info->duration = format->duration > 0 ? format->duration * 10 : 0; // microseconds to 100 ns
     if (!format->pb || !(format->pb->seekable & AVIO_SEEKABLE_NORMAL))
         return false;
-    if (m_fpsNumerator == 0 || m_fpsDenominator == 0 || m_duration <= 0)
+    if (info->fpsNumerator == 0 || info->fpsDenominator == 0 || info->duration <= 0)
         return false;
 
-    const qint64 step
-            = (videoUnitsPerSecond * m_fpsDenominator + m_fpsNumerator / 2) / m_fpsNumerator;
+    const qint64 step = (videoUnitsPerSecond * info->fpsDenominator + info->fpsNumerator / 2)
+                        / info->fpsNumerator;
     if (step <= 0)
         return false;
-    const qint64 count = m_duration / step + 1;
+    const qint64 count = info->duration / step + 1;
     const int digits = digitCount(count);
     const QString baseName = QFileInfo(videoPath).fileName().section(QLatin1Char('.'), 0, 0);
 
@@ -339,7 +350,7 @@ bool VideoFrameExtractor::extract(const QString &videoPath, const QString &outpu
     bool ended = false;
     for (qint64 k = 1;; ++k) {
         const qint64 t = (k - 1) * step;
-        if (t > m_duration)
+        if (t > info->duration)
             break;
         // The first frame not more than 10 ms before the position; at the
         // end of the stream the last one when it lies close enough.
@@ -366,4 +377,23 @@ bool VideoFrameExtractor::extract(const QString &videoPath, const QString &outpu
             return false;
     }
     return true;
+}
+
+class FfmpegVideoBackend : public VideoBackend
+{
+public:
+    VideoWriterBackend *createWriter() override { return new FfmpegVideoWriter; }
+    bool extract(const QString &videoPath, const QString &outputFolder,
+                 VideoFrameInfo *info) override
+    {
+        return extractFrames(videoPath, outputFolder, info);
+    }
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT VideoBackend *velmoraVideoBackend()
+{
+    static FfmpegVideoBackend backend;
+    return &backend;
 }
