@@ -119,6 +119,19 @@ function(velmora_add_tests)
   endforeach()
 endfunction()
 
+# The time a test of the calling folder takes, in seconds on two cores:
+# velmora_test_costs(tst_a 40 tst_b 25). CTest starts the tests of highest
+# COST first; a clean build has no timings of earlier runs to order by, and a
+# long test that happened to start last would keep the parallel run going on
+# its own for its whole length.
+function(velmora_test_costs)
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs name cost)
+    set_tests_properties(${name} PROPERTIES COST ${cost})
+  endwhile()
+endfunction()
+
 # moc reads every header that a file includes, to learn the classes, meta
 # types and macros they declare, and most of its time went into the C++
 # standard library and the system headers that the Qt headers include (about
