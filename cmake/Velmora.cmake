@@ -118,3 +118,55 @@ function(velmora_add_tests)
       TIMEOUT 300)
   endforeach()
 endfunction()
+
+# The time a test of the calling folder takes, in seconds on two cores:
+# velmora_test_costs(tst_a 40 tst_b 25). CTest starts the tests of highest
+# COST first; a clean build has no timings of earlier runs to order by, and a
+# long test that happened to start last would keep the parallel run going on
+# its own for its whole length.
+function(velmora_test_costs)
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs name cost)
+    set_tests_properties(${name} PROPERTIES COST ${cost})
+  endwhile()
+endfunction()
+
+# moc reads every header that a file includes, to learn the classes, meta
+# types and macros they declare, and most of its time went into the C++
+# standard library and the system headers that the Qt headers include (about
+# half of moc's time over the tree, more for the tests). They declare nothing
+# that moc uses, and what moc writes is the same without them (compared byte
+# for byte over every file of the tree), so moc runs through a small wrapper
+# that leaves the compiler's own include folders out of its command line. The
+# Qt folders and those of the tree stay. Set on every target with AUTOMOC,
+# once the whole tree is defined; VELMORA_MOC_SYSTEM_HEADERS=ON turns it off.
+option(VELMORA_MOC_SYSTEM_HEADERS "moc reads the system headers too" OFF)
+function(velmora_moc_without_system_headers)
+  if(VELMORA_MOC_SYSTEM_HEADERS OR NOT CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+    return()
+  endif()
+  get_target_property(VELMORA_MOC_EXECUTABLE Qt5::moc IMPORTED_LOCATION)
+  set(patterns)
+  foreach(folder IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+    list(APPEND patterns "-I'${folder}'")
+  endforeach()
+  list(JOIN patterns " | " VELMORA_MOC_DROPPED)
+  set(wrapper ${CMAKE_BINARY_DIR}/velmora-moc)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/moc.sh.in ${wrapper} @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                     WORLD_READ WORLD_EXECUTE)
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(automoc ${target} AUTOMOC)
+      if(automoc)
+        set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()

@@ -7,4 +7,7 @@ bash "$top/scripts/build.sh"
 build="${VELMORA_BUILD_DIR:-$top/build}"
 cd "$build"
 export QT_QPA_PLATFORM=offscreen
-ctest --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)" "$@"
+# Twice as many tests as cores: a third of the tests' time is spent waiting
+# (on the loopback servers, on child processes, on the program's timers).
+jobs="$(nproc 2>/dev/null || echo 2)"
+ctest --output-on-failure --parallel "$((2 * jobs))" "$@"
