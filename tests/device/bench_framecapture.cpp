@@ -20,6 +20,7 @@
 #include "device/devicecontroller.h"
 #include "device/transports/lumexemulator.h"
 #include "glow/glowmath.h"
+#include "tests/support/benchstatistics.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>
@@ -84,16 +85,7 @@ double threadCpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double quantile(std::vector<double> values, double q)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const double at = q * (values.size() - 1);
-    const std::size_t i = static_cast<std::size_t>(at);
-    const double f = at - i;
-    return i + 1 < values.size() ? values[i] * (1 - f) + values[i + 1] * f : values[i];
-}
+using TestSupport::quantile;
 
 // Waits until the log has written the pictures it was handed, where the log
 // writes them on a thread of its own (frames come a second or more apart

@@ -35,6 +35,7 @@
 #include "mainwindow/compare.h"
 #include "reports/fullreportoptionsdialog.h"
 #include "tests/app/modaldialog.h"
+#include "tests/support/benchstatistics.h"
 #include "tests/windows/fullscanfixture.h"
 #include "ui_energywindow.h"
 #include "widgets/itemorderlist.h"
@@ -70,16 +71,7 @@ double processCpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double quantile(std::vector<double> values, double q)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const double at = q * (values.size() - 1);
-    const std::size_t i = static_cast<std::size_t>(at);
-    const double f = at - i;
-    return i + 1 < values.size() ? values[i] * (1 - f) + values[i + 1] * f : values[i];
-}
+using TestSupport::quantile;
 
 void printFigure(const char *name, const std::vector<double> &wall,
                  const std::vector<double> &cpu = {})
