@@ -34,6 +34,11 @@ public:
     // The name as it stands inside a sentence (lower-case where the language
     // writes it so there, as in "move the right thumb closer").
     static QString nameInSentence(int finger);
+    // The longer name, "Right thumb finger" .. "Left little finger", as the
+    // one-finger window titles its scan; a null string outside 0-9.
+    static QString fullName(int finger);
+    // That name inside a sentence, as the scan prompt puts it.
+    static QString fullNameInSentence(int finger);
 
     // The two-character code ("1R" .. "5L") by which image files of a finger
     // are recognised; a null string for a value outside 0-9.

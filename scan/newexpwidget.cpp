@@ -41,26 +41,6 @@
 
 namespace {
 
-// The finger names of the scan prompt, which puts them inside its sentence:
-// entries of their own beside the same names standing alone, so that a
-// language can give them the case and the small letter the sentence needs.
-const struct
-{
-    const char *source;
-    const char *comment;
-} promptFingerNames[FingerType::Count] = {
-        QT_TRANSLATE_NOOP3("FingerType", "Right thumb finger", "inside a sentence"),
-        QT_TRANSLATE_NOOP3("FingerType", "Right fore finger", "inside a sentence"),
-        QT_TRANSLATE_NOOP3("FingerType", "Right middle finger", "inside a sentence"),
-        QT_TRANSLATE_NOOP3("FingerType", "Right ring finger", "inside a sentence"),
-        QT_TRANSLATE_NOOP3("FingerType", "Right little finger", "inside a sentence"),
-        QT_TRANSLATE_NOOP3("FingerType", "Left thumb finger", "inside a sentence"),
-        QT_TRANSLATE_NOOP3("FingerType", "Left fore finger", "inside a sentence"),
-        QT_TRANSLATE_NOOP3("FingerType", "Left middle finger", "inside a sentence"),
-        QT_TRANSLATE_NOOP3("FingerType", "Left ring finger", "inside a sentence"),
-        QT_TRANSLATE_NOOP3("FingerType", "Left little finger", "inside a sentence"),
-};
-
 // Two decimals, halves upward.
 double newExpRounded(double value)
 {
@@ -404,14 +384,6 @@ QString NewExpWidget::cylinderText(int seconds)
     return tr("Please take out the metal cylinder insert, ventilate the area around the glass "
               "electrode and put the metal cylinder insert back.")
            + QStringLiteral("\n\n") + tr("Next cycle will start in %n second(s)", nullptr, seconds);
-}
-
-QString NewExpWidget::fingerPromptName(int finger)
-{
-    if (finger < 0 || finger >= FingerType::Count)
-        return QString();
-    return QCoreApplication::translate("FingerType", promptFingerNames[finger].source,
-                                       promptFingerNames[finger].comment);
 }
 
 void NewExpWidget::connectScanner()
@@ -986,7 +958,7 @@ void NewExpWidget::currentFingerChanged()
     }
     promptLabel()->setText(tr("Place your <b>%1</b> on the device lens and either press the "
                               "spacebar or click on <b>Scan</b>.")
-                                   .arg(fingerPromptName(finger)));
+                                   .arg(FingerType::fullNameInSentence(finger)));
 }
 
 void NewExpWidget::imageReceived(int index)

@@ -81,10 +81,6 @@ public:
     // The title of the overlay that asks to ventilate between calibration
     // cycles, with the seconds until the next one.
     static QString cylinderText(int seconds);
-    // "Right thumb finger" .. "Left little finger" (translation context
-    // "FingerType", as put inside the scan prompt); empty for a value outside
-    // 0-9.
-    static QString fingerPromptName(int finger);
 
     // A label at the last point of the environment plots and in the scan's
     // records.

@@ -1933,7 +1933,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1172"/>
         <location line="+114"/>
         <source>Save as picture</source>
         <translation>Αποθήκευση ως εικόνα</translation>
@@ -2081,7 +2081,7 @@ Do you want to save your changes?</source>
         <translation>Εννεάγραμμα</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1122"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1119"/>
         <source>Parameters</source>
         <translation>Παράμετροι</translation>
     </message>
@@ -2092,7 +2092,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+266"/>
+        <location line="+263"/>
         <source>Nervous centers</source>
         <translation>Νευρικά κέντρα</translation>
     </message>
@@ -2181,12 +2181,12 @@ Do you want to save your changes?</source>
         <location line="+5"/>
         <location line="+28"/>
         <location line="+29"/>
-        <location line="+222"/>
+        <location line="+209"/>
         <source>Compare %1</source>
         <translation>Σύγκριση %1</translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-356"/>
         <source>Compare %1 Statistics</source>
         <translation>Σύγκριση %1 Στατιστικά</translation>
     </message>
@@ -2214,13 +2214,13 @@ Do you want to save your changes?</source>
     <message>
         <location line="+33"/>
         <location line="+29"/>
-        <location line="+64"/>
-        <location line="+153"/>
+        <location line="+52"/>
+        <location line="+152"/>
         <source>Compare parameters</source>
         <translation>Σύγκριση παραμέτρων</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-165"/>
         <source>Building the report...</source>
         <translation>Δημιουργία αναφοράς...</translation>
     </message>
@@ -4642,13 +4642,13 @@ Do you want to save your changes?</source>
         <translation>(παράμετροι)</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+110"/>
         <source>Building the report...</source>
         <translation>Δημιουργία αναφοράς...</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+175"/>
+        <location line="+162"/>
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
     </message>
@@ -4658,12 +4658,12 @@ Do you want to save your changes?</source>
         <translation>Η μουσική αποθηκεύτηκε στο %1.</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-85"/>
         <source>(Conclusions)</source>
         <translation>(Συμπεράσματα)</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <location line="+40"/>
         <location line="+22"/>
         <source>Save music</source>
@@ -5901,7 +5901,7 @@ PNG (*.png)</translation>
         <translation>αριστερός μικρός</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
+        <location line="+4"/>
         <source>Right thumb finger</source>
         <translation>Αντίχειρας δεξιού χεριού</translation>
     </message>
@@ -5951,7 +5951,7 @@ PNG (*.png)</translation>
         <translation>Μικρό δάκτυλο αριστερού χεριού</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
+        <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>Αντίχειρας δεξιού χεριού</translation>
@@ -6510,7 +6510,7 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <location filename="../../cloud/logindialog.ui" line="+83"/>
+        <location filename="../../cloud/logindialog.ui" line="+80"/>
         <location line="+112"/>
         <source>Login</source>
         <translation>Όνομα σύνδεσης</translation>
@@ -8044,7 +8044,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-457"/>
         <location line="+724"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+702"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+735"/>
         <source>Start</source>
         <translation>Έναρξη</translation>
     </message>
@@ -8236,7 +8236,7 @@ Do you want to save your changes?</source>
         <translation>Επιλογή συσκευής</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1058"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1050"/>
         <source>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</source>
         <extracomment>%1 is the warning that the calibration is missing, %2 the link &quot;Calibrate&quot; that starts one.</extracomment>
         <translation>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</translation>
@@ -8315,7 +8315,7 @@ Do you want to save your changes?</source>
         </translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+137"/>
         <source>Select directory containing finger images</source>
         <translation>Επιλέξτε φάκελο που περιέχει εικόνες δακτύλων</translation>
     </message>
@@ -8540,7 +8540,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-77"/>
         <location line="+36"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
+        <location filename="../../windows/comparison/ofwindow.cpp" line="+306"/>
         <location line="+4"/>
         <location line="+7"/>
         <location line="+4"/>
@@ -11476,7 +11476,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-2043"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-2032"/>
         <location line="+21"/>
         <location line="+1074"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>

@@ -1932,7 +1932,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1172"/>
         <location line="+114"/>
         <source>Save as picture</source>
         <translation>画像として保存</translation>
@@ -2080,7 +2080,7 @@ Do you want to save your changes?</source>
         <translation>エニアグラム</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1122"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1119"/>
         <source>Parameters</source>
         <translation>パラメータ</translation>
     </message>
@@ -2091,7 +2091,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+266"/>
+        <location line="+263"/>
         <source>Nervous centers</source>
         <translation>神経中枢</translation>
     </message>
@@ -2180,12 +2180,12 @@ Do you want to save your changes?</source>
         <location line="+5"/>
         <location line="+28"/>
         <location line="+29"/>
-        <location line="+222"/>
+        <location line="+209"/>
         <source>Compare %1</source>
         <translation>比較 %1</translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-356"/>
         <source>Compare %1 Statistics</source>
         <translation>比較 %1 統計</translation>
     </message>
@@ -2213,13 +2213,13 @@ Do you want to save your changes?</source>
     <message>
         <location line="+33"/>
         <location line="+29"/>
-        <location line="+64"/>
-        <location line="+153"/>
+        <location line="+52"/>
+        <location line="+152"/>
         <source>Compare parameters</source>
         <translation>パラメータの比較</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-165"/>
         <source>Building the report...</source>
         <translation>レポートを作成中...</translation>
     </message>
@@ -4640,13 +4640,13 @@ Do you want to save your changes?</source>
         <translation>（パラメータ）</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+110"/>
         <source>Building the report...</source>
         <translation>レポートを作成中...</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+175"/>
+        <location line="+162"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -4656,12 +4656,12 @@ Do you want to save your changes?</source>
         <translation>音楽を %1 に保存しました。</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-85"/>
         <source>(Conclusions)</source>
         <translation>（結論）</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <location line="+40"/>
         <location line="+22"/>
         <source>Save music</source>
@@ -5899,7 +5899,7 @@ PNG (*.png)</translation>
         <translation>左小指</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
+        <location line="+4"/>
         <source>Right thumb finger</source>
         <translation>右手の親指</translation>
     </message>
@@ -5949,7 +5949,7 @@ PNG (*.png)</translation>
         <translation>左手の小指</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
+        <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>右手の親指</translation>
@@ -6508,7 +6508,7 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <location filename="../../cloud/logindialog.ui" line="+83"/>
+        <location filename="../../cloud/logindialog.ui" line="+80"/>
         <location line="+112"/>
         <source>Login</source>
         <translation>ログイン</translation>
@@ -8042,7 +8042,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-457"/>
         <location line="+724"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+702"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+735"/>
         <source>Start</source>
         <translation>開始</translation>
     </message>
@@ -8234,7 +8234,7 @@ Do you want to save your changes?</source>
         <translation>デバイスを選択</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1058"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1050"/>
         <source>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</source>
         <extracomment>%1 is the warning that the calibration is missing, %2 the link &quot;Calibrate&quot; that starts one.</extracomment>
         <translation>%1&lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;。</translation>
@@ -8312,7 +8312,7 @@ Do you want to save your changes?</source>
         </translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+137"/>
         <source>Select directory containing finger images</source>
         <translation>指画像が保存されているフォルダーを選択してください</translation>
     </message>
@@ -8536,7 +8536,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-77"/>
         <location line="+36"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
+        <location filename="../../windows/comparison/ofwindow.cpp" line="+306"/>
         <location line="+4"/>
         <location line="+7"/>
         <location line="+4"/>
@@ -11472,7 +11472,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-2043"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-2032"/>
         <location line="+21"/>
         <location line="+1074"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>

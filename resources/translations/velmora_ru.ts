@@ -1934,7 +1934,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1172"/>
         <location line="+114"/>
         <source>Save as picture</source>
         <translation>Сохранить как изображение</translation>
@@ -2082,7 +2082,7 @@ Do you want to save your changes?</source>
         <translation>Эннеаграмма</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1122"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1119"/>
         <source>Parameters</source>
         <translation>Параметры</translation>
     </message>
@@ -2093,7 +2093,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+266"/>
+        <location line="+263"/>
         <source>Nervous centers</source>
         <translation>Нервные центры</translation>
     </message>
@@ -2182,12 +2182,12 @@ Do you want to save your changes?</source>
         <location line="+5"/>
         <location line="+28"/>
         <location line="+29"/>
-        <location line="+222"/>
+        <location line="+209"/>
         <source>Compare %1</source>
         <translation>Сравнение %1</translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-356"/>
         <source>Compare %1 Statistics</source>
         <translation>Сравнение %1 — статистика</translation>
     </message>
@@ -2215,13 +2215,13 @@ Do you want to save your changes?</source>
     <message>
         <location line="+33"/>
         <location line="+29"/>
-        <location line="+64"/>
-        <location line="+153"/>
+        <location line="+52"/>
+        <location line="+152"/>
         <source>Compare parameters</source>
         <translation>Сравнение параметров</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-165"/>
         <source>Building the report...</source>
         <translation>Создание отчёта...</translation>
     </message>
@@ -4644,13 +4644,13 @@ Do you want to save your changes?</source>
         <translation>(параметры)</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+110"/>
         <source>Building the report...</source>
         <translation>Создание отчёта...</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+175"/>
+        <location line="+162"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
@@ -4660,12 +4660,12 @@ Do you want to save your changes?</source>
         <translation>Музыка сохранена в %1.</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-85"/>
         <source>(Conclusions)</source>
         <translation>(Выводы)</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <location line="+40"/>
         <location line="+22"/>
         <source>Save music</source>
@@ -5903,7 +5903,7 @@ PNG (*.png)</translation>
         <translation>левый мизинец</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
+        <location line="+4"/>
         <source>Right thumb finger</source>
         <translation>Большой палец правой руки</translation>
     </message>
@@ -5953,7 +5953,7 @@ PNG (*.png)</translation>
         <translation>Мизинец левой руки</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
+        <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>большой палец правой руки</translation>
@@ -6512,7 +6512,7 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <location filename="../../cloud/logindialog.ui" line="+83"/>
+        <location filename="../../cloud/logindialog.ui" line="+80"/>
         <location line="+112"/>
         <source>Login</source>
         <translation>Вход</translation>
@@ -8046,7 +8046,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-457"/>
         <location line="+724"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+702"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+735"/>
         <source>Start</source>
         <translation>Старт</translation>
     </message>
@@ -8238,7 +8238,7 @@ Do you want to save your changes?</source>
         <translation>Выбрать устройство</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1058"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1050"/>
         <source>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</source>
         <extracomment>%1 is the warning that the calibration is missing, %2 the link &quot;Calibrate&quot; that starts one.</extracomment>
         <translation>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</translation>
@@ -8318,7 +8318,7 @@ Do you want to save your changes?</source>
         </translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+137"/>
         <source>Select directory containing finger images</source>
         <translation>Выберите папку с изображениями пальцев</translation>
     </message>
@@ -8544,7 +8544,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-77"/>
         <location line="+36"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
+        <location filename="../../windows/comparison/ofwindow.cpp" line="+306"/>
         <location line="+4"/>
         <location line="+7"/>
         <location line="+4"/>
@@ -11480,7 +11480,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-2043"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-2032"/>
         <location line="+21"/>
         <location line="+1074"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>

@@ -1932,7 +1932,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+20"/>
         <location line="+3"/>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="+1175"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="+1172"/>
         <location line="+114"/>
         <source>Save as picture</source>
         <translation>另存為圖片</translation>
@@ -2080,7 +2080,7 @@ Do you want to save your changes?</source>
         <translation>九型人格</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/comparewindow.cpp" line="-1122"/>
+        <location filename="../../windows/comparison/comparewindow.cpp" line="-1119"/>
         <source>Parameters</source>
         <translation>參數</translation>
     </message>
@@ -2091,7 +2091,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+266"/>
+        <location line="+263"/>
         <source>Nervous centers</source>
         <translation>神經中樞</translation>
     </message>
@@ -2180,12 +2180,12 @@ Do you want to save your changes?</source>
         <location line="+5"/>
         <location line="+28"/>
         <location line="+29"/>
-        <location line="+222"/>
+        <location line="+209"/>
         <source>Compare %1</source>
         <translation>比較 %1</translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-356"/>
         <source>Compare %1 Statistics</source>
         <translation>比較 %1 統計</translation>
     </message>
@@ -2213,13 +2213,13 @@ Do you want to save your changes?</source>
     <message>
         <location line="+33"/>
         <location line="+29"/>
-        <location line="+64"/>
-        <location line="+153"/>
+        <location line="+52"/>
+        <location line="+152"/>
         <source>Compare parameters</source>
         <translation>比較參數</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-165"/>
         <source>Building the report...</source>
         <translation>正在建立報告...</translation>
     </message>
@@ -4640,13 +4640,13 @@ Do you want to save your changes?</source>
         <translation>（參數）</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+110"/>
         <source>Building the report...</source>
         <translation>正在建立報告...</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+175"/>
+        <location line="+162"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -4656,12 +4656,12 @@ Do you want to save your changes?</source>
         <translation>音樂已儲存至 %1。</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-85"/>
         <source>(Conclusions)</source>
         <translation>（結論）</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <location line="+40"/>
         <location line="+22"/>
         <source>Save music</source>
@@ -5899,7 +5899,7 @@ PNG (*.png)</translation>
         <translation>左手小指</translation>
     </message>
     <message>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+38"/>
+        <location line="+4"/>
         <source>Right thumb finger</source>
         <translation>右手拇指</translation>
     </message>
@@ -5949,7 +5949,7 @@ PNG (*.png)</translation>
         <translation>左手小指</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="+52"/>
+        <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
         <translation>右手拇指</translation>
@@ -6508,7 +6508,7 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
-        <location filename="../../cloud/logindialog.ui" line="+83"/>
+        <location filename="../../cloud/logindialog.ui" line="+80"/>
         <location line="+112"/>
         <source>Login</source>
         <translation>登入</translation>
@@ -8042,7 +8042,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-457"/>
         <location line="+724"/>
-        <location filename="../../scan/newexpwidget.cpp" line="+702"/>
+        <location filename="../../scan/newexpwidget.cpp" line="+735"/>
         <source>Start</source>
         <translation>開始</translation>
     </message>
@@ -8234,7 +8234,7 @@ Do you want to save your changes?</source>
         <translation>選擇裝置</translation>
     </message>
     <message>
-        <location filename="../../scan/newexpwidget.cpp" line="-1058"/>
+        <location filename="../../scan/newexpwidget.cpp" line="-1050"/>
         <source>%1 &lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;.</source>
         <extracomment>%1 is the warning that the calibration is missing, %2 the link &quot;Calibrate&quot; that starts one.</extracomment>
         <translation>%1&lt;a href=&quot;#&quot;&gt;%2&lt;/a&gt;。</translation>
@@ -8312,7 +8312,7 @@ Do you want to save your changes?</source>
         </translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+137"/>
         <source>Select directory containing finger images</source>
         <translation>選擇包含手指影像的目錄</translation>
     </message>
@@ -8536,7 +8536,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-77"/>
         <location line="+36"/>
-        <location filename="../../windows/comparison/ofwindow.cpp" line="+279"/>
+        <location filename="../../windows/comparison/ofwindow.cpp" line="+306"/>
         <location line="+4"/>
         <location line="+7"/>
         <location line="+4"/>
@@ -11472,7 +11472,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/viewer/energywindow.cpp" line="-2043"/>
+        <location filename="../../windows/viewer/energywindow.cpp" line="-2032"/>
         <location line="+21"/>
         <location line="+1074"/>
         <location filename="../../reports/reportcellformats.cpp" line="+56"/>

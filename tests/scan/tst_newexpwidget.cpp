@@ -291,7 +291,7 @@ void TestNewExpWidget::fullScanThroughThePage()
         QCOMPARE(panel->noiseLevel(), quint8(page->scanner()->fingerParameters()->noiseLevel()));
         if (finger < 9) {
             QCOMPARE(ui->Energy_InfoLabel->text(),
-                     pagePrompt(NewExpWidget::fingerPromptName(finger + 1)));
+                     pagePrompt(FingerType::fullNameInSentence(finger + 1)));
             QVERIFY(page->fullScanGrid()->panel(finger + 1)->active());
             QVERIFY(!panel->active());
             QVERIFY(!ui->Energy_NextButton->isEnabled());
@@ -514,7 +514,7 @@ void TestNewExpWidget::stressTestKeys()
     QCOMPARE(int(page->scanner()->currentFinger()), to);
     QVERIFY(page->stressTestGrid()->panel(to == FingerType::FINGER_4L ? 0 : 1)->active());
     QCOMPARE(page->form()->Params_InfoLabel->text(),
-             pagePrompt(NewExpWidget::fingerPromptName(to)));
+             pagePrompt(FingerType::fullNameInSentence(to)));
 }
 
 void TestNewExpWidget::spaceWhileBusyStartsNothing()

@@ -34,30 +34,10 @@ namespace {
 
 const QString ofWindowSettingsGroup = QStringLiteral("ofwindowfinger");
 
-const char *const ofWindowFingerNames[FingerType::Count] = {
-        QT_TRANSLATE_NOOP("FingerType", "Right thumb finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Right fore finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Right middle finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Right ring finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Right little finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Left thumb finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Left fore finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Left middle finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Left ring finger"),
-        QT_TRANSLATE_NOOP("FingerType", "Left little finger"),
-};
-
 bool ofWindowNotFinger()
 {
     return UserData::instance()->checkPermission(QStringLiteral("scan"),
                                                  QStringLiteral("one_finger_not_finger"));
-}
-
-QString ofWindowFingerName(int finger)
-{
-    if (finger < 0 || finger >= FingerType::Count)
-        return QString();
-    return QCoreApplication::translate("FingerType", ofWindowFingerNames[finger]);
 }
 
 FingerParam *ofWindowFinger(DataFile *document, int index)
@@ -180,7 +160,7 @@ bool OfWindow::setDataFile(DataFile *document)
         m_fingerView->hide();
         const FingerPanel *first = m_grid->panel(0);
         ui->FingerHeaderLabel->setText(
-                notFinger ? tr("Images") : ofWindowFingerName(first ? first->finger() : -1));
+                notFinger ? tr("Images") : FingerType::fullName(first ? first->finger() : -1));
         if (m_grid->scrollArea())
             m_grid->scrollArea()->horizontalScrollBar()->setValue(0);
         ui->actionFingers->setVisible(loaded);
@@ -195,7 +175,7 @@ bool OfWindow::setDataFile(DataFile *document)
         m_fingerView->show();
         const FingerPanel *first = m_grid->panel(0);
         const QString header
-                = notFinger ? tr("Images") : ofWindowFingerName(first ? first->finger() : -1);
+                = notFinger ? tr("Images") : FingerType::fullName(first ? first->finger() : -1);
         ui->FingerHeaderLabel->setText(header);
         ui->actionStatistics->setVisible(true);
         ui->actionFingers->setVisible(true);
