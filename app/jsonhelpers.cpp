@@ -1,5 +1,7 @@
 #include "app/jsonhelpers.h"
 
+#include "app/texthelpers.h"
+
 #include <QJsonValue>
 #include <QSet>
 #include <QString>
@@ -117,17 +119,6 @@ private:
         return true;
     }
 
-    static int hexValue(char c)
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    }
-
     // One UTF-8 sequence that starts at m_data (not ASCII): its code point,
     // or -1 when the bytes are no well-formed UTF-8.
     int utf8CodePoint()
@@ -225,7 +216,7 @@ private:
                     return fail(QStringLiteral("a short \\u escape"));
                 int unit = 0;
                 for (int i = 0; i < 4; ++i) {
-                    const int digit = hexValue(m_data[i]);
+                    const int digit = hexDigitValue(m_data[i]);
                     if (digit < 0)
                         return fail(QStringLiteral("a \\u escape that is not hexadecimal"));
                     unit = unit * 16 + digit;

@@ -1,6 +1,7 @@
 #include "app/settingsfilemender.h"
 
 #include "app/streamhelpers.h"
+#include "app/texthelpers.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -83,17 +84,6 @@ bool nextIniLine(const QByteArray &data, int &pos, IniLine &line)
     return i > start;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The texts of an INI value as QSettings unescapes them: quotes group, "\"
 // escapes (C escapes, "\x" with any number of hex digits, "\" with octal
 // digits, "\" before a line break continues the line, before anything else
@@ -124,7 +114,7 @@ QStringList iniValueTexts(const QByteArray &data, int from, int to, bool utf8)
     const auto numberEscape = [&](uint value, int base) {
         for (; i < to; ++i) {
             const int digit
-                    = base == 16 ? hexDigit(data.at(i))
+                    = base == 16 ? hexDigitValue(data.at(i))
                                  : (data.at(i) >= '0' && data.at(i) <= '7' ? data.at(i) - '0' : -1);
             if (digit < 0)
                 break;
@@ -154,7 +144,7 @@ QStringList iniValueTexts(const QByteArray &data, int from, int to, bool utf8)
                     chopAtEnd = false;
                     break;
                 }
-                if (hexDigit(data.at(i)) >= 0) {
+                if (hexDigitValue(data.at(i)) >= 0) {
                     numberEscape(0, 16);
                     if (i >= to) {
                         chopAtEnd = false;

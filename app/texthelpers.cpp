@@ -182,6 +182,17 @@ int decimalsNeeded(double value, int maxDecimals)
     return decimals;
 }
 
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 int digitCount(qint64 value)
 {
     quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);

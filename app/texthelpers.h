@@ -61,6 +61,10 @@ int decimalsNeeded(double value, int maxDecimals);
 // Number of decimal digits of the magnitude (1 for 0).
 int digitCount(qint64 value);
 
+// The value of a hexadecimal digit ("0"-"9", "a"-"f", "A"-"F"); -1 for any
+// other character.
+int hexDigitValue(char c);
+
 // A round axis limit above (up) or below the value.
 double niceAxisLimit(double value, bool up, double threshold);
 
