@@ -17,9 +17,9 @@ const char defaultNewsHost[] = "news.velmora.example";
 
 struct HostAddress
 {
-    QString scheme; // "http://" or what the setting names, with "://"
+    QString scheme;    // "http://" or what the setting names, with "://"
     QString authority; // host, optional port, optional path prefix; no trailing "/"
-    QString hostName; // the host alone, without port
+    QString hostName;  // the host alone, without port
 };
 
 HostAddress parseHost(const QString &setting, const char *fallback)
@@ -65,9 +65,7 @@ void NetworkManager::destroyInstance()
 
 NetworkManager::NetworkManager()
     : m_scheme(QStringLiteral("http://"))
-    , m_plainManager(new QNetworkAccessManager())
     , m_diskCache(new QNetworkDiskCache())
-    , m_cachedManager(new QNetworkAccessManager())
 {
     readHostSettings();
     setRegion(QStringLiteral("en"));
@@ -94,15 +92,15 @@ void NetworkManager::setRegion(const QString &languageCode)
 {
     readHostSettings();
     const QString hostText = m_regionHosts.value(languageCode, m_defaultHost);
-    const HostAddress host = parseHost(hostText,
-                                       m_regionHosts.contains(languageCode) ? regionServiceHostRu
-                                                                            : defaultServiceHost);
+    const HostAddress host
+            = parseHost(hostText, m_regionHosts.contains(languageCode) ? regionServiceHostRu
+                                                                       : defaultServiceHost);
     m_scheme = host.scheme;
     const QString base = m_scheme + host.authority;
 
     m_rpcUrl = QUrl(base + QLatin1String("/svc/rpc.php"), QUrl::TolerantMode);
-    m_experimentUrlTemplate =
-            base + QLatin1String("/svc/expget.php") + QLatin1String("?login=%1&pass=%2&expid=%3");
+    m_experimentUrlTemplate
+            = base + QLatin1String("/svc/expget.php") + QLatin1String("?login=%1&pass=%2&expid=%3");
     m_accountsUrl = base + QLatin1String("/accounts/ajax.php");
     QUrl relay;
     relay.setScheme(QStringLiteral("ws"));
@@ -111,7 +109,7 @@ void NetworkManager::setRegion(const QString &languageCode)
     relay.setPath(QStringLiteral("/"));
     m_webSocketUrl = relay;
     m_reportUrlTemplate = base + QLatin1String("/svc/expreport.php")
-            + QLatin1String("?login=%1&pass=%2&expid=%3&type=tz");
+                          + QLatin1String("?login=%1&pass=%2&expid=%3&type=tz");
     const HostAddress news = parseHost(m_newsHost, defaultNewsHost);
     m_newsUrl = QUrl(news.scheme + news.authority + QLatin1String("/gb/get_news_rss.html"),
                      QUrl::TolerantMode);
@@ -123,9 +121,15 @@ void NetworkManager::setCacheDirectory(const QString &dir)
 {
     NetworkManager *self = instance();
     self->m_diskCache->setCacheDirectory(dir);
-    if (!self->m_diskCacheAttached) {
-        self->m_cachedManager->setCache(self->m_diskCache);
-        self->m_diskCacheAttached = true;
+    self->m_diskCacheWanted = true;
+    self->attachDiskCache();
+}
+
+void NetworkManager::attachDiskCache()
+{
+    if (m_diskCacheWanted && !m_diskCacheAttached && m_cachedManager) {
+        m_cachedManager->setCache(m_diskCache);
+        m_diskCacheAttached = true;
     }
 }
 
@@ -148,6 +152,18 @@ QNetworkReply *NetworkManager::post(const QNetworkRequest &request, const QByteA
 
 QNetworkAccessManager *NetworkManager::manager(bool cached)
 {
+    // Made on first use: the first access manager of the process starts the
+    // toolkit's network configuration (its plugins, a thread of its own, a
+    // wait for it), which the start of the program does not need.
     NetworkManager *self = instance();
-    return cached ? self->m_cachedManager : self->m_plainManager;
+    if (cached) {
+        if (!self->m_cachedManager) {
+            self->m_cachedManager = new QNetworkAccessManager();
+            self->attachDiskCache();
+        }
+        return self->m_cachedManager;
+    }
+    if (!self->m_plainManager)
+        self->m_plainManager = new QNetworkAccessManager();
+    return self->m_plainManager;
 }

@@ -48,6 +48,7 @@ public:
     // The caller owns the returned replies.
     static QNetworkReply *get(const QNetworkRequest &request, bool cached);
     static QNetworkReply *post(const QNetworkRequest &request, const QByteArray &data);
+    // The manager, made on first use.
     static QNetworkAccessManager *manager(bool cached);
 
 signals:
@@ -58,6 +59,8 @@ private:
     ~NetworkManager() override;
 
     void readHostSettings();
+    // Gives the disk cache to the cached manager once both are there.
+    void attachDiskCache();
 
     QString m_scheme;
     QString m_defaultHost;
@@ -71,6 +74,8 @@ private:
     QUrl m_newsUrl;
     QNetworkAccessManager *m_plainManager = nullptr;
     QNetworkDiskCache *m_diskCache = nullptr;
+    // A cache folder is set: the cached manager uses the disk cache.
+    bool m_diskCacheWanted = false;
     bool m_diskCacheAttached = false;
     QNetworkAccessManager *m_cachedManager = nullptr;
 

@@ -27,6 +27,12 @@ QJsonRpcHttpClient::QJsonRpcHttpClient(QNetworkAccessManager *manager, QObject *
     init();
 }
 
+QJsonRpcHttpClient::QJsonRpcHttpClient(std::function<QNetworkAccessManager *()> manager,
+                                       QObject *parent)
+    : QJsonRpcAbstractSocket(parent)
+    , m_managerSource(std::move(manager))
+{}
+
 QJsonRpcHttpClient::QJsonRpcHttpClient(const QString &endpoint, QObject *parent)
     : QJsonRpcAbstractSocket(parent)
     , m_endpoint(QUrl::fromUserInput(endpoint))
@@ -46,9 +52,24 @@ void QJsonRpcHttpClient::init()
     }
 }
 
+QNetworkAccessManager *QJsonRpcHttpClient::manager()
+{
+    if (!m_manager && m_managerSource) {
+        m_manager = m_managerSource();
+        m_managerSource = nullptr;
+        init();
+    }
+    return m_manager;
+}
+
+QNetworkAccessManager *QJsonRpcHttpClient::accessManager() const
+{
+    return const_cast<QJsonRpcHttpClient *>(this)->manager();
+}
+
 bool QJsonRpcHttpClient::isValid() const
 {
-    return m_manager && !m_endpoint.isEmpty() && m_endpoint.isValid();
+    return (m_manager || m_managerSource) && !m_endpoint.isEmpty() && m_endpoint.isValid();
 }
 
 void QJsonRpcHttpClient::setEndpoint(const QUrl &endpoint)
@@ -74,7 +95,7 @@ QStringList QJsonRpcHttpClient::secretParameterNames()
 
 QNetworkReply *QJsonRpcHttpClient::post(const QJsonRpcMessage &message, const char *operation)
 {
-    if (m_endpoint.isEmpty() || !m_manager) {
+    if (m_endpoint.isEmpty() || !manager()) {
         DebugLogger::instance()->write(QLatin1String(operation)
                                        + QLatin1String(" invalid endpoint specified"));
         return nullptr;

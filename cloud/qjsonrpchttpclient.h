@@ -7,6 +7,7 @@
 #include <QSslError>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 class QAuthenticator;
@@ -31,6 +32,12 @@ public:
     explicit QJsonRpcHttpClient(QObject *parent = nullptr);
     // Uses the given manager, which it does not own.
     explicit QJsonRpcHttpClient(QNetworkAccessManager *manager, QObject *parent = nullptr);
+    // Uses the manager that the function returns, which it does not own; the
+    // function is called once, when a request (or accessManager()) first
+    // needs the manager, so that a manager shared by the program can be made
+    // when the program first talks to the service.
+    explicit QJsonRpcHttpClient(std::function<QNetworkAccessManager *()> manager,
+                                QObject *parent = nullptr);
     // The endpoint from user-style text; makes its own manager.
     explicit QJsonRpcHttpClient(const QString &endpoint, QObject *parent = nullptr);
     ~QJsonRpcHttpClient() override;
@@ -42,7 +49,7 @@ public:
     void setEndpoint(const QUrl &endpoint);
     void setEndpoint(const QString &endpoint);
 
-    QNetworkAccessManager *accessManager() const { return m_manager; }
+    QNetworkAccessManager *accessManager() const;
 
     QSslConfiguration sslConfiguration() const
     {
@@ -68,11 +75,14 @@ public slots:
 
 private:
     void init();
+    // The manager, asked from m_managerSource on first use.
+    QNetworkAccessManager *manager();
     QNetworkReply *post(const QJsonRpcMessage &message, const char *operation);
 
     int m_defaultTimeout = DefaultTimeout;
     QUrl m_endpoint;
     QNetworkAccessManager *m_manager = nullptr;
+    std::function<QNetworkAccessManager *()> m_managerSource;
     bool m_ownsManager = false;
     // Set only when given: an empty configuration would start the TLS
     // library with the client, before any request needs it.

@@ -8,7 +8,10 @@
 RemoteContentSource::RemoteContentSource(QObject *parent)
     : ContentSource(parent)
 {
-    m_client = new QJsonRpcHttpClient(NetworkManager::manager(false), this);
+    // The shared manager is made with the first request: making one starts
+    // the toolkit's network configuration, which the sign-in dialog need not
+    // wait for.
+    m_client = new QJsonRpcHttpClient([] { return NetworkManager::manager(false); }, this);
     m_client->setDefaultTimeout(requestTimeout());
     m_client->setEndpoint(NetworkManager::instance()->rpcUrl());
     connect(NetworkManager::instance(), &NetworkManager::urlsChanged, this,
