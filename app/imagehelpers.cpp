@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPixmapCache>
 
 #include <cmath>
@@ -128,12 +129,33 @@ QString highDpiFilePath(const QString &fileName, qreal devicePixelRatio)
     return fileName;
 }
 
+namespace {
+
+// A file's pixmap as QPixmap::load() reads it. PNG files go straight to the
+// toolkit's own PNG reader: QPixmap::load() would first load every image
+// format plugin to ask whether one of them reads PNG, which none does.
+QPixmap readPixmapFile(const QString &path)
+{
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            return QPixmap::fromImage(image);
+    }
+    QPixmap pixmap;
+    pixmap.load(path);
+    return pixmap;
+}
+
+} // namespace
+
 QPixmap loadCachedPixmap(const QString &fileName)
 {
     QPixmap pixmap;
     if (QPixmapCache::find(fileName, &pixmap))
         return pixmap;
-    pixmap.load(highDpiFilePath(fileName));
+    pixmap = readPixmapFile(highDpiFilePath(fileName));
     QPixmapCache::insert(fileName, pixmap);
     return pixmap;
 }
