@@ -2,8 +2,8 @@
 
 #include "device/lumexhardware.h"
 
-#include <QBluetoothUuid>
 #include <QByteArray>
+#include <QUuid>
 
 // What every Bluetooth LE form of the "Bluetooth" transport shares: the
 // friendly-name prefix of the camera family's devices, the UUIDs of its GATT
@@ -20,13 +20,13 @@ public:
     QString name() const override;
 
     QByteArray namePrefix() const { return m_namePrefix; }
-    QBluetoothUuid serviceUuid() const { return m_serviceUuid; }
-    QBluetoothUuid notifyUuid() const { return m_notifyUuid; }
-    QBluetoothUuid writeUuid() const { return m_writeUuid; }
+    QUuid serviceUuid() const { return m_serviceUuid; }
+    QUuid notifyUuid() const { return m_notifyUuid; }
+    QUuid writeUuid() const { return m_writeUuid; }
 
 protected:
     QByteArray m_namePrefix;
-    QBluetoothUuid m_serviceUuid;
-    QBluetoothUuid m_notifyUuid;
-    QBluetoothUuid m_writeUuid;
+    QUuid m_serviceUuid;
+    QUuid m_notifyUuid;
+    QUuid m_writeUuid;
 };
