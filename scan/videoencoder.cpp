@@ -1,41 +1,14 @@
 #include "scan/videoencoder.h"
 
-#include "app/logstream.h"
+#include "app/librarymodule.h"
 #include "scan/videobackend.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
-
-#include <dlfcn.h>
-
-namespace {
-
-// The folder of the library that holds this code, where the video module is
-// built and installed beside it.
-QString videoLibraryFolder()
-{
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void *>(&videoBackend), &info) && info.dli_fname)
-        return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
-    return QString();
-}
-
-} // namespace
 
 VideoBackend *videoBackend()
 {
     static VideoBackend *const backend = [] {
-        QLibrary module(QDir(videoLibraryFolder()).filePath(QStringLiteral("velmora_video")));
-        const auto entry
-                = reinterpret_cast<VideoBackendEntry>(module.resolve("velmoraVideoBackend"));
-        if (!entry) {
-            LogStream().noquote() << QStringLiteral("The video module cannot be loaded: %1")
-                                             .arg(module.errorString());
-            return static_cast<VideoBackend *>(nullptr);
-        }
-        // The module stays loaded until the process ends.
-        return entry();
+        const auto entry = reinterpret_cast<VideoBackendEntry>(
+                resolveLibraryModule(QStringLiteral("velmora_video"), "velmoraVideoBackend"));
+        return entry ? entry() : nullptr;
     }();
     return backend;
 }
