@@ -1,6 +1,7 @@
 #include "glow/glowsampletests.h"
 
-#include <libalglib/statistics.h>
+#include "app/librarymodule.h"
+#include "glow/sampletestsbackend.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,13 +24,6 @@ bool sampleTestsAllTied(const QVector<double> &a, const QVector<double> &b)
     return std::all_of(a.cbegin(), a.cend(), same) && std::all_of(b.cbegin(), b.cend(), same);
 }
 
-alglib::real_1d_array sampleTestsArray(const QVector<double> &values)
-{
-    alglib::real_1d_array array;
-    array.setcontent(values.size(), values.constData());
-    return array;
-}
-
 void sampleTestsSet(double *out, double value)
 {
     if (out)
@@ -45,6 +39,16 @@ void sampleTestsSetAll(double *a, double *b, double *c, double value)
 
 } // namespace
 
+SampleTestsBackend *sampleTestsBackend()
+{
+    static SampleTestsBackend *const backend = [] {
+        const auto entry = reinterpret_cast<SampleTestsBackendEntry>(resolveLibraryModule(
+                QStringLiteral("velmora_sampletests"), "velmoraSampleTestsBackend"));
+        return entry ? entry() : nullptr;
+    }();
+    return backend;
+}
+
 void studentTTest(const QVector<double> &a, const QVector<double> &b, double *p, double *pLower,
                   double *pUpper)
 {
@@ -54,12 +58,9 @@ void studentTTest(const QVector<double> &a, const QVector<double> &b, double *p,
     double both = 1.0;
     double left = 1.0;
     double right = 1.0;
-    try {
-        alglib::studentttest2(sampleTestsArray(a), a.size(), sampleTestsArray(b), b.size(), both,
-                              left, right);
-    } catch (const alglib::ap_error &) {
+    SampleTestsBackend *backend = sampleTestsBackend();
+    if (!backend || !backend->studentTTest(a, b, &both, &left, &right))
         return;
-    }
     sampleTestsSet(p, both);
     sampleTestsSet(pLower, left);
     sampleTestsSet(pUpper, right);
@@ -78,12 +79,9 @@ void mannWhitneyUTest(const QVector<double> &a, const QVector<double> &b, double
     double both = 1.0;
     double left = 1.0;
     double right = 1.0;
-    try {
-        alglib::mannwhitneyutest(sampleTestsArray(a), a.size(), sampleTestsArray(b), b.size(), both,
-                                 left, right);
-    } catch (const alglib::ap_error &) {
+    SampleTestsBackend *backend = sampleTestsBackend();
+    if (!backend || !backend->mannWhitneyUTest(a, b, &both, &left, &right))
         return;
-    }
     sampleTestsSet(p, std::max(both, sampleTestsLowestP));
     sampleTestsSet(q1, std::max(left, sampleTestsLowestP));
     sampleTestsSet(q2, std::max(right, sampleTestsLowestP));
