@@ -31,15 +31,25 @@ void IconSource::setIcon(ExperimentTypes::Type type, const QString &path)
     QString file = path;
     if (path.startsWith(QLatin1String("qrc:"), Qt::CaseSensitive))
         file = QLatin1Char(':') + QUrl(path).path();
-    instance()->m_entries.insert(int(type), qMakePair(path, QIcon(file)));
+    Entry entry;
+    entry.path = path;
+    entry.file = file;
+    instance()->m_entries.insert(int(type), entry);
 }
 
 QIcon IconSource::icon(ExperimentTypes::Type type) const
 {
-    return m_entries.value(int(type)).second;
+    const auto it = m_entries.constFind(int(type));
+    if (it == m_entries.constEnd())
+        return QIcon();
+    if (!it->loaded) {
+        it->icon = QIcon(it->file);
+        it->loaded = true;
+    }
+    return it->icon;
 }
 
 QString IconSource::path(ExperimentTypes::Type expType) const
 {
-    return m_entries.value(int(expType)).first;
+    return m_entries.value(int(expType)).path;
 }

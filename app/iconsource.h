@@ -5,12 +5,11 @@
 #include <QHash>
 #include <QIcon>
 #include <QObject>
-#include <QPair>
 #include <QString>
 
 // The icon of each experiment type: the path it was registered with and the
-// icon loaded from it. The application engine fills it at start-up; lists and
-// windows of experiments ask it for the icon of a type.
+// icon loaded from it (when it is first asked for). The application engine fills it at start-up;
+// lists and windows of experiments ask it for the icon of a type.
 class IconSource : public QObject
 {
     Q_OBJECT
@@ -33,7 +32,16 @@ private:
     IconSource();
     ~IconSource() override;
 
-    QHash<int, QPair<QString, QIcon>> m_entries;
+    struct Entry
+    {
+        QString path; // as registered
+        QString file; // what QIcon is given
+        // Loaded with the first request: the start registers every type's
+        // icon, and the pictures of most are not needed until much later.
+        mutable QIcon icon;
+        mutable bool loaded = false;
+    };
+    QHash<int, Entry> m_entries;
 
     static IconSource *s_instance;
 };
