@@ -292,8 +292,6 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
         // The zeros since the last glow pixel, and that pixel's distance.
         int zeroRun = lastStep >= 0 ? phaseEnd - 1 - lastStep : phaseEnd;
         long long lastD = 0;
-        if (lastStep >= 0)
-            lastD = integerSqrt(RayWalk::squared(lastStep, lastMinor));
         const int maxGap = params.maxGap;
         const int dimLevel = params.dimLevel;
         const long long maxJump = params.maxJump;
@@ -303,7 +301,9 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
         // (as the squared distance), and taken when a later bright pixel
         // follows a gap.
         const bool stepsNeverJump = maxJump >= 2;
-        long long pendingS = -1; // when >= 0, lastD is integerSqrt(pendingS)
+        // When >= 0, lastD is integerSqrt(pendingS): the root is taken only
+        // when a bright pixel after a gap compares its distance with it.
+        long long pendingS = lastStep >= 0 ? RayWalk::squared(lastStep, lastMinor) : -1;
         int m = phaseMinor;
         int err = phaseErr;
         long long index = phaseIndex;
@@ -337,21 +337,25 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
                         pendingS = -1;
                     }
                     // Beyond gapFree the distance is above it: d is the
-                    // integer root itself.
-                    const long long d = integerSqrt(s);
-                    if (d - lastD > maxJump)
+                    // integer root of s itself, and d - lastD > maxJump
+                    // exactly when s reaches (lastD + maxJump + 1)^2.
+                    const long long bound = lastD + maxJump + 1;
+                    if (bound <= 0 || s >= bound * bound)
                         break;
-                    lastD = d;
+                    pendingS = s;
                     if (stepsNeverJump) {
                         // The bright pixels right after it: none jumps, the
                         // last of them gives lastD when it is needed.
                         advance();
                         const int runFrom = k;
-                        while (k < walk.end && image[index] > dimLevel)
+                        int runMinor = m;
+                        while (k < walk.end && image[index] > dimLevel) {
+                            runMinor = m;
                             advance();
+                        }
                         if (k > runFrom) {
                             lastStep = k - 1;
-                            lastMinor = walk.minorAt(lastStep);
+                            lastMinor = runMinor;
                             pendingS = RayWalk::squared(lastStep, lastMinor);
                         }
                         continue;

@@ -20,35 +20,71 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
     long long darkWords = 0;
     long long i = 0;
 #if defined(__SSE2__)
-    // Dark stretches of 64 pixels are passed over whole.
+    // The background of a raw frame is dim noise: sixteen pixels all below
+    // DimLevels are counted as eight neighbouring pairs, one count per pair
+    // (32 * first + second), in four partial tables.
+    constexpr int DimLevels = 32;
+    int pairs[4][DimLevels * DimLevels];
+    bool anyPair = false;
     const __m128i zero = _mm_setzero_si128();
+    const __m128i dimTop = _mm_set1_epi8(DimLevels - 1);
+    const __m128i lowBytes = _mm_set1_epi16(0x00ff);
+    // Dark stretches of 64 pixels are passed over whole.
     for (; i + 64 <= n; i += 64) {
         const __m128i *p = reinterpret_cast<const __m128i *>(image + i);
-        const __m128i any
-                = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
-                               _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
+        const __m128i v[4] = {_mm_loadu_si128(p), _mm_loadu_si128(p + 1), _mm_loadu_si128(p + 2),
+                              _mm_loadu_si128(p + 3)};
+        const __m128i any = _mm_or_si128(_mm_or_si128(v[0], v[1]), _mm_or_si128(v[2], v[3]));
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xffff) {
             darkWords += 8;
             continue;
         }
-        for (long long j = i; j < i + 64; j += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, image + j, sizeof(word));
-            if (!word) {
-                ++darkWords;
+        for (int b = 0; b < 4; ++b) {
+            const long long j = i + 16 * b;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(v[b], dimTop), zero)) == 0xffff) {
+                if (!anyPair) {
+                    std::memset(pairs, 0, sizeof(pairs));
+                    anyPair = true;
+                }
+                const __m128i index = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v[b], lowBytes), 5),
+                                                   _mm_srli_epi16(v[b], 8));
+                ++pairs[0][_mm_extract_epi16(index, 0)];
+                ++pairs[1][_mm_extract_epi16(index, 1)];
+                ++pairs[2][_mm_extract_epi16(index, 2)];
+                ++pairs[3][_mm_extract_epi16(index, 3)];
+                ++pairs[0][_mm_extract_epi16(index, 4)];
+                ++pairs[1][_mm_extract_epi16(index, 5)];
+                ++pairs[2][_mm_extract_epi16(index, 6)];
+                ++pairs[3][_mm_extract_epi16(index, 7)];
                 continue;
             }
-            const unsigned char *q = image + j;
-            ++parts[0][q[0]];
-            ++parts[1][q[1]];
-            ++parts[2][q[2]];
-            ++parts[3][q[3]];
-            ++parts[4][q[4]];
-            ++parts[5][q[5]];
-            ++parts[6][q[6]];
-            ++parts[7][q[7]];
+            for (long long k = j; k < j + 16; k += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, image + k, sizeof(word));
+                if (!word) {
+                    ++darkWords;
+                    continue;
+                }
+                const unsigned char *q = image + k;
+                ++parts[0][q[0]];
+                ++parts[1][q[1]];
+                ++parts[2][q[2]];
+                ++parts[3][q[3]];
+                ++parts[4][q[4]];
+                ++parts[5][q[5]];
+                ++parts[6][q[6]];
+                ++parts[7][q[7]];
+            }
         }
     }
+    if (anyPair)
+        for (int first = 0; first < DimLevels; ++first)
+            for (int second = 0; second < DimLevels; ++second) {
+                const int k = first * DimLevels + second;
+                const int count = pairs[0][k] + pairs[1][k] + pairs[2][k] + pairs[3][k];
+                parts[0][first] += count;
+                parts[1][second] += count;
+            }
 #endif
     for (; i + 8 <= n; i += 8) {
         std::uint64_t word;

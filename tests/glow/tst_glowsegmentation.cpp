@@ -25,6 +25,8 @@ class TestGlowSegmentation : public QObject
 
 private slots:
     void histogramCountsEveryPixel();
+    void histogramMatchesAPlainCount_data();
+    void histogramMatchesAPlainCount();
     void histogramQueries();
     void autoThreshold_data();
     void autoThreshold();
@@ -57,6 +59,40 @@ void TestGlowSegmentation::histogramCountsEveryPixel()
     // No pixel is counted for an empty size, and the old counts are gone.
     computeHistogram(f.data(), 0, 5, h);
     QCOMPARE(std::accumulate(h, h + 256, 0), 0);
+}
+
+void TestGlowSegmentation::histogramMatchesAPlainCount_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("camera-like frame") << 0 << 370 << 285;
+    QTest::newRow("noise, odd size") << 1 << 37 << 29;
+    QTest::newRow("levels around 31 and 32") << 2 << 101 << 7;
+    QTest::newRow("dark with a few glow pixels") << 3 << 640 << 48;
+    QTest::newRow("fewer pixels than a stretch") << 1 << 5 << 3;
+}
+
+void TestGlowSegmentation::histogramMatchesAPlainCount()
+{
+    QFETCH(int, kind);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    Frame f = kind == 0 ? GlowTest::cameraLikeFrame(width, height) : Frame(width, height);
+    if (kind == 1)
+        GlowTest::addBackgroundNoise(f, 9);
+    if (kind == 2)
+        for (int i = 0; i < width * height; ++i)
+            f.pixels[i] = static_cast<unsigned char>(i % 7 == 3 ? 32 : (i * 13) % 32);
+    if (kind == 3)
+        for (int k = 0; k < 40; ++k)
+            f.at((k * 97) % width, (k * 7) % height) = static_cast<unsigned char>(k * 6 + 1);
+    int expected[256] = {};
+    for (unsigned char v : f.pixels)
+        ++expected[v];
+    int h[256];
+    computeHistogram(f.data(), f.width, f.height, h);
+    QCOMPARE(QVector<int>(h, h + 256), QVector<int>(expected, expected + 256));
 }
 
 void TestGlowSegmentation::histogramQueries()
