@@ -113,9 +113,9 @@ bool AuraWidgetPrivate::addExperiment(const DataFile *file, const QString &name,
         projection.intensity = source->intencity();
         projection.symmetry = source->symmetry();
         projection.value = source->intencity() * 4.0 * 0.000001;
-        projection.plainImage = QPixmap::fromImage(source->imageOriginal());
-        projection.paletteImage = QPixmap::fromImage(source->image());
-        projection.newPaletteImage = QPixmap::fromImage(source->imageNewPalette());
+        projection.plainImage = source->imageOriginal();
+        projection.paletteImage = source->image();
+        projection.newPaletteImage = source->imageNewPalette();
         projection.silhouettePath = pattern.arg(QLatin1String(sides[k]));
     }
 
@@ -465,11 +465,11 @@ void AuraWidgetPrivate::drawProjection(QPainter *painter, AuraEntry &entry, int 
             if (projection.cachedImage.size() != target
                 || projection.cachedDisplayMode != displayMode
                 || projection.cachedForDarkPage != clearWhite) {
-                const QPixmap &source = displayMode == 0   ? projection.plainImage
-                                        : displayMode == 2 ? projection.newPaletteImage
-                                                           : projection.paletteImage;
-                projection.cachedImage
-                        = source.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                const QImage &source = displayMode == 0   ? projection.plainImage
+                                       : displayMode == 2 ? projection.newPaletteImage
+                                                          : projection.paletteImage;
+                projection.cachedImage = QPixmap::fromImage(source).scaled(
+                        target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
                 if (clearWhite)
                     projection.cachedImage = withoutWhite(projection.cachedImage);
                 projection.cachedDisplayMode = displayMode;

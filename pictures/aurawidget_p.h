@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -43,9 +44,11 @@ struct AuraProjection
     QPixmap cachedSilhouette;
     QSize silhouetteSize{-1, -1};
     QTransform transform;
-    QPixmap plainImage;
-    QPixmap paletteImage;
-    QPixmap newPaletteImage;
+    // The document's pictures; only the one painted becomes a pixmap, scaled
+    // to the cached image.
+    QImage plainImage;
+    QImage paletteImage;
+    QImage newPaletteImage;
     QString silhouettePath;
     QVector<QPoint> contour;
     double centreX = 0.0;
