@@ -465,11 +465,14 @@ void AuraWidgetPrivate::drawProjection(QPainter *painter, AuraEntry &entry, int 
             if (projection.cachedImage.size() != target
                 || projection.cachedDisplayMode != displayMode
                 || projection.cachedForDarkPage != clearWhite) {
-                const QImage &source = displayMode == 0   ? projection.plainImage
-                                       : displayMode == 2 ? projection.newPaletteImage
-                                                          : projection.paletteImage;
-                projection.cachedImage = QPixmap::fromImage(source).scaled(
-                        target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                const int picture = displayMode == 0 || displayMode == 2 ? displayMode : 1;
+                QPixmap &source = projection.pixmaps[size_t(picture)];
+                if (source.isNull())
+                    source = QPixmap::fromImage(picture == 0   ? projection.plainImage
+                                                : picture == 2 ? projection.newPaletteImage
+                                                               : projection.paletteImage);
+                projection.cachedImage
+                        = source.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
                 if (clearWhite)
                     projection.cachedImage = withoutWhite(projection.cachedImage);
                 projection.cachedDisplayMode = displayMode;

@@ -44,11 +44,12 @@ struct AuraProjection
     QPixmap cachedSilhouette;
     QSize silhouetteSize{-1, -1};
     QTransform transform;
-    // The document's pictures; only the one painted becomes a pixmap, scaled
-    // to the cached image.
+    // The document's pictures, and those of them painted so far as pixmaps
+    // (plain, palette, new palette): a paint shows one of the three.
     QImage plainImage;
     QImage paletteImage;
     QImage newPaletteImage;
+    std::array<QPixmap, 3> pixmaps;
     QString silhouettePath;
     QVector<QPoint> contour;
     double centreX = 0.0;
