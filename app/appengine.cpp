@@ -32,6 +32,10 @@
 #include <QSysInfo>
 #include <QTranslator>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 const char *const languageFolder = ":/lang";
@@ -109,6 +113,17 @@ AppEngine::AppEngine(const QStringList &arguments, QObject *parent)
 
     QCoreApplication::addLibraryPath(applicationDirPath() + QStringLiteral("plugins"));
     QPixmapCache::setCacheLimit(1048576);
+#if defined(__GLIBC__)
+    // Pictures of a few megabytes are made and dropped all the time (decoded
+    // documents, views' pixmaps, caches remade on a resize). Above its
+    // threshold the allocator maps each of them fresh and unmaps it when it
+    // is freed, so that every page of every such picture is faulted in again;
+    // the threshold only grows with what has been freed so far. Kept in the
+    // heap, they reuse the memory of those before them; the heap returns what
+    // it holds beyond twice that size, as the allocator's own rule does.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
 
     DebugLogger *log = DebugLogger::instance();
     log->init(QStringLiteral("logs"));

@@ -120,7 +120,9 @@ bool AuraParam::load(const VDFNode *node)
     setImage(picture.copy(cropRect));
 
     if (!m_imageOriginal.isNull()) {
-        QImage recoloured = m_imageOriginal.copy();
+        // Shared until it changes: the conversion or the new colour table
+        // makes its own pixels.
+        QImage recoloured = m_imageOriginal;
         // Grey pictures read as grey-scale images, which draw without a
         // colour table; as indexed images each level keeps its number.
         if (recoloured.format() == QImage::Format_Grayscale8)

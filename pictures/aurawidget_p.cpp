@@ -113,9 +113,9 @@ bool AuraWidgetPrivate::addExperiment(const DataFile *file, const QString &name,
         projection.intensity = source->intencity();
         projection.symmetry = source->symmetry();
         projection.value = source->intencity() * 4.0 * 0.000001;
-        projection.plainImage = QPixmap::fromImage(source->imageOriginal());
-        projection.paletteImage = QPixmap::fromImage(source->image());
-        projection.newPaletteImage = QPixmap::fromImage(source->imageNewPalette());
+        projection.plainImage = source->imageOriginal();
+        projection.paletteImage = source->image();
+        projection.newPaletteImage = source->imageNewPalette();
         projection.silhouettePath = pattern.arg(QLatin1String(sides[k]));
     }
 
@@ -465,9 +465,12 @@ void AuraWidgetPrivate::drawProjection(QPainter *painter, AuraEntry &entry, int 
             if (projection.cachedImage.size() != target
                 || projection.cachedDisplayMode != displayMode
                 || projection.cachedForDarkPage != clearWhite) {
-                const QPixmap &source = displayMode == 0   ? projection.plainImage
-                                        : displayMode == 2 ? projection.newPaletteImage
-                                                           : projection.paletteImage;
+                const int picture = displayMode == 0 || displayMode == 2 ? displayMode : 1;
+                QPixmap &source = projection.pixmaps[size_t(picture)];
+                if (source.isNull())
+                    source = QPixmap::fromImage(picture == 0   ? projection.plainImage
+                                                : picture == 2 ? projection.newPaletteImage
+                                                               : projection.paletteImage);
                 projection.cachedImage
                         = source.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
                 if (clearWhite)

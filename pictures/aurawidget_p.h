@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -43,9 +44,12 @@ struct AuraProjection
     QPixmap cachedSilhouette;
     QSize silhouetteSize{-1, -1};
     QTransform transform;
-    QPixmap plainImage;
-    QPixmap paletteImage;
-    QPixmap newPaletteImage;
+    // The document's pictures, and those of them painted so far as pixmaps
+    // (plain, palette, new palette): a paint shows one of the three.
+    QImage plainImage;
+    QImage paletteImage;
+    QImage newPaletteImage;
+    std::array<QPixmap, 3> pixmaps;
     QString silhouettePath;
     QVector<QPoint> contour;
     double centreX = 0.0;

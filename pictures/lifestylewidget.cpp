@@ -6,6 +6,7 @@
 #include "document/datafile.h"
 #include "widgets/readablecolors.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -109,10 +110,20 @@ QPixmap LifeStyleWidget::cachedPixmap(const QString &path, const QSize &size, do
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    QPixmap source(path);
-    if (source.isNull())
-        return QPixmap();
-    pixmap = source.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // The picture as read, kept for the sizes to come.
+    const QString sourceKey = QStringLiteral("__lifestyle_source_") + path;
+    QPixmap source;
+    if (!QPixmapCache::find(sourceKey, &source)) {
+        // Converted in place and scaled as an image, so that neither the
+        // picture read nor the scaled one is copied into its pixmap: these
+        // pictures are large.
+        source = QPixmap::fromImage(QImageReader(path).read());
+        if (source.isNull())
+            return QPixmap();
+        QPixmapCache::insert(sourceKey, source);
+    }
+    pixmap = QPixmap::fromImage(
+            source.toImage().scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(ratio);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
