@@ -12,6 +12,8 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformintegration.h>
 
 #include <climits>
 #include <cmath>
@@ -278,6 +280,12 @@ int screenDpi(bool vertical)
     if (!screen)
         return 100;
     return qRound(vertical ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX());
+}
+
+bool pixmapsOffGuiThread()
+{
+    const QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration();
+    return platform && platform->hasCapability(QPlatformIntegration::ThreadedPixmaps);
 }
 
 void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool limitToPage)

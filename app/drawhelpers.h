@@ -50,6 +50,9 @@ QIcon colorSwatchIcon(const QColor &color, int size);
 QPixmap joinPixmaps(const QList<QPixmap> &pixmaps, bool vertical, int spacing,
                     const QColor &background, Qt::Alignment alignment);
 int screenDpi(bool vertical);
+// Whether the platform makes and paints pixmaps on threads other than the
+// GUI thread.
+bool pixmapsOffGuiThread();
 // Turns the point sizes of the document's images and top-level tables into
 // pixels of a device with the given resolution.
 void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool limitToPage);
