@@ -1,8 +1,12 @@
 #include "app/picturestack.h"
 
+#include "app/drawhelpers.h"
+
 #include <QPainter>
+#include <QtConcurrent>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -33,18 +37,26 @@ void PictureStack::addPainted(const QSize &pixels, double ratio, Painter paint)
     m_parts.append(part);
 }
 
-QPixmap PictureStack::join(const QColor &background, Qt::Alignment alignment) const
+QSize PictureStack::size() const
+{
+    QSize size(0, 0);
+    for (const Part &part : m_parts)
+        size = QSize(qMax(size.width(), part.pixels.width()), size.height() + part.pixels.height());
+    return size;
+}
+
+QPixmap PictureStack::join(const QColor &background, Qt::Alignment alignment, QPixmap *into) const
 {
     if (m_parts.isEmpty())
         return QPixmap();
-    int width = 0;
-    int height = 0;
-    for (const Part &part : m_parts) {
-        height += part.pixels.height();
-        width = qMax(width, part.pixels.width());
-    }
+    const QSize joined = size();
+    const int width = joined.width();
 
-    QPixmap result(width, height);
+    QPixmap result;
+    if (into && into->size() == joined && into->devicePixelRatio() == 1.0)
+        result.swap(*into);
+    else
+        result = QPixmap(joined);
     result.fill(background);
     int offset = 0;
     for (const Part &part : m_parts) {
@@ -85,4 +97,26 @@ QPixmap PictureStack::join(const QColor &background, Qt::Alignment alignment) co
         offset += part.pixels.height();
     }
     return result;
+}
+
+QFuture<QPixmap> PictureStack::joinScaledToWidthConcurrently(const QColor &background,
+                                                             Qt::Alignment alignment,
+                                                             int width) const
+{
+    if (!pixmapsOffGuiThread()) {
+        QFutureInterface<QPixmap> done(QFutureInterfaceBase::Started);
+        done.reportResult(
+                join(background, alignment).scaledToWidth(width, Qt::SmoothTransformation));
+        done.reportFinished();
+        return done.future();
+    }
+    // The worker paints into a pixmap made here: memory of a worker thread's
+    // own heap goes back when the heap empties, and each picture would take
+    // it anew. Held by pointer: copies of the task share no pixmap with it.
+    const auto into = std::make_shared<QPixmap>(size());
+    const PictureStack stack = *this;
+    return QtConcurrent::run([stack, background, alignment, width, into] {
+        return stack.join(background, alignment, into.get())
+                .scaledToWidth(width, Qt::SmoothTransformation);
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFuture>
 #include <QPixmap>
 #include <QSize>
 #include <QVector>
@@ -25,7 +26,17 @@ public:
     // painted at.
     void addPainted(const QSize &pixels, double ratio, Painter paint);
 
-    QPixmap join(const QColor &background, Qt::Alignment alignment) const;
+    // The joined picture's size in pixels.
+    QSize size() const;
+    // into: a pixmap of the joined size, not shared, that the picture is
+    // painted into and taken from (one made on the thread whose memory it
+    // should take); else the picture is a new one.
+    QPixmap join(const QColor &background, Qt::Alignment alignment, QPixmap *into = nullptr) const;
+    // The joined picture smoothly scaled to that width, painted on a worker
+    // thread where the platform makes pixmaps off the GUI thread, else at
+    // once. The painted parts' painters must outlive the painting.
+    QFuture<QPixmap> joinScaledToWidthConcurrently(const QColor &background,
+                                                   Qt::Alignment alignment, int width) const;
 
 private:
     struct Part

@@ -213,8 +213,14 @@ QFuture<QPixmap> DiagramWidget::renderPixmapConcurrently(int width, int height, 
     const auto paint = [copy, width, height, scale, empty] {
         return empty ? QPixmap() : copy->toPixmap(width, height, scale);
     };
-    if (!empty && pixmapsOffGuiThread())
+    if (!empty && pixmapsOffGuiThread()) {
+        // The worker paints into pixmaps made here: memory of a worker
+        // thread's own heap goes back when the heap empties, and each report
+        // would take it anew.
+        const QSize pixels = DiagramWidgetPrivate::pixmapSize(width, height, scale);
+        copy->givePixmaps(QPixmap(pixels), QPixmap(pixels));
         return QtConcurrent::run(paint);
+    }
     QFutureInterface<QPixmap> done(QFutureInterfaceBase::Started);
     done.reportResult(paint());
     done.reportFinished();

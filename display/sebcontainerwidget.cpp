@@ -1,6 +1,5 @@
 #include "display/sebcontainerwidget.h"
 
-#include "app/drawhelpers.h"
 #include "app/windowhelpers.h"
 #include "display/hzonesbarwidget.h"
 #include "display/legendwidget.h"
@@ -13,7 +12,6 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 #include <functional>
 #include <memory>
@@ -251,14 +249,6 @@ QFuture<QPixmap> SEBContainerWidget::renderForSizeConcurrently(const QSize &size
     const int height = contentHeight();
     const PictureStack stack
             = pictureStack(size.width() * height / size.height(), height, 3.0, false);
-    const int width = 3 * size.width();
-    const auto paint = [stack, width] {
-        return stack.join(Qt::white, Qt::AlignLeft | Qt::AlignTop)
-                .scaledToWidth(width, Qt::SmoothTransformation);
-    };
-    if (pixmapsOffGuiThread())
-        return QtConcurrent::run(paint);
-    done.reportResult(paint());
-    done.reportFinished();
-    return done.future();
+    return stack.joinScaledToWidthConcurrently(Qt::white, Qt::AlignLeft | Qt::AlignTop,
+                                               3 * size.width());
 }
