@@ -23,8 +23,6 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include <memory>
-
 namespace {
 
 double doshaDeviceRatio(const QWidget *widget)
@@ -180,10 +178,10 @@ int DoshasWidget::contentHeight() const
     return height;
 }
 
-PictureStack DoshasWidget::pictureStack(int width, int height, double ratio, bool wrapLegend) const
+QPixmap DoshasWidget::toPixmap(int width, int height, double ratio, bool wrapLegend)
 {
-    // The bars are painted straight into the picture, from copies of their
-    // painters: at three times their size for a report they are large.
+    // The bars are painted straight into the picture: at three times their
+    // size for a report they are large.
     PictureStack parts;
     const int side = int(pictureSize * ratio);
     for (int d = 0; d < 3; ++d) {
@@ -193,7 +191,7 @@ PictureStack DoshasWidget::pictureStack(int width, int height, double ratio, boo
         // A bar without width has no picture.
         if (width == 0 && height >= 0)
             continue;
-        auto bar = std::make_shared<HZonesBarWidgetPrivate>(*m_bars.at(d)->barPrivate());
+        HZonesBarWidgetPrivate *bar = m_bars.at(d)->barPrivate();
         parts.addPainted(bar->pixmapSize(width, height, ratio), ratio,
                          [bar, width, height](QPainter *painter) {
                              bar->paintPicture(painter, width, height);
@@ -205,13 +203,7 @@ PictureStack DoshasWidget::pictureStack(int width, int height, double ratio, boo
         if (!picture.isNull())
             parts.addPixmap(picture);
     }
-    return parts;
-}
-
-QPixmap DoshasWidget::toPixmap(int width, int height, double ratio, bool wrapLegend)
-{
-    QPixmap joined
-            = pictureStack(width, height, ratio, wrapLegend).join(Qt::white, Qt::AlignHCenter);
+    QPixmap joined = parts.join(Qt::white, Qt::AlignHCenter);
     joined.setDevicePixelRatio(ratio);
     return joined;
 }
@@ -223,20 +215,12 @@ bool DoshasWidget::saveToFile(const QString &file, int width, int height, bool w
 
 QPixmap DoshasWidget::toReportPixmap(const QSize &size)
 {
-    return toReportPixmapConcurrently(size).result();
-}
-
-QFuture<QPixmap> DoshasWidget::toReportPixmapConcurrently(const QSize &size) const
-{
-    if (size.height() <= 0 || size.width() <= 0) {
-        QFutureInterface<QPixmap> done(QFutureInterfaceBase::Started);
-        done.reportResult(QPixmap());
-        done.reportFinished();
-        return done.future();
-    }
+    if (size.height() <= 0 || size.width() <= 0)
+        return QPixmap();
     const int h = contentHeight();
-    return pictureStack(size.width() * h / size.height(), h, 3.0, false)
-            .joinScaledToWidthConcurrently(Qt::white, Qt::AlignHCenter, 3 * size.width());
+    QPixmap pixmap = toPixmap(size.width() * h / size.height(), h, 3.0, false);
+    pixmap.setDevicePixelRatio(1.0);
+    return pixmap.scaledToWidth(3 * size.width(), Qt::SmoothTransformation);
 }
 
 void DoshasWidget::clicked(int doshaIndex, int index)

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "app/picturestack.h"
-
-#include <QFuture>
 #include <QPixmap>
 #include <QVector>
 #include <QWidget>
@@ -47,10 +44,6 @@ public:
     QPixmap toPixmap(int width, int height, double ratio, bool wrapLegend);
     bool saveToFile(const QString &file, int width, int height, bool wrapLegend);
     QPixmap toReportPixmap(const QSize &size);
-    // toReportPixmap's picture, painted from copies of the bars as they are
-    // now on a worker thread where the platform makes pixmaps off the GUI
-    // thread, else at once. The bars' zones must outlive the painting.
-    QFuture<QPixmap> toReportPixmapConcurrently(const QSize &size) const;
 
     const QVector<HZonesBarWidget *> &bars() const { return m_bars; }
     const QVector<DoshaValues> &experiments() const { return m_experiments; }
@@ -60,9 +53,6 @@ public slots:
     void clicked(int doshaIndex, int index);
 
 private:
-    // The pictures and bars, the bars painted from copies of their painters,
-    // and the legend.
-    PictureStack pictureStack(int width, int height, double ratio, bool wrapLegend) const;
     QVector<HZonesBarWidget *> m_bars;
     QVector<SimpleImagePanel *> m_pictures;
     QVector<DoshaValues> m_experiments;

@@ -227,9 +227,9 @@ void TestDoshasWidget::legendAndReport()
     QVERIFY(qobject_cast<QScrollArea *>(plain.layout()->itemAt(0)->widget()));
 }
 
-// The report's picture, its bars painted straight into it (on a worker
-// thread where the platform allows), is the pictures and the bars' own
-// pictures joined and fitted to the page box, as they were made before.
+// The report's picture, its bars painted straight into it, is the pictures
+// and the bars' own pictures joined and fitted to the page box, as they were
+// made before.
 void TestDoshasWidget::reportPictureIsItsPartsJoined()
 {
     AnalysisPictureFiles::Documents docs;
@@ -254,9 +254,7 @@ void TestDoshasWidget::reportPictureIsItsPartsJoined()
                                     .scaledToWidth(3 * box.width(), Qt::SmoothTransformation)
                                     .toImage();
 
-    QCOMPARE(widget.toReportPixmapConcurrently(box).result().toImage(), expected);
     QCOMPARE(widget.toReportPixmap(box).toImage(), expected);
-    QVERIFY(widget.toReportPixmapConcurrently(QSize(540, 0)).result().isNull());
 }
 
 VELMORA_TEST_MAIN(TestDoshasWidget)

@@ -2144,16 +2144,10 @@ void EnergyWindow::on_actionConclusions_triggered()
     QFuture<QPixmap> analysisPicture;
     if (analysis)
         analysisPicture = m_analysis->renderForSizeConcurrently(QSize(540, 240));
-    const bool doshas = chosen("doshas");
-    QFuture<QPixmap> doshasPicture;
-    if (doshas)
-        doshasPicture = m_doshas->toReportPixmapConcurrently(QSize(540, 360));
-    // The bars paint with the zones of this window's bars: a cancelled
-    // report waits for them before it goes.
-    const auto waitForWorkers = qScopeGuard([&analysisPicture, &doshasPicture] {
-        analysisPicture.waitForFinished();
-        doshasPicture.waitForFinished();
-    });
+    // The analysis bars paint with the zones of this window's bars: a
+    // cancelled report waits for them before it goes.
+    const auto waitForWorkers
+            = qScopeGuard([&analysisPicture] { analysisPicture.waitForFinished(); });
     if (chosen("efield"))
         report->addPixmap(
                 QStringLiteral("aura.png"),
@@ -2190,11 +2184,10 @@ void EnergyWindow::on_actionConclusions_triggered()
     }
     if (!stepDone())
         return;
-    if (doshas) {
-        const QPixmap picture = energyOutputFullSize(doshasPicture.result());
-        doshasPicture = QFuture<QPixmap>();
-        report->setReportValue(QStringLiteral("DOSHASHEIGHT"), picture.height() / 3);
-        report->addPixmap(QStringLiteral("doshas.png"), picture);
+    if (chosen("doshas")) {
+        const QPixmap doshas = energyOutputFullSize(m_doshas->toReportPixmap(QSize(540, 360)));
+        report->setReportValue(QStringLiteral("DOSHASHEIGHT"), doshas.height() / 3);
+        report->addPixmap(QStringLiteral("doshas.png"), doshas);
     }
     if (!stepDone())
         return;
