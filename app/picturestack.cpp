@@ -115,7 +115,7 @@ QFuture<QPixmap> PictureStack::joinScaledToWidthConcurrently(const QColor &backg
     // it anew. Held by pointer: copies of the task share no pixmap with it.
     const auto into = std::make_shared<QPixmap>(size());
     const PictureStack stack = *this;
-    return QtConcurrent::run([stack, background, alignment, width, into] {
+    return QtConcurrent::run(picturePainters(), [stack, background, alignment, width, into] {
         return stack.join(background, alignment, into.get())
                 .scaledToWidth(width, Qt::SmoothTransformation);
     });

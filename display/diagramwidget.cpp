@@ -219,7 +219,7 @@ QFuture<QPixmap> DiagramWidget::renderPixmapConcurrently(int width, int height, 
         // would take it anew.
         const QSize pixels = DiagramWidgetPrivate::pixmapSize(width, height, scale);
         copy->givePixmaps(QPixmap(pixels), QPixmap(pixels));
-        return QtConcurrent::run(paint);
+        return QtConcurrent::run(picturePainters(), paint);
     }
     QFutureInterface<QPixmap> done(QFutureInterfaceBase::Started);
     done.reportResult(paint());
