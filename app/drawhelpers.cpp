@@ -6,12 +6,17 @@
 #include <QLineF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QThread>
+#include <QThreadPool>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformintegration.h>
 
 #include <climits>
 #include <cmath>
@@ -278,6 +283,23 @@ int screenDpi(bool vertical)
     if (!screen)
         return 100;
     return qRound(vertical ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX());
+}
+
+bool pixmapsOffGuiThread()
+{
+    const QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration();
+    return platform && platform->hasCapability(QPlatformIntegration::ThreadedPixmaps);
+}
+
+QThreadPool *picturePainters()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, 3));
+        pool->setExpiryTimeout(-1);
+    }
+    return pool;
 }
 
 void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool limitToPage)

@@ -13,6 +13,7 @@
 #include <QString>
 
 class QPainter;
+class QThreadPool;
 class QTextDocument;
 
 // Geometry. Angles grow clockwise on screen (the y axis points down).
@@ -50,6 +51,13 @@ QIcon colorSwatchIcon(const QColor &color, int size);
 QPixmap joinPixmaps(const QList<QPixmap> &pixmaps, bool vertical, int spacing,
                     const QColor &background, Qt::Alignment alignment);
 int screenDpi(bool vertical);
+// Whether the platform makes and paints pixmaps on threads other than the
+// GUI thread.
+bool pixmapsOffGuiThread();
+// The threads that paint pictures off the GUI thread: a few that stay, so
+// that their font and glyph caches serve the next picture too. Owned by
+// the application object.
+QThreadPool *picturePainters();
 // Turns the point sizes of the document's images and top-level tables into
 // pixels of a device with the given resolution.
 void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool limitToPage);

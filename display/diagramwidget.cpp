@@ -1,5 +1,6 @@
 #include "display/diagramwidget.h"
 
+#include "app/drawhelpers.h"
 #include "app/thememanager.h"
 #include "app/windowhelpers.h"
 #include "display/legendwidget.h"
@@ -10,6 +11,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QtConcurrent>
+
+#include <memory>
 
 DiagramWidget::DiagramWidget(bool scale0to10, QWidget *parent)
     : QWidget(parent)
@@ -198,6 +202,29 @@ QPixmap DiagramWidget::renderPixmap(int width, int height, double scale, bool wi
         return QPixmap();
     const QPixmap picture = m_d->toPixmap(width, height, scale);
     return withLegend ? PictureLegend::join(picture, m_legend, scale, wrap) : picture;
+}
+
+QFuture<QPixmap> DiagramWidget::renderPixmapConcurrently(int width, int height, double scale) const
+{
+    // An empty picture has nothing to paint on.
+    const bool empty = (width == 0 || height == 0) && width >= 0 && height >= 0;
+    // The copy shares the diagram's data until one of them changes it.
+    auto copy = std::make_shared<DiagramWidgetPrivate>(*m_d);
+    const auto paint = [copy, width, height, scale, empty] {
+        return empty ? QPixmap() : copy->toPixmap(width, height, scale);
+    };
+    if (!empty && pixmapsOffGuiThread()) {
+        // The worker paints into pixmaps made here: memory of a worker
+        // thread's own heap goes back when the heap empties, and each report
+        // would take it anew.
+        const QSize pixels = DiagramWidgetPrivate::pixmapSize(width, height, scale);
+        copy->givePixmaps(QPixmap(pixels), QPixmap(pixels));
+        return QtConcurrent::run(picturePainters(), paint);
+    }
+    QFutureInterface<QPixmap> done(QFutureInterfaceBase::Started);
+    done.reportResult(paint());
+    done.reportFinished();
+    return done.future();
 }
 
 bool DiagramWidget::saveImage(const QString &fileName, int width, int height, bool wrap)

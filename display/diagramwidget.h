@@ -3,6 +3,7 @@
 #include "scan/fingertype.h"
 
 #include <QColor>
+#include <QFuture>
 #include <QList>
 #include <QPair>
 #include <QPixmap>
@@ -60,6 +61,11 @@ public:
     // 1400 x 600 for a negative size; the legend beside it when asked.
     QPixmap renderPixmap(int width, int height, double scale, bool withLegend, bool wrap);
     bool saveImage(const QString &fileName, int width, int height, bool wrap);
+    // renderPixmap's picture without the legend, painted from a copy of the
+    // diagram as it is now on a worker thread where the platform makes
+    // pixmaps off the GUI thread, else at once. The widget itself is left
+    // as it is, its screen layer included.
+    QFuture<QPixmap> renderPixmapConcurrently(int width, int height, double scale) const;
 
     QAction *showLabelsAction() const { return m_showLabelsAction; }
     QAction *showTitleAction() const { return m_showTitleAction; }

@@ -1,6 +1,5 @@
 #include "display/sebcontainerwidget.h"
 
-#include "app/drawhelpers.h"
 #include "app/windowhelpers.h"
 #include "display/hzonesbarwidget.h"
 #include "display/legendwidget.h"
@@ -8,12 +7,14 @@
 #include "interpretation/analysisparams.h"
 #include "interpretation/analysiszones.h"
 #include "interpretation/analysiszoneslist.h"
+#include "plot/hzonesbarwidget_p.h"
 
 #include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -193,22 +194,34 @@ int SEBContainerWidget::contentHeight() const
     return height;
 }
 
-QPixmap SEBContainerWidget::renderPixmap(int width, int height, double scale, bool wrapLegend)
+PictureStack SEBContainerWidget::pictureStack(int width, int height, double scale,
+                                              bool wrapLegend) const
 {
-    QList<QPixmap> parts;
+    // The bars are painted straight into the picture: at three times their
+    // size for a report they are large.
+    PictureStack stack;
     for (int i = 0; i < m_bars.size(); ++i) {
-        if (!isBarShown(i))
+        // A bar without width has no picture.
+        if (!isBarShown(i) || (width == 0 && height >= 0))
             continue;
-        QPixmap picture = m_bars.at(i)->renderPixmap(width, height, scale);
-        picture.setDevicePixelRatio(1.0);
-        parts.append(picture);
+        auto bar = std::make_shared<HZonesBarWidgetPrivate>(*m_bars.at(i)->barPrivate());
+        stack.addPainted(bar->pixmapSize(width, height, scale), scale,
+                         [bar, width, height](QPainter *painter) {
+                             bar->paintPicture(painter, width, height);
+                         });
     }
     if (const LegendWidget *legend = legendWidget()) {
         const QPixmap rows = LegendWidget::paintLegend(legend, scale, wrapLegend);
         if (!rows.isNull())
-            parts.append(rows);
+            stack.addPixmap(rows);
     }
-    QPixmap joined = joinPixmaps(parts, true, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+    return stack;
+}
+
+QPixmap SEBContainerWidget::renderPixmap(int width, int height, double scale, bool wrapLegend)
+{
+    QPixmap joined = pictureStack(width, height, scale, wrapLegend)
+                             .join(Qt::white, Qt::AlignLeft | Qt::AlignTop);
     joined.setDevicePixelRatio(scale);
     return joined;
 }
@@ -221,11 +234,21 @@ bool SEBContainerWidget::saveImage(const QString &fileName, int width, int heigh
 
 QPixmap SEBContainerWidget::renderForSize(const QSize &size)
 {
+    return renderForSizeConcurrently(size).result();
+}
+
+QFuture<QPixmap> SEBContainerWidget::renderForSizeConcurrently(const QSize &size) const
+{
+    QFutureInterface<QPixmap> done(QFutureInterfaceBase::Started);
     // A box without height leaves nothing to fit the picture into.
-    if (size.width() <= 0 || size.height() <= 0)
-        return QPixmap();
+    if (size.width() <= 0 || size.height() <= 0) {
+        done.reportResult(QPixmap());
+        done.reportFinished();
+        return done.future();
+    }
     const int height = contentHeight();
-    QPixmap picture = renderPixmap(size.width() * height / size.height(), height, 3.0, false);
-    picture.setDevicePixelRatio(1.0);
-    return picture.scaledToWidth(3 * size.width(), Qt::SmoothTransformation);
+    const PictureStack stack
+            = pictureStack(size.width() * height / size.height(), height, 3.0, false);
+    return stack.joinScaledToWidthConcurrently(Qt::white, Qt::AlignLeft | Qt::AlignTop,
+                                               3 * size.width());
 }

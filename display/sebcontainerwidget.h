@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/picturestack.h"
+
+#include <QFuture>
 #include <QPixmap>
 #include <QVector>
 #include <QWidget>
@@ -49,8 +52,15 @@ public:
     bool saveImage(const QString &fileName, int width, int height, bool wrapLegend);
     // The picture for a page box of that size, three times its width.
     QPixmap renderForSize(const QSize &size);
+    // renderForSize's picture, painted from copies of the bars as they are
+    // now on a worker thread where the platform makes pixmaps off the GUI
+    // thread, else at once. The bars' zones must outlive the painting.
+    QFuture<QPixmap> renderForSizeConcurrently(const QSize &size) const;
 
 private:
+    // The shown bars, painted from copies of their painters, and the legend.
+    PictureStack pictureStack(int width, int height, double scale, bool wrapLegend) const;
+
     // Bars 2 to 4 count only while they hold data.
     bool isBarShown(int index) const;
 

@@ -20,6 +20,19 @@ const QColor organWhite(0xFF, 0xFF, 0xFF);
 const QColor organBlue(0x00, 0x96, 0xD6);
 const QColor organRed(0xD3, 0x11, 0x45);
 
+// The given pixmap where it has that size (the given one is taken), else a
+// new one.
+QPixmap diagramGivenOrNew(QPixmap &given, const QSize &size)
+{
+    QPixmap pixmap;
+    if (given.size() == size)
+        pixmap.swap(given);
+    else
+        pixmap = QPixmap(size);
+    given = QPixmap();
+    return pixmap;
+}
+
 } // namespace
 
 DiagramWidgetPrivate::DiagramWidgetPrivate()
@@ -517,7 +530,8 @@ void DiagramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark
     // (or a picture for paper) paints it anew.
     if (m_cache.isNull() || cachedSize != rect.size() || m_cacheDark != dark) {
         m_cacheDark = dark;
-        m_cache = QPixmap(qRound(rect.width() * ratio), qRound(rect.height() * ratio));
+        m_cache = diagramGivenOrNew(
+                m_givenLayer, QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio)));
         m_cache.setDevicePixelRatio(ratio);
         m_cache.fill(Qt::transparent);
         QPainter layer(&m_cache);
@@ -660,11 +674,27 @@ QPixmap DiagramWidgetPrivate::toPixmap(int width, int height, double ratio)
         width = 1400;
         height = 600;
     }
-    QPixmap pixmap(qRound(width * ratio), qRound(height * ratio));
+    QPixmap pixmap = diagramGivenOrNew(m_givenPicture, pixmapSize(width, height, ratio));
     pixmap.fill(Qt::white);
     pixmap.setDevicePixelRatio(ratio);
     QPainter painter(&pixmap);
     paint(&painter, QRect(0, 0, width, height), false);
     painter.end();
+    m_givenLayer = QPixmap();
     return pixmap;
+}
+
+QSize DiagramWidgetPrivate::pixmapSize(int width, int height, double ratio)
+{
+    if (width < 0 || height < 0) {
+        width = 1400;
+        height = 600;
+    }
+    return QSize(qRound(width * ratio), qRound(height * ratio));
+}
+
+void DiagramWidgetPrivate::givePixmaps(QPixmap picture, QPixmap layer)
+{
+    m_givenPicture.swap(picture);
+    m_givenLayer.swap(layer);
 }

@@ -105,6 +105,12 @@ public:
     bool hoveredItem(QMouseEvent *event, QString &name, double &value, FingerType::Type &finger,
                      int &sector) const;
     QPixmap toPixmap(int width, int height, double ratio);
+    // Pixmaps for the next toPixmap to paint into where they have the size
+    // it needs, its picture and its static layer: made on the caller's
+    // thread, their memory comes from that thread's.
+    void givePixmaps(QPixmap picture, QPixmap layer);
+    // The size in pixels of toPixmap's picture.
+    static QSize pixmapSize(int width, int height, double ratio);
 
     // Ring geometry of the last paint, used by the hit test.
     QPoint leftCenter() const { return m_leftCenter; }
@@ -147,6 +153,8 @@ private:
     QPoint m_rightCenter;
     int m_radius = 0;
     QPixmap m_cache;
+    QPixmap m_givenPicture;
+    QPixmap m_givenLayer;
     bool m_cacheDark = false;
     int m_minValue = -3;
     int m_maxValue = 3;

@@ -1,6 +1,7 @@
 #include "pictures/doshaswidget.h"
 
 #include "app/drawhelpers.h"
+#include "app/picturestack.h"
 #include "app/sharedcolors.h"
 #include "app/svgcache.h"
 #include "app/texthelpers.h"
@@ -14,6 +15,7 @@
 #include "interpretation/dosha.h"
 #include "interpretation/doshainformation.h"
 #include "interpretation/organsparams.h"
+#include "plot/hzonesbarwidget_p.h"
 
 #include <QLayout>
 #include <QMessageBox>
@@ -178,23 +180,30 @@ int DoshasWidget::contentHeight() const
 
 QPixmap DoshasWidget::toPixmap(int width, int height, double ratio, bool wrapLegend)
 {
-    QList<QPixmap> parts;
+    // The bars are painted straight into the picture: at three times their
+    // size for a report they are large.
+    PictureStack parts;
     const int side = int(pictureSize * ratio);
     for (int d = 0; d < 3; ++d) {
         if (m_picturesVisible)
-            parts.append(m_pictures.at(d)->pixmap().scaled(side, side, Qt::KeepAspectRatio,
-                                                           Qt::SmoothTransformation));
-        QPixmap bar = m_bars.at(d)->renderPixmap(width, height, ratio);
-        bar.setDevicePixelRatio(1.0);
-        parts.append(bar);
+            parts.addPixmap(m_pictures.at(d)->pixmap().scaled(side, side, Qt::KeepAspectRatio,
+                                                              Qt::SmoothTransformation));
+        // A bar without width has no picture.
+        if (width == 0 && height >= 0)
+            continue;
+        HZonesBarWidgetPrivate *bar = m_bars.at(d)->barPrivate();
+        parts.addPainted(bar->pixmapSize(width, height, ratio), ratio,
+                         [bar, width, height](QPainter *painter) {
+                             bar->paintPicture(painter, width, height);
+                         });
     }
     if (const LegendWidget *list = legend()) {
         QPixmap picture = LegendWidget::paintLegend(list, ratio, wrapLegend);
         picture.setDevicePixelRatio(1.0);
         if (!picture.isNull())
-            parts.append(picture);
+            parts.addPixmap(picture);
     }
-    QPixmap joined = joinPixmaps(parts, true, 0, Qt::white, Qt::AlignHCenter);
+    QPixmap joined = parts.join(Qt::white, Qt::AlignHCenter);
     joined.setDevicePixelRatio(ratio);
     return joined;
 }

@@ -224,21 +224,40 @@ QString HZonesBarWidgetPrivate::toolTipAt(const QPoint &point) const
     return QString();
 }
 
+namespace {
+
+int zoneBarPictureWidth(int width, int height)
+{
+    return (width < 0 || height < 0) ? 700 : width;
+}
+
+} // namespace
+
 QPixmap HZonesBarWidgetPrivate::toPixmap(int width, int height, double ratio)
 {
-    const int logicalWidth = (width < 0 || height < 0) ? 700 : width;
-    const int logicalHeight = sizeHint().height();
-    QPixmap pixmap(qRound(logicalWidth * ratio), qRound(logicalHeight * ratio));
+    QPixmap pixmap(pixmapSize(width, height, ratio));
     pixmap.fill(Qt::white);
     pixmap.setDevicePixelRatio(ratio);
-    const int saved = m_currentIndex;
-    m_currentIndex = -1;
     {
         QPainter painter(&pixmap);
-        paint(&painter, QRect(0, 0, logicalWidth, logicalHeight), false);
+        paintPicture(&painter, width, height);
     }
-    m_currentIndex = saved;
     return pixmap;
+}
+
+QSize HZonesBarWidgetPrivate::pixmapSize(int width, int height, double ratio) const
+{
+    return QSize(qRound(zoneBarPictureWidth(width, height) * ratio),
+                 qRound(sizeHint().height() * ratio));
+}
+
+void HZonesBarWidgetPrivate::paintPicture(QPainter *painter, int width, int height)
+{
+    // The picture shows no current row.
+    const int saved = m_currentIndex;
+    m_currentIndex = -1;
+    paint(painter, QRect(0, 0, zoneBarPictureWidth(width, height), sizeHint().height()), false);
+    m_currentIndex = saved;
 }
 
 void HZonesBarWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark)

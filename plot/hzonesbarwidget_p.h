@@ -74,6 +74,10 @@ public:
     QSize sizeHint() const;
     void paint(QPainter *painter, const QRect &rect, bool dark);
     QPixmap toPixmap(int width, int height, double ratio);
+    // The size in pixels of toPixmap's picture.
+    QSize pixmapSize(int width, int height, double ratio) const;
+    // Paints toPixmap's picture but its white ground, at the painter's origin.
+    void paintPicture(QPainter *painter, int width, int height);
     int rowAt(int y) const;
     QString toolTipAt(const QPoint &point) const;
     bool isRowBlank(const ZoneBarItem &row) const;

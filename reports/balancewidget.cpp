@@ -155,7 +155,15 @@ QPixmap BalanceWidget::renderPixmap(int width, int height, double ratio, bool al
         m_systems->setCurrentIndex(previous);
         currentIndexChanged(previous);
     }
-    QPixmap joined = joinPixmaps(pieces, true, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+    // The chart alone is the picture as it is: joined on white it would only
+    // be copied.
+    QPixmap joined = pieces.size() == 1 ? pieces.first()
+                                        : joinPixmaps(pieces, true, 0, Qt::white,
+                                                      Qt::AlignLeft | Qt::AlignTop);
+    // Its pieces let go first, so that its ratio changes in place and not on
+    // a copy.
+    pieces.clear();
+    chart = QPixmap();
     joined.setDevicePixelRatio(ratio);
     return joined;
 }

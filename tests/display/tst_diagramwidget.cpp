@@ -41,6 +41,7 @@ private slots:
     void clicks();
     void noSelectionNoClick();
     void legendAndPictures();
+    void concurrentPicture();
     void createWithLegendIndex();
 
 private:
@@ -227,6 +228,27 @@ void TestDiagramWidget::createWithLegendIndex()
     QVERIFY(balance->showParams());
     QCOMPARE(layout->itemAt(layout->count() - 1)->widget(), balance);
     QCOMPARE(balance->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+}
+
+// The picture painted from a copy (on a worker thread where the platform
+// allows) is the widget's own picture without its legend, and the widget
+// keeps its state: no layer painted for the picture's size.
+void TestDiagramWidget::concurrentPicture()
+{
+    auto first = diagramWidgetFile(m_dir, QStringLiteral("d6.vdf"));
+    auto second = diagramWidgetFile(m_dir, QStringLiteral("d7.vdf"));
+    DiagramWidget widget(true);
+    LegendWidget legend;
+    widget.setLegendWidget(&legend);
+    QVERIFY(widget.setDiagramData(first.get(), QStringLiteral("one"), true, false));
+    QVERIFY(widget.setDiagramData(second.get(), QStringLiteral("two"), true, false));
+    widget.refreshLegend();
+
+    const QPixmap concurrent = widget.renderPixmapConcurrently(540, 240, 2.0).result();
+    QVERIFY(!widget.diagram()->hasCache());
+    QCOMPARE(concurrent.size(), QSize(1080, 480));
+    QCOMPARE(concurrent.toImage(), widget.renderPixmap(540, 240, 2.0, false, false).toImage());
+    QVERIFY(widget.renderPixmapConcurrently(540, 0, 2.0).result().isNull());
 }
 
 VELMORA_TEST_MAIN(TestDiagramWidget)

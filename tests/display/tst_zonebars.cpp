@@ -1,5 +1,6 @@
 #include "tests/support/testmain.h"
 
+#include "app/drawhelpers.h"
 #include "display/colorbyindex.h"
 #include "display/hzonesbarwidget.h"
 #include "display/legendwidget.h"
@@ -71,6 +72,7 @@ private slots:
     void containerBars();
     void containerData();
     void containerPictures();
+    void containerReportPictureIsItsBarsJoined();
 };
 
 void TestZoneBars::rowColours()
@@ -328,6 +330,42 @@ void TestZoneBars::containerPictures()
 
     container->setBarExpanded(4, false);
     QCOMPARE(container->contentHeight(), 4 * 140 + legendHeight);
+}
+
+// The report's picture of the bars, painted straight into one picture (on a
+// worker thread where the platform allows), is the bars' own pictures joined
+// and fitted to the page box, as they were made before; the bars on screen
+// keep their current row.
+void TestZoneBars::containerReportPictureIsItsBarsJoined()
+{
+    SEBContainerWidget container(true);
+    DataFile first;
+    zoneBarsSetAnalysis(&first, 3, 0.5, 1.0);
+    DataFile second;
+    zoneBarsSetAnalysis(&second, 7, 2, 2);
+    QVERIFY(container.setBarData(&first, QStringLiteral("one"), false));
+    QVERIFY(container.setBarData(&second, QStringLiteral("two"), false));
+    container.bar(0)->barPrivate()->setCurrentIndex(1);
+
+    const QSize box(540, 240);
+    const int height = container.contentHeight();
+    QList<QPixmap> parts;
+    for (int i = 0; i < SEBContainerWidget::BarCount; ++i) {
+        if (!container.isBarExpanded(i) || (i >= 2 && container.bar(i)->isEmpty()))
+            continue;
+        QPixmap part
+                = container.bar(i)->renderPixmap(box.width() * height / box.height(), height, 3.0);
+        part.setDevicePixelRatio(1.0);
+        parts.append(part);
+    }
+    const QImage expected = joinPixmaps(parts, true, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop)
+                                    .scaledToWidth(3 * box.width(), Qt::SmoothTransformation)
+                                    .toImage();
+
+    QCOMPARE(container.renderForSizeConcurrently(box).result().toImage(), expected);
+    QCOMPARE(container.renderForSize(box).toImage(), expected);
+    QCOMPARE(container.bar(0)->barPrivate()->currentIndex(), 1);
+    QVERIFY(container.renderForSizeConcurrently(QSize(540, 0)).result().isNull());
 }
 
 VELMORA_TEST_MAIN(TestZoneBars)

@@ -1,5 +1,6 @@
 #include "tests/support/testmain.h"
 
+#include "app/drawhelpers.h"
 #include "display/colorbyindex.h"
 #include "display/hzonesbarwidget.h"
 #include "display/legendwidget.h"
@@ -61,6 +62,7 @@ private slots:
     void informationBox();
     void pictures();
     void legendAndReport();
+    void reportPictureIsItsPartsJoined();
 };
 
 void TestDoshasWidget::panels()
@@ -69,7 +71,8 @@ void TestDoshasWidget::panels()
     QCOMPARE(widget.bars().size(), 3);
     QVERIFY(widget.isEmpty());
     const QString name = DoshaInformation::instance()->dosha(1)->name();
-    QVERIFY(widget.bars().at(1)->caption().startsWith(name + QStringLiteral(" Energy deviation, ")));
+    QVERIFY(widget.bars().at(1)->caption().startsWith(name
+                                                      + QStringLiteral(" Energy deviation, ")));
     QCOMPARE(widget.bars().at(0)->barPrivate()->zones().size(), 5);
     QCOMPARE(widget.bars().at(0)->barPrivate()->zones().first()->step(), 2.0);
     QCOMPARE(widget.picture(2)->property("index").toInt(), 2);
@@ -222,6 +225,36 @@ void TestDoshasWidget::legendAndReport()
     DoshasWidget *single = DoshasWidget::createWithLegend(&plain, false);
     QVERIFY(!single->legend());
     QVERIFY(qobject_cast<QScrollArea *>(plain.layout()->itemAt(0)->widget()));
+}
+
+// The report's picture, its bars painted straight into it, is the pictures
+// and the bars' own pictures joined and fitted to the page box, as they were
+// made before.
+void TestDoshasWidget::reportPictureIsItsPartsJoined()
+{
+    AnalysisPictureFiles::Documents docs;
+    DataFile *first = docs.load(doshasSection({-1.5, 2.0, 0.5}, {-30, 40, 10}));
+    DataFile *second = docs.load(doshasSection({0.5, -1.0, 1.5}, {10, -20, 30}));
+    DoshasWidget widget;
+    widget.addExperiment(first, QStringLiteral("one"));
+    widget.addExperiment(second, QStringLiteral("two"));
+
+    const QSize box(540, 360);
+    const int height = widget.contentHeight();
+    const int width = box.width() * height / box.height();
+    QList<QPixmap> parts;
+    for (int d = 0; d < 3; ++d) {
+        parts.append(widget.picture(d)->pixmap().scaled(192, 192, Qt::KeepAspectRatio,
+                                                        Qt::SmoothTransformation));
+        QPixmap bar = widget.bars().at(d)->renderPixmap(width, height, 3.0);
+        bar.setDevicePixelRatio(1.0);
+        parts.append(bar);
+    }
+    const QImage expected = joinPixmaps(parts, true, 0, Qt::white, Qt::AlignHCenter)
+                                    .scaledToWidth(3 * box.width(), Qt::SmoothTransformation)
+                                    .toImage();
+
+    QCOMPARE(widget.toReportPixmap(box).toImage(), expected);
 }
 
 VELMORA_TEST_MAIN(TestDoshasWidget)

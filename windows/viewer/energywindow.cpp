@@ -27,6 +27,7 @@
 #include "display/fingerpanel.h"
 #include "display/fingersgridwidget.h"
 #include "display/multiimagepanel.h"
+#include "display/picturelegend.h"
 #include "display/sebcontainerwidget.h"
 #include "document/datafile.h"
 #include "document/diagramparams.h"
@@ -73,6 +74,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -2121,6 +2123,31 @@ void EnergyWindow::on_actionConclusions_triggered()
 
     const auto chosen
             = [&report](const char *module) { return report->hasModule(QLatin1String(module)); };
+    // The two diagrams are painted on worker threads, each from a copy made
+    // now, while this thread paints the pictures that come before them.
+    const bool areaDiagram = chosen("areadiagram");
+    QFuture<QPixmap> areaDiagramPicture;
+    if (areaDiagram) {
+        const bool params = m_diagram->showParams();
+        m_diagram->setShowParams(false);
+        areaDiagramPicture = m_diagram->renderPixmapConcurrently(1080, 480, 2.0);
+        m_diagram->setShowParams(params);
+    }
+    const bool energyDiagram = chosen("energydiagram");
+    QFuture<QPixmap> energyDiagramPicture;
+    if (energyDiagram) {
+        showHealthStatus(false);
+        energyDiagramPicture = m_diagramI->renderPixmapConcurrently(1080, 480, 2.0);
+        showHealthStatus(ui->ShowHealthStatusButton->isChecked());
+    }
+    const bool analysis = chosen("analysis");
+    QFuture<QPixmap> analysisPicture;
+    if (analysis)
+        analysisPicture = m_analysis->renderForSizeConcurrently(QSize(540, 240));
+    // The analysis bars paint with the zones of this window's bars: a
+    // cancelled report waits for them before it goes.
+    const auto waitForWorkers
+            = qScopeGuard([&analysisPicture] { analysisPicture.waitForFinished(); });
     if (chosen("efield"))
         report->addPixmap(
                 QStringLiteral("aura.png"),
@@ -2133,25 +2160,25 @@ void EnergyWindow::on_actionConclusions_triggered()
                 energyOutputFullSize(m_chakras->renderPixmap(540, 360, 3.0, false, false)));
     if (!stepDone())
         return;
-    if (chosen("areadiagram")) {
-        const bool params = m_diagram->showParams();
-        m_diagram->setShowParams(false);
-        const QPixmap diagram = m_diagram->renderPixmap(1080, 480, 2.0, true, false);
-        m_diagram->setShowParams(params);
+    if (areaDiagram) {
+        const QPixmap diagram = PictureLegend::join(areaDiagramPicture.result(),
+                                                    m_diagram->legendWidget(), 2.0, false);
+        areaDiagramPicture = QFuture<QPixmap>();
         report->addPixmap(QStringLiteral("diagram.png"), energyOutputHalved(diagram));
     }
     if (!stepDone())
         return;
-    if (chosen("energydiagram")) {
-        showHealthStatus(false);
-        const QPixmap diagram = m_diagramI->renderPixmap(1080, 480, 2.0, true, false);
+    if (energyDiagram) {
+        const QPixmap diagram = PictureLegend::join(energyDiagramPicture.result(),
+                                                    m_diagramI->legendWidget(), 2.0, false);
+        energyDiagramPicture = QFuture<QPixmap>();
         report->addPixmap(QStringLiteral("diagrami.png"), energyOutputHalved(diagram));
-        showHealthStatus(ui->ShowHealthStatusButton->isChecked());
     }
     if (!stepDone())
         return;
-    if (chosen("analysis")) {
-        const QPixmap bars = energyOutputFullSize(m_analysis->renderForSize(QSize(540, 240)));
+    if (analysis) {
+        const QPixmap bars = energyOutputFullSize(analysisPicture.result());
+        analysisPicture = QFuture<QPixmap>();
         report->setReportValue(QStringLiteral("PARAMSHEIGHT"), bars.height() / 3);
         report->addPixmap(QStringLiteral("params.png"), bars);
     }
