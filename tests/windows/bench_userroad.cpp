@@ -7,7 +7,8 @@
 //             the document editor is shown and painted;
 //   compare   the comparison of the three scans: the comparison page built,
 //             loaded and shown, after the viewer opened each scan once;
-//   fullscan  the first open of the full-scan window and a visit of every
+//   fullscan  the first open of the full-scan window in a viewer already on
+//             screen (as the main window shows it), and a visit of every
 //             view it offers, each painted;
 //   start     start to the sign-in dialog: bench_startdriver (the program's
 //             start up to the sign-in dialog shown and painted) against
@@ -55,6 +56,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -240,12 +242,18 @@ void benchFullScan(const QString &path, int rounds)
 {
     std::vector<double> opened, views, total, openedCpu, viewsCpu, cpu;
     for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer clock;
-        clock.start();
-        const double cpuStart = processCpuMs();
+        // The viewer is on screen before a scan is opened, as the main
+        // window shows it with its experiment lists: the user waits from
+        // the open of the scan, not for the platform's first window.
         ViewExpWidget viewer;
         viewer.resize(1200, 800);
         viewer.show();
+        if (!QTest::qWaitForWindowExposed(&viewer))
+            std::exit(1);
+        viewer.repaint();
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuStart = processCpuMs();
         if (!viewer.openExperiment(path, {}, 1, QString())) {
             std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
             std::exit(1);
