@@ -6,7 +6,8 @@
 //   report    the full report: the options dialog accepted as offered until
 //             the document editor is shown and painted;
 //   compare   the comparison of the three scans: the comparison page built,
-//             loaded and shown, after the viewer opened each scan once;
+//             loaded and shown in a main window already on screen, after the
+//             viewer opened each scan once;
 //   fullscan  the first open of the full-scan window in a viewer already on
 //             screen (as the main window shows it), and a visit of every
 //             view it offers, each painted;
@@ -57,6 +58,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
@@ -205,6 +207,14 @@ void benchCompare(const QStringList &paths, int rounds)
         compare->add(card, experiment);
     }
     compare->setExpType(ExperimentTypes::FULL_SCAN);
+    // The comparison is a page of the main window, which is on screen when
+    // Compare is clicked.
+    QWidget mainWindow;
+    auto *pages = new QVBoxLayout(&mainWindow);
+    mainWindow.resize(1200, 800);
+    mainWindow.show();
+    if (!QTest::qWaitForWindowExposed(&mainWindow))
+        std::exit(1);
     std::vector<double> built, loaded, total, builtCpu, loadedCpu, cpu;
     for (int round = 0; round < rounds; ++round) {
         {
@@ -216,20 +226,21 @@ void benchCompare(const QStringList &paths, int rounds)
         QElapsedTimer clock;
         clock.start();
         const double cpuStart = processCpuMs();
-        CompareWindow page;
-        page.resize(1200, 800);
+        auto *page = new CompareWindow(&mainWindow);
+        pages->addWidget(page);
         built.push_back(clock.nsecsElapsed() / 1e6);
         builtCpu.push_back(processCpuMs() - cpuStart);
         QElapsedTimer loading;
         loading.start();
         const double loadingCpu = processCpuMs();
-        page.loadExperiments(ExperimentTypes::FULL_SCAN);
-        page.show();
-        page.repaint();
+        page->loadExperiments(ExperimentTypes::FULL_SCAN);
+        page->show();
+        mainWindow.repaint();
         loaded.push_back(loading.nsecsElapsed() / 1e6);
         loadedCpu.push_back(processCpuMs() - loadingCpu);
         total.push_back(clock.nsecsElapsed() / 1e6);
         cpu.push_back(processCpuMs() - cpuStart);
+        delete page;
     }
     printFigure("compare: page built", built, builtCpu);
     printFigure("compare: three scans loaded, shown", loaded, loadedCpu);
