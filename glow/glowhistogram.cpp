@@ -6,6 +6,29 @@
 #include <emmintrin.h>
 #endif
 
+namespace {
+
+// Eight pixels counted into the eight partial histograms, or one dark word.
+inline void countWord(int (&parts)[8][256], const unsigned char *p, long long &darkWords)
+{
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof(word));
+    if (!word) {
+        ++darkWords;
+        return;
+    }
+    ++parts[0][p[0]];
+    ++parts[1][p[1]];
+    ++parts[2][p[2]];
+    ++parts[3][p[3]];
+    ++parts[4][p[4]];
+    ++parts[5][p[5]];
+    ++parts[6][p[6]];
+    ++parts[7][p[7]];
+}
+
+} // namespace
+
 void computeHistogram(const unsigned char *image, int width, int height, int *histogram)
 {
     std::memset(histogram, 0, 256 * sizeof(int));
@@ -58,23 +81,8 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
                 ++pairs[3][_mm_extract_epi16(index, 7)];
                 continue;
             }
-            for (long long k = j; k < j + 16; k += 8) {
-                std::uint64_t word;
-                std::memcpy(&word, image + k, sizeof(word));
-                if (!word) {
-                    ++darkWords;
-                    continue;
-                }
-                const unsigned char *q = image + k;
-                ++parts[0][q[0]];
-                ++parts[1][q[1]];
-                ++parts[2][q[2]];
-                ++parts[3][q[3]];
-                ++parts[4][q[4]];
-                ++parts[5][q[5]];
-                ++parts[6][q[6]];
-                ++parts[7][q[7]];
-            }
+            countWord(parts, image + j, darkWords);
+            countWord(parts, image + j + 8, darkWords);
         }
     }
     if (anyPair)
@@ -86,23 +94,8 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
                 parts[1][second] += count;
             }
 #endif
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, image + i, sizeof(word));
-        if (!word) {
-            ++darkWords;
-            continue;
-        }
-        const unsigned char *p = image + i;
-        ++parts[0][p[0]];
-        ++parts[1][p[1]];
-        ++parts[2][p[2]];
-        ++parts[3][p[3]];
-        ++parts[4][p[4]];
-        ++parts[5][p[5]];
-        ++parts[6][p[6]];
-        ++parts[7][p[7]];
-    }
+    for (; i + 8 <= n; i += 8)
+        countWord(parts, image + i, darkWords);
     for (; i < n; ++i)
         ++parts[0][image[i]];
     for (int level = 0; level < 256; ++level)
