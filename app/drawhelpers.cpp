@@ -302,6 +302,14 @@ QThreadPool *picturePainters()
     return pool;
 }
 
+QFuture<QPixmap> finishedPicture(const QPixmap &picture)
+{
+    QFutureInterface<QPixmap> done(QFutureInterfaceBase::Started);
+    done.reportResult(picture);
+    done.reportFinished();
+    return done.future();
+}
+
 void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool limitToPage)
 {
     if (!document || dpiX < 1 || dpiY < 1)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFuture>
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
@@ -58,6 +59,9 @@ bool pixmapsOffGuiThread();
 // that their font and glyph caches serve the next picture too. Owned by
 // the application object.
 QThreadPool *picturePainters();
+// A picture that is already there, as the future of one painted off the GUI
+// thread would give it.
+QFuture<QPixmap> finishedPicture(const QPixmap &picture);
 // Turns the point sizes of the document's images and top-level tables into
 // pixels of a device with the given resolution.
 void scaleDocumentToResolution(QTextDocument *document, int dpiX, int dpiY, bool limitToPage);

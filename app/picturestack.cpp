@@ -103,13 +103,9 @@ QFuture<QPixmap> PictureStack::joinScaledToWidthConcurrently(const QColor &backg
                                                              Qt::Alignment alignment,
                                                              int width) const
 {
-    if (!pixmapsOffGuiThread()) {
-        QFutureInterface<QPixmap> done(QFutureInterfaceBase::Started);
-        done.reportResult(
+    if (!pixmapsOffGuiThread())
+        return finishedPicture(
                 join(background, alignment).scaledToWidth(width, Qt::SmoothTransformation));
-        done.reportFinished();
-        return done.future();
-    }
     // The worker paints into a pixmap made here: memory of a worker thread's
     // own heap goes back when the heap empties, and each picture would take
     // it anew. Held by pointer: copies of the task share no pixmap with it.

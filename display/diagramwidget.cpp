@@ -221,10 +221,7 @@ QFuture<QPixmap> DiagramWidget::renderPixmapConcurrently(int width, int height, 
         copy->givePixmaps(QPixmap(pixels), QPixmap(pixels));
         return QtConcurrent::run(picturePainters(), paint);
     }
-    QFutureInterface<QPixmap> done(QFutureInterfaceBase::Started);
-    done.reportResult(paint());
-    done.reportFinished();
-    return done.future();
+    return finishedPicture(paint());
 }
 
 bool DiagramWidget::saveImage(const QString &fileName, int width, int height, bool wrap)

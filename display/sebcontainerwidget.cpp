@@ -1,5 +1,6 @@
 #include "display/sebcontainerwidget.h"
 
+#include "app/drawhelpers.h"
 #include "app/windowhelpers.h"
 #include "display/hzonesbarwidget.h"
 #include "display/legendwidget.h"
@@ -239,13 +240,9 @@ QPixmap SEBContainerWidget::renderForSize(const QSize &size)
 
 QFuture<QPixmap> SEBContainerWidget::renderForSizeConcurrently(const QSize &size) const
 {
-    QFutureInterface<QPixmap> done(QFutureInterfaceBase::Started);
     // A box without height leaves nothing to fit the picture into.
-    if (size.width() <= 0 || size.height() <= 0) {
-        done.reportResult(QPixmap());
-        done.reportFinished();
-        return done.future();
-    }
+    if (size.width() <= 0 || size.height() <= 0)
+        return finishedPicture(QPixmap());
     const int height = contentHeight();
     const PictureStack stack
             = pictureStack(size.width() * height / size.height(), height, 3.0, false);
