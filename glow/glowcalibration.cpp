@@ -5,6 +5,7 @@
 #include "glow/glowresult.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -62,6 +63,33 @@ const SectorAngles &sectorAngles(double start, double end, double step, std::siz
     return a;
 }
 
+// The doubled signed area of a polygon built vertex by vertex, as
+// polygonArea sums it. The polygon is closed at the origin, so the two edges
+// that touch the origin add nothing: only the edges between consecutive
+// vertices count.
+struct ShoelaceSum
+{
+    long long sum = 0;
+    int lastX = 0;
+    int lastY = 0;
+
+    // The first vertex.
+    void start(int x, int y)
+    {
+        lastX = x;
+        lastY = y;
+    }
+    // The next vertex.
+    void add(int x, int y)
+    {
+        sum += static_cast<long long>(lastX) * y - static_cast<long long>(x) * lastY;
+        lastX = x;
+        lastY = y;
+    }
+    // polygonArea of the vertices and the origin.
+    double area() const { return static_cast<double>(static_cast<int>(std::llabs(sum / 2))); }
+};
+
 // The polygon areas of ellipseSectorArea for two ellipses (a1, b1) and
 // (a2, b2) over the same angles, sharing the cos and sin of each angle.
 void ellipseSectorAreas(double a1, double b1, double a2, double b2, double startAngle,
@@ -81,48 +109,44 @@ void ellipseSectorAreas(double a1, double b1, double a2, double b2, double start
         return;
     const std::size_t room = static_cast<std::size_t>(steps) + 10;
 
-    // The usual step (pi / 360) needs at most 730 vertices: no allocation then.
-    constexpr std::size_t StackRoom = 1024;
-    int stack[4][StackRoom];
-    std::vector<int> heap;
-    int *x1 = stack[0];
-    int *y1 = stack[1];
-    int *x2 = stack[2];
-    int *y2 = stack[3];
-    if (room > StackRoom) {
-        heap.resize(4 * room);
-        x1 = heap.data();
-        y1 = x1 + room;
-        x2 = y1 + room;
-        y2 = x2 + room;
-    }
-    std::size_t n = 0;
-    if (room <= StackRoom) {
-        // The usual sectors: their angles are kept.
+    // The areas are summed as the vertices come: no vertex is stored.
+    ShoelaceSum first;
+    ShoelaceSum second;
+    constexpr std::size_t KeptRoom = 1024;
+    if (room <= KeptRoom) {
+        // The usual sectors (the usual step, pi / 360, needs at most 730
+        // vertices): their angles are kept.
         const SectorAngles &angles = sectorAngles(start, end, step, room);
-        n = angles.cosT.size();
-        for (std::size_t k = 0; k < n; ++k) {
-            const double c = angles.cosT[k];
-            const double s = angles.sinT[k];
-            x1[k] = static_cast<int>(c * a1);
-            y1[k] = static_cast<int>(s * b1);
-            x2[k] = static_cast<int>(c * a2);
-            y2[k] = static_cast<int>(s * b2);
+        const std::size_t n = angles.cosT.size();
+        const double *cosT = angles.cosT.data();
+        const double *sinT = angles.sinT.data();
+        if (n > 0) {
+            first.start(static_cast<int>(cosT[0] * a1), static_cast<int>(sinT[0] * b1));
+            second.start(static_cast<int>(cosT[0] * a2), static_cast<int>(sinT[0] * b2));
+        }
+        for (std::size_t k = 1; k < n; ++k) {
+            const double c = cosT[k];
+            const double s = sinT[k];
+            first.add(static_cast<int>(c * a1), static_cast<int>(s * b1));
+            second.add(static_cast<int>(c * a2), static_cast<int>(s * b2));
         }
     } else {
+        std::size_t n = 0;
         for (double t = start; t < end && n + 1 < room; t += step) {
             const double c = std::cos(t);
             const double s = std::sin(t);
-            x1[n] = static_cast<int>(c * a1);
-            y1[n] = static_cast<int>(s * b1);
-            x2[n] = static_cast<int>(c * a2);
-            y2[n] = static_cast<int>(s * b2);
+            if (n == 0) {
+                first.start(static_cast<int>(c * a1), static_cast<int>(s * b1));
+                second.start(static_cast<int>(c * a2), static_cast<int>(s * b2));
+            } else {
+                first.add(static_cast<int>(c * a1), static_cast<int>(s * b1));
+                second.add(static_cast<int>(c * a2), static_cast<int>(s * b2));
+            }
             ++n;
         }
     }
-    x1[n] = y1[n] = x2[n] = y2[n] = 0;
-    area1 = polygonArea(x1, y1, static_cast<int>(n + 1));
-    area2 = polygonArea(x2, y2, static_cast<int>(n + 1));
+    area1 = first.area();
+    area2 = second.area();
 }
 
 } // namespace
