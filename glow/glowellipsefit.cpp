@@ -32,18 +32,76 @@ void boundingBoxEllipse(GlowResult &result, int count)
     result.theta = Up;
 }
 
+// The scatter matrix of the fit, sum of v v^T over the points with
+// v = (x^2, xy, y^2, x, y, 1), from the 15 moments sum x^i y^j (i + j <= 4)
+// of the points. With points of at most MomentLimit in each coordinate every
+// product and every partial sum is an integer below 2^53, so each entry is
+// exact however it is summed: it is the entry that the sum of the products
+// gives. False (scatter untouched) for points farther out.
+bool momentScatter(const GlowResult &result, int count, GlowMatrix &scatter)
+{
+    constexpr int MomentLimit = 2047;
+    static_assert(static_cast<double>(GlowResult::ContourCapacity) * MomentLimit * MomentLimit
+                                  * MomentLimit * MomentLimit
+                          < 9007199254740992.0,
+                  "the moments of the contour points must be exact");
+    if (count > GlowResult::ContourCapacity)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const GlowContourPoint &p = result.contour[i];
+        if (p.innerX < -MomentLimit || p.innerX > MomentLimit || p.innerY < -MomentLimit
+            || p.innerY > MomentLimit)
+            return false;
+    }
+    // m[i][j]: the sum of x^i y^j.
+    double m1 = 0.0, mx = 0.0, my = 0.0, mxx = 0.0, mxy = 0.0, myy = 0.0;
+    double mxxx = 0.0, mxxy = 0.0, mxyy = 0.0, myyy = 0.0;
+    double mxxxx = 0.0, mxxxy = 0.0, mxxyy = 0.0, mxyyy = 0.0, myyyy = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double x = result.contour[i].innerX;
+        const double y = result.contour[i].innerY;
+        const double xx = x * x;
+        const double xy = x * y;
+        const double yy = y * y;
+        m1 += 1.0;
+        mx += x;
+        my += y;
+        mxx += xx;
+        mxy += xy;
+        myy += yy;
+        mxxx += xx * x;
+        mxxy += xx * y;
+        mxyy += xy * y;
+        myyy += yy * y;
+        mxxxx += xx * xx;
+        mxxxy += xx * xy;
+        mxxyy += xx * yy;
+        mxyyy += xy * yy;
+        myyyy += yy * yy;
+    }
+    const double rows[6][6]
+            = {{mxxxx, mxxxy, mxxyy, mxxx, mxxy, mxx}, {mxxxy, mxxyy, mxyyy, mxxy, mxyy, mxy},
+               {mxxyy, mxyyy, myyyy, mxyy, myyy, myy}, {mxxx, mxxy, mxyy, mxx, mxy, mx},
+               {mxxy, mxyy, myyy, mxy, myy, my},       {mxx, mxy, myy, mx, my, m1}};
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            scatter.at(r, c) = rows[r][c];
+    return true;
+}
+
 // The conic (a, b, c, d, e, f) of the direct least-squares fit, or false.
 bool fitConic(const GlowResult &result, int count, double conic[6])
 {
     GlowMatrix scatter(6, 6);
-    for (int i = 0; i < count; ++i) {
-        const double x = result.contour[i].innerX;
-        const double y = result.contour[i].innerY;
-        const double v[6] = {x * x, x * y, y * y, x, y, 1.0};
-        for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 6; ++c)
-                scatter.at(r, c) += v[r] * v[c];
-    }
+    if (!momentScatter(result, count, scatter))
+        for (int i = 0; i < count; ++i) {
+            const double x = result.contour[i].innerX;
+            const double y = result.contour[i].innerY;
+            const double v[6] = {x * x, x * y, y * y, x, y, 1.0};
+            for (int r = 0; r < 6; ++r)
+                for (int c = 0; c < 6; ++c)
+                    scatter.at(r, c) += v[r] * v[c];
+        }
 
     GlowMatrix constraint(6, 6);
     constraint.at(0, 2) = -2.0;

@@ -132,12 +132,22 @@ int invertMatrix(const GlowMatrix &a, GlowMatrix &b, int n)
     return 0;
 }
 
+namespace {
+
+// jacobiRotate on the entries data[ij] and data[kl].
+inline void rotateEntries(double *data, double s, double tau, int ij, int kl)
+{
+    const double g = data[ij];
+    const double h = data[kl];
+    data[ij] = g - s * (h + g * tau);
+    data[kl] = h + s * (g - h * tau);
+}
+
+} // namespace
+
 void jacobiRotate(GlowMatrix &a, double s, double tau, int i, int j, int k, int l)
 {
-    const double g = a.at(i, j);
-    const double h = a.at(k, l);
-    a.at(i, j) = g - s * (h + g * tau);
-    a.at(k, l) = h + s * (g - h * tau);
+    rotateEntries(a.data, s, tau, i * a.cols + j, k * a.cols + l);
 }
 
 void jacobiEigen(GlowMatrix &a, int n, double *eigenvalues, GlowMatrix &vectors)
@@ -186,14 +196,16 @@ void jacobiEigen(GlowMatrix &a, int n, double *eigenvalues, GlowMatrix &vectors)
                     d[p] -= h;
                     d[q] += h;
                     a.at(p, q) = 0.0;
+                    const int ac = a.cols;
+                    const int vc = vectors.cols;
                     for (int j = 0; j < p; ++j)
-                        jacobiRotate(a, s, tau, j, p, j, q);
+                        rotateEntries(a.data, s, tau, j * ac + p, j * ac + q);
                     for (int j = p + 1; j < q; ++j)
-                        jacobiRotate(a, s, tau, p, j, j, q);
+                        rotateEntries(a.data, s, tau, p * ac + j, j * ac + q);
                     for (int j = q + 1; j < n; ++j)
-                        jacobiRotate(a, s, tau, p, j, q, j);
+                        rotateEntries(a.data, s, tau, p * ac + j, q * ac + j);
                     for (int j = 0; j < n; ++j)
-                        jacobiRotate(vectors, s, tau, j, p, j, q);
+                        rotateEntries(vectors.data, s, tau, j * vc + p, j * vc + q);
                 }
             }
         }
