@@ -33,39 +33,128 @@ struct SegmentationScratch
     std::vector<GlowBlob> blobs;        // blob statistics by id (entry 0 unused)
     std::vector<int> parents;           // merge forest: the surviving blob of each id
     std::vector<unsigned char> removed; // per id: its blob was removed as too small
+    std::vector<GlowRun> rowRuns;       // the runs of the row being labelled
 };
 
 thread_local SegmentationScratch segmentationScratch;
 
-// Sets every pixel at or below the threshold to 0.
-inline void clearBackground(unsigned char *image, int n, unsigned char threshold)
+// The runs of glow pixels of one row as a clearing pass finds them, from the
+// masks of glow pixels of its stretches.
+struct RowRuns
 {
-    int i = 0;
+    GlowRun *runs;
+    int count = 0;
+    int start = 0; // the first pixel of the open run
+    bool open = false;
+
+    explicit RowRuns(GlowRun *out)
+        : runs(out)
+    {}
+
+    // The glow mask (bit k: pixel base + k) of sixteen pixels, from bit
+    // `from` on.
+    void take(unsigned mask, int base, int from)
+    {
+        int p = from;
+        for (;;) {
+            if (open) {
+                const unsigned dark = (~mask & 0xffffu) >> p;
+                if (!dark)
+                    return;
+                p += __builtin_ctz(dark);
+                runs[count++] = GlowRun{start, base + p, 0};
+                open = false;
+            } else {
+                const unsigned glow = mask >> p;
+                if (!glow)
+                    return;
+                p += __builtin_ctz(glow);
+                start = base + p;
+                open = true;
+            }
+        }
+    }
+    // One pixel, glow or not.
+    void takePixel(bool glow, int x)
+    {
+        if (glow == open)
+            return;
+        if (glow)
+            start = x;
+        else
+            runs[count++] = GlowRun{start, x, 0};
+        open = glow;
+    }
+    // The end of the row at x.
+    int finish(int x)
+    {
+        if (open)
+            runs[count++] = GlowRun{start, x, 0};
+        open = false;
+        return count;
+    }
+};
+
+// Sets every pixel of the row at or below the threshold to 0 and writes the
+// runs of glow pixels left (x0 .. x1 - 1, id 0) to runs, at most
+// (width + 1) / 2 of them; returns their number.
+inline int clearRowBackground(unsigned char *row, int width, unsigned char threshold, GlowRun *runs)
+{
+    if (threshold == 255) {
+        std::memset(row, 0, width);
+        return 0;
+    }
+    RowRuns found(runs);
+    int x = 0;
 #if defined(__SSE2__)
-    if (threshold < 255) {
+    if (width >= 16) {
         // v > threshold exactly when max(v, threshold + 1) == v.
         const __m128i above = _mm_set1_epi8(static_cast<char>(threshold + 1));
-        for (; i + 16 <= n; i += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(image + i));
+        auto clear16 = [&](int at) {
+            __m128i *p = reinterpret_cast<__m128i *>(row + at);
+            const __m128i v = _mm_loadu_si128(p);
             const __m128i keep = _mm_cmpeq_epi8(_mm_max_epu8(v, above), v);
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(image + i), _mm_and_si128(v, keep));
+            _mm_storeu_si128(p, _mm_and_si128(v, keep));
+            return static_cast<unsigned>(_mm_movemask_epi8(keep));
+        };
+        // The usual stretch is all dark outside a run or all glow inside one.
+        unsigned usual = 0;
+        for (; x + 16 <= width; x += 16) {
+            const unsigned mask = clear16(x);
+            if (mask == usual)
+                continue;
+            found.take(mask, x, 0);
+            usual = found.open ? 0xffffu : 0u;
+        }
+        if (x < width) {
+            // The last sixteen pixels of the row; clearing again the first
+            // of them, already cleared, changes nothing.
+            const int base = width - 16;
+            found.take(clear16(base), base, x - base);
+            x = width;
         }
     }
 #endif
-    for (; i < n; ++i)
-        image[i] = image[i] > threshold ? image[i] : 0;
+    for (; x < width; ++x) {
+        const unsigned char v = row[x] > threshold ? row[x] : 0;
+        row[x] = v;
+        found.takePixel(v != 0, x);
+    }
+    return found.finish(width);
 }
 
 // The pixels x0 .. x1 - 1 of row y added to the blob at once, as addPixel
-// would add them one by one.
-inline void addPixels(GlowBlob &blob, const unsigned char *row, int x0, int x1, int y, int width)
+// would add them one by one. readable: the bytes from the row's start on that
+// may be read (to the end of the image).
+inline void addPixels(GlowBlob &blob, const unsigned char *row, int x0, int x1, int y, int width,
+                      long long readable)
 {
     if (x0 >= x1)
         return;
     int sum = 0;
     int x = x0;
 #if defined(__SSE2__)
-    if (x1 - x0 >= 16) {
+    {
         // Sixteen pixels at a time: the sums of absolute differences from 0
         // are the sums of the bytes.
         const __m128i zero = _mm_setzero_si128();
@@ -74,6 +163,15 @@ inline void addPixels(GlowBlob &blob, const unsigned char *row, int x0, int x1, 
             sums = _mm_add_epi64(
                     sums, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x)),
                                        zero));
+        if (x < x1 && x + 16 <= readable) {
+            // The last few pixels, with the bytes after them masked off.
+            const __m128i lanes
+                    = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+            const __m128i keep = _mm_cmplt_epi8(lanes, _mm_set1_epi8(static_cast<char>(x1 - x)));
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x));
+            sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_and_si128(v, keep), zero));
+            x = x1;
+        }
         sum = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
     }
 #endif
@@ -178,24 +276,28 @@ void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, G
     s.blobs.emplace_back();
     s.parents.push_back(0);
 
-    // Background first: pixels at or below the threshold become 0. From here
-    // on a pixel is glow exactly when it is not 0.
-    clearBackground(image, n, threshold);
-
-    // One raster pass over the runs of glow pixels, with the decisions a
-    // pass pixel by pixel would take: a run whose first pixel has glow above
-    // joins that blob, otherwise it starts a new one; wherever the pixel above
-    // belongs to another blob, the two touching blobs are merged into the
-    // larger one as counted up to that pixel (the upper one on equal areas).
-    // A run's pixels are added in pieces between those points.
+    // Background first, row by row: pixels at or below the threshold become
+    // 0, and from there on a pixel is glow exactly when it is not 0. The
+    // clearing pass finds the runs of glow pixels of the row.
+    //
+    // Then one raster pass over those runs, with the decisions a pass pixel
+    // by pixel would take: a run whose first pixel has glow above joins that
+    // blob, otherwise it starts a new one; wherever the pixel above belongs
+    // to another blob, the two touching blobs are merged into the larger one
+    // as counted up to that pixel (the upper one on equal areas). A run's
+    // pixels are added in pieces between those points.
+    s.rowRuns.resize(static_cast<std::size_t>(width) / 2 + 1);
     for (int y = 0; y < height; ++y) {
-        const unsigned char *row = image + static_cast<long long>(y) * width;
+        unsigned char *row = image + static_cast<long long>(y) * width;
         const int prevBegin = y > 0 ? s.rowStart[y - 1] : 0;
         const int prevEnd = static_cast<int>(s.runs.size());
         s.rowStart[y] = prevEnd;
+        const long long readable = static_cast<long long>(height - y) * width;
+        const int rowRunCount = clearRowBackground(row, width, threshold, s.rowRuns.data());
         int u = prevBegin; // the first run above that may touch the current run
-        for (int a = static_cast<int>(nextGlowPixel(row, 0, width)); a < width;) {
-            const int e = nextDarkPixel(row, a, width);
+        for (int r = 0; r < rowRunCount; ++r) {
+            const int a = s.rowRuns[r].x0;
+            const int e = s.rowRuns[r].x1;
             while (u < prevEnd && s.runs[u].x1 <= a)
                 ++u;
             int *parents = s.parents.data();
@@ -217,7 +319,7 @@ void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, G
                 const int upper = findBlob(parents, s.runs[k].id);
                 if (upper == c)
                     continue;
-                addPixels(blobs[c], row, from, at, y, width);
+                addPixels(blobs[c], row, from, at, y, width, readable);
                 from = at;
                 const bool leftSurvives = blobs[c].area > blobs[upper].area;
                 const int id = leftSurvives ? c : upper;
@@ -226,9 +328,8 @@ void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, G
                 parents[other] = id;
                 c = id;
             }
-            addPixels(blobs[c], row, from, e, y, width);
+            addPixels(blobs[c], row, from, e, y, width, readable);
             s.runs.push_back(GlowRun{a, e, c});
-            a = e < width ? static_cast<int>(nextGlowPixel(row, e, width)) : width;
         }
     }
     s.rowStart[height] = static_cast<int>(s.runs.size());
