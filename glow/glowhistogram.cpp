@@ -45,54 +45,89 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
 #if defined(__SSE2__)
     // The background of a raw frame is dim noise: sixteen pixels all below
     // DimLevels are counted as eight neighbouring pairs, one count per pair
-    // (32 * first + second), in four partial tables.
+    // (32 * first + second), in four partial tables. The tables are kept per
+    // thread and left all 0: the pass that folds them into the histogram
+    // clears them.
     constexpr int DimLevels = 32;
-    int pairs[4][DimLevels * DimLevels];
+    thread_local std::int32_t keptPairs[4][DimLevels * DimLevels] = {};
+    std::int32_t(&pairs)[4][DimLevels * DimLevels] = keptPairs;
     bool anyPair = false;
     const __m128i zero = _mm_setzero_si128();
     const __m128i dimTop = _mm_set1_epi8(DimLevels - 1);
     const __m128i lowBytes = _mm_set1_epi16(0x00ff);
-    // Dark stretches of 64 pixels are passed over whole.
+    auto countPairs = [&](__m128i v) {
+        const __m128i index
+                = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v, lowBytes), 5), _mm_srli_epi16(v, 8));
+        ++pairs[0][_mm_extract_epi16(index, 0)];
+        ++pairs[1][_mm_extract_epi16(index, 1)];
+        ++pairs[2][_mm_extract_epi16(index, 2)];
+        ++pairs[3][_mm_extract_epi16(index, 3)];
+        ++pairs[0][_mm_extract_epi16(index, 4)];
+        ++pairs[1][_mm_extract_epi16(index, 5)];
+        ++pairs[2][_mm_extract_epi16(index, 6)];
+        ++pairs[3][_mm_extract_epi16(index, 7)];
+    };
+    auto isDim = [&](__m128i v) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(v, dimTop), zero)) == 0xffff;
+    };
+    // Stretches of 64 pixels: dark ones are only counted, dim ones counted
+    // as pairs without a test of each sixteen.
     for (; i + 64 <= n; i += 64) {
         const __m128i *p = reinterpret_cast<const __m128i *>(image + i);
         const __m128i v[4] = {_mm_loadu_si128(p), _mm_loadu_si128(p + 1), _mm_loadu_si128(p + 2),
                               _mm_loadu_si128(p + 3)};
-        const __m128i any = _mm_or_si128(_mm_or_si128(v[0], v[1]), _mm_or_si128(v[2], v[3]));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xffff) {
-            darkWords += 8;
+        const __m128i top = _mm_max_epu8(_mm_max_epu8(v[0], v[1]), _mm_max_epu8(v[2], v[3]));
+        if (isDim(top)) {
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(top, zero)) == 0xffff) {
+                darkWords += 8;
+                continue;
+            }
+            anyPair = true;
+            countPairs(v[0]);
+            countPairs(v[1]);
+            countPairs(v[2]);
+            countPairs(v[3]);
             continue;
         }
         for (int b = 0; b < 4; ++b) {
-            const long long j = i + 16 * b;
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(v[b], dimTop), zero)) == 0xffff) {
-                if (!anyPair) {
-                    std::memset(pairs, 0, sizeof(pairs));
-                    anyPair = true;
-                }
-                const __m128i index = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v[b], lowBytes), 5),
-                                                   _mm_srli_epi16(v[b], 8));
-                ++pairs[0][_mm_extract_epi16(index, 0)];
-                ++pairs[1][_mm_extract_epi16(index, 1)];
-                ++pairs[2][_mm_extract_epi16(index, 2)];
-                ++pairs[3][_mm_extract_epi16(index, 3)];
-                ++pairs[0][_mm_extract_epi16(index, 4)];
-                ++pairs[1][_mm_extract_epi16(index, 5)];
-                ++pairs[2][_mm_extract_epi16(index, 6)];
-                ++pairs[3][_mm_extract_epi16(index, 7)];
+            if (isDim(v[b])) {
+                anyPair = true;
+                countPairs(v[b]);
                 continue;
             }
+            const long long j = i + 16 * b;
             countWord(parts, image + j, darkWords);
             countWord(parts, image + j + 8, darkWords);
         }
     }
-    if (anyPair)
-        for (int first = 0; first < DimLevels; ++first)
-            for (int second = 0; second < DimLevels; ++second) {
-                const int k = first * DimLevels + second;
-                const int count = pairs[0][k] + pairs[1][k] + pairs[2][k] + pairs[3][k];
-                parts[0][first] += count;
-                parts[1][second] += count;
+    if (anyPair) {
+        // The count of each pair goes to its first level (row sums) and to
+        // its second level (column sums); the tables are cleared on the way.
+        __m128i columns[DimLevels / 4];
+        for (__m128i &c : columns)
+            c = zero;
+        for (int first = 0; first < DimLevels; ++first) {
+            __m128i row = zero;
+            for (int q = 0; q < DimLevels / 4; ++q) {
+                const int k = first * DimLevels + 4 * q;
+                __m128i count = zero;
+                for (int t = 0; t < 4; ++t) {
+                    __m128i *at = reinterpret_cast<__m128i *>(&pairs[t][k]);
+                    count = _mm_add_epi32(count, _mm_loadu_si128(at));
+                    _mm_storeu_si128(at, zero);
+                }
+                columns[q] = _mm_add_epi32(columns[q], count);
+                row = _mm_add_epi32(row, count);
             }
+            row = _mm_add_epi32(row, _mm_srli_si128(row, 8));
+            row = _mm_add_epi32(row, _mm_srli_si128(row, 4));
+            parts[0][first] += _mm_cvtsi128_si32(row);
+        }
+        for (int q = 0; q < DimLevels / 4; ++q) {
+            __m128i *at = reinterpret_cast<__m128i *>(&parts[1][4 * q]);
+            _mm_storeu_si128(at, _mm_add_epi32(_mm_loadu_si128(at), columns[q]));
+        }
+    }
 #endif
     for (; i + 8 <= n; i += 8)
         countWord(parts, image + i, darkWords);
