@@ -4,6 +4,10 @@
 #include "tests/glow/glowtestframes.h"
 #include "tests/support/testmain.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 using GlowTest::Frame;
 
 namespace {
@@ -15,6 +19,41 @@ QVector<int> histogramOf(std::initializer_list<std::pair<int, int>> levels)
     for (const auto &entry : levels)
         h[entry.first] = entry.second;
     return h;
+}
+
+// The areas of the 4-connected groups of non-zero pixels, by flood fill.
+std::vector<int> groupAreas(const Frame &f)
+{
+    std::vector<int> areas;
+    std::vector<unsigned char> seen(f.pixels.size(), 0);
+    std::vector<int> stack;
+    for (int start = 0; start < static_cast<int>(f.pixels.size()); ++start) {
+        if (!f.pixels[start] || seen[start])
+            continue;
+        int area = 0;
+        seen[start] = 1;
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const int i = stack.back();
+            stack.pop_back();
+            ++area;
+            const int x = i % f.width;
+            const int y = i / f.width;
+            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto &n : next) {
+                if (n[0] < 0 || n[0] >= f.width || n[1] < 0 || n[1] >= f.height)
+                    continue;
+                const int j = n[1] * f.width + n[0];
+                if (f.pixels[j] && !seen[j]) {
+                    seen[j] = 1;
+                    stack.push_back(j);
+                }
+            }
+        }
+        areas.push_back(area);
+    }
+    std::sort(areas.begin(), areas.end());
+    return areas;
 }
 
 } // namespace
@@ -43,6 +82,8 @@ private slots:
     void eraseOutsideRadius();
     void histogramKeptThroughSegmentationAndErase_data();
     void histogramKeptThroughSegmentationAndErase();
+    void everyPixelAboveTheThresholdIsKept_data();
+    void everyPixelAboveTheThresholdIsKept();
 };
 
 void TestGlowSegmentation::histogramCountsEveryPixel()
@@ -441,6 +482,85 @@ void TestGlowSegmentation::histogramKeptThroughSegmentationAndErase()
     computeHistogram(f.data(), f.width, f.height, counted);
     QCOMPARE(QVector<int>(kept, kept + 256), QVector<int>(counted, counted + 256));
     QVERIFY(r.removedArea > 0 || kind == 0);
+}
+
+void TestGlowSegmentation::everyPixelAboveTheThresholdIsKept_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("glowShare"); // percent of the pixels above the threshold
+    QTest::addColumn<int>("threshold");
+    QTest::newRow("one column") << 1 << 40 << 50 << 12;
+    QTest::newRow("narrower than a stretch") << 5 << 30 << 40 << 12;
+    QTest::newRow("one pixel short of a stretch") << 15 << 20 << 60 << 12;
+    QTest::newRow("one stretch") << 16 << 20 << 60 << 12;
+    QTest::newRow("one pixel past a stretch") << 17 << 20 << 60 << 12;
+    QTest::newRow("two stretches and one") << 33 << 25 << 70 << 12;
+    QTest::newRow("sparse, frame width") << 370 << 40 << 10 << 12;
+    QTest::newRow("dense, frame width") << 370 << 40 << 90 << 12;
+    QTest::newRow("threshold 0") << 47 << 31 << 50 << 0;
+    QTest::newRow("threshold 254") << 47 << 31 << 30 << 254;
+}
+
+void TestGlowSegmentation::everyPixelAboveTheThresholdIsKept()
+{
+    // Without blobs removed, the segmentation keeps exactly the pixels above
+    // the threshold, counts all of them and finds their 4-connected groups,
+    // whatever the row width and wherever runs start and end.
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, glowShare);
+    QFETCH(int, threshold);
+    Frame f(width, height);
+    std::uint32_t state = 12345u + static_cast<std::uint32_t>(width * 31 + glowShare);
+    auto next = [&] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 8) % 1000u);
+    };
+    // Runs of glow and background of random lengths, with levels on both
+    // sides of the threshold.
+    for (std::size_t i = 0; i < f.pixels.size();) {
+        const bool glow = next() % 100 < glowShare;
+        const std::size_t length = 1 + static_cast<std::size_t>(next() % 24);
+        for (std::size_t k = 0; k < length && i < f.pixels.size(); ++k, ++i)
+            f.pixels[i] = static_cast<unsigned char>(
+                    glow ? threshold + 1 + next() % (255 - threshold) : next() % (threshold + 1));
+    }
+    Frame expected = f;
+    int area = 0;
+    int intensity = 0;
+    int sumX = 0;
+    int sumY = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned char &v = expected.at(x, y);
+            if (v <= threshold) {
+                v = 0;
+                continue;
+            }
+            ++area;
+            intensity += v;
+            sumX += x;
+            sumY += y;
+        }
+    QVERIFY(area > 0);
+
+    GlowResult r;
+    segmentGlow(f.data(), width, height, 1, r, static_cast<unsigned char>(threshold));
+    QVERIFY(f.pixels == expected.pixels);
+    QCOMPARE(r.area, area);
+    QCOMPARE(r.intensity, intensity);
+    QCOMPARE(r.sumX, sumX);
+    QCOMPARE(r.sumY, sumY);
+    QCOMPARE(r.removedArea, 0);
+    const std::vector<int> groups = groupAreas(expected);
+    QVERIFY(static_cast<int>(groups.size()) <= width * height / 4);
+    std::vector<int> blobs;
+    for (const GlowBlob &blob : r.blobs)
+        blobs.push_back(blob.area);
+    std::sort(blobs.begin(), blobs.end());
+    QCOMPARE(r.blobCount, static_cast<int>(groups.size()));
+    QVERIFY(blobs == groups);
 }
 
 VELMORA_TEST_MAIN(TestGlowSegmentation)
