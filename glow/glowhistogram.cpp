@@ -45,14 +45,24 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
 #if defined(__SSE2__)
     // The background of a raw frame is dim noise: sixteen pixels all below
     // DimLevels are counted as eight neighbouring pairs, one count per pair
-    // (32 * first + second), in four partial tables. The tables are kept per
-    // thread and left all 0: the pass that folds them into the histogram
-    // clears them.
+    // (32 * first + second), in four partial tables, cleared when the first
+    // dim pixels come.
     constexpr int DimLevels = 32;
-    thread_local std::int32_t keptPairs[4][DimLevels * DimLevels] = {};
-    std::int32_t(&pairs)[4][DimLevels * DimLevels] = keptPairs;
+    alignas(16) std::int32_t pairs[4][DimLevels * DimLevels];
     bool anyPair = false;
     const __m128i zero = _mm_setzero_si128();
+    auto clearPairs = [&] {
+        if (anyPair)
+            return;
+        anyPair = true;
+        __m128i *at = reinterpret_cast<__m128i *>(&pairs[0][0]);
+        for (std::size_t k = 0; k < sizeof(pairs) / sizeof(__m128i); k += 4) {
+            _mm_store_si128(at + k, zero);
+            _mm_store_si128(at + k + 1, zero);
+            _mm_store_si128(at + k + 2, zero);
+            _mm_store_si128(at + k + 3, zero);
+        }
+    };
     const __m128i dimTop = _mm_set1_epi8(DimLevels - 1);
     const __m128i lowBytes = _mm_set1_epi16(0x00ff);
     auto countPairs = [&](__m128i v) {
@@ -82,7 +92,7 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
                 darkWords += 8;
                 continue;
             }
-            anyPair = true;
+            clearPairs();
             countPairs(v[0]);
             countPairs(v[1]);
             countPairs(v[2]);
@@ -91,7 +101,7 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
         }
         for (int b = 0; b < 4; ++b) {
             if (isDim(v[b])) {
-                anyPair = true;
+                clearPairs();
                 countPairs(v[b]);
                 continue;
             }
@@ -102,7 +112,7 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
     }
     if (anyPair) {
         // The count of each pair goes to its first level (row sums) and to
-        // its second level (column sums); the tables are cleared on the way.
+        // its second level (column sums).
         __m128i columns[DimLevels / 4];
         for (__m128i &c : columns)
             c = zero;
@@ -111,11 +121,9 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
             for (int q = 0; q < DimLevels / 4; ++q) {
                 const int k = first * DimLevels + 4 * q;
                 __m128i count = zero;
-                for (int t = 0; t < 4; ++t) {
-                    __m128i *at = reinterpret_cast<__m128i *>(&pairs[t][k]);
-                    count = _mm_add_epi32(count, _mm_loadu_si128(at));
-                    _mm_storeu_si128(at, zero);
-                }
+                for (int t = 0; t < 4; ++t)
+                    count = _mm_add_epi32(
+                            count, _mm_load_si128(reinterpret_cast<const __m128i *>(&pairs[t][k])));
                 columns[q] = _mm_add_epi32(columns[q], count);
                 row = _mm_add_epi32(row, count);
             }
