@@ -28,12 +28,11 @@ struct GlowRun
 
 struct SegmentationScratch
 {
-    std::vector<GlowRun> runs;          // the runs of the frame, row by row
+    std::vector<GlowRun> runs;          // the runs of the frame, row by row (storage)
     std::vector<int> rowStart;          // height + 1 offsets into runs
     std::vector<GlowBlob> blobs;        // blob statistics by id (entry 0 unused)
     std::vector<int> parents;           // merge forest: the surviving blob of each id
     std::vector<unsigned char> removed; // per id: its blob was removed as too small
-    std::vector<GlowRun> rowRuns;       // the runs of the row being labelled
 };
 
 thread_local SegmentationScratch segmentationScratch;
@@ -269,7 +268,6 @@ void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, G
     SegmentationScratch &s = segmentationScratch;
     s.blobs.clear();
     s.parents.clear();
-    s.runs.clear();
     s.rowStart.assign(static_cast<std::size_t>(height) + 1, 0);
     // The storage grows with the blobs found (kept for the next frame); a
     // frame of many isolated pixels grows it instead of writing past it.
@@ -286,25 +284,35 @@ void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, G
     // to another blob, the two touching blobs are merged into the larger one
     // as counted up to that pixel (the upper one on equal areas). A run's
     // pixels are added in pieces between those points.
-    s.rowRuns.resize(static_cast<std::size_t>(width) / 2 + 1);
+    // The runs of each row are written by the clearing pass right after
+    // those of the rows before it; the storage only grows.
+    const std::size_t rowRoom = static_cast<std::size_t>(width) / 2 + 1;
+    int *rowStart = s.rowStart.data();
+    int runCount = 0;
     for (int y = 0; y < height; ++y) {
         unsigned char *row = image + static_cast<long long>(y) * width;
-        const int prevBegin = y > 0 ? s.rowStart[y - 1] : 0;
-        const int prevEnd = static_cast<int>(s.runs.size());
-        s.rowStart[y] = prevEnd;
+        const int prevBegin = y > 0 ? rowStart[y - 1] : 0;
+        const int prevEnd = runCount;
+        rowStart[y] = prevEnd;
+        if (s.runs.size() < static_cast<std::size_t>(prevEnd) + rowRoom)
+            s.runs.resize(std::max(static_cast<std::size_t>(prevEnd) + rowRoom, 2 * s.runs.size()));
+        GlowRun *runs = s.runs.data();
+        GlowRun *current = runs + prevEnd;
+        const int rowRunCount = clearRowBackground(row, width, threshold, current);
+        if (!rowRunCount)
+            continue;
         const long long readable = static_cast<long long>(height - y) * width;
-        const int rowRunCount = clearRowBackground(row, width, threshold, s.rowRuns.data());
         int u = prevBegin; // the first run above that may touch the current run
         for (int r = 0; r < rowRunCount; ++r) {
-            const int a = s.rowRuns[r].x0;
-            const int e = s.rowRuns[r].x1;
-            while (u < prevEnd && s.runs[u].x1 <= a)
+            const int a = current[r].x0;
+            const int e = current[r].x1;
+            while (u < prevEnd && runs[u].x1 <= a)
                 ++u;
             int *parents = s.parents.data();
             int c;
             int k = u;
-            if (k < prevEnd && s.runs[k].x0 <= a) {
-                c = findBlob(parents, s.runs[k].id);
+            if (k < prevEnd && runs[k].x0 <= a) {
+                c = findBlob(parents, runs[k].id);
                 ++k;
             } else {
                 c = static_cast<int>(s.blobs.size());
@@ -314,9 +322,9 @@ void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, G
             }
             GlowBlob *blobs = s.blobs.data();
             int from = a;
-            for (; k < prevEnd && s.runs[k].x0 < e; ++k) {
-                const int at = s.runs[k].x0;
-                const int upper = findBlob(parents, s.runs[k].id);
+            for (; k < prevEnd && runs[k].x0 < e; ++k) {
+                const int at = runs[k].x0;
+                const int upper = findBlob(parents, runs[k].id);
                 if (upper == c)
                     continue;
                 addPixels(blobs[c], row, from, at, y, width, readable);
@@ -329,10 +337,11 @@ void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, G
                 c = id;
             }
             addPixels(blobs[c], row, from, e, y, width, readable);
-            s.runs.push_back(GlowRun{a, e, c});
+            current[r].id = c;
         }
+        runCount += rowRunCount;
     }
-    s.rowStart[height] = static_cast<int>(s.runs.size());
+    rowStart[height] = runCount;
 
     // Noise removal, in list order (the order in which the surviving blobs
     // were created).
