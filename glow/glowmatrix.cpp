@@ -27,42 +27,66 @@ void GlowMatrix::clear()
 namespace {
 
 // c := the rows x cols product whose element (i, j) sums left(i, k) * right(k, j)
-// over k < inner; the operands may be c itself.
-template <typename Left, typename Right>
+// over k < inner; the operands may be c itself. Fixed, when not 0, is each of
+// the three sizes, known to the compiler.
+template <int Fixed, typename Left, typename Right>
 void multiply(int rows, int cols, int inner, Left left, Right right, GlowMatrix &c)
 {
+    if (Fixed)
+        rows = cols = inner = Fixed;
     GlowMatrix result(rows, cols);
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j) {
             double sum = 0.0;
             for (int k = 0; k < inner; ++k)
                 sum += left(i, k) * right(k, j);
-            result.at(i, j) = sum;
+            result.data[i * cols + j] = sum;
         }
     c = result;
+}
+
+// Both operands 6 x 6, the size of the ellipse fit.
+inline bool bothSix(const GlowMatrix &a, const GlowMatrix &b)
+{
+    return a.rows == 6 && a.cols == 6 && b.rows == 6 && b.cols == 6;
 }
 
 } // namespace
 
 void matMul(const GlowMatrix &a, const GlowMatrix &b, GlowMatrix &c)
 {
-    multiply(
-            a.rows, b.cols, std::min(a.cols, b.rows), [&](int i, int k) { return a.at(i, k); },
-            [&](int k, int j) { return b.at(k, j); }, c);
+    if (bothSix(a, b))
+        multiply<6>(
+                6, 6, 6, [&](int i, int k) { return a.data[i * 6 + k]; },
+                [&](int k, int j) { return b.data[k * 6 + j]; }, c);
+    else
+        multiply<0>(
+                a.rows, b.cols, std::min(a.cols, b.rows), [&](int i, int k) { return a.at(i, k); },
+                [&](int k, int j) { return b.at(k, j); }, c);
 }
 
 void matMulABt(const GlowMatrix &a, const GlowMatrix &b, GlowMatrix &c)
 {
-    multiply(
-            a.rows, b.rows, std::min(a.cols, b.cols), [&](int i, int k) { return a.at(i, k); },
-            [&](int k, int j) { return b.at(j, k); }, c);
+    if (bothSix(a, b))
+        multiply<6>(
+                6, 6, 6, [&](int i, int k) { return a.data[i * 6 + k]; },
+                [&](int k, int j) { return b.data[j * 6 + k]; }, c);
+    else
+        multiply<0>(
+                a.rows, b.rows, std::min(a.cols, b.cols), [&](int i, int k) { return a.at(i, k); },
+                [&](int k, int j) { return b.at(j, k); }, c);
 }
 
 void matMulAtB(const GlowMatrix &a, const GlowMatrix &b, GlowMatrix &c)
 {
-    multiply(
-            a.cols, b.cols, std::min(a.rows, b.rows), [&](int i, int k) { return a.at(k, i); },
-            [&](int k, int j) { return b.at(k, j); }, c);
+    if (bothSix(a, b))
+        multiply<6>(
+                6, 6, 6, [&](int i, int k) { return a.data[k * 6 + i]; },
+                [&](int k, int j) { return b.data[k * 6 + j]; }, c);
+    else
+        multiply<0>(
+                a.cols, b.cols, std::min(a.rows, b.rows), [&](int i, int k) { return a.at(k, i); },
+                [&](int k, int j) { return b.at(k, j); }, c);
 }
 
 void choleskyDecompose(const GlowMatrix &a, GlowMatrix &l)
@@ -150,39 +174,49 @@ void jacobiRotate(GlowMatrix &a, double s, double tau, int i, int j, int k, int 
     rotateEntries(a.data, s, tau, i * a.cols + j, k * a.cols + l);
 }
 
-void jacobiEigen(GlowMatrix &a, int n, double *eigenvalues, GlowMatrix &vectors)
+namespace {
+
+// The Jacobi method on the n x n matrix a; Fixed, when not 0, is n and the
+// row length of a, known to the compiler.
+template <int Fixed>
+void jacobiEigenSized(GlowMatrix &a, int n, double *eigenvalues, GlowMatrix &vectors)
 {
-    n = std::min({clampSize(n), a.rows, a.cols});
-    vectors = GlowMatrix(n, n);
+    if (Fixed)
+        n = Fixed;
+    const int ac = Fixed ? Fixed : a.cols;
+    const int vc = Fixed ? Fixed : n;
+    double *ad = a.data;
+    double *vd = vectors.data;
+    auto A = [&](int row, int col) -> double & { return ad[row * ac + col]; };
     double b[GlowMatrix::MaxSize];
     double z[GlowMatrix::MaxSize];
     double *d = eigenvalues;
     for (int p = 0; p < n; ++p) {
-        vectors.at(p, p) = 1.0;
-        b[p] = d[p] = a.at(p, p);
+        vd[p * vc + p] = 1.0;
+        b[p] = d[p] = A(p, p);
         z[p] = 0.0;
     }
     for (int sweep = 0; sweep < 50; ++sweep) {
         double sm = 0.0;
         for (int p = 0; p < n - 1; ++p)
             for (int q = p + 1; q < n; ++q)
-                sm += std::fabs(a.at(p, q));
+                sm += std::fabs(A(p, q));
         if (sm == 0.0)
             return;
         const double threshold = sweep <= 3 ? 0.2 * sm / (n * n) : 0.0;
         for (int p = 0; p < n - 1; ++p) {
             for (int q = p + 1; q < n; ++q) {
-                const double g = 100.0 * std::fabs(a.at(p, q));
+                const double g = 100.0 * std::fabs(A(p, q));
                 if (sweep > 4 && std::fabs(d[p]) + g == std::fabs(d[p])
                     && std::fabs(d[q]) + g == std::fabs(d[q])) {
-                    a.at(p, q) = 0.0;
-                } else if (std::fabs(a.at(p, q)) > threshold) {
+                    A(p, q) = 0.0;
+                } else if (std::fabs(A(p, q)) > threshold) {
                     double h = d[q] - d[p];
                     double t;
                     if (std::fabs(h) + g == std::fabs(h)) {
-                        t = a.at(p, q) / h;
+                        t = A(p, q) / h;
                     } else {
-                        const double theta = 0.5 * h / a.at(p, q);
+                        const double theta = 0.5 * h / A(p, q);
                         t = 1.0 / (std::fabs(theta) + std::sqrt(1.0 + theta * theta));
                         if (theta < 0.0)
                             t = -t;
@@ -190,22 +224,20 @@ void jacobiEigen(GlowMatrix &a, int n, double *eigenvalues, GlowMatrix &vectors)
                     const double c = 1.0 / std::sqrt(1.0 + t * t);
                     const double s = t * c;
                     const double tau = s / (1.0 + c);
-                    h = t * a.at(p, q);
+                    h = t * A(p, q);
                     z[p] -= h;
                     z[q] += h;
                     d[p] -= h;
                     d[q] += h;
-                    a.at(p, q) = 0.0;
-                    const int ac = a.cols;
-                    const int vc = vectors.cols;
+                    A(p, q) = 0.0;
                     for (int j = 0; j < p; ++j)
-                        rotateEntries(a.data, s, tau, j * ac + p, j * ac + q);
+                        rotateEntries(ad, s, tau, j * ac + p, j * ac + q);
                     for (int j = p + 1; j < q; ++j)
-                        rotateEntries(a.data, s, tau, p * ac + j, j * ac + q);
+                        rotateEntries(ad, s, tau, p * ac + j, j * ac + q);
                     for (int j = q + 1; j < n; ++j)
-                        rotateEntries(a.data, s, tau, p * ac + j, q * ac + j);
+                        rotateEntries(ad, s, tau, p * ac + j, q * ac + j);
                     for (int j = 0; j < n; ++j)
-                        rotateEntries(vectors.data, s, tau, j * vc + p, j * vc + q);
+                        rotateEntries(vd, s, tau, j * vc + p, j * vc + q);
                 }
             }
         }
@@ -215,4 +247,16 @@ void jacobiEigen(GlowMatrix &a, int n, double *eigenvalues, GlowMatrix &vectors)
             z[p] = 0.0;
         }
     }
+}
+
+} // namespace
+
+void jacobiEigen(GlowMatrix &a, int n, double *eigenvalues, GlowMatrix &vectors)
+{
+    n = std::min({clampSize(n), a.rows, a.cols});
+    vectors = GlowMatrix(n, n);
+    if (n == 6 && a.cols == 6)
+        jacobiEigenSized<6>(a, n, eigenvalues, vectors);
+    else
+        jacobiEigenSized<0>(a, n, eigenvalues, vectors);
 }
