@@ -34,32 +34,34 @@ void boundingBoxEllipse(GlowResult &result, int count)
 
 // The scatter matrix of the fit, sum of v v^T over the points with
 // v = (x^2, xy, y^2, x, y, 1), from the 15 moments sum x^i y^j (i + j <= 4)
-// of the points. With points of at most MomentLimit in each coordinate every
+// of the points. With coordinates of at most MomentLimit in magnitude every
 // product and every partial sum is an integer below 2^53, so each entry is
 // exact however it is summed: it is the entry that the sum of the products
 // gives. False (scatter untouched) for points farther out.
 bool momentScatter(const GlowResult &result, int count, GlowMatrix &scatter)
 {
-    constexpr int MomentLimit = 2047;
+    constexpr int MomentLimit = 2048; // a power of two
     static_assert(static_cast<double>(GlowResult::ContourCapacity) * MomentLimit * MomentLimit
                                   * MomentLimit * MomentLimit
                           < 9007199254740992.0,
                   "the moments of the contour points must be exact");
     if (count > GlowResult::ContourCapacity)
         return false;
-    for (int i = 0; i < count; ++i) {
-        const GlowContourPoint &p = result.contour[i];
-        if (p.innerX < -MomentLimit || p.innerX > MomentLimit || p.innerY < -MomentLimit
-            || p.innerY > MomentLimit)
-            return false;
-    }
     // m[i][j]: the sum of x^i y^j.
     double m1 = 0.0, mx = 0.0, my = 0.0, mxx = 0.0, mxy = 0.0, myy = 0.0;
     double mxxx = 0.0, mxxy = 0.0, mxyy = 0.0, myyy = 0.0;
     double mxxxx = 0.0, mxxxy = 0.0, mxxyy = 0.0, mxyyy = 0.0, myyyy = 0.0;
+    // Whether a point lies farther out is known at the end: the coordinates
+    // -MomentLimit .. MomentLimit - 1 shifted by MomentLimit are exactly the
+    // values below 2 * MomentLimit.
+    unsigned farther = 0;
     for (int i = 0; i < count; ++i) {
-        const double x = result.contour[i].innerX;
-        const double y = result.contour[i].innerY;
+        const int px = result.contour[i].innerX;
+        const int py = result.contour[i].innerY;
+        farther |= (static_cast<unsigned>(px) + MomentLimit)
+                   | (static_cast<unsigned>(py) + MomentLimit);
+        const double x = px;
+        const double y = py;
         const double xx = x * x;
         const double xy = x * y;
         const double yy = y * y;
@@ -79,6 +81,8 @@ bool momentScatter(const GlowResult &result, int count, GlowMatrix &scatter)
         mxyyy += xy * yy;
         myyyy += yy * yy;
     }
+    if (farther >= 2u * MomentLimit)
+        return false;
     const double rows[6][6]
             = {{mxxxx, mxxxy, mxxyy, mxxx, mxxy, mxx}, {mxxxy, mxxyy, mxyyy, mxxy, mxyy, mxy},
                {mxxyy, mxyyy, myyyy, mxyy, myyy, myy}, {mxxx, mxxy, mxyy, mxx, mxy, mx},
