@@ -157,18 +157,26 @@ void TestGlowEllipseFit::fitsEllipses_data()
     QTest::addColumn<double>("axisA");
     QTest::addColumn<double>("axisB");
     QTest::addColumn<double>("theta");
+    QTest::addColumn<int>("cx");
+    QTest::addColumn<int>("cy");
 
-    QTest::newRow("circle") << 50.0 << 50.0 << 0.0 << 50.0 << 50.0 << Up;
+    QTest::newRow("circle") << 50.0 << 50.0 << 0.0 << 50.0 << 50.0 << Up << 200 << 150;
     // Major axis near the horizontal: turned to point up, axisA the minor one.
-    QTest::newRow("wide") << 80.0 << 50.0 << 0.0 << 50.0 << 80.0 << Up;
-    QTest::newRow("tall") << 80.0 << 50.0 << Pi / 2 << 80.0 << 50.0 << Up;
+    QTest::newRow("wide") << 80.0 << 50.0 << 0.0 << 50.0 << 80.0 << Up << 200 << 150;
+    QTest::newRow("tall") << 80.0 << 50.0 << Pi / 2 << 80.0 << 50.0 << Up << 200 << 150;
     // Major axis 60 degrees below the x axis: theta points the other way, up.
-    QTest::newRow("60 degrees") << 80.0 << 50.0 << Pi / 3 << 80.0 << 50.0 << 4 * Pi / 3;
+    QTest::newRow("60 degrees") << 80.0 << 50.0 << Pi / 3 << 80.0 << 50.0 << 4 * Pi / 3 << 200
+                                << 150;
     // Major axis 60 degrees above the x axis (-60 degrees): theta stays.
-    QTest::newRow("-60 degrees") << 80.0 << 50.0 << -Pi / 3 << 80.0 << 50.0 << -Pi / 3;
+    QTest::newRow("-60 degrees") << 80.0 << 50.0 << -Pi / 3 << 80.0 << 50.0 << -Pi / 3 << 200
+                                 << 150;
     // 20 degrees off the horizontal counts as horizontal.
     QTest::newRow("20 degrees") << 80.0 << 50.0 << 20 * Pi / 180 << 50.0 << 80.0
-                                << 20 * Pi / 180 + Pi / 2 + Pi;
+                                << 20 * Pi / 180 + Pi / 2 + Pi << 200 << 150;
+    // Points farther out than the exact moments reach: the plain sums.
+    QTest::newRow("circle far out") << 50.0 << 50.0 << 0.0 << 50.0 << 50.0 << Up << 2100 << 150;
+    QTest::newRow("60 degrees far out")
+            << 80.0 << 50.0 << Pi / 3 << 80.0 << 50.0 << 4 * Pi / 3 << 200 << -2100;
 }
 
 void TestGlowEllipseFit::fitsEllipses()
@@ -179,10 +187,12 @@ void TestGlowEllipseFit::fitsEllipses()
     QFETCH(double, axisA);
     QFETCH(double, axisB);
     QFETCH(double, theta);
-    GlowResult r = recordOnEllipse(200, 150, a, b, angle);
+    QFETCH(int, cx);
+    QFETCH(int, cy);
+    GlowResult r = recordOnEllipse(cx, cy, a, b, angle);
     fitContourEllipse(r);
-    QVERIFY2(near(r.cx, 200, 0.5), qPrintable(QString::number(r.cx)));
-    QVERIFY2(near(r.cy, 150, 0.5), qPrintable(QString::number(r.cy)));
+    QVERIFY2(near(r.cx, cx, 0.5), qPrintable(QString::number(r.cx)));
+    QVERIFY2(near(r.cy, cy, 0.5), qPrintable(QString::number(r.cy)));
     QVERIFY2(near(r.axisA, axisA, 1.0), qPrintable(QString::number(r.axisA)));
     QVERIFY2(near(r.axisB, axisB, 1.0), qPrintable(QString::number(r.axisB)));
     if (a == b)
