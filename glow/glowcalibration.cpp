@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -23,8 +26,9 @@ struct SectorAngles
     double end = 0.0;
     double step = 0.0;
     std::size_t room = 0;
-    std::vector<double> cosT;
-    std::vector<double> sinT;
+    std::vector<double> cosSin; // cos t, sin t of each angle in turn
+
+    std::size_t count() const { return cosSin.size() / 2; }
 };
 
 // The angles of the sectors measured lately, kept per thread: every frame
@@ -54,11 +58,10 @@ const SectorAngles &sectorAngles(double start, double end, double step, std::siz
     a.end = end;
     a.step = step;
     a.room = room;
-    a.cosT.clear();
-    a.sinT.clear();
-    for (double t = start; t < end && a.cosT.size() + 1 < room; t += step) {
-        a.cosT.push_back(std::cos(t));
-        a.sinT.push_back(std::sin(t));
+    a.cosSin.clear();
+    for (double t = start; t < end && a.count() + 1 < room; t += step) {
+        a.cosSin.push_back(std::cos(t));
+        a.cosSin.push_back(std::sin(t));
     }
     return a;
 }
@@ -117,16 +120,48 @@ void ellipseSectorAreas(double a1, double b1, double a2, double b2, double start
         // The usual sectors (the usual step, pi / 360, needs at most 730
         // vertices): their angles are kept.
         const SectorAngles &angles = sectorAngles(start, end, step, room);
-        const std::size_t n = angles.cosT.size();
-        const double *cosT = angles.cosT.data();
-        const double *sinT = angles.sinT.data();
+        const std::size_t n = angles.count();
+        const double *cs = angles.cosSin.data();
+#if defined(__SSE2__)
+        // Both polygons at once, x and y of the first in the low halves. With
+        // vertices below 2^20 every product and sum of the area is an integer
+        // below 2^53: exact in doubles, as in polygonArea's integers.
+        constexpr double Exact = 1048576.0;
+        if (n > 0 && std::fabs(a1) < Exact && std::fabs(b1) < Exact && std::fabs(a2) < Exact
+            && std::fabs(b2) < Exact) {
+            const __m128d a = _mm_set_pd(a2, a1);
+            const __m128d b = _mm_set_pd(b2, b1);
+            auto vertex = [&](std::size_t k, __m128d &x, __m128d &y) {
+                const __m128d v = _mm_loadu_pd(cs + 2 * k);
+                x = _mm_cvtepi32_pd(_mm_cvttpd_epi32(_mm_mul_pd(_mm_unpacklo_pd(v, v), a)));
+                y = _mm_cvtepi32_pd(_mm_cvttpd_epi32(_mm_mul_pd(_mm_unpackhi_pd(v, v), b)));
+            };
+            __m128d lastX;
+            __m128d lastY;
+            vertex(0, lastX, lastY);
+            __m128d sum = _mm_setzero_pd();
+            for (std::size_t k = 1; k < n; ++k) {
+                __m128d x;
+                __m128d y;
+                vertex(k, x, y);
+                sum = _mm_add_pd(sum, _mm_sub_pd(_mm_mul_pd(lastX, y), _mm_mul_pd(x, lastY)));
+                lastX = x;
+                lastY = y;
+            }
+            first.sum = static_cast<long long>(_mm_cvtsd_f64(sum));
+            second.sum = static_cast<long long>(_mm_cvtsd_f64(_mm_unpackhi_pd(sum, sum)));
+            area1 = first.area();
+            area2 = second.area();
+            return;
+        }
+#endif
         if (n > 0) {
-            first.start(static_cast<int>(cosT[0] * a1), static_cast<int>(sinT[0] * b1));
-            second.start(static_cast<int>(cosT[0] * a2), static_cast<int>(sinT[0] * b2));
+            first.start(static_cast<int>(cs[0] * a1), static_cast<int>(cs[1] * b1));
+            second.start(static_cast<int>(cs[0] * a2), static_cast<int>(cs[1] * b2));
         }
         for (std::size_t k = 1; k < n; ++k) {
-            const double c = cosT[k];
-            const double s = sinT[k];
+            const double c = cs[2 * k];
+            const double s = cs[2 * k + 1];
             first.add(static_cast<int>(c * a1), static_cast<int>(s * b1));
             second.add(static_cast<int>(c * a2), static_cast<int>(s * b2));
         }
