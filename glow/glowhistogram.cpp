@@ -68,6 +68,21 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
     auto countPairs = [&](__m128i v) {
         const __m128i index
                 = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v, lowBytes), 5), _mm_srli_epi16(v, 8));
+#if defined(__x86_64__)
+        // The eight indices through two 64-bit moves and shifts: cheaper than
+        // eight word extractions.
+        const std::uint64_t low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(index));
+        const std::uint64_t high
+                = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(index, index)));
+        ++pairs[0][low & 0xffff];
+        ++pairs[1][(low >> 16) & 0xffff];
+        ++pairs[2][(low >> 32) & 0xffff];
+        ++pairs[3][low >> 48];
+        ++pairs[0][high & 0xffff];
+        ++pairs[1][(high >> 16) & 0xffff];
+        ++pairs[2][(high >> 32) & 0xffff];
+        ++pairs[3][high >> 48];
+#else
         ++pairs[0][_mm_extract_epi16(index, 0)];
         ++pairs[1][_mm_extract_epi16(index, 1)];
         ++pairs[2][_mm_extract_epi16(index, 2)];
@@ -76,6 +91,7 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
         ++pairs[1][_mm_extract_epi16(index, 5)];
         ++pairs[2][_mm_extract_epi16(index, 6)];
         ++pairs[3][_mm_extract_epi16(index, 7)];
+#endif
     };
     auto isDim = [&](__m128i v) {
         return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(v, dimTop), zero)) == 0xffff;
