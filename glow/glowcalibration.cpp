@@ -40,9 +40,19 @@ const SectorAngles &sectorAngles(double start, double end, double step, std::siz
     constexpr std::size_t Kept = 64;
     thread_local std::vector<SectorAngles> kept;
     thread_local std::size_t next = 0;
-    for (const SectorAngles &a : kept)
-        if (a.start == start && a.end == end && a.step == step && a.room == room)
-            return a;
+    // Every frame asks for the sectors in the same order: the entry after
+    // the one found last is tried first.
+    thread_local std::size_t found = 0;
+    auto matches = [&](const SectorAngles &a) {
+        return a.start == start && a.end == end && a.step == step && a.room == room;
+    };
+    if (found + 1 < kept.size() && matches(kept[found + 1]))
+        return kept[++found];
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        if (matches(kept[k])) {
+            found = k;
+            return kept[k];
+        }
     SectorAngles *slot;
     if (kept.size() < Kept) {
         kept.reserve(Kept);
@@ -53,6 +63,7 @@ const SectorAngles &sectorAngles(double start, double end, double step, std::siz
         slot = &kept[next];
         next = (next + 1) % Kept;
     }
+    found = static_cast<std::size_t>(slot - kept.data());
     SectorAngles &a = *slot;
     a.start = start;
     a.end = end;
