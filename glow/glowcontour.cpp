@@ -22,18 +22,32 @@ constexpr int Rays = GlowResult::ContourCapacity;
 using GlowAngles::TwoPi;
 constexpr double RadToDeg = 57.29577951308232;
 
-// cos and sin of the 360 ray angles, computed as the rays use them.
+// Walks shorter than this many steps along their major axis take their minor
+// steps from a product instead of a division: floor(n / (2 major)) is
+// (n * reciprocal[major]) >> ReciprocalShift for every n the walk asks for
+// (n < 2^21, so that n * 2 major stays far below 2^40).
+constexpr int ReciprocalMajors = 1024;
+constexpr int ReciprocalShift = 40;
+
+// cos and sin of the 360 ray angles, computed as the rays use them, and the
+// reciprocals of the short walks: ceil(2^40 / (2 major)).
 struct RayTable
 {
     double angle[Rays];
     double cosA[Rays];
     double sinA[Rays];
+    std::uint64_t reciprocal[ReciprocalMajors];
     RayTable()
     {
         for (int i = 0; i < Rays; ++i) {
             angle[i] = i * TwoPi / 360.0;
             cosA[i] = std::cos(angle[i]);
             sinA[i] = std::sin(angle[i]);
+        }
+        reciprocal[0] = 0;
+        for (int major = 1; major < ReciprocalMajors; ++major) {
+            const std::uint64_t d = 2 * static_cast<std::uint64_t>(major);
+            reciprocal[major] = ((std::uint64_t(1) << ReciprocalShift) + d - 1) / d;
         }
     }
 };
@@ -99,8 +113,12 @@ struct RayWalk
     long long majorStep = 0; // index change of one step along the major axis
     long long minorStep = 0; // and along the minor axis
     int end = 0;             // steps 0 .. end - 1 are visited
+    // ceil(2^40 / (2 major)) for a walk of fewer than ReciprocalMajors major
+    // steps, else 0.
+    std::uint64_t reciprocal = 0;
 
-    RayWalk(const unsigned char *pixels, int w, int h, int fromX, int fromY, int toX, int toY)
+    RayWalk(const unsigned char *pixels, int w, int h, int fromX, int fromY, int toX, int toY,
+            const std::uint64_t *reciprocals)
         : image(pixels)
         , width(w)
         , x0(fromX)
@@ -118,6 +136,8 @@ struct RayWalk
         major = xMajor ? adx : ady;
         minor = xMajor ? ady : adx;
         small = major < (1 << 14);
+        if (major < ReciprocalMajors)
+            reciprocal = reciprocals[major];
         majorSign = xMajor ? sx : sy;
         minorSign = xMajor ? sy : sx;
         majorStep = xMajor ? sx : sy * static_cast<long long>(w);
@@ -143,12 +163,22 @@ struct RayWalk
     // The steps taken along the minor axis after k steps.
     int minorAt(int k) const
     {
+        if (reciprocal)
+            return minorFromProduct(k);
         if (small) {
             const int raw = -major + 2 * k * minor;
             return raw > 0 ? (raw + 2 * major - 1) / (2 * major) : 0;
         }
         const long long raw = -static_cast<long long>(major) + 2LL * k * minor;
         return raw > 0 ? static_cast<int>((raw + 2LL * major - 1) / (2LL * major)) : 0;
+    }
+    // minorAt(k) of a walk with its reciprocal, 0 <= k <= end: the walk's
+    // minor position after k steps is floor((2 k minor + major - 1) / (2 major)).
+    int minorFromProduct(int k) const
+    {
+        const std::uint64_t n = static_cast<std::uint64_t>(k) * (2 * static_cast<unsigned>(minor))
+                                + static_cast<unsigned>(major) - 1;
+        return static_cast<int>((n * reciprocal) >> ReciprocalShift);
     }
     // The error term after k steps with m minor steps: in (-2 major, 0].
     int errorAt(int k, int m) const
@@ -220,10 +250,13 @@ struct RayWalk
 
     // The first step from `from` (below end, m its minor steps) whose pixel
     // is above level; -1 when there is none.
+    int firstAboveByProducts(int from, int level, int &foundMinor) const;
     int firstAbove(int from, int m, int level, int &foundMinor) const
     {
         if (from >= end)
             return -1;
+        if (reciprocal)
+            return firstAboveByProducts(from, level, foundMinor);
         int err = errorAt(from, m);
         long long index = indexAt(from, m);
         const int rise = 2 * minor;
@@ -244,6 +277,45 @@ struct RayWalk
         return -1;
     }
 };
+
+// firstAbove of a walk with its reciprocal: four steps at a time, each
+// placed from its step number alone, so that the steps of a block neither
+// wait for one another nor branch on the error term.
+int RayWalk::firstAboveByProducts(int from, int level, int &foundMinor) const
+{
+    const std::uint64_t rise = 2 * static_cast<std::uint64_t>(minor);
+    std::uint64_t n = static_cast<std::uint64_t>(from) * rise + static_cast<unsigned>(major) - 1;
+    const std::uint64_t r = reciprocal;
+    // The index of step k with no minor steps.
+    long long along = static_cast<long long>(y0) * width + x0 + from * majorStep;
+    const long long ms = minorStep;
+    int k = from;
+    for (; k + 4 <= end; k += 4) {
+        const long long m0 = static_cast<long long>((n * r) >> ReciprocalShift);
+        const long long m1 = static_cast<long long>(((n + rise) * r) >> ReciprocalShift);
+        const long long m2 = static_cast<long long>(((n + 2 * rise) * r) >> ReciprocalShift);
+        const long long m3 = static_cast<long long>(((n + 3 * rise) * r) >> ReciprocalShift);
+        const unsigned char *p = image + along;
+        const int v0 = p[m0 * ms];
+        const int v1 = p[majorStep + m1 * ms];
+        const int v2 = p[2 * majorStep + m2 * ms];
+        const int v3 = p[3 * majorStep + m3 * ms];
+        if ((v0 > level) | (v1 > level) | (v2 > level) | (v3 > level))
+            break;
+        n += 4 * rise;
+        along += 4 * majorStep;
+    }
+    for (; k < end; ++k) {
+        const long long m = static_cast<long long>((n * r) >> ReciprocalShift);
+        if (image[along + m * ms] > level) {
+            foundMinor = static_cast<int>(m);
+            return k;
+        }
+        n += rise;
+        along += majorStep;
+    }
+    return -1;
+}
 
 // The outer edge along a walk from the inner edge S: within gapFree of S
 // every glow pixel extends it and nothing ends the walk; beyond, more than
@@ -602,7 +674,7 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
         p.innerX = 0;
         p.innerY = 0;
 
-        const RayWalk walk(image, width, height, cx, cy, ex, ey);
+        const RayWalk walk(image, width, height, cx, cy, ex, ey, rays.reciprocal);
         // The pixel k steps along the ray lies k pixels from C in one
         // direction and at most k in the other: within the dark square for k
         // up to its half width, where the search would only pass on.
@@ -769,7 +841,8 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
             ox = traced->outerX;
             oy = traced->outerY;
         } else {
-            const RayWalk walk(image, width, height, p.innerX, p.innerY, p.outerX, p.outerY);
+            const RayWalk walk(image, width, height, p.innerX, p.innerY, p.outerX, p.outerY,
+                               rays.reciprocal);
             walkOuterEdge(walk, params, ox, oy);
             if (traced) {
                 traced->outerFromX = p.innerX;
