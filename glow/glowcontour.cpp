@@ -1046,11 +1046,21 @@ int polygonArea(const int *xs, const int *ys, int n)
 {
     if (n < 1 || !xs || !ys)
         return 0;
-    long long s = 0;
-    for (int i = 0; i < n; ++i) {
-        const int j = i + 1 == n ? 0 : i + 1;
-        s += static_cast<long long>(xs[i]) * ys[j] - static_cast<long long>(xs[j]) * ys[i];
+    if (n < 3)
+        return 0; // the terms of one or two points cancel
+    // The shoelace sum regrouped as the sum of x_i (y_{i+1} - y_{i-1}): one
+    // product a point, the same integer.
+    long long s = static_cast<long long>(xs[0]) * (static_cast<long long>(ys[1]) - ys[n - 1])
+                  + static_cast<long long>(xs[n - 1]) * (static_cast<long long>(ys[0]) - ys[n - 2]);
+    long long t = 0;
+    int i = 1;
+    for (; i + 2 < n; i += 2) {
+        s += static_cast<long long>(xs[i]) * (static_cast<long long>(ys[i + 1]) - ys[i - 1]);
+        t += static_cast<long long>(xs[i + 1]) * (static_cast<long long>(ys[i + 2]) - ys[i]);
     }
+    if (i < n - 1)
+        s += static_cast<long long>(xs[i]) * (static_cast<long long>(ys[i + 1]) - ys[i - 1]);
+    s += t;
     return static_cast<int>(std::llabs(s / 2));
 }
 

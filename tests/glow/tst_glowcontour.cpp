@@ -289,6 +289,8 @@ class TestGlowContour : public QObject
 
 private slots:
     void polygonMeasures();
+    void polygonAreaIsTheShoelaceSum_data();
+    void polygonAreaIsTheShoelaceSum();
     void clipRayEnd_data();
     void clipRayEnd();
     void ringContour();
@@ -326,6 +328,40 @@ void TestGlowContour::polygonMeasures()
     const int txs[] = {0, 3, 0};
     const int tys[] = {0, 0, 3};
     QCOMPARE(polygonArea(txs, tys, 3), 4);
+}
+
+void TestGlowContour::polygonAreaIsTheShoelaceSum_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("spread");
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 31, 360, 361})
+        for (int spread : {7, 700, 100000})
+            QTest::addRow("%d points within %d", n, spread) << n << spread;
+}
+
+void TestGlowContour::polygonAreaIsTheShoelaceSum()
+{
+    QFETCH(int, points);
+    QFETCH(int, spread);
+    // Any polygon, crossing itself or not, around the origin or off it.
+    QVector<int> xs(points);
+    QVector<int> ys(points);
+    unsigned state = 12345u + static_cast<unsigned>(points * 31 + spread);
+    auto next = [&] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 8) % static_cast<unsigned>(2 * spread + 1)) - spread;
+    };
+    for (int i = 0; i < points; ++i) {
+        xs[i] = next() + spread / 3;
+        ys[i] = next();
+    }
+    long long sum = 0;
+    for (int i = 0; i < points; ++i) {
+        const int j = (i + 1) % points;
+        sum += static_cast<long long>(xs[i]) * ys[j] - static_cast<long long>(xs[j]) * ys[i];
+    }
+    QCOMPARE(polygonArea(xs.constData(), ys.constData(), points),
+             static_cast<int>(std::llabs(sum / 2)));
 }
 
 void TestGlowContour::clipRayEnd_data()
