@@ -207,12 +207,18 @@ struct RayWalk
     // its minor steps: the distance grows with every step.
     int firstStepBeyond(long long r2, int &m) const
     {
+        return firstStepBeyond(r2, std::sqrt(static_cast<double>(r2)), m);
+    }
+    // The same, given root = std::sqrt(double(r2)) (the root itself where r2
+    // is the exact square of an integer below 2^26).
+    int firstStepBeyond(long long r2, double root, int &m) const
+    {
         m = 0;
         if (r2 <= 0 || end <= 0)
             return 0;
         const double length = std::sqrt(static_cast<double>(major) * major
                                         + static_cast<double>(minor) * minor);
-        const double estimate = std::sqrt(static_cast<double>(r2)) * major / length;
+        const double estimate = root * major / length;
         int k = estimate < end ? static_cast<int>(estimate) : end;
         m = minorAt(k);
         // The steps on from there move the error term as the walk does.
@@ -333,7 +339,12 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
     // s < nearGapFree2; beyond, d > gapFree on every step.
     const long long nearGapFree2 = gapFree >= 0 ? (gapFree + 1) * (gapFree + 1) : 0;
     int phaseMinor = 0;
-    const int phaseEnd = walk.firstStepBeyond(nearGapFree2, phaseMinor);
+    const long long nearGapFree = gapFree >= 0 ? gapFree + 1 : 0;
+    const int phaseEnd = walk.firstStepBeyond(
+            nearGapFree2,
+            nearGapFree < (1 << 26) ? static_cast<double>(nearGapFree)
+                                    : std::sqrt(static_cast<double>(nearGapFree2)),
+            phaseMinor);
     const int rise = 2 * walk.minor;
     const int fall = 2 * walk.major;
     const unsigned char *image = walk.image;
@@ -704,7 +715,10 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
             }
             // The steps nearer to C than rMin are passed over.
             int beyondMinor = 0;
-            const int beyond = walk.firstStepBeyond(r * r, beyondMinor);
+            const int beyond = walk.firstStepBeyond(
+                    r * r,
+                    r < (1 << 26) ? static_cast<double>(r) : std::sqrt(static_cast<double>(r * r)),
+                    beyondMinor);
             if (beyond >= from) {
                 from = beyond;
                 fromMinor = beyondMinor;
